@@ -1,0 +1,18 @@
+// What the game asks of the application around it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tp {
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+    virtual void Quit() = 0;
+    virtual void ReloadFirstScene() = 0;
+    virtual void OpenUrl(std::string_view url) = 0;
+    virtual std::string PackageIdentifier() = 0;
+};
+
+}  // namespace tp
