@@ -1,8 +1,66 @@
-// The game's one executable: reads the command line, picks a back end and runs
-// the frame loop.
-#include <cstdio>
+// The game's one executable: reads the command line and runs the game in a
+// window, under the headless driver, or one of the deal tools.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("threepeaks");
+#include "app/command_line.h"
+#include "app/run_headless.h"
+#include "solver/analysis.h"
+#include "solver/solve_command.h"
+
+#ifdef TP_HAVE_SDL
+#include "backends/sdl/sdl_window.h"
+#endif
+
+namespace {
+
+int RunWindowMode(const tp::CommandLine& line) {
+#ifdef TP_HAVE_SDL
+    return tp::RunWindow({.prefsPath = line.prefsPath,
+                          .size = line.window,
+                          .fullscreen = line.fullscreen,
+                          .noAds = line.noAds});
+#else
+    (void)line;
+    std::cerr << "threepeaks: this build has no window; try --headless\n";
+    return 2;
+#endif
+}
+
+int RunAnalyze(const tp::CommandLine& line) {
+    const auto report =
+        tp::Analyze(tp::StandardLayout(), line.deals, line.seed, line.threads);
+    std::cout << (line.json ? tp::FormatReportJson(report) : tp::FormatReportTable(report))
+              << '\n';
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = tp::ParseCommandLine(arguments);
+    if (!parsed) {
+        std::cerr << "threepeaks: " << parsed.Failure().message << '\n';
+        return 2;
+    }
+    const tp::CommandLine& line = parsed.Value();
+    switch (line.mode) {
+        case tp::CommandLine::Mode::Help:
+            std::cout << tp::UsageText();
+            return 0;
+        case tp::CommandLine::Mode::Version:
+            std::cout << "threepeaks " << TP_VERSION << '\n';
+            return 0;
+        case tp::CommandLine::Mode::Headless:
+            return tp::RunHeadless(line);
+        case tp::CommandLine::Mode::Analyze:
+            return RunAnalyze(line);
+        case tp::CommandLine::Mode::Solve:
+            return tp::RunSolveCommand(std::cin, std::cout, std::cerr);
+        case tp::CommandLine::Mode::Window:
+            return RunWindowMode(line);
+    }
+    return 2;
 }

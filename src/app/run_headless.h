@@ -1,0 +1,12 @@
+// Runs the game on the headless back end under the scripted driver.
+#pragma once
+
+#include "app/command_line.h"
+
+namespace tp {
+
+// Returns the exit status: 0 when every command succeeded, 1 when any failed,
+// 2 when the script cannot be read.
+int RunHeadless(const CommandLine& line);
+
+}  // namespace tp

@@ -1,0 +1,87 @@
+// The headless back end: the platform's services with a virtual clock, a canvas
+// with no pixels, and frames that run only when asked. Tests, tools and the
+// scenario driver run the whole game on it, deterministically.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backends/headless/headless_services.h"
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/store/open_preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/pointer_dispatcher.h"
+
+namespace tp {
+
+struct HeadlessOptions {
+    std::string prefsPath = ":memory:";
+    std::uint64_t seed = 1;
+    LocalDateTime date{2026, 3, 15, 12, 0, 0};
+    ScreenSize screen{1080, 1920};
+    int fps = 60;
+    bool noAds = false;
+    std::string dataDirectory = "data";
+};
+
+class HeadlessHost {
+public:
+    explicit HeadlessHost(const HeadlessOptions& options);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Platform& GetPlatform() { return m_platform; }
+
+    // Runs one frame of 1/fps virtual seconds, unless the game has quit.
+    void Frame();
+    void Frames(long long count);
+    bool QuitRequested() const { return m_app.QuitRequested(); }
+
+    // Screen pixels (origin top left) and the canvas, as the last frame mapped
+    // them.
+    const CanvasMapping& Mapping() const { return m_mapping; }
+
+    int Fps() const { return m_fps; }
+    Element& Canvas() { return m_canvas; }
+    Input& GetInput() { return m_input; }
+    HeadlessScreen& GetScreen() { return m_screen; }
+    RecordingAudio& GetAudio() { return m_audio; }
+    RecordingApp& GetApp() { return m_app; }
+    RecordingAds* GetAds() { return m_ads.get(); }
+    VirtualClock& GetClock() { return m_clock; }
+    Preferences& Prefs() { return *m_opened.prefs; }
+    const PointerDispatcher& Dispatcher() const { return m_dispatcher; }
+    const std::string& StartupWarning() const { return m_platform.startupWarning; }
+
+private:
+    void DeliverInput();
+    void FitCanvas();
+
+    int m_fps;
+    long long m_frames = 0;  // run so far; virtual time is m_frames / m_fps exactly
+    OpenedPreferences m_opened;
+    VirtualClock m_clock;
+    Random m_random;
+    HeadlessScreen m_screen;
+    RecordingAudio m_audio;
+    RecordingApp m_app;
+    std::unique_ptr<RecordingAds> m_ads;
+    Input m_input;
+    FrameLoop m_loop;
+    HandlerRegistry m_handlers;
+    Element m_canvas{"Canvas"};
+    CanvasScaler m_scaler;
+    SizeChangeEvents m_sizeChanges;
+    CanvasMapping m_mapping;
+    PointerDispatcher m_dispatcher;
+    ScreenSize m_reportedSize{0, 0};
+    Platform m_platform;
+};
+
+}  // namespace tp
