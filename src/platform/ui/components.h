@@ -15,7 +15,7 @@ class Element;
 
 // A picture from the sprite catalogue, tinted by `color`.
 struct Image {
-    std::string sprite;      // empty: a plain rectangle of `color`
+    std::string sprite;  // empty: a plain rectangle of `color`
     Color color;
     // The share of the picture drawn, from the left edge (a horizontal fill), used
     // by progress bars.
@@ -28,13 +28,13 @@ enum class TextAlign { Left, Centre, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
 struct Text {
-    std::string text;        // "\n" breaks lines
-    float fontSize = 32;     // canvas units
+    std::string text;     // "\n" breaks lines
+    float fontSize = 32;  // canvas units
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::Centre;
     TextVAlign valign = TextVAlign::Middle;
     bool bold = false;
-    bool outline = false;    // a thin dark outline, for text on the table
+    bool outline = false;  // a thin dark outline, for text on the table
     bool takesTouches = false;
 };
 
@@ -50,16 +50,19 @@ struct BindingArgument {
 // One handler bound to a button in the screen definition, e.g.
 // "MainSettingController.OnChangeHandClick(true)".
 struct Binding {
-    std::string text;        // as written, "Controller.Handler(args)"
-    std::string handler;     // "Controller.Handler"
+    std::string text;     // as written, "Controller.Handler(args)"
+    std::string handler;  // "Controller.Handler"
     std::vector<BindingArgument> arguments;
 };
 
 struct Button {
     bool enabled = true;
-    std::vector<Binding> bindings;   // run in order on a click
+    std::vector<Binding> bindings;  // run in order on a click
     // Handlers set by code rather than by the screen definition (card views).
     std::vector<std::function<void(Element&)>> onClick;
+    // Set while the touch that went down on the button is over it, for drawing
+    // the pressed state; the pointer dispatcher keeps it.
+    bool pressed = false;
 };
 
 // Multiplies the opacity of its subtree; when it takes no touches, nothing in
@@ -81,7 +84,7 @@ struct GridLayout {
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     Padding padding;
-    int columns = 0;         // 0: as many as fit in the width
+    int columns = 0;  // 0: as many as fit in the width
 };
 
 // Arranges the shown children left to right, centred vertically, the row

@@ -70,15 +70,15 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
     Vec2 anchoredPosition{0, 0};
-    float rotation = 0;       // degrees about the screen's normal, counter-clockwise
-    float rotationY = 0;      // degrees about the vertical axis; 180 mirrors
+    float rotation = 0;   // degrees about the screen's normal, counter-clockwise
+    float rotationY = 0;  // degrees about the vertical axis; 180 mirrors
     Vec2 scale{1, 1};
 
-    Vec2 Size() const;                 // the rectangle's width and height
-    void SetSize(Vec2 size);           // changes sizeDelta so that Size() == size
+    Vec2 Size() const;        // the rectangle's width and height
+    void SetSize(Vec2 size);  // changes sizeDelta so that Size() == size
     void SetWidth(float width);
     void SetHeight(float height);
-    Rect LocalRect() const;            // in this element's own space, pivot at origin
+    Rect LocalRect() const;  // in this element's own space, pivot at origin
 
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
@@ -88,7 +88,7 @@ public:
     // pivot (the canvas centre), y up.
     Affine LocalToParent() const;
     Affine LocalToWorld() const;
-    Vec2 WorldPosition() const;        // of the pivot
+    Vec2 WorldPosition() const;  // of the pivot
     void SetWorldPosition(Vec2 position);
     // The four corners in world space: lower-left, upper-left, upper-right,
     // lower-right of the unrotated rectangle.
@@ -114,8 +114,8 @@ private:
     std::vector<std::unique_ptr<Element>> m_children;
 
     Vec2 ParentSize() const;
-    Vec2 ParentPivotOffset() const;   // parent's pivot to its lower-left corner
-    Vec2 AnchorReference() const;     // in the parent's pivot space
+    Vec2 ParentPivotOffset() const;  // parent's pivot to its lower-left corner
+    Vec2 AnchorReference() const;    // in the parent's pivot space
 };
 
 // Every element in the subtree of `root` (root included, depth first, in drawing

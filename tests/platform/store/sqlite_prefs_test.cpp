@@ -1,0 +1,289 @@
+// The SQLite store on a real file: what survives reopening and crashes, what
+// another connection sees of a group, odd stored values, bad files, and a
+// file that disappears while the game runs.
+#include "platform/store/sqlite_prefs.h"
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tp {
+namespace {
+
+using testing::HasSubstr;
+
+std::unique_ptr<SqlitePrefs> OpenOrFail(const std::string& path) {
+    auto opened = SqlitePrefs::Open(path);
+    EXPECT_TRUE(opened.Ok()) << (opened.Ok() ? "" : opened.Failure().message);
+    return opened ? opened.Take() : nullptr;
+}
+
+// Runs `body` in a child process. The body ends it with _exit while it still
+// holds the store, as a crash would: nothing is closed or flushed on the way out.
+void RunInCrashingChild(const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class SqlitePrefsTest : public testing::Test {
+protected:
+    test::TempFolder m_folder;
+    std::string m_file = m_folder.File("prefs.db");
+};
+
+TEST_F(SqlitePrefsTest, EverySetSurvivesReopening) {
+    {
+        auto prefs = OpenOrFail(m_file);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetInt("level", 12);
+        prefs->SetString("deal", "'); DROP TABLE prefs;--");
+        prefs->SetString("empty", "");
+        prefs->SetInt("gone", 1);
+        prefs->DeleteKey("gone");
+        prefs->SetInt("changed", 1);
+        prefs->SetString("changed", "now text");
+    }
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetInt("level"), 12);
+    EXPECT_EQ(prefs->GetString("deal"), "'); DROP TABLE prefs;--");
+    EXPECT_TRUE(prefs->HasKey("empty"));
+    EXPECT_FALSE(prefs->HasKey("gone"));
+    EXPECT_EQ(prefs->GetString("changed"), "now text");
+    EXPECT_EQ(prefs->GetInt("changed"), 0);
+}
+
+TEST_F(SqlitePrefsTest, ASetIsOnDiskWhenItReturnsEvenIfTheProcessThenDies) {
+    RunInCrashingChild([&] {
+        auto opened = SqlitePrefs::Open(m_file);
+        if (!opened) _exit(1);
+        auto prefs = opened.Take();
+        for (int i = 0; i < 20; ++i) prefs->SetInt("key" + std::to_string(i), i);
+        _exit(0);  // dies holding the store
+    });
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(prefs->GetInt("key" + std::to_string(i)), i);
+}
+
+TEST_F(SqlitePrefsTest, AnotherConnectionSeesAGroupOnlyWhenItCommits) {
+    auto writer = OpenOrFail(m_file);
+    auto reader = OpenOrFail(m_file);
+    ASSERT_TRUE(writer && reader);
+    writer->SetInt("a", 1);
+
+    writer->BeginTransaction();
+    writer->SetInt("a", 2);
+    writer->SetString("b", "two");
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_FALSE(reader->HasKey("b"));
+    writer->CommitTransaction();
+
+    EXPECT_EQ(reader->GetInt("a"), 2);
+    EXPECT_EQ(reader->GetString("b"), "two");
+}
+
+TEST_F(SqlitePrefsTest, AGroupCutShortByACrashLeavesNoneOfItsWrites) {
+    {
+        auto prefs = OpenOrFail(m_file);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetInt("a", 1);
+    }
+    RunInCrashingChild([&] {
+        auto opened = SqlitePrefs::Open(m_file);
+        if (!opened) _exit(1);
+        auto prefs = opened.Take();
+        prefs->BeginTransaction();
+        prefs->SetInt("a", 2);
+        prefs->SetString("b", "two");
+        prefs->DeleteKey("a");
+        _exit(0);
+    });
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetInt("a"), 1);
+    EXPECT_FALSE(prefs->HasKey("b"));
+}
+
+TEST_F(SqlitePrefsTest, StoredValuesOfNoKnownKindReadAsTheFallbacks) {
+    ASSERT_NE(OpenOrFail(m_file), nullptr);  // makes the table
+    ASSERT_TRUE(test::ExecOn(
+        m_file,
+        "INSERT INTO prefs VALUES ('real', 1.5), ('blob', x'00ff'), ('big', 1099511627776),"
+        " ('small', -2147483649), ('null', NULL), ('digits', '12'), ('max', 2147483647),"
+        " ('min', -2147483648)"));
+    struct Case {
+        const char* key;
+        int number;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"real", 0, ""}, {"blob", 0, ""},     {"big", 0, ""},          {"small", 0, ""},
+        {"null", 0, ""}, {"digits", 0, "12"}, {"max", 2147483647, ""}, {"min", -2147483647 - 1, ""},
+    };
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(prefs->HasKey(c.key));
+        EXPECT_EQ(prefs->GetInt(c.key), c.number);
+        EXPECT_EQ(prefs->GetString(c.key), c.text);
+    }
+}
+
+TEST_F(SqlitePrefsTest, AFileThatIsNotAStoreGivesAnErrorNamingItAndWhy) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a text file", m_folder.File("notes.txt"),
+         [](const std::string& path) {
+             std::ofstream(path)
+                 << "level=3\nthis is a text file and not a database at all, as anyone can see\n";
+         },
+         "not a preferences database"},
+        {"a folder", m_folder.File("folder"),
+         [](const std::string& path) { mkdir(path.c_str(), 0755); }, "it is a folder"},
+        {"a missing folder", m_folder.File("missing/prefs.db"), [](const std::string&) {},
+         "does not exist"},
+        {"another database", m_folder.File("other.db"),
+         [](const std::string& path) { test::ExecOn(path, "CREATE TABLE prefs (name, score)"); },
+         "not one of this game's preferences files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(c.path);
+        auto opened = SqlitePrefs::Open(c.path);
+        ASSERT_FALSE(opened.Ok());
+        EXPECT_THAT(opened.Failure().message, HasSubstr("'" + c.path + "'"));
+        EXPECT_THAT(opened.Failure().message, HasSubstr(c.why));
+    }
+}
+
+TEST_F(SqlitePrefsTest, AFileAnotherProgramHoldsLockedGivesAnError) {
+    ASSERT_NE(OpenOrFail(m_file), nullptr);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; INSERT INTO prefs VALUES ('x', 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    auto opened = SqlitePrefs::Open(m_file);
+    sqlite3_close(holder);
+    ASSERT_FALSE(opened.Ok());
+    EXPECT_THAT(opened.Failure().message, HasSubstr(m_file));
+    EXPECT_THAT(opened.Failure().message, HasSubstr("locked"));
+}
+
+TEST_F(SqlitePrefsTest, AFileWithoutPermissionsGivesAnError) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    struct Case {
+        mode_t mode;
+        const char* why;
+    };
+    const Case cases[] = {{0444, "read-only"}, {0000, "refused"}};
+    for (const Case& c : cases) {
+        ASSERT_NE(OpenOrFail(m_file), nullptr);
+        ASSERT_EQ(chmod(m_file.c_str(), c.mode), 0);
+        auto opened = SqlitePrefs::Open(m_file);
+        chmod(m_file.c_str(), 0644);
+        ASSERT_FALSE(opened.Ok());
+        EXPECT_THAT(opened.Failure().message, HasSubstr(m_file));
+        EXPECT_THAT(opened.Failure().message, HasSubstr(c.why));
+    }
+}
+
+TEST_F(SqlitePrefsTest, AFileRemovedWhileRunningKeepsValuesInMemoryAndSaysSoOnce) {
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetInt("kept", 1);
+    std::filesystem::remove_all(m_folder.Path());
+
+    testing::internal::CaptureStderr();
+    prefs->SetInt("level", 5);
+    prefs->SetString("deal", "AS");
+    prefs->DeleteKey("kept");
+    {
+        PrefsTransaction group(*prefs);
+        prefs->SetInt("group", 7);
+        group.Commit();
+    }
+    {
+        PrefsTransaction forgotten(*prefs);
+        prefs->SetInt("forgotten", 8);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(prefs->GetInt("level"), 5);
+    EXPECT_EQ(prefs->GetString("deal"), "AS");
+    EXPECT_FALSE(prefs->HasKey("kept"));
+    EXPECT_EQ(prefs->GetInt("group"), 7);
+    EXPECT_FALSE(prefs->HasKey("forgotten"));
+    EXPECT_THAT(said, HasSubstr(m_file));
+    EXPECT_THAT(said, HasSubstr("moved or deleted"));
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // one line for one kind of failure
+}
+
+// A trigger stands in for a disk that refuses one write part-way through a
+// group, both ways SQLite fails: leaving the group open, or ending it itself.
+TEST_F(SqlitePrefsTest, AGroupTheDiskRefusesPartWayIsKeptWholeInMemoryAndNotAtAllOnDisk) {
+    for (const char* raise : {"ABORT", "ROLLBACK"}) {
+        SCOPED_TRACE(raise);
+        std::filesystem::remove(m_file);
+        ASSERT_NE(OpenOrFail(m_file), nullptr);
+        const std::string trigger =
+            std::string(
+                "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused'"
+                " BEGIN SELECT RAISE(") +
+            raise + ", 'refused'); END";
+        ASSERT_TRUE(test::ExecOn(m_file, trigger.c_str()));
+        auto prefs = OpenOrFail(m_file);
+        ASSERT_NE(prefs, nullptr);
+
+        testing::internal::CaptureStderr();
+        prefs->BeginTransaction();
+        prefs->SetInt("before", 1);
+        prefs->SetInt("refused", 2);
+        prefs->SetInt("after", 3);
+        prefs->CommitTransaction();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(said, HasSubstr(m_file));
+        for (const char* key : {"before", "refused", "after"})
+            EXPECT_TRUE(prefs->HasKey(key)) << key;
+        prefs.reset();
+        auto reopened = OpenOrFail(m_file);
+        ASSERT_NE(reopened, nullptr);
+        for (const char* key : {"before", "refused", "after"})
+            EXPECT_FALSE(reopened->HasKey(key)) << key;
+    }
+}
+
+TEST(SqlitePrefsInMemory, OpensWithoutAFile) {
+    auto opened = SqlitePrefs::Open(":memory:");
+    ASSERT_TRUE(opened.Ok());
+    opened.Value()->SetInt("a", 1);
+    EXPECT_EQ(opened.Value()->GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace tp
