@@ -1,0 +1,23 @@
+// The shuffle of a new deal: the 52 card values dealt onto the tableau in
+// layout order, and the rest onto the stock.
+#pragma once
+
+#include <vector>
+
+#include "platform/random.h"
+
+namespace tp {
+
+inline constexpr int kDeckSize = 52;
+
+struct DealtCards {
+    std::vector<int> tableau;  // one value per tableau card, in layout order
+    std::vector<int> stock;    // entry 0 is the top, the next card drawn
+};
+
+// Each tableau card in turn takes a value drawn uniformly from the values still
+// in the pool; the remaining values then go onto the stock in the order drawn.
+// A tableau count outside 0 to 52 is clamped to it.
+DealtCards DealCards(int tableauCount, Random& random);
+
+}  // namespace tp
