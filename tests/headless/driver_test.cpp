@@ -136,9 +136,17 @@ TEST_F(DriverTest, WaitAdvancesVirtualTimeFrameByFrame) {
     EXPECT_TRUE(Run("wait 3.5")["ok"]);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(Run("expect clock >= 3.5")["ok"]);
-    Run("wait 86400");
-    EXPECT_TRUE(Run("expect date == \"2026-03-16\"")["ok"]);
     host.GetPlatform().loop.timers.Cancel(this);
+}
+
+TEST(DriverDate, TheDateMovesOnWithVirtualTime) {
+    HeadlessOptions options;
+    options.date = {2026, 12, 31, 23, 59, 30};
+    HeadlessHost host(options);
+    Driver driver(host, DriverGame{});
+    EXPECT_TRUE(driver.Execute("expect date == \"2026-12-31\"")->value("ok", false));
+    driver.Execute("wait 30");
+    EXPECT_TRUE(driver.Execute("expect date == \"2027-01-01\"")->value("ok", false));
 }
 
 TEST_F(DriverTest, ExpectComparesFieldsOfTheState) {
