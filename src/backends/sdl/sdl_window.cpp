@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
+
+#include "platform/store/open_preferences.h"
 
 namespace tp {
 namespace {
@@ -17,6 +20,15 @@ ScreenSize DefaultWindowSize() {
     return {height * 9 / 16, height};
 }
 
+// prefs.sqlite3 in the per-user folder SDL picks for this game.
+std::string DefaultPrefsPath() {
+    char* folder = SDL_GetPrefPath("threepeaks", "ThreePeaks");
+    if (!folder) return "prefs.sqlite3";
+    std::string path = std::string(folder) + "prefs.sqlite3";
+    SDL_free(folder);
+    return path;
+}
+
 }  // namespace
 
 int RunWindow(const WindowOptions& options) {
@@ -25,6 +37,9 @@ int RunWindow(const WindowOptions& options) {
         std::fprintf(stderr, "threepeaks: cannot start the display: %s\n", SDL_GetError());
         return 1;
     }
+    const auto opened =
+        OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath);
+    if (!opened.warning.empty()) std::fprintf(stderr, "threepeaks: %s\n", opened.warning.c_str());
     const ScreenSize size = options.size.width > 0 ? options.size : DefaultWindowSize();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
