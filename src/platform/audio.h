@@ -10,7 +10,7 @@ public:
     virtual void PlayOneShot(int clip) = 0;  // plays over whatever is playing
     virtual void SetClip(int clip) = 0;      // the current clip, for Play
     virtual void SetLoop(bool loop) = 0;
-    virtual void Play() = 0;                 // the current clip from its start
+    virtual void Play() = 0;  // the current clip from its start
     virtual void Stop() = 0;
     virtual bool IsPlaying() = 0;
 };

@@ -8,8 +8,8 @@ namespace tp {
 
 struct LocalDateTime {
     int year = 2026;
-    int month = 1;   // 1 to 12
-    int day = 1;     // 1 to 31
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -24,8 +24,8 @@ public:
 };
 
 // Calendar helpers on the proleptic Gregorian calendar.
-int DayOfYear(int year, int month, int day);    // 1 January is day 1
-int Weekday(int year, int month, int day);      // 0 Sunday to 6 Saturday
+int DayOfYear(int year, int month, int day);  // 1 January is day 1
+int Weekday(int year, int month, int day);    // 0 Sunday to 6 Saturday
 int DaysInMonth(int year, int month);
 bool IsLeapYear(int year);
 // The date `days` days after (or before, when negative) the given one; the time

@@ -52,7 +52,9 @@ void FrameLoop::RunSteps(float dt) {
     std::erase_if(m_steps, [](const Step& step) { return step.removed; });
 }
 
-bool FrameLoop::IsAnimating() const { return tweens.IsAnimating() || routines.WaitsForFrame(); }
+bool FrameLoop::IsAnimating() const {
+    return tweens.IsAnimating() || routines.WaitsForFrame();
+}
 
 std::optional<double> FrameLoop::NextDeadline() const {
     const float scale = EffectiveScale();

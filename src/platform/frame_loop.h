@@ -42,7 +42,7 @@ public:
     // Runs one frame that took `unscaledDt` seconds (negative and NaN count as 0).
     void Frame(float unscaledDt);
 
-    double Time() const { return m_time; }                    // scaled seconds since start
+    double Time() const { return m_time; }  // scaled seconds since start
     double UnscaledTime() const { return m_unscaledTime; }
     std::uint64_t FrameCount() const { return m_frameCount; }  // frames run so far
 

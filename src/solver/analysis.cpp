@@ -34,7 +34,8 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-DealOutcome AnalyzeDeal(const TableauLayout& layout, std::uint64_t dealSeed, std::uint64_t nodeBudget) {
+DealOutcome AnalyzeDeal(const TableauLayout& layout, std::uint64_t dealSeed,
+                        std::uint64_t nodeBudget) {
     const Position start = DealStartPosition(layout, dealSeed);
     DealOutcome outcome;
     const auto begin = std::chrono::steady_clock::now();
@@ -132,7 +133,8 @@ AnalysisReport Analyze(const TableauLayout& layout, int deals, std::uint64_t see
     std::atomic<int> next{0};
     auto work = [&] {
         for (int index = next++; index < deals; index = next++) {
-            outcomes[static_cast<std::size_t>(index)] = AnalyzeDeal(layout, AnalysisDealSeed(seed, index), nodeBudget);
+            outcomes[static_cast<std::size_t>(index)] =
+                AnalyzeDeal(layout, AnalysisDealSeed(seed, index), nodeBudget);
         }
     };
     std::vector<std::thread> workers;
@@ -146,8 +148,8 @@ std::string FormatReportTable(const AnalysisReport& report) {
     std::string table;
     table += "deals              " + std::to_string(report.deals) + "\n";
     table += "winnable           " + std::to_string(report.winnable) +
-             Printf(" (%.2f%%, 95%% interval %.2f%% to %.2f%%)\n", 100 * report.winnableFraction, 100 * report.ciLow,
-                    100 * report.ciHigh);
+             Printf(" (%.2f%%, 95%% interval %.2f%% to %.2f%%)\n", 100 * report.winnableFraction,
+                    100 * report.ciLow, 100 * report.ciHigh);
     table += "undecided          " + std::to_string(report.undecided) + "\n";
     table += "greedy wins        " + std::to_string(report.greedyWins) + "\n";
     table += "solve ms median    " + Printf("%.3f\n", report.solveMsMedian);

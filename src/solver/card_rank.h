@@ -4,7 +4,9 @@
 namespace tp {
 
 // Values 0 to 51, four per rank: ranks 1 (Ace) to 13 (King).
-constexpr int RankOf(int value) { return value / 4 + 1; }
+constexpr int RankOf(int value) {
+    return value / 4 + 1;
+}
 
 // Ranks one apart are neighbours, and so are Ace and King (1 and 13).
 constexpr bool AreNeighbourRanks(int a, int b) {

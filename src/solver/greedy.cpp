@@ -13,13 +13,15 @@ namespace {
 bool IsFree(const TableauLayout& layout, const Position& position, int card) {
     const auto& coverers = layout.coveredBy[static_cast<std::size_t>(card)];
     return !position.removed[static_cast<std::size_t>(card)] &&
-           std::all_of(coverers.begin(), coverers.end(),
-                       [&position](int coverer) { return position.removed[static_cast<std::size_t>(coverer)]; });
+           std::all_of(coverers.begin(), coverers.end(), [&position](int coverer) {
+               return position.removed[static_cast<std::size_t>(coverer)];
+           });
 }
 
 bool KeysRemoved(const TableauLayout& layout, const Position& position) {
-    return std::all_of(layout.keys.begin(), layout.keys.end(),
-                       [&position](int key) { return position.removed[static_cast<std::size_t>(key)]; });
+    return std::all_of(layout.keys.begin(), layout.keys.end(), [&position](int key) {
+        return position.removed[static_cast<std::size_t>(key)];
+    });
 }
 
 // The cards that removing `card` would free.
@@ -29,7 +31,8 @@ int FreedBy(const TableauLayout& layout, Position& position, int card) {
     int freed = 0;
     for (int other = 0; other < count; ++other) {
         const auto& coverers = layout.coveredBy[static_cast<std::size_t>(other)];
-        const bool coveredByCard = std::find(coverers.begin(), coverers.end(), card) != coverers.end();
+        const bool coveredByCard =
+            std::find(coverers.begin(), coverers.end(), card) != coverers.end();
         if (coveredByCard && IsFree(layout, position, other)) ++freed;
     }
     position.removed[static_cast<std::size_t>(card)] = false;
@@ -43,7 +46,8 @@ int ChoosePlay(const TableauLayout& layout, Position& position) {
     int bestFreed = -1;
     for (int card = 0; card < static_cast<int>(layout.coveredBy.size()); ++card) {
         const int rank = RankOf(position.tableauValues[static_cast<std::size_t>(card)]);
-        if (!IsFree(layout, position, card) || !AreNeighbourRanks(rank, RankOf(position.wasteTop))) continue;
+        if (!IsFree(layout, position, card) || !AreNeighbourRanks(rank, RankOf(position.wasteTop)))
+            continue;
         const int freed = FreedBy(layout, position, card);
         if (freed > bestFreed) {
             best = card;

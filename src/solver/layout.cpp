@@ -9,7 +9,8 @@ namespace {
 
 // Appends a row whose card j is covered by cards j and j + 1 of the row below.
 void AddRowOverPairs(TableauLayout& layout, int firstBelow, int count) {
-    for (int j = 0; j < count; ++j) layout.coveredBy.push_back({firstBelow + j, firstBelow + j + 1});
+    for (int j = 0; j < count; ++j)
+        layout.coveredBy.push_back({firstBelow + j, firstBelow + j + 1});
 }
 
 enum class Mark { Unvisited, OnPath, Done };
@@ -54,23 +55,26 @@ Result<TableauLayout> ValidateLayout(TableauLayout layout) {
     for (int card = 0; card < count; ++card) {
         for (int coverer : layout.coveredBy[static_cast<std::size_t>(card)]) {
             if (coverer < 0 || coverer >= count) {
-                return Error{"card " + std::to_string(card) + " is covered by card " + std::to_string(coverer) +
-                             ", which is not in the tableau"};
+                return Error{"card " + std::to_string(card) + " is covered by card " +
+                             std::to_string(coverer) + ", which is not in the tableau"};
             }
             if (coverer == card) return Error{"card " + std::to_string(card) + " covers itself"};
         }
     }
     std::vector<Mark> marks(static_cast<std::size_t>(count), Mark::Unvisited);
     for (int card = 0; card < count; ++card) {
-        if (marks[static_cast<std::size_t>(card)] == Mark::Unvisited && ReachesCycle(layout, card, marks)) {
+        if (marks[static_cast<std::size_t>(card)] == Mark::Unvisited &&
+            ReachesCycle(layout, card, marks)) {
             return Error{"the covers starting at card " + std::to_string(card) + " form a cycle"};
         }
     }
     for (std::size_t k = 0; k < layout.keys.size(); ++k) {
         const int key = layout.keys[k];
-        if (key < 0 || key >= count) return Error{"key card " + std::to_string(key) + " is not in the tableau"};
+        if (key < 0 || key >= count)
+            return Error{"key card " + std::to_string(key) + " is not in the tableau"};
         for (std::size_t other = 0; other < k; ++other) {
-            if (layout.keys[other] == key) return Error{"key card " + std::to_string(key) + " is named twice"};
+            if (layout.keys[other] == key)
+                return Error{"key card " + std::to_string(key) + " is named twice"};
         }
     }
     return layout;

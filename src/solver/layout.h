@@ -12,7 +12,7 @@ namespace tp {
 // Cards are named by their index in the tableau's layout order.
 struct TableauLayout {
     std::vector<std::vector<int>> coveredBy;  // a card is free once all of these are removed
-    std::array<int, 3> keys{};                 // the peaks; removing all three wins
+    std::array<int, 3> keys{};                // the peaks; removing all three wins
 };
 
 // The most tableau cards a layout may hold: the deck, and the solver's bit masks.

@@ -3,8 +3,8 @@
 #include "solver/solve_command.h"
 
 #include <istream>
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,18 +22,21 @@ constexpr int kExitMalformed = 2;
 Result<int> ReadCardValue(const json& value, const std::string& where) {
     if (!value.is_number_integer()) return Error{where + " is not an integer card value"};
     // Compared in the number's own type, so that a huge number is refused, not wrapped.
-    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= 51
-                                                    : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= 51;
+    const bool inRange = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() <= 51
+                             : value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= 51;
     if (!inRange) return Error{where + " is " + value.dump() + ", not 0 to 51"};
     return value.get<int>();
 }
 
 Result<std::vector<int>> ReadValueList(const json& input, const char* name) {
     const auto field = input.find(name);
-    if (field == input.end() || !field->is_array()) return Error{std::string("\"") + name + "\" must be an array"};
+    if (field == input.end() || !field->is_array())
+        return Error{std::string("\"") + name + "\" must be an array"};
     std::vector<int> values;
     for (std::size_t i = 0; i < field->size(); ++i) {
-        Result<int> value = ReadCardValue((*field)[i], std::string(name) + " entry " + std::to_string(i));
+        Result<int> value =
+            ReadCardValue((*field)[i], std::string(name) + " entry " + std::to_string(i));
         if (!value) return value.Failure();
         values.push_back(value.Value());
     }
@@ -59,7 +62,8 @@ int RepeatedValue(const Position& position, const std::vector<int>& waste) {
 Result<Position> ReadPosition(const TableauLayout& layout, const json& input) {
     if (!input.is_object()) return Error{"the input must be a JSON object"};
     const auto tableau = input.find("tableau");
-    if (tableau == input.end() || !tableau->is_array()) return Error{"\"tableau\" must be an array"};
+    if (tableau == input.end() || !tableau->is_array())
+        return Error{"\"tableau\" must be an array"};
 
     Position position;
     for (std::size_t i = 0; i < tableau->size(); ++i) {
@@ -69,7 +73,8 @@ Result<Position> ReadPosition(const TableauLayout& layout, const json& input) {
         const auto value = card.find("value");
         const auto removed = card.find("removed");
         if (value == card.end()) return Error{where + " has no \"value\""};
-        if (removed == card.end() || !removed->is_boolean()) return Error{where + " needs a boolean \"removed\""};
+        if (removed == card.end() || !removed->is_boolean())
+            return Error{where + " needs a boolean \"removed\""};
         Result<int> cardValue = ReadCardValue(*value, where + " value");
         if (!cardValue) return cardValue.Failure();
         position.tableauValues.push_back(cardValue.Value());
@@ -104,7 +109,8 @@ const char* OutcomeName(SolveResult::Outcome outcome) {
 
 }  // namespace
 
-int RunSolveCommand(const TableauLayout& layout, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunSolveCommand(const TableauLayout& layout, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const json input = json::parse(text, nullptr, false);
     if (input.is_discarded()) {

@@ -22,10 +22,14 @@ constexpr int kRankBits = 4;
 constexpr int kStockBits = 6;
 constexpr int kNoRank = 0;  // the waste is empty: nothing plays until a draw
 
-std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
+std::uint64_t Bit(int card) {
+    return std::uint64_t{1} << card;
+}
 
 // Sets of ranks as bits 1 to 13.
-unsigned RankBit(int rank) { return rank == kNoRank ? 0u : 1u << rank; }
+unsigned RankBit(int rank) {
+    return rank == kNoRank ? 0u : 1u << rank;
+}
 
 unsigned NeighbourRanks(unsigned ranks) {
     constexpr unsigned kAllRanks = 0x3FFEu;
@@ -36,8 +40,8 @@ unsigned NeighbourRanks(unsigned ranks) {
 }
 
 std::uint64_t PositionKey(std::uint64_t removed, int drawn, int wasteRank) {
-    return (removed << (kRankBits + kStockBits)) | (static_cast<std::uint64_t>(drawn) << kRankBits) |
-           static_cast<std::uint64_t>(wasteRank);
+    return (removed << (kRankBits + kStockBits)) |
+           (static_cast<std::uint64_t>(drawn) << kRankBits) | static_cast<std::uint64_t>(wasteRank);
 }
 
 // An open-addressing set of keys. Keys use at most 62 bits, so all ones marks
@@ -68,7 +72,8 @@ private:
     }
 
     static bool Place(std::vector<std::uint64_t>& slots, std::uint64_t key) {
-        for (std::size_t slot = SlotOf(key, slots.size());; slot = (slot + 1) & (slots.size() - 1)) {
+        for (std::size_t slot = SlotOf(key, slots.size());;
+             slot = (slot + 1) & (slots.size() - 1)) {
             if (slots[slot] == key) return false;
             if (slots[slot] == kEmpty) {
                 slots[slot] = key;
@@ -185,7 +190,8 @@ private:
     }
 
     bool IsFree(int card, std::uint64_t removed) const {
-        return (removed & Bit(card)) == 0 && (m_coveredBy[static_cast<std::size_t>(card)] & ~removed) == 0;
+        return (removed & Bit(card)) == 0 &&
+               (m_coveredBy[static_cast<std::size_t>(card)] & ~removed) == 0;
     }
 
     // How many cards playing `card` frees: the move that opens the tableau
@@ -193,7 +199,8 @@ private:
     int FreedBy(int card, std::uint64_t removed) const {
         const std::uint64_t after = removed | Bit(card);
         int freed = 0;
-        for (std::uint64_t covered = m_covers[static_cast<std::size_t>(card)]; covered != 0; covered &= covered - 1) {
+        for (std::uint64_t covered = m_covers[static_cast<std::size_t>(card)]; covered != 0;
+             covered &= covered - 1) {
             if (IsFree(std::countr_zero(covered), after)) ++freed;
         }
         return freed;
@@ -204,7 +211,8 @@ private:
         int count = 0;
         if (wasteRank == kNoRank) return 0;
         for (int card = 0; card < static_cast<int>(m_ranks.size()); ++card) {
-            if (!IsFree(card, removed) || !AreNeighbourRanks(m_ranks[static_cast<std::size_t>(card)], wasteRank)) {
+            if (!IsFree(card, removed) ||
+                !AreNeighbourRanks(m_ranks[static_cast<std::size_t>(card)], wasteRank)) {
                 continue;
             }
             const bool wins = ((removed | Bit(card)) & m_keys) == m_keys;
@@ -229,13 +237,15 @@ private:
         for (int i = 0; i < playCount; ++i) {
             const int card = plays[i].card;
             m_line.push_back(card);
-            const Verdict verdict = Visit(removed | Bit(card), drawn, m_ranks[static_cast<std::size_t>(card)]);
+            const Verdict verdict =
+                Visit(removed | Bit(card), drawn, m_ranks[static_cast<std::size_t>(card)]);
             if (verdict != Verdict::Lost) return verdict;
             m_line.pop_back();
         }
         if (drawn < static_cast<int>(m_stockRanks.size())) {
             m_line.push_back(kDrawMove);
-            const Verdict verdict = Visit(removed, drawn + 1, m_stockRanks[static_cast<std::size_t>(drawn)]);
+            const Verdict verdict =
+                Visit(removed, drawn + 1, m_stockRanks[static_cast<std::size_t>(drawn)]);
             if (verdict != Verdict::Lost) return verdict;
             m_line.pop_back();
         }
@@ -265,19 +275,22 @@ private:
 Result<Position> ValidatePosition(const TableauLayout& layout, Position position) {
     const std::size_t count = layout.coveredBy.size();
     if (position.tableauValues.size() != count || position.removed.size() != count) {
-        return Error{"the tableau has " + std::to_string(position.tableauValues.size()) + " cards, the layout " +
-                     std::to_string(count)};
+        return Error{"the tableau has " + std::to_string(position.tableauValues.size()) +
+                     " cards, the layout " + std::to_string(count)};
     }
     std::vector<bool> seen(52, false);
     auto place = [&seen](int value, const std::string& where) -> std::string {
-        if (value < 0 || value > 51) return where + " holds " + std::to_string(value) + ", not a card value 0 to 51";
-        if (seen[static_cast<std::size_t>(value)]) return "card value " + std::to_string(value) + " is in two places";
+        if (value < 0 || value > 51)
+            return where + " holds " + std::to_string(value) + ", not a card value 0 to 51";
+        if (seen[static_cast<std::size_t>(value)])
+            return "card value " + std::to_string(value) + " is in two places";
         seen[static_cast<std::size_t>(value)] = true;
         return {};
     };
     for (std::size_t card = 0; card < count; ++card) {
         if (position.removed[card]) continue;
-        const std::string problem = place(position.tableauValues[card], "tableau card " + std::to_string(card));
+        const std::string problem =
+            place(position.tableauValues[card], "tableau card " + std::to_string(card));
         if (!problem.empty()) return Error{problem};
     }
     for (int value : position.stock) {

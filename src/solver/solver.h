@@ -14,8 +14,8 @@ namespace tp {
 struct Position {
     std::vector<int> tableauValues;  // a removed card's entry is ignored
     std::vector<bool> removed;
-    std::vector<int> stock;          // entry 0 is the next card drawn
-    int wasteTop = -1;               // the value plays are matched against; -1 while the waste is empty
+    std::vector<int> stock;  // entry 0 is the next card drawn
+    int wasteTop = -1;       // the value plays are matched against; -1 while the waste is empty
 };
 
 inline constexpr int kDrawMove = -1;
@@ -23,7 +23,7 @@ inline constexpr int kDrawMove = -1;
 struct SolveResult {
     enum class Outcome { Winnable, NotWinnable, Undecided };
     Outcome outcome = Outcome::Undecided;
-    std::vector<int> line;  // a winning sequence of moves: kDrawMove, or the tableau index played
+    std::vector<int> line;    // a winning sequence of moves: kDrawMove, or the tableau index played
     std::uint64_t nodes = 0;  // positions visited
 };
 

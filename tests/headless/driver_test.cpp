@@ -22,19 +22,22 @@ protected:
         EXPECT_TRUE(scene.Ok()) << (scene.Ok() ? "" : scene.Failure().message);
         if (scene.Ok()) host.Canvas().AddChild(std::move(scene.Value().root));
         Platform& platform = host.GetPlatform();
-        platform.handlers.Register("Fixture.OnPlay", [this](Element&, const auto&) { log += "play;"; });
+        platform.handlers.Register("Fixture.OnPlay",
+                                   [this](Element&, const auto&) { log += "play;"; });
         platform.handlers.Register("Fixture.OnCount", [this](Element&, const auto& args) {
             log += "count" + std::to_string(static_cast<int>(args.at(0).number)) + ";";
         });
         platform.handlers.Register("Fixture.OnHand", [this](Element&, const auto& args) {
             log += args.at(0).boolean ? "left;" : "right;";
         });
-        platform.handlers.Register("Fixture.OnCovered", [this](Element&, const auto&) { log += "covered;"; });
+        platform.handlers.Register("Fixture.OnCovered",
+                                   [this](Element&, const auto&) { log += "covered;"; });
         for (const char* name : {"Card0", "Card1", "Card2", "Buried", "Lid"}) {
             Element* card = host.Canvas().Find(name);
             cards.push_back(card);
             card->button.emplace();
-            card->button->onClick.push_back([this, name](Element&) { log += std::string(name) + ";"; });
+            card->button->onClick.push_back(
+                [this, name](Element&) { log += std::string(name) + ";"; });
         }
         host.Frame();
     }
@@ -155,12 +158,12 @@ TEST_F(DriverTest, ExpectComparesFieldsOfTheState) {
         bool ok;
     };
     const Case cases[] = {
-        {"expect mode == 1", true},          {"expect mode != 1", false},
-        {"expect mode < 2", true},           {"expect mode >= 2", false},
-        {"expect quit == false", true},      {"expect ads.banner == false", true},
-        {"expect urls == []", true},         {"expect mode == \"1\"", false},
-        {"expect nothing == 1", false},      {"expect mode == not-json", false},
-        {"expect urls[-1] == 1", false},     {"expect mode ~ 1", false},
+        {"expect mode == 1", true},      {"expect mode != 1", false},
+        {"expect mode < 2", true},       {"expect mode >= 2", false},
+        {"expect quit == false", true},  {"expect ads.banner == false", true},
+        {"expect urls == []", true},     {"expect mode == \"1\"", false},
+        {"expect nothing == 1", false},  {"expect mode == not-json", false},
+        {"expect urls[-1] == 1", false}, {"expect mode ~ 1", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.line)["ok"], c.ok) << c.line;
     EXPECT_EQ(Run("expect mode == 2")["actual"], 1);
@@ -169,18 +172,33 @@ TEST_F(DriverTest, ExpectComparesFieldsOfTheState) {
 TEST_F(DriverTest, PrefCommandsReadAndWriteTheStore) {
     Run("pref set LEVEL int 7");
     Run("pref set NAME string two words");
-    EXPECT_EQ(Run("pref get LEVEL"), (json{{"ok", true}, {"exists", true}, {"int", 7}, {"string", ""}}));
+    EXPECT_EQ(Run("pref get LEVEL"),
+              (json{{"ok", true}, {"exists", true}, {"int", 7}, {"string", ""}}));
     EXPECT_EQ(Run("pref get NAME")["string"], "two words");
     Run("pref delete LEVEL");
     EXPECT_EQ(Run("pref get LEVEL")["exists"], false);
 }
 
 TEST_F(DriverTest, BadLinesAreClearFailuresAndNeverStopTheRun) {
-    const char* bad[] = {"warp 3",      "wait",           "wait -1",         "wait x",
-                         "frames 1.5",  "tap",            "tap @",           "tap card x",
-                         "tap 1",       "key home",       "screen 0 10",     "screen 10",
-                         "expect",      "pref get",       "pref set K int x", "pref set K float 1",
-                         "swipe 1 2 3", "dump now",       "tap @Fixture.OnHand(",
+    const char* bad[] = {"warp 3",
+                         "wait",
+                         "wait -1",
+                         "wait x",
+                         "frames 1.5",
+                         "tap",
+                         "tap @",
+                         "tap card x",
+                         "tap 1",
+                         "key home",
+                         "screen 0 10",
+                         "screen 10",
+                         "expect",
+                         "pref get",
+                         "pref set K int x",
+                         "pref set K float 1",
+                         "swipe 1 2 3",
+                         "dump now",
+                         "tap @Fixture.OnHand(",
                          "\x01\x02\xff"};
     for (const char* line : bad) {
         const json reply = Run(line);

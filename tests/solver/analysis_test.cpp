@@ -27,7 +27,8 @@ TEST(AnalysisTest, WilsonIntervalMatchesKnownValues) {
         double low;
         double high;
     };
-    const Case cases[] = {{5, 10, 0.2366, 0.7634}, {0, 10, 0.0, 0.2775}, {10, 10, 0.7225, 1.0}, {0, 0, 0.0, 1.0}};
+    const Case cases[] = {
+        {5, 10, 0.2366, 0.7634}, {0, 10, 0.0, 0.2775}, {10, 10, 0.7225, 1.0}, {0, 0, 0.0, 1.0}};
     for (const Case& c : cases) {
         const Interval interval = WilsonInterval(c.successes, c.trials);
         EXPECT_NEAR(interval.low, c.low, 1e-4) << c.successes << "/" << c.trials;

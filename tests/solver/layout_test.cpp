@@ -11,7 +11,8 @@ TEST(LayoutTest, StandardLayoutIsThreePeaksOverRowsOfThreeSixNineAndTen) {
     ASSERT_TRUE(ValidateLayout(layout).Ok());
     ASSERT_EQ(layout.coveredBy.size(), 28u);
     EXPECT_EQ(layout.keys, (std::array<int, 3>{25, 26, 27}));
-    for (int card = 0; card < 10; ++card) EXPECT_TRUE(layout.coveredBy[static_cast<std::size_t>(card)].empty());
+    for (int card = 0; card < 10; ++card)
+        EXPECT_TRUE(layout.coveredBy[static_cast<std::size_t>(card)].empty());
 
     const std::pair<int, std::vector<int>> samples[] = {
         {10, {0, 1}},   {18, {8, 9}},   {19, {10, 11}}, {20, {11, 12}}, {21, {13, 14}},
@@ -22,7 +23,8 @@ TEST(LayoutTest, StandardLayoutIsThreePeaksOverRowsOfThreeSixNineAndTen) {
     }
     // Covering cards come before the cards they cover.
     for (int card = 0; card < 28; ++card) {
-        for (int coverer : layout.coveredBy[static_cast<std::size_t>(card)]) EXPECT_LT(coverer, card);
+        for (int coverer : layout.coveredBy[static_cast<std::size_t>(card)])
+            EXPECT_LT(coverer, card);
     }
 }
 
@@ -46,7 +48,8 @@ TEST(LayoutTest, ValidateRefusesLayoutsThatCannotBePlayed) {
         SCOPED_TRACE(c.name);
         const Result<TableauLayout> result = ValidateLayout(c.layout);
         ASSERT_FALSE(result.Ok());
-        EXPECT_NE(result.Failure().message.find(c.words), std::string::npos) << result.Failure().message;
+        EXPECT_NE(result.Failure().message.find(c.words), std::string::npos)
+            << result.Failure().message;
     }
     EXPECT_TRUE(ValidateLayout({{{}, {0}, {0, 1}}, {2, 1, 0}}).Ok());
 }

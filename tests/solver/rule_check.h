@@ -37,7 +37,8 @@ inline bool KeysGone(const TableauLayout& layout, const Position& position) {
     return true;
 }
 
-inline Replay ReplayLine(const TableauLayout& layout, Position position, const std::vector<int>& line) {
+inline Replay ReplayLine(const TableauLayout& layout, Position position,
+                         const std::vector<int>& line) {
     Replay replay;
     for (std::size_t step = 0; step < line.size(); ++step) {
         const int move = line[step];
@@ -76,7 +77,8 @@ inline bool CanWinByTryingAll(const TableauLayout& layout, const Position& posit
     if (KeysGone(layout, position)) return true;
     for (int card = 0; card < static_cast<int>(layout.coveredBy.size()); ++card) {
         const int value = position.tableauValues[static_cast<std::size_t>(card)];
-        if (!CardIsFree(layout, position, card) || !PlaysOnWaste(value, position.wasteTop)) continue;
+        if (!CardIsFree(layout, position, card) || !PlaysOnWaste(value, position.wasteTop))
+            continue;
         Position next = position;
         next.removed[static_cast<std::size_t>(card)] = true;
         next.wasteTop = value;
@@ -90,6 +92,8 @@ inline bool CanWinByTryingAll(const TableauLayout& layout, const Position& posit
 }
 
 // The value of a card of this rank (1 to 13); suit picks one of its four values.
-constexpr int CardOf(int rank, int suit = 0) { return (rank - 1) * 4 + suit; }
+constexpr int CardOf(int rank, int suit = 0) {
+    return (rank - 1) * 4 + suit;
+}
 
 }  // namespace tp::testing

@@ -52,7 +52,8 @@ TEST(SolveCommandTest, SolvesADealtStandardDealWhoseLineReplays) {
     const TableauLayout layout = StandardLayout();
     const Position start = DealStartPosition(layout, AnalysisDealSeed(1, 4));
     json input;
-    for (int value : start.tableauValues) input["tableau"].push_back({{"value", value}, {"removed", false}});
+    for (int value : start.tableauValues)
+        input["tableau"].push_back({{"value", value}, {"removed", false}});
     input["stock"] = start.stock;
     input["waste"] = {start.wasteTop};
 
@@ -65,14 +66,16 @@ TEST(SolveCommandTest, SolvesADealtStandardDealWhoseLineReplays) {
     ASSERT_NE(verdict, "undecided");
     if (verdict == "winnable") {
         std::vector<int> line;
-        for (const json& move : output["line"]) line.push_back(move.is_string() ? kDrawMove : move.get<int>());
+        for (const json& move : output["line"])
+            line.push_back(move.is_string() ? kDrawMove : move.get<int>());
         const testing::Replay replay = testing::ReplayLine(layout, start, line);
         EXPECT_TRUE(replay.won) << replay.problem;
     }
 }
 
 TEST(SolveCommandTest, RefusesMalformedInputWithAReason) {
-    const std::string cards = R"({"value":0,"removed":false},{"value":4,"removed":false},{"value":8,"removed":false})";
+    const std::string cards =
+        R"({"value":0,"removed":false},{"value":4,"removed":false},{"value":8,"removed":false})";
     // A one-card tableau whose value is written as given.
     auto cardWithValue = [](const std::string& value) {
         return R"({"tableau":[{"value":)" + value + R"(,"removed":false}],"stock":[],"waste":[]})";
@@ -90,18 +93,22 @@ TEST(SolveCommandTest, RefusesMalformedInputWithAReason) {
         {"TableauNotArray", R"({"tableau":3,"stock":[],"waste":[]})", "\"tableau\""},
         {"CardNotObject", R"({"tableau":[5,6,7],"stock":[],"waste":[]})", "tableau entry 0"},
         {"NoValue", R"({"tableau":[{"removed":false}],"stock":[],"waste":[]})", "\"value\""},
-        {"RemovedNotBoolean", R"({"tableau":[{"value":1,"removed":1}],"stock":[],"waste":[]})", "\"removed\""},
+        {"RemovedNotBoolean", R"({"tableau":[{"value":1,"removed":1}],"stock":[],"waste":[]})",
+         "\"removed\""},
         {"ValueIsText", cardWithValue("\"1\""), "integer"},
         {"ValueIsFraction", cardWithValue("1.5"), "integer"},
         {"ValueTooLarge", cardWithValue("99999999999"), "0 to 51"},
         {"ValueBeyond64Bits", cardWithValue("18446744073709551616"), "integer"},
         {"LargestUnsigned", cardWithValue("18446744073709551615"), "0 to 51"},
-        {"NegativeStockValue", "{\"tableau\":[" + cards + "],\"stock\":[-1],\"waste\":[]}", "stock entry 0"},
+        {"NegativeStockValue", "{\"tableau\":[" + cards + "],\"stock\":[-1],\"waste\":[]}",
+         "stock entry 0"},
         {"NoStock", "{\"tableau\":[" + cards + "],\"waste\":[]}", "\"stock\""},
         {"NoWaste", "{\"tableau\":[" + cards + "],\"stock\":[]}", "\"waste\""},
-        {"WrongCardCount", R"({"tableau":[{"value":1,"removed":false}],"stock":[],"waste":[]})", "layout"},
+        {"WrongCardCount", R"({"tableau":[{"value":1,"removed":false}],"stock":[],"waste":[]})",
+         "layout"},
         {"ValueTwice", "{\"tableau\":[" + cards + "],\"stock\":[20],\"waste\":[20]}", "two places"},
-        {"WasteRepeatsTableau", "{\"tableau\":[" + cards + "],\"stock\":[],\"waste\":[4, 30]}", "two places"},
+        {"WasteRepeatsTableau", "{\"tableau\":[" + cards + "],\"stock\":[],\"waste\":[4, 30]}",
+         "two places"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,13 +31,19 @@ Position Fresh(std::vector<int> tableau, std::vector<int> stock, int wasteTop) {
 }
 
 // Three free keys and nothing else.
-TableauLayout ThreeKeys() { return {{{}, {}, {}}, {0, 1, 2}}; }
+TableauLayout ThreeKeys() {
+    return {{{}, {}, {}}, {0, 1, 2}};
+}
 
 // A nine (card 0) covers the key Queen (card 3); the eight (1) and King (2) are free keys.
-TableauLayout NineOverQueen() { return {{{}, {}, {}, {0}}, {1, 2, 3}}; }
+TableauLayout NineOverQueen() {
+    return {{{}, {}, {}, {0}}, {1, 2, 3}};
+}
 
 // Card 0 covers the key card 1; keys 2 and 3 are free.
-TableauLayout OneKeyCovered() { return {{{}, {0}, {}, {}}, {1, 2, 3}}; }
+TableauLayout OneKeyCovered() {
+    return {{{}, {0}, {}, {}}, {1, 2, 3}};
+}
 
 struct KnownDeal {
     const char* name;
@@ -51,23 +57,40 @@ std::vector<KnownDeal> KnownDeals() {
     return {
         // The King plays on the Queen at once, but it is the bridge the stock's
         // second Queen needs to reach the covered key Queen: only drawing first wins.
-        {"DrawFirstKeepsTheBridge", NineOverQueen(),
-         Fresh({CardOf(9), CardOf(8), CardOf(13), CardOf(12, 2)}, {CardOf(8, 1), CardOf(12, 1)}, CardOf(12)),
-         Outcome::Winnable, {kDrawMove, 0, 1, kDrawMove, 2, 3}},
+        {"DrawFirstKeepsTheBridge",
+         NineOverQueen(),
+         Fresh({CardOf(9), CardOf(8), CardOf(13), CardOf(12, 2)}, {CardOf(8, 1), CardOf(12, 1)},
+               CardOf(12)),
+         Outcome::Winnable,
+         {kDrawMove, 0, 1, kDrawMove, 2, 3}},
         // Plays and draws remain for a while, but nothing ever reaches the nines.
-        {"LostWhateverIsPlayed", ThreeKeys(),
-         Fresh({CardOf(9, 0), CardOf(9, 1), CardOf(9, 2)}, {CardOf(2), CardOf(3)}, CardOf(5)), Outcome::NotWinnable,
+        {"LostWhateverIsPlayed",
+         ThreeKeys(),
+         Fresh({CardOf(9, 0), CardOf(9, 1), CardOf(9, 2)}, {CardOf(2), CardOf(3)}, CardOf(5)),
+         Outcome::NotWinnable,
          {}},
-        {"KingAceKingWrap", ThreeKeys(), Fresh({CardOf(1, 0), CardOf(13, 1), CardOf(1, 2)}, {}, CardOf(13)),
-         Outcome::Winnable, {}},
-        {"PlayUncoversTheNeededSeven", OneKeyCovered(),
-         Fresh({CardOf(6), CardOf(7), CardOf(8), CardOf(9)}, {}, CardOf(5)), Outcome::Winnable, {0, 1, 2, 3}},
+        {"KingAceKingWrap",
+         ThreeKeys(),
+         Fresh({CardOf(1, 0), CardOf(13, 1), CardOf(1, 2)}, {}, CardOf(13)),
+         Outcome::Winnable,
+         {}},
+        {"PlayUncoversTheNeededSeven",
+         OneKeyCovered(),
+         Fresh({CardOf(6), CardOf(7), CardOf(8), CardOf(9)}, {}, CardOf(5)),
+         Outcome::Winnable,
+         {0, 1, 2, 3}},
         // The key seven matches the eight on the waste, but the nine covering
         // it must go first, and after the nine nothing plays.
-        {"CoveredCardNeverPlays", OneKeyCovered(),
-         Fresh({CardOf(9), CardOf(7), CardOf(6), CardOf(5)}, {CardOf(11)}, CardOf(8)), Outcome::NotWinnable, {}},
-        {"EmptyWasteMustDraw", ThreeKeys(), Fresh({CardOf(1), CardOf(2), CardOf(3)}, {CardOf(4)}, -1),
-         Outcome::Winnable, {kDrawMove, 2, 1, 0}},
+        {"CoveredCardNeverPlays",
+         OneKeyCovered(),
+         Fresh({CardOf(9), CardOf(7), CardOf(6), CardOf(5)}, {CardOf(11)}, CardOf(8)),
+         Outcome::NotWinnable,
+         {}},
+        {"EmptyWasteMustDraw",
+         ThreeKeys(),
+         Fresh({CardOf(1), CardOf(2), CardOf(3)}, {CardOf(4)}, -1),
+         Outcome::Winnable,
+         {kDrawMove, 2, 1, 0}},
     };
 }
 
@@ -76,12 +99,14 @@ TEST(SolverTest, KnownDealsHaveTheirAnswerAndWinningLinesReplay) {
         SCOPED_TRACE(deal.name);
         const SolveResult result = Solve(deal.layout, deal.position, kBudget);
         EXPECT_EQ(result.outcome, deal.expected);
-        EXPECT_EQ(testing::CanWinByTryingAll(deal.layout, deal.position), deal.expected == Outcome::Winnable);
+        EXPECT_EQ(testing::CanWinByTryingAll(deal.layout, deal.position),
+                  deal.expected == Outcome::Winnable);
         if (!deal.expectedLine.empty()) {
             EXPECT_EQ(result.line, deal.expectedLine);
         }
         if (result.outcome == Outcome::Winnable) {
-            const testing::Replay replay = testing::ReplayLine(deal.layout, deal.position, result.line);
+            const testing::Replay replay =
+                testing::ReplayLine(deal.layout, deal.position, result.line);
             EXPECT_TRUE(replay.won) << replay.problem;
         } else {
             EXPECT_TRUE(result.line.empty());
@@ -96,22 +121,26 @@ TEST(SolverTest, RanksMatchOneApartAndAcrossKingAndAce) {
         bool plays;
     };
     const Case cases[] = {
-        {13, 1, true}, {1, 13, true}, {13, 12, true}, {1, 2, true}, {7, 6, true},
+        {13, 1, true},  {1, 13, true},  {13, 12, true}, {1, 2, true},  {7, 6, true},
         {12, 1, false}, {1, 12, false}, {2, 13, false}, {5, 5, false}, {5, 7, false},
     };
     // Two keys are already removed, so the deal is won exactly when the last
     // one plays. What a removed card holds is never read, even when it is no card.
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.wasteRank) + " on the waste, " + std::to_string(c.cardRank) + " free");
+        SCOPED_TRACE(std::to_string(c.wasteRank) + " on the waste, " + std::to_string(c.cardRank) +
+                     " free");
         Position position = Fresh({CardOf(c.cardRank, 1), 999, -40}, {}, CardOf(c.wasteRank));
         position.removed[1] = position.removed[2] = true;
-        EXPECT_EQ(Solve(ThreeKeys(), position, kBudget).outcome, c.plays ? Outcome::Winnable : Outcome::NotWinnable);
+        EXPECT_EQ(Solve(ThreeKeys(), position, kBudget).outcome,
+                  c.plays ? Outcome::Winnable : Outcome::NotWinnable);
     }
 }
 
 // One small peak: a base of 3 under a row of 2 under a top card, the keys being
 // the top three; with 10 stock cards every line can still be tried directly.
-TableauLayout SmallPeak() { return {{{}, {}, {}, {0, 1}, {1, 2}, {3, 4}}, {3, 4, 5}}; }
+TableauLayout SmallPeak() {
+    return {{{}, {}, {}, {0, 1}, {1, 2}, {3, 4}}, {3, 4, 5}};
+}
 
 TEST(SolverTest, AgreesWithTryingEveryLineOnRandomSmallDeals) {
     const TableauLayout layout = SmallPeak();
@@ -132,7 +161,8 @@ TEST(SolverTest, AgreesWithTryingEveryLineOnRandomSmallDeals) {
         cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
         std::shuffle(cards.begin(), cards.end(), shuffler);
         if (cards.size() < 12) continue;
-        const Position position = Fresh({cards.begin(), cards.begin() + 6}, {cards.begin() + 7, cards.end()}, cards[6]);
+        const Position position =
+            Fresh({cards.begin(), cards.begin() + 6}, {cards.begin() + 7, cards.end()}, cards[6]);
         SCOPED_TRACE("round " + std::to_string(round));
 
         const SolveResult result = Solve(layout, position, kBudget);
@@ -211,7 +241,8 @@ TEST(GreedyTest, PlaysTheCardThatFreesMostBeforeTheLowestIndex) {
     // On the five, the four (card 0) and the six (card 1) both play; only the
     // six frees the key seven, and without it the deal is lost.
     const TableauLayout layout{{{}, {}, {1}, {}, {}}, {2, 3, 4}};
-    const Position position = Fresh({CardOf(4), CardOf(6), CardOf(7), CardOf(8), CardOf(9)}, {}, CardOf(5));
+    const Position position =
+        Fresh({CardOf(4), CardOf(6), CardOf(7), CardOf(8), CardOf(9)}, {}, CardOf(5));
     EXPECT_TRUE(PlayGreedy(layout, position));
 
     const KnownDeal lost = KnownDeals()[1];

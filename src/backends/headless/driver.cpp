@@ -19,7 +19,9 @@ namespace {
 
 using nlohmann::json;
 
-json Failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+json Failure(const std::string& error) {
+    return {{"ok", false}, {"error", error}};
+}
 
 json PathOrNull(const Element* element) {
     return element ? json(element->Path()) : json(nullptr);
@@ -65,7 +67,8 @@ json Driver::State() {
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
     state["date"] = date;
-    state["orientationLock"] = std::string(OrientationLockName(m_host.GetScreen().GetOrientationLock()));
+    state["orientationLock"] =
+        std::string(OrientationLockName(m_host.GetScreen().GetOrientationLock()));
     state["sounds"] = m_host.GetAudio().TakeStarted();
     state["volume"] = m_host.GetAudio().MasterVolume();
     if (RecordingAds* ads = m_host.GetAds())
@@ -173,22 +176,23 @@ json Driver::Tap(Vec2 pixel, const Element* expected) {
 
 Result<Element*> Driver::FindBinding(const DriverCommand& command) {
     auto binding = ParseBinding(command.binding);
-    if (!binding) return Error{"bad binding '" + command.binding + "': " + binding.Failure().message};
+    if (!binding)
+        return Error{"bad binding '" + command.binding + "': " + binding.Failure().message};
     std::vector<Element*> bound;
     CollectBound(m_host.Canvas(), binding.Value().text, bound);
     const ScreenSize screen = m_host.GetScreen().Size();
     std::vector<Element*> visible;
     for (Element* element : bound) {
         const Vec2 centre = m_host.Mapping().WorldToScreen(WorldCentre(*element));
-        const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x < screen.width &&
-                              centre.y < screen.height;
+        const bool onScreen =
+            centre.x >= 0 && centre.y >= 0 && centre.x < screen.width && centre.y < screen.height;
         if (IsShown(*element) && onScreen) visible.push_back(element);
     }
     if (command.index >= static_cast<int>(visible.size()))
         return Error{"no visible button bound to '" + binding.Value().text + "'" +
-                     (command.index > 0 ? " number " + std::to_string(command.index) : "") +
-                     " (" + std::to_string(bound.size()) + " bound, " +
-                     std::to_string(visible.size()) + " visible)"};
+                     (command.index > 0 ? " number " + std::to_string(command.index) : "") + " (" +
+                     std::to_string(bound.size()) + " bound, " + std::to_string(visible.size()) +
+                     " visible)"};
     return visible[static_cast<size_t>(command.index)];
 }
 
@@ -216,7 +220,8 @@ std::optional<Vec2> Driver::TouchPointOf(Element& card) {
     const auto reaches = [&](Vec2 localPoint) {
         return IsInSubtree(HitTest(m_host.Canvas(), toWorld.Apply(localPoint)), card);
     };
-    if (reaches(local.Centre())) return m_host.Mapping().WorldToScreen(toWorld.Apply(local.Centre()));
+    if (reaches(local.Centre()))
+        return m_host.Mapping().WorldToScreen(toWorld.Apply(local.Centre()));
     constexpr int kSteps = 12;
     for (int row = 0; row < kSteps; ++row)
         for (int column = 0; column < kSteps; ++column) {

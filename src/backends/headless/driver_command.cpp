@@ -49,7 +49,9 @@ bool ParseNumber(std::string_view text, double& out) {
     return end == copy.c_str() + copy.size() && std::isfinite(out);
 }
 
-Error Usage(std::string_view what) { return Error{"usage: " + std::string(what)}; }
+Error Usage(std::string_view what) {
+    return Error{"usage: " + std::string(what)};
+}
 
 // "@Controller.Handler(args)#K" into the binding text and K.
 Result<DriverCommand> ParseBindingTarget(DriverCommand command, std::string_view target,

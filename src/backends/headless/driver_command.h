@@ -33,17 +33,17 @@ struct DriverCommand {
     };
     Kind kind = Kind::Skip;
 
-    double seconds = 0;         // wait
-    long long count = 0;        // frames
-    std::string binding;        // tap/locate @Controller.Handler(args)
-    int index = 0;              // #K of a binding, or the card number
+    double seconds = 0;                     // wait
+    long long count = 0;                    // frames
+    std::string binding;                    // tap/locate @Controller.Handler(args)
+    int index = 0;                          // #K of a binding, or the card number
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap X Y, swipe
-    std::string key;            // key: back, left, right; pref: the key
-    int width = 0, height = 0;  // screen
-    std::string path;           // expect: the state path; screenshot: the file
-    std::string op;             // expect: == != < <= > >=
-    std::string value;          // expect: JSON text; pref set: the value
-    int intValue = 0;           // pref set KEY int N
+    std::string key;                        // key: back, left, right; pref: the key
+    int width = 0, height = 0;              // screen
+    std::string path;                       // expect: the state path; screenshot: the file
+    std::string op;                         // expect: == != < <= > >=
+    std::string value;                      // expect: JSON text; pref set: the value
+    int intValue = 0;                       // pref set KEY int N
 };
 
 Result<DriverCommand> ParseDriverCommand(std::string_view line);

@@ -59,8 +59,8 @@ Result<json> QueryState(const json& state, std::string_view path) {
 Result<bool> CompareState(const json& actual, std::string_view op, const json& expected) {
     const bool numbers = actual.is_number() && expected.is_number();
     if (op == "==" || op == "!=") {
-        const bool equal = numbers ? actual.get<double>() == expected.get<double>()
-                                   : actual == expected;
+        const bool equal =
+            numbers ? actual.get<double>() == expected.get<double>() : actual == expected;
         return op == "==" ? equal : !equal;
     }
     const bool strings = actual.is_string() && expected.is_string();

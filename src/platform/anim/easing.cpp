@@ -10,7 +10,9 @@ constexpr float kPi = 3.14159265358979f;
 // The usual overshoot of OutBack: about 10% past the end.
 constexpr float kBackOvershoot = 1.70158f;
 
-float Cube(float x) { return x * x * x; }
+float Cube(float x) {
+    return x * x * x;
+}
 
 }  // namespace
 

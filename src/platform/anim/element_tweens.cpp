@@ -10,11 +10,14 @@ namespace {
 
 using Apply = std::function<void(float)>;
 
-float Mix(float from, float to, float t) { return from + (to - from) * t; }
+float Mix(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 Vec2 Bezier(const std::array<Vec2, 4>& p, float t) {
     const float u = 1 - t;
-    return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t);
+    return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) +
+           p[3] * (t * t * t);
 }
 
 }  // namespace
@@ -22,7 +25,9 @@ Vec2 Bezier(const std::array<Vec2, 4>& p, float t) {
 TweenHandle Tweener::MoveTo(Element& element, Vec2 worldPoint, float duration) {
     return Add(&element, duration, [&element, worldPoint]() -> Apply {
         const Vec2 from = element.WorldPosition();
-        return [&element, from, worldPoint](float t) { element.SetWorldPosition(Lerp(from, worldPoint, t)); };
+        return [&element, from, worldPoint](float t) {
+            element.SetWorldPosition(Lerp(from, worldPoint, t));
+        };
     });
 }
 
@@ -37,7 +42,8 @@ TweenHandle Tweener::MoveToElement(Element& element, const Element& target, floa
 
 TweenHandle Tweener::MovePath(Element& element, std::array<Vec2, 4> worldPoints, float duration) {
     return Add(&element, duration, [&element, worldPoints]() -> Apply {
-        return [&element, worldPoints](float t) { element.SetWorldPosition(Bezier(worldPoints, t)); };
+        return
+            [&element, worldPoints](float t) { element.SetWorldPosition(Bezier(worldPoints, t)); };
     });
 }
 

@@ -22,7 +22,9 @@ Routine::~Routine() {
     if (m_handle) m_handle.destroy();
 }
 
-Routine::Handle Routine::Release() { return std::exchange(m_handle, nullptr); }
+Routine::Handle Routine::Release() {
+    return std::exchange(m_handle, nullptr);
+}
 
 co::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     const double seconds = wait.seconds > 0 ? wait.seconds : 0;  // NaN too
@@ -155,8 +157,9 @@ void Routines::Destroy(Entry& entry) {
 }
 
 Routines::Entry* Routines::Find(RoutineId id) const {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                     [](const auto& entry, RoutineId key) { return entry->id < key; });
+    const auto it =
+        std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                         [](const auto& entry, RoutineId key) { return entry->id < key; });
     return it != m_entries.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
@@ -182,8 +185,8 @@ bool Routines::WaitsForFrame() const {
 }
 
 std::size_t Routines::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& entry) { return entry->Live(); }));
+    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                                  [](const auto& entry) { return entry->Live(); }));
 }
 
 }  // namespace tp

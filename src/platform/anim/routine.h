@@ -66,9 +66,9 @@ struct Routine::promise_type {
 
     Routines* routines = nullptr;  // set by Start
     Wait wait = Wait::None;
-    double resumeAt = 0;                  // for Seconds
-    std::uint64_t suspendedFrame = 0;     // for Frame
-    std::uint64_t suspendedPass = 0;      // a routine resumes at most once a pass
+    double resumeAt = 0;               // for Seconds
+    std::uint64_t suspendedFrame = 0;  // for Frame
+    std::uint64_t suspendedPass = 0;   // a routine resumes at most once a pass
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
@@ -139,7 +139,7 @@ private:
     double m_now = 0;
     std::uint64_t m_frame = 0;
     std::uint64_t m_pass = 0;
-    int m_busy = 0;          // nesting of calls that hold entry pointers
+    int m_busy = 0;  // nesting of calls that hold entry pointers
     bool m_resuming = false;
 };
 

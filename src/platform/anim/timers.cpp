@@ -22,14 +22,17 @@ struct Timers::Timer {
 
 namespace {
 
-float NonNegative(float seconds) { return seconds > 0 ? seconds : 0; }  // NaN too
+float NonNegative(float seconds) {
+    return seconds > 0 ? seconds : 0;
+}  // NaN too
 
 }  // namespace
 
 Timers::Timers() = default;
 Timers::~Timers() = default;
 
-void Timers::Invoke(const void* owner, std::string name, float delay, std::function<void()> callback) {
+void Timers::Invoke(const void* owner, std::string name, float delay,
+                    std::function<void()> callback) {
     Add(owner, std::move(name), delay, std::nullopt, std::move(callback));
 }
 
@@ -74,11 +77,14 @@ bool Timers::IsInvoking(const void* owner, const std::string& name) const {
 }
 
 bool Timers::IsInvoking(const void* owner) const {
-    return std::any_of(m_timers.begin(), m_timers.end(),
-                       [&](const auto& timer) { return !timer->cancelled && timer->owner == owner; });
+    return std::any_of(m_timers.begin(), m_timers.end(), [&](const auto& timer) {
+        return !timer->cancelled && timer->owner == owner;
+    });
 }
 
-void Timers::SetNow(double now) { m_now = std::max(m_now, now); }
+void Timers::SetNow(double now) {
+    m_now = std::max(m_now, now);
+}
 
 Timers::Timer* Timers::NextDueBy(double now) const {
     Timer* next = nullptr;
@@ -122,8 +128,8 @@ std::optional<double> Timers::NextDue() const {
 }
 
 std::size_t Timers::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_timers.begin(), m_timers.end(), [](const auto& timer) { return !timer->cancelled; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_timers.begin(), m_timers.end(), [](const auto& timer) { return !timer->cancelled; }));
 }
 
 void Timers::RemoveDead() {

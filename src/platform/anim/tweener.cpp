@@ -12,15 +12,15 @@ struct Tweener::Tween {
     TweenId id = 0;
     const void* target = nullptr;
     float duration = 0;
-    Start start;                         // released once the tween has started
-    std::function<void(float)> apply;    // empty for delayed calls
+    Start start;                       // released once the tween has started
+    std::function<void(float)> apply;  // empty for delayed calls
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
     Ease ease = Ease::Default;
     float delayLeft = 0;
-    int loops = 1;                       // negative: forever
+    int loops = 1;  // negative: forever
     int loopsDone = 0;
-    float elapsed = 0;                   // within the current loop
+    float elapsed = 0;  // within the current loop
     bool started = false;
     bool finished = false;
     bool killed = false;
@@ -76,8 +76,9 @@ TweenHandle Tweener::Add(const void* target, float duration, Start start) {
 }
 
 Tweener::Tween* Tweener::Find(TweenId id) const {
-    const auto it = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
-                                     [](const auto& tween, TweenId key) { return tween->id < key; });
+    const auto it =
+        std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
+                         [](const auto& tween, TweenId key) { return tween->id < key; });
     if (it == m_tweens.end() || (*it)->id != id || !(*it)->Live()) return nullptr;
     return it->get();
 }
@@ -111,11 +112,14 @@ void Tweener::KillAll() {
 }
 
 bool Tweener::IsTweening(const void* target) const {
-    return std::any_of(m_tweens.begin(), m_tweens.end(),
-                       [target](const auto& tween) { return tween->Live() && tween->target == target; });
+    return std::any_of(m_tweens.begin(), m_tweens.end(), [target](const auto& tween) {
+        return tween->Live() && tween->target == target;
+    });
 }
 
-bool Tweener::IsTweening(TweenId id) const { return Find(id) != nullptr; }
+bool Tweener::IsTweening(TweenId id) const {
+    return Find(id) != nullptr;
+}
 
 void Tweener::Advance(float dt) {
     if (m_advancing) return;  // a completion that advances time would step tweens twice
@@ -189,8 +193,8 @@ std::optional<float> Tweener::SecondsUntilNextStart() const {
 }
 
 std::size_t Tweener::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& tween) { return tween->Live(); }));
+    return static_cast<std::size_t>(std::count_if(m_tweens.begin(), m_tweens.end(),
+                                                  [](const auto& tween) { return tween->Live(); }));
 }
 
 }  // namespace tp

@@ -43,20 +43,30 @@ TEST(ElementTweens, EachPropertyHalfWay) {
     const Case cases[] = {
         {"LocalMoveX", [](Tweener& t, Element& e) { return t.LocalMoveX(e, 40, 1); },
          [](const Element& e) { return e.LocalPosition().x; }, 20},
-        {"ScaleTo", [](Tweener& t, Element& e) { return t.ScaleTo(e, {3, 0}, 1); },
+        {"ScaleTo",
+         [](Tweener& t, Element& e) {
+             return t.ScaleTo(e, {3, 0}, 1);
+         },
          [](const Element& e) { return e.scale.x * 10 + e.scale.y; }, 20.5f},
         {"ScaleX", [](Tweener& t, Element& e) { return t.ScaleX(e, 0, 1); },
          [](const Element& e) { return e.scale.x * 10 + e.scale.y; }, 6},
         {"RotateTo", [](Tweener& t, Element& e) { return t.RotateTo(e, 90, 1); },
          [](const Element& e) { return e.rotation; }, 45},
         {"FadeImage", [](Tweener& t, Element& e) { return t.FadeImage(e, 0, 1); },
-         [](const Element& e) { return e.image->color.a * 10 + e.text->color.a + e.group->alpha; }, 7},
+         [](const Element& e) { return e.image->color.a * 10 + e.text->color.a + e.group->alpha; },
+         7},
         {"FadeText", [](Tweener& t, Element& e) { return t.FadeText(e, 0, 1); },
-         [](const Element& e) { return e.image->color.a + e.text->color.a * 10 + e.group->alpha; }, 7},
+         [](const Element& e) { return e.image->color.a + e.text->color.a * 10 + e.group->alpha; },
+         7},
         {"FadeGroup", [](Tweener& t, Element& e) { return t.FadeGroup(e, 0, 1); },
-         [](const Element& e) { return e.image->color.a + e.text->color.a + e.group->alpha * 10; }, 7},
-        {"ColorImage", [](Tweener& t, Element& e) { return t.ColorImage(e, {0, 0, 0, 0}, 1); },
-         [](const Element& e) { return e.image->color.r + e.image->color.g + e.image->color.a; }, 1.5f},
+         [](const Element& e) { return e.image->color.a + e.text->color.a + e.group->alpha * 10; },
+         7},
+        {"ColorImage",
+         [](Tweener& t, Element& e) {
+             return t.ColorImage(e, {0, 0, 0, 0}, 1);
+         },
+         [](const Element& e) { return e.image->color.r + e.image->color.g + e.image->color.a; },
+         1.5f},
     };
     for (const auto& c : cases) {
         Scene s;
@@ -109,7 +119,9 @@ TEST(ElementTweens, MovePathIsTheCubicBezierOfItsFourPoints) {
 TEST(ElementTweens, RepeatedHalfTurnsRestartAndEndAtTheTarget) {
     Scene s;
     int completions = 0;
-    s.tweener.RotateTo(s.card, 180, 0.125f).SetEase(Ease::Linear).SetLoops(8).OnComplete([&] { ++completions; });
+    s.tweener.RotateTo(s.card, 180, 0.125f).SetEase(Ease::Linear).SetLoops(8).OnComplete([&] {
+        ++completions;
+    });
     s.tweener.Advance(0.125f + 0.0625f);
     EXPECT_NEAR(s.card.rotation, 90, 1e-3f);  // the second half turn, from 0 again
     s.tweener.Advance(0.75f);

@@ -111,7 +111,7 @@ TEST(Routines, StoppingFromInsideRoutinesIsSafe) {
         co_await WaitSeconds{1};
         routines.Stop(victim);  // due in this same pass, after us
         log.push_back("stopped victim");
-        routines.Stop(self);    // runs on to its next wait, and ends there
+        routines.Stop(self);  // runs on to its next wait, and ends there
         log.push_back("after stopping itself");
         co_await NextFrame{};
         log.push_back("never");

@@ -67,7 +67,8 @@ TEST(Tweener, LoopsRestartFromTheStartAndCompleteOnce) {
     Tweener tweener;
     Recorded r;
     r.Start(tweener, &r, 0, 1, 1).SetEase(Ease::Linear).SetLoops(3);
-    Play(tweener, r, {{0.5f, 0.5f, 0}, {1, 0.5f, 0}, {0.75f, 0.25f, 0}, {0.5f, 0.75f, 0}, {0.25f, 1, 1}});
+    Play(tweener, r,
+         {{0.5f, 0.5f, 0}, {1, 0.5f, 0}, {0.75f, 0.25f, 0}, {0.5f, 0.75f, 0}, {0.25f, 1, 1}});
 }
 
 TEST(Tweener, InfiniteLoopsNeverComplete) {
