@@ -1,0 +1,90 @@
+// The list of atlases and the dispatch from an atlas's name to its builder.
+#include "catalogue.h"
+
+#include "backgrounds.h"
+#include "card_backs.h"
+#include "card_faces.h"
+#include "card_shape.h"
+#include "fail.h"
+
+namespace tp::art {
+
+Atlas DeckAtlas(int deck, const Fonts& fonts) {
+    Atlas atlas{"deck" + std::to_string(deck), {}};
+    const DeckStyle& style = Deck(deck);
+    const std::string prefix = "face/" + std::to_string(deck) + "/";
+    for (int value = 0; value < kCardValues; ++value) {
+        atlas.sprites.push_back({prefix + std::to_string(value), kCardW, kCardH, 2,
+                                 [&fonts, &style, value](cairo_t* cr) {
+                                     DrawCardFace(cr, fonts, style, value);
+                                 }});
+    }
+    atlas.sprites.push_back({prefix + "thumb", kThumbW, kThumbH, 2, [&fonts, &style](cairo_t* cr) {
+                                 DrawDeckThumbnail(cr, fonts, style);
+                             }});
+    return atlas;
+}
+
+Atlas BacksAtlas() {
+    Atlas atlas{"backs", {}};
+    for (int k = 0; k < kBackCount; ++k)
+        atlas.sprites.push_back({"back/" + std::to_string(k), kCardW, kCardH, 2,
+                                 [k](cairo_t* cr) { DrawCardBack(cr, k); }});
+    return atlas;
+}
+
+// A background is drawn at 0.4 pixels a unit: 512 pixels for its 1280 units,
+// enough for soft gradients and grain, and a fifth of the memory of full size.
+Atlas BackgroundAtlas(int background) {
+    constexpr double kSide = 1280;
+    return {"bg" + std::to_string(background),
+            {{"bg/" + std::to_string(background), kSide, kSide, 0.4,
+              [background](cairo_t* cr) { DrawBackground(cr, background, kSide, kSide); }}}};
+}
+
+Atlas BackgroundThumbsAtlas() {
+    Atlas atlas{"bg_thumbs", {}};
+    for (int k = 0; k < kBackgroundCount; ++k)
+        atlas.sprites.push_back({"bg/" + std::to_string(k) + "/thumb", kThumbW, kThumbH, 2,
+                                 [k](cairo_t* cr) { DrawBackgroundThumbnail(cr, k); }});
+    return atlas;
+}
+
+std::vector<std::string> AtlasNames() {
+    std::vector<std::string> names;
+    for (int d = 0; d < kDeckCount; ++d) names.push_back("deck" + std::to_string(d));
+    names.push_back("backs");
+    for (int b = 0; b < kBackgroundCount; ++b) names.push_back("bg" + std::to_string(b));
+    for (const char* name : {"bg_thumbs", "controls", "pictures", "panels", "rewards", "title", "ads"})
+        names.push_back(name);
+    return names;
+}
+
+namespace {
+
+// The number after `prefix` in `name`, or -1.
+int Numbered(const std::string& name, const std::string& prefix, int count) {
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return -1;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return -1;
+    const int n = std::stoi(digits);
+    return n < count && std::to_string(n) == digits ? n : -1;
+}
+
+}  // namespace
+
+Atlas BuildAtlas(const std::string& name, const Fonts& fonts) {
+    if (int d = Numbered(name, "deck", kDeckCount); d >= 0) return DeckAtlas(d, fonts);
+    if (int b = Numbered(name, "bg", kBackgroundCount); b >= 0) return BackgroundAtlas(b);
+    if (name == "backs") return BacksAtlas();
+    if (name == "bg_thumbs") return BackgroundThumbsAtlas();
+    if (name == "controls") return ControlsAtlas(fonts);
+    if (name == "pictures") return PicturesAtlas(fonts);
+    if (name == "panels") return PanelsAtlas(fonts);
+    if (name == "rewards") return RewardsAtlas(fonts);
+    if (name == "title") return TitleAtlas(fonts);
+    if (name == "ads") return AdsAtlas(fonts);
+    Fail("unknown atlas: " + name);
+}
+
+}  // namespace tp::art
