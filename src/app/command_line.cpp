@@ -33,7 +33,8 @@ bool ParseDate(const std::string& text, LocalDateTime& out) {
         fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail);
         if (fields != 3) return false;
     } else if (text.size() == 19) {
-        fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
+        fields =
+            std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
         if (fields != 6) return false;
     } else {
         return false;
@@ -87,7 +88,8 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
     CommandLine line;
     bool seenMode = false;
     const auto setMode = [&](CommandLine::Mode mode, const std::string& option) -> Result<bool> {
-        if (seenMode && line.mode != mode) return Bad(option, "cannot be combined with another mode");
+        if (seenMode && line.mode != mode)
+            return Bad(option, "cannot be combined with another mode");
         seenMode = true;
         line.mode = mode;
         return true;

@@ -16,11 +16,11 @@ struct CommandLine {
     enum class Mode { Window, Headless, Analyze, Solve, Help, Version };
     Mode mode = Mode::Window;
 
-    std::string prefsPath;        // empty: the default for the mode
+    std::string prefsPath;  // empty: the default for the mode
     bool noAds = false;
 
     // A window.
-    ScreenSize window{0, 0};      // 0 × 0: the last size, or a phone's shape
+    ScreenSize window{0, 0};  // 0 × 0: the last size, or a phone's shape
     bool fullscreen = false;
 
     // The headless driver.
@@ -32,7 +32,7 @@ struct CommandLine {
 
     // The deal analysis.
     int deals = 0;
-    int threads = 0;              // 0: every core
+    int threads = 0;  // 0: every core
     bool json = false;
 };
 

@@ -52,7 +52,8 @@ struct PixelSize {
 // Width and height from a PNG's header chunk; zero when the bytes are no PNG.
 PixelSize PngSize(const std::string& bytes) {
     static const std::string kSignature = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
         return {};
     return {static_cast<int>(BigEndian32(bytes, 16)), static_cast<int>(BigEndian32(bytes, 20))};
 }
@@ -68,7 +69,9 @@ const json& Sprites() {
     return m.is_object() && m.contains("sprites") ? m["sprites"] : none;
 }
 
-bool Has(const std::string& name) { return Sprites().contains(name); }
+bool Has(const std::string& name) {
+    return Sprites().contains(name);
+}
 
 // A sprite's natural size in canvas units.
 std::pair<double, double> Natural(const std::string& name) {
@@ -106,12 +109,14 @@ TEST(SpriteManifest, ParsesAndEveryRectangleLiesInsideItsAtlasWithoutOverlap) {
         const int atlas = s["atlas"].get<int>();
         ASSERT_GE(atlas, 0) << name;
         ASSERT_LT(atlas, static_cast<int>(atlasSizes.size())) << name;
-        for (const char* key : {"x", "y", "w", "h"}) ASSERT_TRUE(s[key].is_number_integer()) << name << " " << key;
+        for (const char* key : {"x", "y", "w", "h"})
+            ASSERT_TRUE(s[key].is_number_integer()) << name << " " << key;
         if (s.contains("scale")) {
             ASSERT_TRUE(s["scale"].is_number()) << name;
             EXPECT_GT(s["scale"].get<double>(), 0) << name;
         }
-        const Box box{name, s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(), s["h"].get<int>()};
+        const Box box{name, s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(),
+                      s["h"].get<int>()};
         const PixelSize& size = atlasSizes[static_cast<std::size_t>(atlas)];
         EXPECT_TRUE(box.w > 0 && box.h > 0 && box.x >= 0 && box.y >= 0 && box.x + box.w <= size.w &&
                     box.y + box.h <= size.h)
@@ -122,7 +127,8 @@ TEST(SpriteManifest, ParsesAndEveryRectangleLiesInsideItsAtlasWithoutOverlap) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const Box &a = boxes[i], &b = boxes[j];
-                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                const bool apart =
+                    a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
                 EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
             }
         }
@@ -195,7 +201,8 @@ Documented ReadSpritesMd() {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("- `", 0) != 0) continue;
         const std::string head = line.substr(0, line.find(" — "));
-        for (auto it = std::sregex_iterator(head.begin(), head.end(), quoted); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(head.begin(), head.end(), quoted);
+             it != std::sregex_iterator(); ++it) {
             const std::string name = (*it)[1];
             if (name.find('<') == std::string::npos) {
                 doc.names.insert(name);
@@ -211,7 +218,8 @@ Documented ReadSpritesMd() {
 TEST(SpriteManifest, AgreesWithSpritesMdBothWays) {
     const Documented doc = ReadSpritesMd();
     ASSERT_FALSE(doc.names.empty()) << "SPRITES.md lists no names";
-    for (const std::string& name : doc.names) EXPECT_TRUE(Has(name)) << name << " is documented but not drawn";
+    for (const std::string& name : doc.names)
+        EXPECT_TRUE(Has(name)) << name << " is documented but not drawn";
     std::map<std::string, int> patternUses;
     for (const auto& [name, s] : Sprites().items()) {
         if (doc.names.count(name)) continue;
@@ -224,7 +232,8 @@ TEST(SpriteManifest, AgreesWithSpritesMdBothWays) {
         }
         EXPECT_TRUE(matched) << name << " is drawn but not documented in SPRITES.md";
     }
-    for (const auto& [text, pattern] : doc.patterns) EXPECT_GT(patternUses[text], 0) << text << " names nothing";
+    for (const auto& [text, pattern] : doc.patterns)
+        EXPECT_GT(patternUses[text], 0) << text << " names nothing";
 }
 
 // An atlas loaded for looking at its pixels.
@@ -276,7 +285,8 @@ void ExpectDistinctCards(const std::vector<std::string>& names) {
         const Atlas& atlas = *loaded;
         ASSERT_TRUE(atlas.Ok()) << AtlasFile(name);
         const json& s = Sprites()[name];
-        const int x = s["x"].get<int>(), y = s["y"].get<int>(), w = s["w"].get<int>(), h = s["h"].get<int>();
+        const int x = s["x"].get<int>(), y = s["y"].get<int>(), w = s["w"].get<int>(),
+                  h = s["h"].get<int>();
         EXPECT_EQ(atlas.Alpha(x, y), 0) << name << ": the corner is not rounded";
         EXPECT_EQ(atlas.Alpha(x + w / 2, y + h / 2), 255) << name << ": the middle is not opaque";
         const auto [it, fresh] = seen.emplace(atlas.Pixels(x, y, w, h), name);
@@ -295,7 +305,8 @@ TEST(CardPictures, FacesOfEachDeckAreRoundedOpaqueAndAllDifferent) {
 
 TEST(CardPictures, BacksAreRoundedOpaqueAndAllDifferent) {
     std::vector<std::string> names;
-    for (int k = 0; Has("back/" + std::to_string(k)); ++k) names.push_back("back/" + std::to_string(k));
+    for (int k = 0; Has("back/" + std::to_string(k)); ++k)
+        names.push_back("back/" + std::to_string(k));
     ExpectDistinctCards(names);
 }
 
@@ -306,8 +317,8 @@ TEST(CardPictures, DeckThumbnailsAreAllDifferent) {
         const Atlas atlas(AtlasFile(name));
         ASSERT_TRUE(atlas.Ok());
         const json& s = Sprites()[name];
-        const std::string pixels =
-            atlas.Pixels(s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(), s["h"].get<int>());
+        const std::string pixels = atlas.Pixels(s["x"].get<int>(), s["y"].get<int>(),
+                                                s["w"].get<int>(), s["h"].get<int>());
         EXPECT_TRUE(seen.insert(pixels).second) << name;
     }
 }
@@ -338,8 +349,10 @@ Wav ReadWav(const std::string& bytes) {
             return wav;
         }
         if (id == "fmt ") {
-            format = size >= 16 && LittleEndian(bytes, at + 8, 2) == 1 && LittleEndian(bytes, at + 10, 2) == 1 &&
-                     LittleEndian(bytes, at + 12, 4) == 44100 && LittleEndian(bytes, at + 16, 4) == 88200 &&
+            format = size >= 16 && LittleEndian(bytes, at + 8, 2) == 1 &&
+                     LittleEndian(bytes, at + 10, 2) == 1 &&
+                     LittleEndian(bytes, at + 12, 4) == 44100 &&
+                     LittleEndian(bytes, at + 16, 4) == 88200 &&
                      LittleEndian(bytes, at + 20, 2) == 2 && LittleEndian(bytes, at + 22, 2) == 16;
             if (!format) {
                 wav.problem = "not 16-bit 44.1 kHz mono PCM";
@@ -351,7 +364,8 @@ Wav ReadWav(const std::string& bytes) {
                 return wav;
             }
             for (std::size_t i = 0; i + 1 < size; i += 2)
-                wav.samples.push_back(static_cast<std::int16_t>(LittleEndian(bytes, at + 8 + i, 2)));
+                wav.samples.push_back(
+                    static_cast<std::int16_t>(LittleEndian(bytes, at + 8 + i, 2)));
             wav.ok = true;
             return wav;
         }
@@ -410,7 +424,8 @@ protected:
 };
 
 TEST_F(Generators, DrawTheSameAtlasByteForByte) {
-    ASSERT_EQ(Run(Quoted(TP_ARTGEN) + " atlas deck3 " + Quoted(m_dir) + " " + Quoted(TP_DEJAVU_DIR)), 0);
+    ASSERT_EQ(
+        Run(Quoted(TP_ARTGEN) + " atlas deck3 " + Quoted(m_dir) + " " + Quoted(TP_DEJAVU_DIR)), 0);
     const std::string again = ReadFile(m_dir / "deck3.png");
     ASSERT_FALSE(again.empty());
     EXPECT_TRUE(again == ReadFile(kAssets + "/deck3.png"));

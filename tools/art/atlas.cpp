@@ -93,7 +93,8 @@ void RenderAtlas(const Atlas& atlas, const AtlasLayout& layout, const std::strin
         Fail("writing " + path + ": " + cairo_status_to_string(written));
 }
 
-std::string ManifestJson(const std::vector<Atlas>& atlases, const std::vector<AtlasLayout>& layouts) {
+std::string ManifestJson(const std::vector<Atlas>& atlases,
+                         const std::vector<AtlasLayout>& layouts) {
     std::ostringstream out;
     out << "{\n  \"scale\": 2,\n  \"atlases\": [";
     for (std::size_t a = 0; a < atlases.size(); ++a)

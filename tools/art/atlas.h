@@ -16,7 +16,7 @@ using DrawFn = std::function<void(cairo_t*)>;
 
 struct Sprite {
     std::string name;
-    double w = 0;      // natural size in canvas units
+    double w = 0;  // natural size in canvas units
     double h = 0;
     double scale = 2;  // atlas pixels per canvas unit
     DrawFn draw;
@@ -50,6 +50,7 @@ AtlasLayout Pack(const Atlas& atlas);
 void RenderAtlas(const Atlas& atlas, const AtlasLayout& layout, const std::string& path);
 
 // The manifest of all atlases, one sprite a line, in the order given.
-std::string ManifestJson(const std::vector<Atlas>& atlases, const std::vector<AtlasLayout>& layouts);
+std::string ManifestJson(const std::vector<Atlas>& atlases,
+                         const std::vector<AtlasLayout>& layouts);
 
 }  // namespace tp::art

@@ -148,8 +148,10 @@ void WoodGrain(cairo_t* cr, Rgb base, double w, double h, std::uint64_t seed) {
         constexpr int kSteps = 48;
         for (int step = 0; step <= kSteps; ++step) {
             const double x = w * step / kSteps;
-            if (step == 0) cairo_move_to(cr, x, y0 + wave(x, y0));
-            else cairo_line_to(cr, x, y0 + wave(x, y0));
+            if (step == 0)
+                cairo_move_to(cr, x, y0 + wave(x, y0));
+            else
+                cairo_line_to(cr, x, y0 + wave(x, y0));
         }
         const bool dark = random.Uniform() < 0.75;
         SetColor(cr, dark ? Shade(base, -0.5) : Shade(base, 0.3), random.Range(0.04, 0.14));

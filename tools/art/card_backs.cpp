@@ -45,8 +45,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
         const double a = -kPi / 2 + i * kPi / 5;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -99,8 +101,10 @@ void Waves(cairo_t* cr, const Colourway& c) {
         const double base = kCy + j * spacing;
         for (double dx = -45; dx <= 45; dx += 1) {
             const double y = base + amplitude * std::sin(2 * kPi * dx / wavelength);
-            if (dx == -45) cairo_move_to(cr, kCx + dx, y);
-            else cairo_line_to(cr, kCx + dx, y);
+            if (dx == -45)
+                cairo_move_to(cr, kCx + dx, y);
+            else
+                cairo_line_to(cr, kCx + dx, y);
         }
         Stroke(cr, j % 2 == 0 ? c.light : c.dark, j % 2 == 0 ? 0.75 : 0.8, j % 2 == 0 ? 1.1 : 0.9);
     }
@@ -212,8 +216,8 @@ void Argyle(cairo_t* cr, const Colourway& c) {
 }
 
 using Pattern = void (*)(cairo_t*, const Colourway&);
-constexpr std::array<Pattern, 8> kPatterns{Lattice, Rings, Waves, Chevrons,
-                                           Stars,   Tartan, Dots, Argyle};
+constexpr std::array<Pattern, 8> kPatterns{Lattice, Rings,  Waves, Chevrons,
+                                           Stars,   Tartan, Dots,  Argyle};
 
 }  // namespace
 

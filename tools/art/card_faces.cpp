@@ -53,29 +53,44 @@ const std::vector<DeckStyle>& AllDecks() {
     using enum PipStyle;
     using enum IndexSize;
     static const std::vector<DeckStyle> decks{
-        Make("classic", kWhite, Hex(0xB4B4B4), kStandard, SansBold, Classic, Standard, kGold, false),
-        Make("four colour", kWhite, Hex(0xB4B4B4), kFourColour, SansBold, Classic, Standard, kGold, false),
-        Make("large index", kWhite, Hex(0xB4B4B4), kStandard, SansBold, Classic, Large, kGold, false),
-        Make("ivory serif", kIvory, Hex(0xC8B48A), kStandard, SerifBold, Classic, Standard, Hex(0xB08D57), true),
-        Make("cool grey condensed", kCoolGrey, Hex(0x8FA3B0), kStandard, CondensedBold, Geometric, Standard, Hex(0x607D8B), false),
-        Make("night", kNight, Hex(0x5A6875), kNightStandard, SansBold, Classic, Standard, Hex(0xE0B84F), false),
-        Make("mono", kWhite, Hex(0x9FA8DA), kStandard, MonoBold, Geometric, Standard, Hex(0x3F51B5), true),
-        Make("four colour large", kCoolGrey, Hex(0x8FA3B0), kFourColour, SansBold, Classic, Large, Hex(0x607D8B), false),
+        Make("classic", kWhite, Hex(0xB4B4B4), kStandard, SansBold, Classic, Standard, kGold,
+             false),
+        Make("four colour", kWhite, Hex(0xB4B4B4), kFourColour, SansBold, Classic, Standard, kGold,
+             false),
+        Make("large index", kWhite, Hex(0xB4B4B4), kStandard, SansBold, Classic, Large, kGold,
+             false),
+        Make("ivory serif", kIvory, Hex(0xC8B48A), kStandard, SerifBold, Classic, Standard,
+             Hex(0xB08D57), true),
+        Make("cool grey condensed", kCoolGrey, Hex(0x8FA3B0), kStandard, CondensedBold, Geometric,
+             Standard, Hex(0x607D8B), false),
+        Make("night", kNight, Hex(0x5A6875), kNightStandard, SansBold, Classic, Standard,
+             Hex(0xE0B84F), false),
+        Make("mono", kWhite, Hex(0x9FA8DA), kStandard, MonoBold, Geometric, Standard, Hex(0x3F51B5),
+             true),
+        Make("four colour large", kCoolGrey, Hex(0x8FA3B0), kFourColour, SansBold, Classic, Large,
+             Hex(0x607D8B), false),
         Make("casino serif", kWhite, kGold, kStandard, SerifBold, Classic, Standard, kGold, true),
-        Make("night four colour", kNight, Hex(0x5A6875), kNightFour, CondensedBold, Geometric, Standard, Hex(0xE0B84F), false),
-        Make("ivory four colour", kIvory, Hex(0xC8B48A), kFourColour, CondensedBold, Classic, Standard, Hex(0xB08D57), false),
-        Make("serif large", kIvory, Hex(0xC8B48A), kStandard, SerifBold, Classic, Large, Hex(0xB08D57), true),
-        Make("grey mono", kCoolGrey, Hex(0x78909C), kStandard, MonoBold, Classic, Standard, Hex(0x546E7A), true),
-        Make("night large", kNight, Hex(0x5A6875), kNightStandard, SansBold, Classic, Large, Hex(0xE0B84F), false),
-        Make("geometric", kWhite, Hex(0x80CBC4), kFourColour, SansBold, Geometric, Standard, Hex(0x00897B), true),
-        Make("ivory mono large", kIvory, Hex(0xC8B48A), kFourColour, MonoBold, Geometric, Large, Hex(0xB08D57), false),
+        Make("night four colour", kNight, Hex(0x5A6875), kNightFour, CondensedBold, Geometric,
+             Standard, Hex(0xE0B84F), false),
+        Make("ivory four colour", kIvory, Hex(0xC8B48A), kFourColour, CondensedBold, Classic,
+             Standard, Hex(0xB08D57), false),
+        Make("serif large", kIvory, Hex(0xC8B48A), kStandard, SerifBold, Classic, Large,
+             Hex(0xB08D57), true),
+        Make("grey mono", kCoolGrey, Hex(0x78909C), kStandard, MonoBold, Classic, Standard,
+             Hex(0x546E7A), true),
+        Make("night large", kNight, Hex(0x5A6875), kNightStandard, SansBold, Classic, Large,
+             Hex(0xE0B84F), false),
+        Make("geometric", kWhite, Hex(0x80CBC4), kFourColour, SansBold, Geometric, Standard,
+             Hex(0x00897B), true),
+        Make("ivory mono large", kIvory, Hex(0xC8B48A), kFourColour, MonoBold, Geometric, Large,
+             Hex(0xB08D57), false),
     };
     return decks;
 }
 
 const char* RankLabel(int rank) {
-    static constexpr std::array<const char*, 13> kLabels{"A", "2", "3", "4",  "5", "6", "7",
-                                                        "8", "9", "10", "J", "Q", "K"};
+    static constexpr std::array<const char*, 13> kLabels{"A", "2", "3",  "4", "5", "6", "7",
+                                                         "8", "9", "10", "J", "Q", "K"};
     return kLabels[rank - 1];
 }
 
@@ -129,10 +144,25 @@ const std::vector<PipSpot>& PipLayout(int rank) {
         {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}},
-        {{0, 0}, {1, 0}, {0, third}, {1, third}, {0.5, 0.5}, {0, 2 * third}, {1, 2 * third},
-         {0, 1}, {1, 1}},
-        {{0, 0}, {1, 0}, {0.5, sixth}, {0, third}, {1, third}, {0, 2 * third}, {1, 2 * third},
-         {0.5, 5 * sixth}, {0, 1}, {1, 1}},
+        {{0, 0},
+         {1, 0},
+         {0, third},
+         {1, third},
+         {0.5, 0.5},
+         {0, 2 * third},
+         {1, 2 * third},
+         {0, 1},
+         {1, 1}},
+        {{0, 0},
+         {1, 0},
+         {0.5, sixth},
+         {0, third},
+         {1, third},
+         {0, 2 * third},
+         {1, 2 * third},
+         {0.5, 5 * sixth},
+         {0, 1},
+         {1, 1}},
     }};
     return kLayouts[rank];
 }
@@ -209,9 +239,12 @@ void Emblem(cairo_t* cr, const DeckStyle& deck, int rank, Suit suit, double cx, 
     Saved(cr, [&] {
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, scale, scale);
-        if (rank == 13) Crown(cr);
-        else if (rank == 12) Tiara(cr);
-        else Shield(cr);
+        if (rank == 13)
+            Crown(cr);
+        else if (rank == 12)
+            Tiara(cr);
+        else
+            Shield(cr);
         SetColor(cr, deck.accent);
         cairo_fill_preserve(cr);
         SetColor(cr, ink);
@@ -262,16 +295,21 @@ void StandardBody(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck, int ra
         cairo_rotate(cr, kPi);
         StandardIndex(cr, fonts, deck, rank, suit);
     });
-    if (rank == 1) AcePip(cr, deck, suit, kCentreY, 36);
-    else if (rank <= 10) NumberPips(cr, deck, rank, suit);
-    else StandardCourt(cr, fonts, deck, rank, suit);
+    if (rank == 1)
+        AcePip(cr, deck, suit, kCentreY, 36);
+    else if (rank <= 10)
+        NumberPips(cr, deck, rank, suit);
+    else
+        StandardCourt(cr, fonts, deck, rank, suit);
 }
 
 void LargeBody(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck, int rank, Suit suit) {
     LargeIndex(cr, fonts, deck, rank, suit);
     if (rank <= 10) {
-        if (rank == 1) AcePip(cr, deck, suit, 80, 34);
-        else FillSuit(cr, deck, suit, kCentreX, 80, 34);
+        if (rank == 1)
+            AcePip(cr, deck, suit, 80, 34);
+        else
+            FillSuit(cr, deck, suit, kCentreX, 80, 34);
         return;
     }
     CourtFrame(cr, deck, suit, 14, 56, 51, 48);
@@ -281,7 +319,9 @@ void LargeBody(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck, int rank,
 
 }  // namespace
 
-const DeckStyle& Deck(int deck) { return AllDecks().at(static_cast<std::size_t>(deck)); }
+const DeckStyle& Deck(int deck) {
+    return AllDecks().at(static_cast<std::size_t>(deck));
+}
 
 void DrawCardFace(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck, int value) {
     const int rank = value / 4 + 1;
@@ -293,8 +333,10 @@ void DrawCardFace(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck, int va
         cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
     }
-    if (deck.index == IndexSize::Large) LargeBody(cr, fonts, deck, rank, suit);
-    else StandardBody(cr, fonts, deck, rank, suit);
+    if (deck.index == IndexSize::Large)
+        LargeBody(cr, fonts, deck, rank, suit);
+    else
+        StandardBody(cr, fonts, deck, rank, suit);
 }
 
 void DrawDeckThumbnail(cairo_t* cr, const Fonts& fonts, const DeckStyle& deck) {

@@ -16,15 +16,15 @@ namespace tp::art {
 enum class IndexSize { Standard, Large };
 
 struct DeckStyle {
-    std::string name;            // for the sprite list
+    std::string name;  // for the sprite list
     Rgb face;
     Rgb border;
-    Rgb suitColor[4];            // by Suit
+    Rgb suitColor[4];  // by Suit
     Face indexFace = Face::SansBold;
     PipStyle pips = PipStyle::Classic;
     IndexSize index = IndexSize::Standard;
-    Rgb accent;                  // the court emblems and frames
-    bool innerFrame = false;     // a thin line inside the border
+    Rgb accent;               // the court emblems and frames
+    bool innerFrame = false;  // a thin line inside the border
 };
 
 inline constexpr int kDeckCount = 16;

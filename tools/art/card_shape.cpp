@@ -5,7 +5,9 @@
 
 namespace tp::art {
 
-void CardPath(cairo_t* cr) { RoundedRect(cr, 0, 0, kBodyW, kBodyH, kCornerRadius); }
+void CardPath(cairo_t* cr) {
+    RoundedRect(cr, 0, 0, kBodyW, kBodyH, kCornerRadius);
+}
 
 void DrawCardBlank(cairo_t* cr, Rgb face, Rgb border) {
     // Two offset layers give a shadow that fades over about two pixels.

@@ -14,10 +14,9 @@ Atlas DeckAtlas(int deck, const Fonts& fonts) {
     const DeckStyle& style = Deck(deck);
     const std::string prefix = "face/" + std::to_string(deck) + "/";
     for (int value = 0; value < kCardValues; ++value) {
-        atlas.sprites.push_back({prefix + std::to_string(value), kCardW, kCardH, 2,
-                                 [&fonts, &style, value](cairo_t* cr) {
-                                     DrawCardFace(cr, fonts, style, value);
-                                 }});
+        atlas.sprites.push_back(
+            {prefix + std::to_string(value), kCardW, kCardH, 2,
+             [&fonts, &style, value](cairo_t* cr) { DrawCardFace(cr, fonts, style, value); }});
     }
     atlas.sprites.push_back({prefix + "thumb", kThumbW, kThumbH, 2, [&fonts, &style](cairo_t* cr) {
                                  DrawDeckThumbnail(cr, fonts, style);
@@ -55,7 +54,8 @@ std::vector<std::string> AtlasNames() {
     for (int d = 0; d < kDeckCount; ++d) names.push_back("deck" + std::to_string(d));
     names.push_back("backs");
     for (int b = 0; b < kBackgroundCount; ++b) names.push_back("bg" + std::to_string(b));
-    for (const char* name : {"bg_thumbs", "controls", "pictures", "panels", "rewards", "title", "ads"})
+    for (const char* name :
+         {"bg_thumbs", "controls", "pictures", "panels", "rewards", "title", "ads"})
         names.push_back(name);
     return names;
 }

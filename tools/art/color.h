@@ -26,8 +26,12 @@ constexpr Rgb Shade(Rgb c, double amount) {
 }
 
 // The colour a tinted picture takes in the game: channel by channel product.
-constexpr Rgb Multiply(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+constexpr Rgb Multiply(Rgb a, Rgb b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
 
-constexpr double Luminance(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+constexpr double Luminance(Rgb c) {
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+}
 
 }  // namespace tp::art

@@ -27,7 +27,9 @@ constexpr std::array<FaceFile, kFaceCount> kFiles{{
 
 const cairo_user_data_key_t kFaceKey{};
 
-void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+void DoneFace(void* face) {
+    FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 FT_Face Open(FT_Library library, const std::string& path) {
     FT_Face face = nullptr;
@@ -44,7 +46,8 @@ Fonts::Fonts(const std::string& dir) {
         FT_Face face = Open(library, dir + "/" + kFiles[i].file);
         if (!face && kFiles[i].required) Fail("font not found: " + dir + "/" + kFiles[i].file);
         if (!face) {
-            std::fprintf(stderr, "tp_artgen: %s not found, using DejaVu Sans Bold\n", kFiles[i].file);
+            std::fprintf(stderr, "tp_artgen: %s not found, using DejaVu Sans Bold\n",
+                         kFiles[i].file);
             face = Open(library, dir + "/" + kFiles[1].file);
         }
         m_faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);

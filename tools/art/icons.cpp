@@ -32,8 +32,10 @@ void Gear(cairo_t* cr, Rgb ink) {
         const double a = (i - 0.5) * 2 * kPi / (kTeeth * 4);
         const double r = (i % 4 == 1 || i % 4 == 2) ? outer : inner;
         const double x = kC + r * std::cos(a), y = kC + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
     // The hub's hole, cut with the even-odd rule.
@@ -250,21 +252,51 @@ void Speaker(cairo_t* cr, Rgb ink, bool on) {
 void DrawGlyph(cairo_t* cr, Glyph glyph, Rgb ink, Rgb ground) {
     Saved(cr, [&] {
         switch (glyph) {
-            case Glyph::Settings: Gear(cr, ink); break;
-            case Glyph::Back: Arrow(cr, ink, false); break;
-            case Glyph::Next: Arrow(cr, ink, true); break;
-            case Glyph::Undo: UndoArrow(cr, ink); break;
-            case Glyph::Retry: RetryArrow(cr, ink); break;
-            case Glyph::Hint: Bulb(cr, ink); break;
-            case Glyph::NewDeal: NewDeal(cr, ink, ground); break;
-            case Glyph::Home: House(cr, ink, ground); break;
-            case Glyph::Map: FoldedMap(cr, ink, ground); break;
-            case Glyph::Close: Cross(cr, ink); break;
-            case Glyph::Play: PlayTriangle(cr, ink); break;
-            case Glyph::Trophy: SmallCup(cr, ink); break;
-            case Glyph::More: Grid(cr, ink); break;
-            case Glyph::SoundOn: Speaker(cr, ink, true); break;
-            case Glyph::SoundOff: Speaker(cr, ink, false); break;
+            case Glyph::Settings:
+                Gear(cr, ink);
+                break;
+            case Glyph::Back:
+                Arrow(cr, ink, false);
+                break;
+            case Glyph::Next:
+                Arrow(cr, ink, true);
+                break;
+            case Glyph::Undo:
+                UndoArrow(cr, ink);
+                break;
+            case Glyph::Retry:
+                RetryArrow(cr, ink);
+                break;
+            case Glyph::Hint:
+                Bulb(cr, ink);
+                break;
+            case Glyph::NewDeal:
+                NewDeal(cr, ink, ground);
+                break;
+            case Glyph::Home:
+                House(cr, ink, ground);
+                break;
+            case Glyph::Map:
+                FoldedMap(cr, ink, ground);
+                break;
+            case Glyph::Close:
+                Cross(cr, ink);
+                break;
+            case Glyph::Play:
+                PlayTriangle(cr, ink);
+                break;
+            case Glyph::Trophy:
+                SmallCup(cr, ink);
+                break;
+            case Glyph::More:
+                Grid(cr, ink);
+                break;
+            case Glyph::SoundOn:
+                Speaker(cr, ink, true);
+                break;
+            case Glyph::SoundOff:
+                Speaker(cr, ink, false);
+                break;
         }
     });
 }

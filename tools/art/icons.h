@@ -8,8 +8,21 @@
 namespace tp::art {
 
 enum class Glyph {
-    Settings, Back, Undo, Hint, NewDeal, Home, Map, Retry, Next, Close, Play, Trophy, More,
-    SoundOn, SoundOff
+    Settings,
+    Back,
+    Undo,
+    Hint,
+    NewDeal,
+    Home,
+    Map,
+    Retry,
+    Next,
+    Close,
+    Play,
+    Trophy,
+    More,
+    SoundOn,
+    SoundOff
 };
 
 // Draws the glyph in `ink`; `ground` is the button's colour, used for the

@@ -36,13 +36,13 @@ void Saved(cairo_t* cr, Body&& body) {
 
 struct TextStyle {
     Face face = Face::SansBold;
-    double capHeight = 20;   // height of a capital letter, in the current units
+    double capHeight = 20;  // height of a capital letter, in the current units
     Rgb fill{1, 1, 1};
     double alpha = 1;
-    double outline = 0;      // width of a dark rim drawn under the fill; 0 for none
+    double outline = 0;  // width of a dark rim drawn under the fill; 0 for none
     Rgb outlineColor{0, 0, 0};
     double outlineAlpha = 0.85;
-    double maxWidth = 0;     // squeeze horizontally to fit; 0 for no limit
+    double maxWidth = 0;  // squeeze horizontally to fit; 0 for no limit
 };
 
 // Letters `text` so that the point (ax, ay) of its box (0..1 across the ink

@@ -20,8 +20,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
         const double a = -kPi / 2 + i * kPi / 5;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     cairo_close_path(cr);
 }
@@ -69,7 +71,9 @@ const DigitSet& DigitSetStyle(int set) {
     return kSets.at(static_cast<std::size_t>(set));
 }
 
-double ColonWidth(const DigitSet& set) { return std::round(set.w * 0.45); }
+double ColonWidth(const DigitSet& set) {
+    return std::round(set.w * 0.45);
+}
 
 void DrawDigit(cairo_t* cr, const Fonts& fonts, const DigitSet& set, const std::string& glyph) {
     TextStyle style;
@@ -276,7 +280,8 @@ void DrawGlowRing(cairo_t* cr, double size) {
     const Rgb light = Hex(0xFFF59D);
     const std::array<std::pair<double, double>, 6> stops{
         {{0.0, 0}, {0.55, 0}, {0.72, 0.55}, {0.78, 0.95}, {0.86, 0.5}, {1.0, 0}}};
-    for (auto [at, a] : stops) cairo_pattern_add_color_stop_rgba(glow, at, light.r, light.g, light.b, a);
+    for (auto [at, a] : stops)
+        cairo_pattern_add_color_stop_rgba(glow, at, light.r, light.g, light.b, a);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);

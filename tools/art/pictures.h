@@ -16,11 +16,11 @@ void DrawStar(cairo_t* cr, double size, bool won);
 
 // One digit picture ("0".."9" or ":") of a digit set in a w x h box.
 struct DigitSet {
-    double w;           // width of a digit; the colon is narrower
+    double w;  // width of a digit; the colon is narrower
     double h;
     double capHeight;
     Rgb fill;
-    double outline;     // 0 for none
+    double outline;  // 0 for none
     Rgb outlineColor;
 };
 inline constexpr int kDigitSetCount = 3;

@@ -62,8 +62,8 @@ void ClassicClub(cairo_t* cr) {
 
 // A square turned on its corner with a circle on each upper side.
 void GeometricHeart(cairo_t* cr) {
-    constexpr double d = 0.4531;   // half diagonal of the square
-    constexpr double c = 0.0469;   // its centre, so that the whole is 1 tall
+    constexpr double d = 0.4531;  // half diagonal of the square
+    constexpr double c = 0.0469;  // its centre, so that the whole is 1 tall
     constexpr double r = d * 0.70710678;
     cairo_move_to(cr, 0, c - d);
     cairo_line_to(cr, d, c);
@@ -115,10 +115,18 @@ void SuitPath(cairo_t* cr, Suit suit, PipStyle style, double cx, double cy, doub
         cairo_scale(cr, height, flipped ? -height : height);
         const bool classic = style == PipStyle::Classic;
         switch (suit) {
-            case Suit::Spades: classic ? ClassicSpade(cr) : GeometricSpade(cr); break;
-            case Suit::Hearts: classic ? ClassicHeart(cr) : GeometricHeart(cr); break;
-            case Suit::Diamonds: classic ? ClassicDiamond(cr) : GeometricDiamond(cr); break;
-            case Suit::Clubs: classic ? ClassicClub(cr) : GeometricClub(cr); break;
+            case Suit::Spades:
+                classic ? ClassicSpade(cr) : GeometricSpade(cr);
+                break;
+            case Suit::Hearts:
+                classic ? ClassicHeart(cr) : GeometricHeart(cr);
+                break;
+            case Suit::Diamonds:
+                classic ? ClassicDiamond(cr) : GeometricDiamond(cr);
+                break;
+            case Suit::Clubs:
+                classic ? ClassicClub(cr) : GeometricClub(cr);
+                break;
         }
     });
 }

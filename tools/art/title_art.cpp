@@ -24,10 +24,12 @@ struct Point {
 
 // The ridge line in fractions of the logo box: three peaks, the middle one
 // the highest, and the valleys between them.
-constexpr std::array<Point, 7> kRidge{{
-    {0.0, 1.0}, {0.2, 0.5}, {0.35, 0.74}, {0.5, 0.33}, {0.65, 0.74}, {0.8, 0.5}, {1.0, 1.0}}};
+constexpr std::array<Point, 7> kRidge{
+    {{0.0, 1.0}, {0.2, 0.5}, {0.35, 0.74}, {0.5, 0.33}, {0.65, 0.74}, {0.8, 0.5}, {1.0, 1.0}}};
 
-Point OnLogo(Point p) { return {p.x * kLogoW, p.y * kLogoH}; }
+Point OnLogo(Point p) {
+    return {p.x * kLogoW, p.y * kLogoH};
+}
 
 // The ridge as an open line, or closed along the bottom as the mountains' shape.
 void Ridge(cairo_t* cr, bool closed) {
@@ -37,8 +39,8 @@ void Ridge(cairo_t* cr, bool closed) {
 
 // A paler range further back, between and behind the three peaks.
 void FarRange(cairo_t* cr) {
-    constexpr std::array<Point, 6> kFar{{
-        {0.06, 1.0}, {0.32, 0.58}, {0.42, 0.68}, {0.6, 0.5}, {0.94, 1.0}, {0.06, 1.0}}};
+    constexpr std::array<Point, 6> kFar{
+        {{0.06, 1.0}, {0.32, 0.58}, {0.42, 0.68}, {0.6, 0.5}, {0.94, 1.0}, {0.06, 1.0}}};
     for (Point p : kFar) cairo_line_to(cr, p.x * kLogoW, p.y * kLogoH);
     cairo_close_path(cr);
     FillVertical(cr, Hex(0x8CC5A5), Hex(0x4A8A68), 0.5 * kLogoH, kLogoH);
@@ -140,7 +142,8 @@ void LogoAt(cairo_t* cr, const Fonts& fonts, double x, double y, double scale) {
 
 // A pill that looks like a button, for the advertisements (which are one
 // picture and carry their own words).
-void Pill(cairo_t* cr, const Fonts& fonts, const char* text, double x, double y, double w, double h) {
+void Pill(cairo_t* cr, const Fonts& fonts, const char* text, double x, double y, double w,
+          double h) {
     RoundedRect(cr, x, y + 4, w, h, h / 2);
     SetColor(cr, Hex(0x1B5E20));
     cairo_fill(cr);
@@ -156,7 +159,8 @@ void Pill(cairo_t* cr, const Fonts& fonts, const char* text, double x, double y,
 
 void FeltCard(cairo_t* cr, double w, double h, double r) {
     RoundedRect(cr, 0, 0, w, h, r);
-    cairo_pattern_t* felt = cairo_pattern_create_radial(w / 2, h * 0.4, 0, w / 2, h * 0.4, h * 0.75);
+    cairo_pattern_t* felt =
+        cairo_pattern_create_radial(w / 2, h * 0.4, 0, w / 2, h * 0.4, h * 0.75);
     cairo_pattern_add_color_stop_rgb(felt, 0, 0.2, 0.55, 0.36);
     cairo_pattern_add_color_stop_rgb(felt, 1, 0.04, 0.22, 0.15);
     cairo_set_source(cr, felt);

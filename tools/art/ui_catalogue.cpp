@@ -84,7 +84,8 @@ Atlas ControlsAtlas(const Fonts&) {
     for (const NamedColor& c : kButtonColors) {
         const Rgb color = c.color;
         const std::string name = std::string("ui/button/") + c.name;
-        Add(atlas, name, kButtonW, kButtonH, 2, [color](cairo_t* cr) { DrawButton(cr, color, false); });
+        Add(atlas, name, kButtonW, kButtonH, 2,
+            [color](cairo_t* cr) { DrawButton(cr, color, false); });
         Add(atlas, name + "_pressed", kButtonW, kButtonH, 2,
             [color](cairo_t* cr) { DrawButton(cr, color, true); });
     }
@@ -100,10 +101,14 @@ Atlas ControlsAtlas(const Fonts&) {
         [](cairo_t* cr) { DrawIconButton(cr, Glyph::SoundOn, kBlue, false); });
     Add(atlas, "ui/sound/off", kIconSize, kIconSize, 2,
         [](cairo_t* cr) { DrawIconButton(cr, Glyph::SoundOff, Hex(0x78909C), false); });
-    Add(atlas, "ui/check/on", kCheckSize, kCheckSize, 2, [](cairo_t* cr) { DrawCheckBox(cr, true); });
-    Add(atlas, "ui/check/off", kCheckSize, kCheckSize, 2, [](cairo_t* cr) { DrawCheckBox(cr, false); });
-    Add(atlas, "ui/arrow/left", kArrowSize, kArrowSize, 2, [](cairo_t* cr) { DrawArrow(cr, false); });
-    Add(atlas, "ui/arrow/right", kArrowSize, kArrowSize, 2, [](cairo_t* cr) { DrawArrow(cr, true); });
+    Add(atlas, "ui/check/on", kCheckSize, kCheckSize, 2,
+        [](cairo_t* cr) { DrawCheckBox(cr, true); });
+    Add(atlas, "ui/check/off", kCheckSize, kCheckSize, 2,
+        [](cairo_t* cr) { DrawCheckBox(cr, false); });
+    Add(atlas, "ui/arrow/left", kArrowSize, kArrowSize, 2,
+        [](cairo_t* cr) { DrawArrow(cr, false); });
+    Add(atlas, "ui/arrow/right", kArrowSize, kArrowSize, 2,
+        [](cairo_t* cr) { DrawArrow(cr, true); });
     return atlas;
 }
 
@@ -121,7 +126,9 @@ Atlas PicturesAtlas(const Fonts& fonts) {
         const std::string prefix = "digit/" + std::to_string(set) + "/";
         for (int d = 0; d <= 9; ++d) {
             Add(atlas, prefix + std::to_string(d), style.w, style.h, 2,
-                [&fonts, &style, d](cairo_t* cr) { DrawDigit(cr, fonts, style, std::to_string(d)); });
+                [&fonts, &style, d](cairo_t* cr) {
+                    DrawDigit(cr, fonts, style, std::to_string(d));
+                });
         }
         Add(atlas, prefix + "colon", ColonWidth(style), style.h, 2,
             [&fonts, &style](cairo_t* cr) { DrawDigit(cr, fonts, style, ":"); });
@@ -136,9 +143,11 @@ Atlas PicturesAtlas(const Fonts& fonts) {
     Add(atlas, "ui/lock/tile", kThumbW, kThumbH, 2, DrawLockedTile);
     Add(atlas, "ui/gift/box", kGiftSize, kGiftSize, 2, DrawGift);
     Add(atlas, "ui/tick", kTickSize, kTickSize, 2, DrawTick);
-    constexpr std::array<std::pair<const char*, DayCell>, 4> kCells{{
-        {"plain", DayCell::Plain}, {"selected", DayCell::Selected},
-        {"today", DayCell::Today}, {"mask", DayCell::Mask}}};
+    constexpr std::array<std::pair<const char*, DayCell>, 4> kCells{
+        {{"plain", DayCell::Plain},
+         {"selected", DayCell::Selected},
+         {"today", DayCell::Today},
+         {"mask", DayCell::Mask}}};
     for (auto [name, cell] : kCells) {
         const DayCell c = cell;
         Add(atlas, std::string("ui/day/") + name, kDayCellSize, kDayCellSize, 2,
@@ -176,7 +185,8 @@ Atlas PanelsAtlas(const Fonts&) {
     Add(atlas, "ui/loading/frame", 560, 36, 2, [](cairo_t* cr) { DrawLoadingFrame(cr, 560, 36); });
     Add(atlas, "ui/loading/fill", 552, 28, 2, [](cairo_t* cr) { DrawLoadingFill(cr, 552, 28); });
     Add(atlas, "ui/gift/panel", 200, 96, 2, [](cairo_t* cr) { DrawGiftPanel(cr, 200, 96); });
-    Add(atlas, "ui/trophy/tile", 150, 170, 2, [](cairo_t* cr) { DrawTrophyTile(cr, 150, 170, false); });
+    Add(atlas, "ui/trophy/tile", 150, 170, 2,
+        [](cairo_t* cr) { DrawTrophyTile(cr, 150, 170, false); });
     Add(atlas, "ui/trophy/tile_selected", 150, 170, 2,
         [](cairo_t* cr) { DrawTrophyTile(cr, 150, 170, true); });
     return atlas;
@@ -184,13 +194,14 @@ Atlas PanelsAtlas(const Fonts&) {
 
 Atlas RewardsAtlas(const Fonts& fonts) {
     Atlas atlas{"rewards", {}};
-    constexpr std::array<std::pair<const char*, Reward>, 3> kRewards{{
-        {"reward/face", Reward::PageComplete},
-        {"reward/background", Reward::Background},
-        {"reward/back", Reward::CardBack}}};
+    constexpr std::array<std::pair<const char*, Reward>, 3> kRewards{
+        {{"reward/face", Reward::PageComplete},
+         {"reward/background", Reward::Background},
+         {"reward/back", Reward::CardBack}}};
     for (auto [name, reward] : kRewards) {
         const Reward r = reward;
-        Add(atlas, name, kRewardW, kRewardH, 1.5, [&fonts, r](cairo_t* cr) { DrawReward(cr, fonts, r); });
+        Add(atlas, name, kRewardW, kRewardH, 1.5,
+            [&fonts, r](cairo_t* cr) { DrawReward(cr, fonts, r); });
     }
     return atlas;
 }
@@ -206,7 +217,8 @@ Atlas TitleAtlas(const Fonts& fonts) {
 
 Atlas AdsAtlas(const Fonts& fonts) {
     Atlas atlas{"ads", {}};
-    Add(atlas, "ads/banner", kBannerW, kBannerH, 2, [&fonts](cairo_t* cr) { DrawAdBanner(cr, fonts); });
+    Add(atlas, "ads/banner", kBannerW, kBannerH, 2,
+        [&fonts](cairo_t* cr) { DrawAdBanner(cr, fonts); });
     Add(atlas, "ads/interstitial", kInterstitialW, kInterstitialH, 2,
         [&fonts](cairo_t* cr) { DrawAdInterstitial(cr, fonts); });
     return atlas;

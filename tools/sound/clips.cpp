@@ -7,7 +7,8 @@ namespace tp::sound {
 namespace {
 
 // Notes as semitones from A4.
-constexpr int kE4 = -5, kG4 = -2, kC5 = 3, kE5 = 7, kG5 = 10, kC6 = 15, kE6 = 19, kG6 = 22, kC7 = 27;
+constexpr int kE4 = -5, kG4 = -2, kC5 = 3, kE5 = 7, kG5 = 10, kC6 = 15, kE6 = 19, kG6 = 22,
+              kC7 = 27;
 
 Samples Finished(Samples samples) {
     Finish(samples, kPeakDbfs);
@@ -204,10 +205,17 @@ Samples FailCard() {
 
 std::vector<Clip> AllClips() {
     return {
-        {"sort_card", SortCards()},   {"wrong", Wrong()},         {"win_game", WinGame()},
-        {"lose_game", LoseGame()},    {"button", Button()},       {"auto_win", AutoWin()},
-        {"show_hint", ShowHint()},    {"row_clear", RowClear()},  {"flip_card", FlipCard()},
-        {"swap_card", SwapCard()},    {"match_success", MatchSuccess()},
+        {"sort_card", SortCards()},
+        {"wrong", Wrong()},
+        {"win_game", WinGame()},
+        {"lose_game", LoseGame()},
+        {"button", Button()},
+        {"auto_win", AutoWin()},
+        {"show_hint", ShowHint()},
+        {"row_clear", RowClear()},
+        {"flip_card", FlipCard()},
+        {"swap_card", SwapCard()},
+        {"match_success", MatchSuccess()},
         {"fail_card", FailCard()},
     };
 }

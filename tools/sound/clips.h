@@ -10,7 +10,7 @@
 namespace tp::sound {
 
 struct Clip {
-    std::string name;   // the file is <index>_<name>.wav
+    std::string name;  // the file is <index>_<name>.wav
     Samples samples;
 };
 

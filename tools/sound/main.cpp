@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     const std::vector<tp::sound::Clip> clips = tp::sound::AllClips();
-    std::string json = "{\n  \"sampleRate\": " + std::to_string(tp::sound::kSampleRate) +
-                       ",\n  \"clips\": [\n";
+    std::string json =
+        "{\n  \"sampleRate\": " + std::to_string(tp::sound::kSampleRate) + ",\n  \"clips\": [\n";
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string file = std::to_string(i) + "_" + clips[i].name + ".wav";
         if (!tp::sound::WriteWav(dir + "/" + file, clips[i].samples)) {

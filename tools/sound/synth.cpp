@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-int SampleAt(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
+int SampleAt(double seconds) {
+    return static_cast<int>(std::lround(seconds * kSampleRate));
+}
 
 // A rise over `attack` seconds that starts and ends flat (half a cosine).
 double Rise(double t, double attack) {
@@ -43,7 +45,9 @@ private:
 
 }  // namespace
 
-Samples Silence(double seconds) { return Samples(static_cast<std::size_t>(SampleAt(seconds)), 0.0); }
+Samples Silence(double seconds) {
+    return Samples(static_cast<std::size_t>(SampleAt(seconds)), 0.0);
+}
 
 void AddChime(Samples& out, const Chime& chime) {
     struct Partial {
@@ -92,10 +96,10 @@ void AddSwish(Samples& out, const Swish& swish) {
         const double hz = swish.fromHz * std::pow(swish.toHz / swish.fromHz, along);
         const double noise = random.Range(-1, 1);
         const double shaped = filter.Step(noise, hz, swish.q);
-        const double envelope = swish.smooth
-                                    ? std::pow(std::sin(kPi * along), 2)
-                                    : Rise(t, swish.attack) *
-                                          (t < swish.attack ? 1 : std::exp(-(t - swish.attack) / swish.decay));
+        const double envelope =
+            swish.smooth ? std::pow(std::sin(kPi * along), 2)
+                         : Rise(t, swish.attack) *
+                               (t < swish.attack ? 1 : std::exp(-(t - swish.attack) / swish.decay));
         out[static_cast<std::size_t>(i)] += swish.gain * envelope * shaped;
     }
 }
@@ -116,6 +120,8 @@ void Finish(Samples& out, double dbfs) {
     }
 }
 
-double NoteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double NoteHz(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 }  // namespace tp::sound

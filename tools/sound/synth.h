@@ -19,11 +19,11 @@ Samples Silence(double seconds);
 // inharmonic one for a bell's shimmer), each decaying faster the higher it is.
 struct Chime {
     double hz = 440;
-    double start = 0;      // seconds into the buffer
+    double start = 0;  // seconds into the buffer
     double gain = 1;
-    double decay = 0.3;    // seconds for the fundamental to fall to 1/e
-    double attack = 0.004; // seconds
-    double brightness = 1; // scales the upper partials
+    double decay = 0.3;     // seconds for the fundamental to fall to 1/e
+    double attack = 0.004;  // seconds
+    double brightness = 1;  // scales the upper partials
 };
 void AddChime(Samples& out, const Chime& chime);
 
@@ -40,8 +40,8 @@ struct Swish {
     double q = 1.2;
     double gain = 1;
     double attack = 0.01;
-    double decay = 0.03;       // seconds to 1/e after the attack
-    bool smooth = false;       // a rounded rise and fall over the whole length instead
+    double decay = 0.03;  // seconds to 1/e after the attack
+    bool smooth = false;  // a rounded rise and fall over the whole length instead
     std::uint64_t seed = 1;
 };
 void AddSwish(Samples& out, const Swish& swish);
