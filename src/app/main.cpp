@@ -1,6 +1,7 @@
 // The game's one executable: reads the command line and runs the game in a
 // window, under the headless driver, or one of the deal tools.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,27 @@
 
 #ifdef TP_HAVE_SDL
 #include "backends/sdl/sdl_window.h"
+#include "shell/game.h"
 #endif
 
 namespace {
 
 int RunWindowMode(const tp::CommandLine& line) {
 #ifdef TP_HAVE_SDL
+    // The window owns the game through a handle and rebuilds it on a fresh
+    // platform when the game asks to restart from its first screen.
+    const tp::GameFactory makeGame = [](tp::Platform& platform) -> tp::Result<tp::GameHandle> {
+        auto game = tp::Game::Create(platform);
+        if (!game) return game.Failure();
+        return tp::GameHandle(std::shared_ptr<tp::Game>(game.Take()));
+    };
     return tp::RunWindow({.prefsPath = line.prefsPath,
                           .size = line.window,
                           .fullscreen = line.fullscreen,
-                          .noAds = line.noAds});
+                          .noAds = line.noAds,
+                          .assetsDirectory = {},
+                          .dataDirectory = TP_DATA_DIR},
+                         makeGame);
 #else
     (void)line;
     std::cerr << "threepeaks: this build has no window; try --headless\n";

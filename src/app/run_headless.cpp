@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game_state.h"
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "shell/game.h"
 
 namespace tp {
 
@@ -28,7 +30,12 @@ int RunHeadless(const CommandLine& line) {
     options.dataDirectory = TP_DATA_DIR;
     HeadlessHost host(options);
     if (!host.StartupWarning().empty()) std::cerr << "threepeaks: " << host.StartupWarning() << '\n';
-    Driver driver(host, DriverGame{});
+    auto game = Game::Create(host.GetPlatform());
+    if (!game) {
+        std::cerr << "threepeaks: " << game.Failure().message << '\n';
+        return 2;
+    }
+    Driver driver(host, MakeDriverGame(*game.Value()));
     return driver.Run(line.script == "-" ? std::cin : file, std::cout);
 }
 

@@ -6,7 +6,7 @@
 namespace tp {
 
 // Returns the exit status: 0 when every command succeeded, 1 when any failed,
-// 2 when the script cannot be read.
+// 2 when the script cannot be read or the game's screens cannot be loaded.
 int RunHeadless(const CommandLine& line);
 
 }  // namespace tp

@@ -1,0 +1,20 @@
+// The game's part of the headless driver's state: which screens are visible,
+// the mode and level, the orientation, the screen-shape flags, the deal on the
+// play screen and its texts, read from the controllers as they are.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "backends/headless/driver.h"
+#include "shell/game.h"
+
+namespace tp {
+
+// Adds the game's fields to `state` (see the driver's contract for their shapes).
+void FillGameState(Game& game, nlohmann::json& state);
+
+// What the driver needs of `game`: the state above and the card views in
+// AllCardList order. `game` must outlive the driver.
+DriverGame MakeDriverGame(Game& game);
+
+}  // namespace tp

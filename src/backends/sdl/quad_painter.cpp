@@ -1,0 +1,175 @@
+// The three ways of painting a quad. Turned pictures are not painted as
+// triangles: SDL's software renderer takes two triangles that form an upright
+// rectangle for a plain copy and drops their texture coordinates, which would
+// draw a picture turned a quarter transposed.
+#include "backends/sdl/quad_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tp {
+namespace {
+
+constexpr float kDegreesPerRadian = 180 / 3.14159265f;
+
+bool IsUpright(const Affine& m) {
+    const float size = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
+    const float tolerance = 1e-5f * size;
+    return std::abs(m.b) <= tolerance && std::abs(m.c) <= tolerance;
+}
+
+// The picture's axes stay at right angles on the screen: a turn, a mirror and
+// a scale along each axis, but no shear.
+bool IsTurnedCopy(const Affine& m) {
+    const float size = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
+    return std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * size * size;
+}
+
+SDL_Rect SourceRect(const Brush& brush) {
+    return {static_cast<int>(std::lround(brush.source.x)),
+            static_cast<int>(std::lround(brush.source.y)),
+            std::max(1, static_cast<int>(std::lround(brush.source.w))),
+            std::max(1, static_cast<int>(std::lround(brush.source.h)))};
+}
+
+void Modulate(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+QuadPainter::QuadPainter(SDL_Renderer* renderer) : m_renderer(renderer) {
+    if (IsSoftware(renderer)) m_resampled.emplace(renderer);
+}
+
+void QuadPainter::Paint(const Affine& m, Rect local, const Brush& brush) {
+    if (!(local.w > 0) || !(local.h > 0)) return;
+    if (IsUpright(m))
+        PaintUpright(m, local, brush);
+    else if (brush.texture.texture && IsTurnedCopy(m))
+        PaintTurned(m, local, brush);
+    else
+        PaintTriangles(m, local, brush);
+}
+
+void QuadPainter::EndFrame() {
+    if (m_resampled) m_resampled->EndFrame();
+}
+
+void QuadPainter::Clear() {
+    if (m_resampled) m_resampled->Clear();
+}
+
+bool QuadPainter::Outside(float left, float top, float right, float bottom) const {
+    return right < 0 || bottom < 0 || left > static_cast<float>(m_screen.width) ||
+           top > static_cast<float>(m_screen.height);
+}
+
+SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_Rect& source) {
+    source = SourceRect(brush);
+    const bool sameSize = source.w == width && source.h == height;
+    if (sameSize || !m_resampled || !brush.pixels || width < 1 || height < 1) return brush.texture;
+    const SizedTexture resampled =
+        m_resampled->Get(brush.atlas, brush.pixels, source, width, height);
+    if (!resampled.texture) return brush.texture;
+    source = {0, 0, width, height};
+    return resampled;
+}
+
+// The quad as a rectangle of the screen, mirrored by flipping.
+void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) {
+    const Vec2 upperLeft = m.Apply({local.x, local.y + local.h});
+    const Vec2 lowerRight = m.Apply({local.x + local.w, local.y});
+    SDL_FRect target{std::min(upperLeft.x, lowerRight.x), std::min(upperLeft.y, lowerRight.y),
+                     std::abs(lowerRight.x - upperLeft.x), std::abs(lowerRight.y - upperLeft.y)};
+    if (Outside(target.x, target.y, target.x + target.w, target.y + target.h)) return;
+    const SDL_Color c = brush.color;
+    if (!brush.texture.texture) {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &target);
+        return;
+    }
+    const int width = static_cast<int>(std::lround(target.w));
+    const int height = static_cast<int>(std::lround(target.h));
+    SDL_Rect source;
+    const SizedTexture texture = AtSize(brush, width, height, source);
+    if (source.w == width && source.h == height) {
+        // On whole pixels, so that the copy is one to one.
+        target = {std::round(target.x), std::round(target.y), static_cast<float>(width),
+                  static_cast<float>(height)};
+    }
+    int flip = SDL_FLIP_NONE;
+    if (lowerRight.x < upperLeft.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (lowerRight.y < upperLeft.y) flip |= SDL_FLIP_VERTICAL;
+    Modulate(texture.texture, c);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(m_renderer, texture.texture, &source, &target);
+    else
+        SDL_RenderCopyExF(m_renderer, texture.texture, &source, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture turned (and maybe mirrored and stretched along its own axes): one
+// rotated copy. In the picture's own axes (x right, y down) the transform is a
+// turn times a scale along each axis; a negative height is a vertical flip, and
+// a negative width is a half turn more with that flip.
+void QuadPainter::PaintTurned(const Affine& m, Rect local, const Brush& brush) {
+    const Vec2 across{m.a, m.b};  // the picture's x axis on the screen
+    const Vec2 down{-m.c, -m.d};  // its y axis (local y points up)
+    const float angle = std::atan2(across.y, across.x);
+    const float width = std::hypot(across.x, across.y) * local.w;
+    // The y axis against the turned picture's own downward direction.
+    const float height = (down.x * -std::sin(angle) + down.y * std::cos(angle)) * local.h;
+    const Vec2 centre = m.Apply(local.Centre());
+    const float reach = (width + std::abs(height)) / 2;
+    if (Outside(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach)) return;
+    SDL_Rect source;
+    const SizedTexture texture =
+        AtSize(brush, static_cast<int>(std::lround(width)),
+               static_cast<int>(std::lround(std::abs(height))), source);
+    const SDL_FRect target{centre.x - width / 2, centre.y - std::abs(height) / 2, width,
+                           std::abs(height)};
+    Modulate(texture.texture, brush.color);
+    SDL_RenderCopyExF(m_renderer, texture.texture, &source, &target, angle * kDegreesPerRadian,
+                      nullptr, height < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+// Any transform at all: the four corners as two triangles.
+void QuadPainter::PaintTriangles(const Affine& m, Rect local, const Brush& brush) {
+    // Lower-left, upper-left, upper-right, lower-right: the picture's
+    // bottom-left, top-left, top-right and bottom-right.
+    const std::array<Vec2, 4> corners{m.Apply({local.x, local.y}),
+                                      m.Apply({local.x, local.y + local.h}),
+                                      m.Apply({local.x + local.w, local.y + local.h}),
+                                      m.Apply({local.x + local.w, local.y})};
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Vec2 p : corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    if (Outside(left, top, right, bottom)) return;
+    SDL_Texture* texture = brush.texture.texture;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    if (texture) {
+        const float tw = static_cast<float>(brush.texture.width);
+        const float th = static_cast<float>(brush.texture.height);
+        u0 = brush.source.x / tw, u1 = (brush.source.x + brush.source.w) / tw;
+        v0 = brush.source.y / th, v1 = (brush.source.y + brush.source.h) / th;
+        Modulate(texture, {255, 255, 255, 255});  // the vertices carry the tint
+    }
+    const std::array<SDL_FPoint, 4> uv{{{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {{corners[i].x, corners[i].y}, brush.color, uv[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), 4, kIndices, 6);
+}
+
+}  // namespace tp

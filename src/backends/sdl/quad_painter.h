@@ -1,0 +1,59 @@
+// Paints one quad, a picture or a plain colour, placed on the screen by an
+// element's transform, along the cheapest path that draws it faithfully: an
+// upright quad as a rectangle (mirrored by flipping), a turned picture as one
+// rotated copy, anything else (a shear, a turned plain rectangle) as two
+// triangles. With a software renderer pictures are first resampled to the size
+// they are drawn at, so that most of a frame is plain one-to-one copies.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "backends/sdl/resampled_sprites.h"
+#include "backends/sdl/sdl_handles.h"
+#include "platform/geometry.h"
+#include "platform/screen.h"
+
+namespace tp {
+
+// What a quad is filled with.
+struct Brush {
+    SizedTexture texture;           // none: a plain fill of the colour
+    SDL_Surface* pixels = nullptr;  // the texture's pixels when it may be resampled
+    int atlas = -1;                 // names `pixels` among the atlases
+    SDL_FRect source{};             // in texture pixels
+    SDL_Color color{255, 255, 255, 255};
+};
+
+class QuadPainter {
+public:
+    explicit QuadPainter(SDL_Renderer* renderer);
+
+    // True when pictures are resampled: their brushes should carry pixels.
+    bool Resamples() const { return m_resampled.has_value(); }
+
+    // The screen's size in pixels, for leaving out what falls outside it.
+    void SetScreen(ScreenSize screen) { m_screen = screen; }
+
+    // `local` is a rectangle of the element's own space (y up); the brush's
+    // source rectangle is stretched over it, its top edge at the top.
+    void Paint(const Affine& screenFromLocal, Rect local, const Brush& brush);
+
+    void EndFrame();
+    void Clear();
+
+private:
+    void PaintUpright(const Affine& m, Rect local, const Brush& brush);
+    void PaintTurned(const Affine& m, Rect local, const Brush& brush);
+    void PaintTriangles(const Affine& m, Rect local, const Brush& brush);
+    // The texture and source rectangle to draw `brush` at width × height.
+    SizedTexture AtSize(const Brush& brush, int width, int height, SDL_Rect& source);
+    bool Outside(float left, float top, float right, float bottom) const;
+
+    SDL_Renderer* m_renderer;
+    ScreenSize m_screen;
+    std::optional<ResampledSprites> m_resampled;
+};
+
+}  // namespace tp

@@ -1,0 +1,62 @@
+// The cache of resampled pictures and the resampling itself.
+#include "backends/sdl/resampled_sprites.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tp {
+namespace {
+
+// Two frames: this one and the one before, so that a picture drawn every frame
+// stays, and one drawn at a new size every frame does not pile up.
+constexpr std::uint64_t kUnusedFrames = 1;
+
+SurfacePtr MakeSurface(int width, int height, Uint32 format) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+}
+
+}  // namespace
+
+SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
+    const Uint32 format = pixels->format->format;
+    SurfacePtr halved;
+    SDL_Surface* from = pixels;
+    SDL_Rect area = source;
+    while (area.w > 2 * width || area.h > 2 * height) {
+        SurfacePtr half = MakeSurface(area.w > 2 * width ? area.w / 2 : area.w,
+                                      area.h > 2 * height ? area.h / 2 : area.h, format);
+        if (!half || SDL_SoftStretchLinear(from, &area, half.get(), nullptr) != 0) break;
+        area = {0, 0, half->w, half->h};
+        halved = std::move(half);
+        from = halved.get();
+    }
+    SurfacePtr result = MakeSurface(width, height, format);
+    if (!result || SDL_SoftStretchLinear(from, &area, result.get(), nullptr) != 0) return nullptr;
+    return result;
+}
+
+SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source,
+                                   int width, int height) {
+    const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
+    auto [it, added] = m_entries.try_emplace(key);
+    Entry& entry = it->second;
+    entry.lastUsed = m_frame;
+    if (added) {
+        if (SurfacePtr resampled = Resample(pixels, source, width, height)) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, resampled.get()));
+            // Copied one to one, or turned: a smooth turn in software costs three
+            // times a plain one, for edges that are in motion anyway.
+            if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
+        }
+    }
+    if (!entry.texture) return {};
+    return {entry.texture.get(), width, height};
+}
+
+void ResampledSprites::EndFrame() {
+    std::erase_if(m_entries,
+                  [this](const auto& entry) { return m_frame - entry.second.lastUsed > kUnusedFrames; });
+    ++m_frame;
+}
+
+}  // namespace tp

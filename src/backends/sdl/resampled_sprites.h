@@ -1,0 +1,48 @@
+// For a renderer that draws in software: pictures resampled once to the exact
+// pixel size they are drawn at, so that a frame copies them one to one instead
+// of scaling every picture again (a scaled copy costs several times a plain
+// one). A picture whose size changes at every frame (a card growing in) gets a
+// new copy each frame; copies not drawn in the last two frames are released.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "backends/sdl/sdl_handles.h"
+
+namespace tp {
+
+class ResampledSprites {
+public:
+    explicit ResampledSprites(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    // `source` of the atlas `pixels` (atlas number `atlas`) at width × height
+    // pixels, smoothly resampled; no texture when it cannot be made.
+    SizedTexture Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source, int width,
+                     int height);
+
+    void EndFrame();
+    void Clear() { m_entries.clear(); }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+    using Key = std::tuple<int, int, int, int, int, int, int>;
+
+    SDL_Renderer* m_renderer;
+    std::map<Key, Entry> m_entries;
+    std::uint64_t m_frame = 0;
+};
+
+// `source` of `pixels` resampled to width × height: bilinear, after halving
+// (averaging 2 × 2 pixels) while the picture is more than twice the size, so
+// that a strong reduction keeps its detail instead of aliasing. Same pixel
+// format as `pixels` (32 bits a pixel).
+SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
+
+}  // namespace tp

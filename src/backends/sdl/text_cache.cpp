@@ -1,0 +1,165 @@
+// Rasterising texts line by line and composing the lines, their alignment and
+// the outline into one surface.
+#include "backends/sdl/text_cache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace tp {
+namespace {
+
+constexpr std::uint64_t kUnusedFrames = 120;
+constexpr int kLargestPixelSize = 512;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kOutline{0, 0, 0, 255};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// A thin outline that grows with the text, so that small and large texts read
+// alike on a busy table.
+int OutlineWidth(int pixelSize) {
+    return std::max(1, pixelSize / 16);
+}
+
+int AlignedX(TextAlign align, int blockWidth, int lineWidth) {
+    switch (align) {
+        case TextAlign::Left:
+            return 0;
+        case TextAlign::Centre:
+            return (blockWidth - lineWidth) / 2;
+        case TextAlign::Right:
+            return blockWidth - lineWidth;
+    }
+    return 0;
+}
+
+struct Line {
+    std::string text;
+    SurfacePtr fill;
+    SurfacePtr outline;
+};
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontDirectory)
+    : m_renderer(renderer), m_fontDirectory(std::move(fontDirectory)) {
+    m_ttfReady = TTF_Init() == 0;
+    if (!m_ttfReady) std::fprintf(stderr, "threepeaks: cannot start SDL_ttf: %s\n", TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    m_entries.clear();
+    for (Face& face : m_faces)
+        if (face.font) TTF_CloseFont(face.font);
+    if (m_ttfReady) TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(bool bold) {
+    Face& face = m_faces[bold ? 1 : 0];
+    if (face.font || face.failed || !m_ttfReady) return face.font;
+    const std::string path =
+        m_fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    face.font = TTF_OpenFont(path.c_str(), 32);
+    if (!face.font) {
+        face.failed = true;
+        std::fprintf(stderr, "threepeaks: cannot read the font %s: %s\n", path.c_str(),
+                     TTF_GetError());
+    }
+    return face.font;
+}
+
+SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.find_first_not_of(" \n") == std::string::npos) return {};
+    TextStyle key = style;
+    key.pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
+    auto [it, added] = m_entries.try_emplace({text, key});
+    Entry& entry = it->second;
+    entry.lastUsed = m_frame;
+    if (added) {
+        SurfacePtr surface = Render(text, key);
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+        }
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style) {
+    TTF_Font* font = Font(style.bold);
+    if (!font) return nullptr;
+    TTF_SetFontSize(font, style.pixelSize);
+    const int outline = style.outline ? OutlineWidth(style.pixelSize) : 0;
+    const int lineSkip = TTF_FontLineSkip(font);
+
+    std::vector<Line> lines;
+    int widest = 0;
+    for (const std::string& part : SplitLines(text)) {
+        Line& line = lines.emplace_back();
+        line.text = part;
+        if (part.empty()) continue;  // an empty line only takes its height
+        line.fill.reset(TTF_RenderUTF8_Blended(font, part.c_str(), kWhite));
+        if (line.fill) widest = std::max(widest, line.fill->w);
+    }
+    if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        for (Line& line : lines)
+            if (line.fill)
+                line.outline.reset(TTF_RenderUTF8_Blended(font, line.text.c_str(), kOutline));
+        TTF_SetFontOutline(font, 0);
+    }
+    if (widest == 0) return nullptr;
+
+    const int width = widest + 2 * outline;
+    const int height = static_cast<int>(lines.size()) * lineSkip + 2 * outline;
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) return nullptr;
+    // Transparent white under plain text, so that blending the glyphs' edges
+    // keeps them white; transparent black under an outline, which is black.
+    const Uint32 clear = outline > 0 ? 0x00000000u : 0x00FFFFFFu;
+    SDL_FillRect(block.get(), nullptr, clear);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (!line.fill) continue;
+        const int x = AlignedX(style.align, widest, line.fill->w);
+        const int y = static_cast<int>(i) * lineSkip;
+        if (line.outline) {
+            SDL_Rect at{x, y, 0, 0};
+            SDL_BlitSurface(line.outline.get(), nullptr, block.get(), &at);
+        }
+        SDL_Rect at{x + outline, y + outline, 0, 0};
+        SDL_BlitSurface(line.fill.get(), nullptr, block.get(), &at);
+    }
+    return block;
+}
+
+void TextCache::EndFrame() {
+    std::erase_if(m_entries, [this](const auto& entry) {
+        return m_frame - entry.second.lastUsed > kUnusedFrames;
+    });
+    ++m_frame;
+}
+
+void TextCache::Clear() {
+    m_entries.clear();
+}
+
+}  // namespace tp

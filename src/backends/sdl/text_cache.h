@@ -1,0 +1,70 @@
+// Texts rendered by SDL2_ttf into textures, kept while they are drawn: a label
+// is rasterised once, not every frame. The textures are white (with a black
+// outline when asked) so that one texture serves every colour and opacity
+// through the texture's colour and alpha modulation.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "backends/sdl/sdl_handles.h"
+#include "platform/ui/components.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace tp {
+
+struct TextStyle {
+    int pixelSize = 32;
+    bool bold = false;
+    bool outline = false;
+    TextAlign align = TextAlign::Centre;  // of the lines among themselves
+
+    friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
+};
+
+class TextCache {
+public:
+    // Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from `fontDirectory` when
+    // first needed.
+    TextCache(SDL_Renderer* renderer, std::string fontDirectory);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The text's lines ("\n" breaks them) rendered in the style; no texture for
+    // a blank text or when the font cannot be read (reported once).
+    SizedTexture Get(const std::string& text, const TextStyle& style);
+
+    // Ends a drawn frame: texts not drawn for a while are released.
+    void EndFrame();
+    void Clear();
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Face {
+        TTF_Font* font = nullptr;
+        bool failed = false;
+    };
+
+    TTF_Font* Font(bool bold);
+    SurfacePtr Render(const std::string& text, const TextStyle& style);
+
+    SDL_Renderer* m_renderer;
+    std::string m_fontDirectory;
+    bool m_ttfReady = false;
+    Face m_faces[2];  // regular, bold
+    std::map<std::tuple<std::string, TextStyle>, Entry> m_entries;
+    std::uint64_t m_frame = 0;
+};
+
+}  // namespace tp

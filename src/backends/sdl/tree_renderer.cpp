@@ -1,0 +1,170 @@
+// The walk over the element tree. Every element's transform is built on the way
+// down (screen ← parent ← element), so that a frame costs one matrix product per
+// element; the opacity of the groups is multiplied on the way down too.
+#include "backends/sdl/tree_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/sprite_catalogue.h"
+#include "platform/ui/element.h"
+
+namespace tp {
+namespace {
+
+// A pressed button's picture is drawn this much darker.
+constexpr float kPressedShade = 0.8f;
+
+Uint8 ToByte(float value) {
+    if (!(value > 0)) return 0;  // negative and NaN
+    return static_cast<Uint8>(std::lround(std::min(value, 1.0f) * 255));
+}
+
+SDL_Color Tint(const Color& color, float alpha, float shade) {
+    return {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade),
+            ToByte(color.a * alpha)};
+}
+
+// World space (canvas units, y up, origin at the canvas centre) to the pixels
+// of the screen (y down, origin top left).
+Affine ScreenFromWorld(const CanvasMapping& mapping) {
+    const float ppu = mapping.pixelsPerUnit;
+    return {ppu, 0, 0, -ppu, static_cast<float>(mapping.screen.width) / 2,
+            static_cast<float>(mapping.screen.height) / 2};
+}
+
+// The largest rectangle of the aspect (width over height) inside `r`, centred.
+Rect FitAspect(Rect r, float aspect) {
+    if (!(aspect > 0) || r.h <= 0) return r;
+    if (r.w / r.h > aspect) {
+        const float w = r.h * aspect;
+        return {r.x + (r.w - w) / 2, r.y, w, r.h};
+    }
+    const float h = r.w / aspect;
+    return {r.x, r.y + (r.h - h) / 2, r.w, h};
+}
+
+float AlignedX(TextAlign align, Rect box, float width) {
+    switch (align) {
+        case TextAlign::Left:
+            return box.x;
+        case TextAlign::Centre:
+            return box.x + (box.w - width) / 2;
+        case TextAlign::Right:
+            return box.x + box.w - width;
+    }
+    return box.x;
+}
+
+// y points up in an element's space: the top is the rectangle's far edge.
+float AlignedY(TextVAlign align, Rect box, float height) {
+    switch (align) {
+        case TextVAlign::Top:
+            return box.y + box.h - height;
+        case TextVAlign::Middle:
+            return box.y + (box.h - height) / 2;
+        case TextVAlign::Bottom:
+            return box.y;
+    }
+    return box.y;
+}
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const SpriteCatalogue* sprites,
+                           const std::string& assetsDirectory)
+    : m_renderer(renderer),
+      m_sprites(sprites),
+      m_painter(renderer),
+      m_atlases(renderer, sprites, assetsDirectory, m_painter.Resamples()),
+      m_texts(renderer, assetsDirectory + "/fonts") {}
+
+void TreeRenderer::Draw(const Element& root, const CanvasMapping& mapping) {
+    m_pixelsPerUnit = mapping.pixelsPerUnit;
+    m_painter.SetScreen(mapping.screen);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // The tree may be drawn from an inner element: it keeps its place and the
+    // opacity of the groups above it.
+    const Element* parent = root.Parent();
+    if (!parent || parent->ActiveInHierarchy()) {
+        const Affine screenFromParent =
+            parent ? ScreenFromWorld(mapping) * parent->LocalToWorld() : ScreenFromWorld(mapping);
+        DrawSubtree(root, screenFromParent, parent ? parent->EffectiveAlpha() : 1);
+    }
+    m_painter.EndFrame();
+    m_atlases.EndFrame();
+    m_texts.EndFrame();
+}
+
+void TreeRenderer::DropTextures() {
+    m_painter.Clear();
+    m_atlases.Clear();
+    m_texts.Clear();
+}
+
+void TreeRenderer::DrawSubtree(const Element& element, const Affine& screenFromParent,
+                               float alpha) {
+    if (!element.active) return;
+    if (element.group) alpha *= std::clamp(element.group->alpha, 0.0f, 1.0f);
+    if (!(alpha > 0)) return;  // nothing of the subtree shows
+    const Affine screenFromLocal = screenFromParent * element.LocalToParent();
+    if (element.image) DrawImage(element, screenFromLocal, alpha);
+    if (element.text) DrawText(element, screenFromLocal, alpha);
+    for (const auto& child : element.Children()) DrawSubtree(*child, screenFromLocal, alpha);
+}
+
+void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLocal, float alpha) {
+    const Image& image = *element.image;
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (!(fill > 0)) return;
+    const bool pressed = element.button && element.button->pressed;
+    Brush brush;
+    brush.color = Tint(image.color, alpha, pressed ? kPressedShade : 1);
+    if (brush.color.a == 0) return;
+    Rect local = element.LocalRect();
+    if (!image.sprite.empty()) {
+        // A name the catalogue does not know was reported when the screen was
+        // loaded; drawing a plain rectangle instead would cover the screen.
+        const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
+        if (!sprite) return;
+        const AtlasPicture atlas = m_atlases.Get(sprite->atlas);
+        if (!atlas.texture.texture) return;
+        brush.texture = atlas.texture;
+        brush.pixels = atlas.pixels;
+        brush.atlas = sprite->atlas;
+        brush.source = {static_cast<float>(sprite->x), static_cast<float>(sprite->y),
+                        static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+        if (image.preserveAspect && sprite->h > 0)
+            local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
+    }
+    // A horizontal fill from the left edge: the left share of the rectangle
+    // shows the left share of the picture.
+    local.w *= fill;
+    brush.source.w *= fill;
+    m_painter.Paint(screenFromLocal, local, brush);
+}
+
+void TreeRenderer::DrawText(const Element& element, const Affine& screenFromLocal, float alpha) {
+    const Text& text = *element.text;
+    Brush brush;
+    brush.color = Tint(text.color, alpha, 1);
+    if (brush.color.a == 0 || text.text.empty()) return;
+    // Rasterised at the canvas's scale; the element's own scale stretches the
+    // texture, so a popup growing in does not rasterise its labels every frame.
+    const float ppu = m_pixelsPerUnit;
+    const TextStyle style{static_cast<int>(std::lround(text.fontSize * ppu)), text.bold,
+                          text.outline, text.align};
+    brush.texture = m_texts.Get(text.text, style);
+    if (!brush.texture.texture) return;
+    brush.source = {0, 0, static_cast<float>(brush.texture.width),
+                    static_cast<float>(brush.texture.height)};
+    const float width = static_cast<float>(brush.texture.width) / ppu;
+    const float height = static_cast<float>(brush.texture.height) / ppu;
+    const Rect box = element.LocalRect();
+    m_painter.Paint(screenFromLocal,
+                    {AlignedX(text.align, box, width), AlignedY(text.valign, box, height), width,
+                     height},
+                    brush);
+}
+
+}  // namespace tp

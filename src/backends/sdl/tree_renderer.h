@@ -1,0 +1,52 @@
+// Draws an element tree with an SDL renderer, as the game's screens are meant to
+// look: depth first in sibling order, children over their parent; hidden
+// elements and subtrees made invisible by an opacity group left out; pictures
+// from the sprite atlases tinted by their colour and opacity; texts through
+// SDL2_ttf. The same drawing serves the window and off-screen screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "backends/sdl/atlas_textures.h"
+#include "backends/sdl/quad_painter.h"
+#include "backends/sdl/text_cache.h"
+#include "platform/geometry.h"
+#include "platform/ui/canvas.h"
+
+namespace tp {
+
+class Element;
+class SpriteCatalogue;
+
+class TreeRenderer {
+public:
+    // `sprites` may be null (no art: pictures are left out, plain rectangles
+    // are still drawn). The atlases are read from `assetsDirectory`, the fonts
+    // from its fonts/ folder. The renderer and the catalogue must outlive this.
+    TreeRenderer(SDL_Renderer* renderer, const SpriteCatalogue* sprites,
+                 const std::string& assetsDirectory);
+
+    // Draws the tree over what the target holds. The renderer's viewport is the
+    // screen of `mapping`: its pixel (0, 0) is the screen's top left.
+    void Draw(const Element& root, const CanvasMapping& mapping);
+
+    // Forgets every texture, for when the renderer has lost them (a reset
+    // graphics device).
+    void DropTextures();
+
+private:
+    void DrawSubtree(const Element& element, const Affine& screenFromParent, float alpha);
+    void DrawImage(const Element& element, const Affine& screenFromLocal, float alpha);
+    void DrawText(const Element& element, const Affine& screenFromLocal, float alpha);
+
+    SDL_Renderer* m_renderer;
+    const SpriteCatalogue* m_sprites;
+    QuadPainter m_painter;
+    AtlasTextures m_atlases;
+    TextCache m_texts;
+    float m_pixelsPerUnit = 1;
+};
+
+}  // namespace tp

@@ -1,0 +1,372 @@
+// The window's loop. A frame runs when something happened (input, a resize, a
+// timer or routine falling due, an advertisement's notification) or while
+// something animates; otherwise the loop sleeps in SDL_WaitEventTimeout until
+// the next deadline, so an idle screen costs next to no CPU.
+#include "backends/sdl/window_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/pointer_dispatcher.h"
+
+namespace tp {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+// After a stall (the window dragged, the machine busy) animations go on from
+// where they were rather than jumping ahead.
+constexpr double kLongestFrame = 0.1;
+// The window's own keys in the preferences store, apart from the game's.
+constexpr const char* kWindowSizeKey = "WINDOW_SIZE";
+constexpr const char* kWindowLockKey = "WINDOW_LOCK";
+
+// prefs.sqlite3 in the per-user folder SDL picks for this game.
+std::string DefaultPrefsPath() {
+    char* folder = SDL_GetPrefPath("threepeaks", "ThreePeaks");
+    if (!folder) return "prefs.sqlite3";
+    std::string path = std::string(folder) + "prefs.sqlite3";
+    SDL_free(folder);
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    SDL_RWclose(file);
+    return true;
+}
+
+// assets/ beside the executable (an installed game, or the build tree, where the
+// executable sits at the top), else the assets of the build this was made in.
+std::string FindAssets(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    if (char* base = SDL_GetBasePath()) {
+        const std::string beside = std::string(base) + "assets";
+        SDL_free(base);
+        if (FileExists(beside + "/sprites.json")) return beside;
+    }
+    return TP_BUILD_ASSETS_DIR;
+}
+
+std::uint64_t TimeSeed() {
+    return static_cast<std::uint64_t>(
+               std::chrono::system_clock::now().time_since_epoch().count()) ^
+           SDL_GetPerformanceCounter();
+}
+
+ScreenSize UsableDesktop() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0};
+    return {usable.w, usable.h};
+}
+
+}  // namespace
+
+// One run of the game: the platform bundle it is built on and the game itself.
+// Made anew when the game is rebuilt from its first screen.
+struct GameRun {
+    struct Services {
+        Preferences& prefs;
+        Clock& clock;
+        Random& random;
+        Screen& screen;
+        Audio& audio;
+        AppServices& app;
+        const SpriteCatalogue* sprites;
+        std::string dataDirectory;
+        std::string startupWarning;
+        bool ads;
+    };
+
+    explicit GameRun(const Services& s)
+        : ads(s.ads ? std::make_unique<MinimalAds>() : nullptr),
+          platform{.prefs = s.prefs,
+                   .clock = s.clock,
+                   .random = s.random,
+                   .screen = s.screen,
+                   .audio = s.audio,
+                   .app = s.app,
+                   .ads = ads.get(),
+                   .input = input,
+                   .loop = loop,
+                   .handlers = handlers,
+                   .canvas = canvas,
+                   .scaler = scaler,
+                   .sizeChanges = sizeChanges,
+                   .sprites = s.sprites,
+                   .dataDirectory = s.dataDirectory,
+                   .startupWarning = s.startupWarning} {}
+
+    FrameLoop loop;
+    HandlerRegistry handlers;
+    Element canvas{"Canvas"};
+    CanvasScaler scaler;
+    SizeChangeEvents sizeChanges;
+    Input input;
+    PointerDispatcher dispatcher{canvas, handlers};
+    std::unique_ptr<MinimalAds> ads;
+    Platform platform;
+    CanvasMapping mapping;
+    ScreenSize reportedSize{0, 0};
+    // Last, so that the game is released before the platform it was built on.
+    GameHandle game;
+};
+
+WindowHost::WindowHost(const WindowOptions& options)
+    : m_options(options),
+      m_opened(OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath()
+                                                         : options.prefsPath)),
+      m_random(TimeSeed()),
+      m_screen(ParseOrientationLock(m_opened.prefs->GetString(kWindowLockKey))) {
+    if (!m_opened.warning.empty())
+        std::fprintf(stderr, "threepeaks: %s\n", m_opened.warning.c_str());
+    m_options.assetsDirectory = FindAssets(options.assetsDirectory);
+    auto sprites = SpriteCatalogue::LoadFile(m_options.assetsDirectory + "/sprites.json");
+    if (sprites)
+        m_sprites = std::make_unique<SpriteCatalogue>(sprites.Take());
+    else
+        std::fprintf(stderr, "threepeaks: no pictures: %s\n", sprites.Failure().message.c_str());
+    m_audio = std::make_unique<MixerAudio>(m_options.assetsDirectory + "/sounds");
+
+    const ScreenSize size = ChooseWindowSize(
+        options.size, ParseWindowSize(m_opened.prefs->GetString(kWindowSizeKey)),
+        m_screen.GetOrientationLock(), UsableDesktop());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window.reset(SDL_CreateWindow("Three Peaks", SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    if (!m_window) {
+        std::fprintf(stderr, "threepeaks: cannot open a window: %s\n", SDL_GetError());
+        return;
+    }
+    m_windowedSize = size;
+    m_fullscreen = options.fullscreen;
+    SDL_SetWindowMinimumSize(m_window.get(), 240, 240);
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!m_renderer)
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!m_renderer) {
+        std::fprintf(stderr, "threepeaks: cannot draw in the window: %s\n", SDL_GetError());
+        return;
+    }
+    m_tree = std::make_unique<TreeRenderer>(m_renderer.get(), m_sprites.get(),
+                                            m_options.assetsDirectory);
+}
+
+WindowHost::~WindowHost() = default;
+
+int WindowHost::Run(const GameFactory& makeGame) {
+    m_makeGame = makeGame;
+    m_lastFrame = Now();
+    if (!StartGame()) return 1;
+    while (true) {
+        WaitForWork();
+        HandleEvents();
+        if (m_closed) break;
+        if (!FrameDue()) continue;
+        RunFrame();
+        if (m_app.QuitRequested()) break;
+        if (m_app.TakeReloadRequest()) {
+            // The game goes first, then the platform it was built on.
+            m_run.reset();
+            m_audio->ReleasePlayers();
+            m_mapper.Reset();
+            if (!StartGame()) return 1;
+        }
+    }
+    RememberWindow();
+    return 0;
+}
+
+bool WindowHost::StartGame() {
+    m_run = std::make_unique<GameRun>(GameRun::Services{
+        .prefs = *m_opened.prefs,
+        .clock = m_clock,
+        .random = m_random,
+        .screen = m_screen,
+        .audio = *m_audio,
+        .app = m_app,
+        .sprites = m_sprites.get(),
+        .dataDirectory = m_options.dataDirectory,
+        .startupWarning = m_opened.warning,
+        .ads = !m_options.noAds});
+    m_run->loop.hooks.input = [this] { DeliverInput(); };
+    m_run->loop.hooks.layout = [this] { ApplyLayouts(m_run->canvas); };
+    m_run->loop.hooks.draw = [this] { Draw(); };
+    m_work = true;
+    if (!m_makeGame) return true;
+    auto made = m_makeGame(m_run->platform);
+    if (!made) {
+        std::fprintf(stderr, "threepeaks: %s\n", made.Failure().message.c_str());
+        return false;
+    }
+    m_run->game = made.Take();
+    return true;
+}
+
+double WindowHost::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Seconds from now until the next timer, routine or advertisement falls due.
+std::optional<double> WindowHost::SecondsUntilDeadline() const {
+    std::optional<double> due;
+    if (const auto deadline = m_run->loop.NextDeadline())
+        due = *deadline - m_run->loop.UnscaledTime();
+    if (m_run->ads)
+        if (const auto ad = m_run->ads->SecondsUntilNext()) due = due ? std::min(*due, *ad) : *ad;
+    if (!due) return std::nullopt;
+    return *due - (Now() - m_lastFrame);
+}
+
+bool WindowHost::FrameDue() const {
+    if (m_work || m_run->loop.IsAnimating()) return true;
+    const auto deadline = SecondsUntilDeadline();
+    return deadline && *deadline <= 0;
+}
+
+void WindowHost::WaitForWork() {
+    if (FrameDue()) {
+        // At most sixty frames a second; a present that waits for the display
+        // paces the loop already.
+        const double rest = kFrameSeconds - (Now() - m_lastFrame);
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+        return;
+    }
+    const auto deadline = SecondsUntilDeadline();
+    if (!deadline)
+        SDL_WaitEvent(nullptr);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*deadline * 1000)));
+}
+
+void WindowHost::HandleEvents() {
+    UpdateGeometry();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                m_closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                m_tree->DropTextures();
+                m_work = true;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11) {
+                    if (!event.key.repeat) ToggleFullscreen();
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                if (const auto input = m_mapper.Translate(event)) {
+                    m_run->input.Push(*input);
+                    m_work = true;
+                }
+        }
+    }
+}
+
+void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateGeometry();
+            if (!m_fullscreen)
+                SDL_GetWindowSize(m_window.get(), &m_windowedSize.width, &m_windowedSize.height);
+            m_work = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The ups of the touches that are down will not come.
+            m_mapper.Reset();
+            m_run->dispatcher.CancelTouches();
+            m_work = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            m_work = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::UpdateGeometry() {
+    ScreenSize drawable, window;
+    SDL_GetRendererOutputSize(m_renderer.get(), &drawable.width, &drawable.height);
+    SDL_GetWindowSize(m_window.get(), &window.width, &window.height);
+    // A minimised window may report no size; the game keeps the last one.
+    if (drawable.width <= 0 || drawable.height <= 0 || window.width <= 0 || window.height <= 0)
+        return;
+    m_screen.SetDrawableSize(drawable);
+    m_mapper.SetGeometry({window, drawable, m_screen.Viewport()});
+}
+
+void WindowHost::RunFrame() {
+    UpdateGeometry();
+    const double now = Now();
+    double dt = now - m_lastFrame;
+    if (m_lastFrameAnimated) dt = std::min(dt, kLongestFrame);
+    m_lastFrame = now;
+    m_work = false;
+    if (m_run->ads) m_run->ads->Advance(dt);
+    m_run->loop.Frame(static_cast<float>(dt));
+    m_lastFrameAnimated = m_run->loop.IsAnimating();
+}
+
+// The input pass of a frame: a size change first (as the headless host does),
+// then the canvas fitted to the screen and the frame's touches delivered.
+void WindowHost::DeliverInput() {
+    GameRun& run = *m_run;
+    const ScreenSize size = m_screen.Size();
+    if (size != run.reportedSize) {
+        run.reportedSize = size;
+        run.sizeChanges.Raise(size);
+    }
+    run.mapping = CanvasMapping(size, run.scaler.referenceResolution);
+    FitRoot(run.canvas, run.mapping);
+    const auto events = run.input.BeginFrame();
+    run.dispatcher.SetMapping(run.mapping);
+    run.dispatcher.Deliver(events);
+}
+
+void WindowHost::Draw() {
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const PixelRect v = m_screen.Viewport();
+    const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+    SDL_RenderSetViewport(renderer, &viewport);
+    m_tree->Draw(m_run->canvas, m_run->mapping);
+    SDL_RenderPresent(renderer);
+}
+
+void WindowHost::ToggleFullscreen() {
+    m_fullscreen = !m_fullscreen;
+    SDL_SetWindowFullscreen(m_window.get(), m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back at the size it had: the size changes a window manager reports on
+    // the way are not the player's choice.
+    if (!m_fullscreen) SDL_SetWindowSize(m_window.get(), m_windowedSize.width, m_windowedSize.height);
+    m_work = true;
+}
+
+void WindowHost::RememberWindow() {
+    Preferences& prefs = *m_opened.prefs;
+    prefs.SetString(kWindowSizeKey, FormatWindowSize(m_windowedSize));
+    prefs.SetString(kWindowLockKey, OrientationLockName(m_screen.GetOrientationLock()));
+}
+
+}  // namespace tp

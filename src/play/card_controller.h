@@ -1,0 +1,73 @@
+// One card view of the play screen: a tableau card, the stock view or the waste
+// view. It holds the card it shows, knows whether it is free, and runs its own
+// small animations (the shake, the flips, the flight home of the deal).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/tweener.h"
+#include "platform/frame_loop.h"
+#include "platform/geometry.h"
+#include "platform/ui/element.h"
+
+namespace tp {
+
+class PlayGameController;
+
+class CardController {
+public:
+    // `view` is the card's picture: an element with an image, which also takes
+    // the card's touches.
+    CardController(PlayGameController& game, FrameLoop& loop, Element& view);
+    ~CardController();
+    CardController(const CardController&) = delete;
+    CardController& operator=(const CardController&) = delete;
+
+    Element& CardBg;
+    int CardIndex = 0;  // rank 1 to 13 of the card shown
+    int RealIndex = 0;  // card value 0 to 51 of the card shown
+    bool IsRemoved = false;
+    bool IsHint = false;
+    std::vector<CardController*> CardRelated;  // the cards lying on this one
+    bool IsDrawLeft = false;                   // the stock view
+    bool IsDrawRight = false;                  // the waste view
+    Vec2 DefaultPos;                           // world position, taken by the deal animation
+    // Its place in its container as the screen definition lays it out. The deal
+    // animation starts every card from here, so that a deal cut short by the next
+    // one can't leave a card stranded where its flight stopped.
+    Vec2 HomePosition;
+
+    bool IsTableauCard() const { return !IsDrawLeft && !IsDrawRight; }
+
+    void SetCardValue(int value);
+    bool CheckCardClick() const;
+    void OnCardClick();
+    void RemoveCard();
+    void RemoveCardDelay(float time);
+    void CardShackle();
+    void OnValueChange(float value);
+    void OnResetCard();
+    void SetDefault();
+    void ShackleCard(bool faceUp);
+    void FaceUp();
+    void FaceDown();
+
+    // Whether the picture is the card back (the flips and the resume test this).
+    bool ShowsBack() const;
+    void ShowFace();
+    void ShowBack();
+    // Puts the view back in its place, upright and full size, with no animation
+    // running on it.
+    void ResetView();
+
+private:
+    // Turns the card over in place: scale to 0, change the picture, scale back.
+    void Flip();
+
+    PlayGameController& m_game;
+    FrameLoop& m_loop;
+    TweenId m_flip = 0;  // the running leg of a flip, killed by the next flip
+};
+
+}  // namespace tp

@@ -1,0 +1,227 @@
+// The animations of a deal: the deal animation that flies the cards out, the
+// flight of a drawn card to the waste, the jump and spin of a played card, and
+// the pool of flying images the plays use.
+#include <algorithm>
+#include <array>
+
+#include "play/play_game_controller.h"
+#include "shell/audio_controller.h"
+
+namespace tp {
+
+namespace {
+
+constexpr float kOrientationSettle = 0.6f;  // before the cards fly, and after the first draw
+constexpr float kFlipSoundLength = 1;
+constexpr float kSpinHalfTurn = 0.125f;
+constexpr int kSpinHalfTurns = 8;
+const Vec2 kPoolPlace{0, -10000};
+
+}  // namespace
+
+// ---- the deal animation -------------------------------------------------------
+
+Routine PlayGameController::StartSharkle() {
+    Screen& screen = m_platform.screen;
+    const ScreenSize size = screen.Size();
+    screen.SetOrientationLock(size.width > size.height ? OrientationLock::LandscapeLeft
+                                                       : OrientationLock::Portrait);
+    // The first card is drawn by the animation itself.
+    DrawBtn->button->enabled = false;
+    co_await WaitSeconds{kOrientationSettle};
+
+    if (AudioController* audio = AudioController::instance) {
+        audio->PlayFlipCard(true);
+        m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength, [] {
+            if (AudioController* later = AudioController::instance) later->PlayFlipCard(false);
+        });
+    }
+    SetStockPileVisible(false);
+    const Vec2 start = SplitTarget->WorldPosition();
+    for (CardController* card : AllCardList) {
+        card->ShowBack();
+        card->CardBg.scale = {1, 1};
+        card->SetDefault();
+        card->CardBg.SetWorldPosition(start);
+    }
+    co_await NextFrame{};
+
+    // The tableau cards leave one a frame, the last one first.
+    for (int i = static_cast<int>(AllCardList.size()) - 3; i >= 0; --i) {
+        CardController& card = *AllCardList[static_cast<std::size_t>(i)];
+        card.ShowBack();
+        co_await NextFrame{};
+        card.ShackleCard(card.CheckCardClick());
+    }
+    co_await NextFrame{};
+    CardLeft->ShackleCard(false);
+    co_await NextFrame{};
+    CardRight->ShackleCard(false);
+
+    SetStockPileVisible(true);
+    isBlock = false;
+    OnDrawClick();
+    co_await WaitSeconds{kOrientationSettle};
+    EndDealAnimation();
+}
+
+void PlayGameController::EndDealAnimation() {
+    isAnimDraw = false;
+    DrawBtn->button->enabled = true;
+    m_platform.screen.SetOrientationLock(OrientationLock::Auto);
+}
+
+bool PlayGameController::StopDealAnimation() {
+    Routines& routines = m_platform.loop.routines;
+    const bool running = routines.IsRunning(m_dealRoutine);
+    if (running) routines.Stop(m_dealRoutine);
+    m_dealRoutine = 0;
+    return running;
+}
+
+void PlayGameController::AnimShackleCard() {
+    StopDealAnimation();
+    m_dealRoutine = m_platform.loop.routines.Start(this, StartSharkle());
+}
+
+void PlayGameController::SetStockPileVisible(bool visible) {
+    CardBack->image->color.a = visible ? 1 : 0;
+}
+
+// ---- a draw -------------------------------------------------------------------
+
+void PlayGameController::PrepareDrop1(const std::string& sprite, Vec2 worldPosition) {
+    Drop1->image->sprite = sprite;
+    Drop1->image->color = Color{1, 1, 1, 1};
+    Drop1->scale = {1, 1};
+    Drop1->rotation = 0;
+    Drop1->SetWorldPosition(worldPosition);
+}
+
+void PlayGameController::AnimDraw() {
+    isBlock = true;
+    PrepareDrop1(CardLeft->CardBg.image->sprite, CardLeft->CardBg.WorldPosition());
+    const int drawn = OnSelectLeftCard();
+    CardRightValue.push_back(drawn);
+
+    Tweener& tweens = m_platform.loop.tweens;
+    CardLeft->CardBg.scale.x = 0;
+    tweens.ScaleX(CardLeft->CardBg, 1, TIME_DRAW);
+    CheckDraw();
+    AddNewAction(kActionDraw, nullptr, nullptr, 0, 0);
+
+    const std::uint64_t deal = m_dealNumber;
+    tweens.MoveToElement(*Drop1, CardRight->CardBg, TIME_DRAW).OnComplete([this, deal] {
+        OnDrawFlightEnd(deal);
+    });
+}
+
+// An ended deal keeps its lock and is not saved again: the loss may have come
+// with this very draw.
+void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
+    if (deal != m_dealNumber) return;
+    if (!isEndGame) isBlock = false;
+    HideDrop();
+    if (!CardLeft->IsRemoved && !CardRightValue.empty())
+        CardRight->SetCardValue(CardRightValue.back());
+    SetStockPileVisible(!CardLeftValue.empty());
+    HideCardRight(false);
+    SaveAllGame();
+}
+
+// ---- a play -------------------------------------------------------------------
+
+Element* PlayGameController::TakeFromPool() {
+    Element* image = DropList.front();
+    DropList.erase(DropList.begin());
+    return image;
+}
+
+void PlayGameController::ShowAnimDrop(CardController& card) {
+    Element& image = *TakeFromPool();
+    const std::uint64_t flight = m_nextFlight++;
+    m_dropFlight[&image] = flight;
+    image.SetAsLastSibling();
+    // The face, even when the card is still turning over from the back.
+    card.ShowFace();
+    image.image->sprite = card.CardBg.image->sprite;
+    image.image->color = Color{1, 1, 1, 1};
+    image.scale = {1, 1};
+    image.rotation = 0;
+    image.SetWorldPosition(card.CardBg.WorldPosition());
+
+    CardRightValue.push_back(card.RealIndex);
+    CardRight->CardIndex = card.CardIndex;
+
+    Tweener& tweens = m_platform.loop.tweens;
+    const std::uint64_t deal = m_dealNumber;
+    tweens.RotateTo(image, 180, kSpinHalfTurn).SetLoops(kSpinHalfTurns).OnComplete([this, deal] {
+        OnPlaySpinEnd(deal);
+    });
+
+    const Vec2 from = image.WorldPosition();
+    const float turn = Heart1->WorldPosition().x;
+    const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + jumpHeight},
+                                   Vec2{turn, from.y + jumpHeight}, Vec2{turn, from.y}};
+    Element* flying = &image;
+    tweens.MovePath(image, jump, timeDrop * 0.5f)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([this, &tweens, flying, deal, flight] {
+            tweens.MoveToElement(*flying, *TargetDrop, timeDrop * 0.5f)
+                .OnComplete(
+                    [this, flying, deal, flight] { OnPlayFlightEnd(*flying, deal, flight); });
+        });
+}
+
+void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
+    if (deal != m_dealNumber) return;
+    if (CheckWin()) {
+        ShowWin();
+    } else if (CheckLose()) {
+        ShowLose();
+    }
+}
+
+// Whichever of the spin and the flight ends first, a deal won or lost by this
+// play keeps its lock and stays not resumable.
+void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std::uint64_t flight) {
+    const auto owner = m_dropFlight.find(&image);
+    if (owner != m_dropFlight.end() && owner->second == flight) HideDropingList(image);
+    if (deal != m_dealNumber) return;
+    if (!isEndGame) isBlock = false;
+    if (!CardRightValue.empty()) CardRight->SetCardValue(CardRightValue.back());
+    HideCardRight(false);
+    SaveAllGame();
+}
+
+// ---- the flying images --------------------------------------------------------
+
+void PlayGameController::HideDrop() {
+    for (Element* drop : {Drop1, Drop2}) {
+        drop->scale = {0, 0};
+        drop->rotation = 0;
+    }
+}
+
+void PlayGameController::HideAllDrop() {
+    DropList.clear();
+    m_dropFlight.clear();
+    for (const auto& child : DropHolder->Children()) {
+        if (!child->image) continue;
+        child->scale = {0, 0};
+        child->rotation = 0;
+        child->SetLocalPosition(kPoolPlace);
+        DropList.push_back(child.get());
+    }
+}
+
+void PlayGameController::HideDropingList(Element& image) {
+    m_dropFlight.erase(&image);
+    image.SetAsLastSibling();
+    image.scale = {0, 0};
+    image.rotation = 0;
+    if (std::find(DropList.begin(), DropList.end(), &image) == DropList.end())
+        DropList.push_back(&image);
+}
+
+}  // namespace tp

@@ -1,0 +1,381 @@
+// The play screen: creation from its screen definition, showing and hiding it,
+// its texts and buttons, and the operations on the card views as a whole.
+#include "play/play_game_controller.h"
+
+#include <algorithm>
+#include <map>
+
+#include "play/card_rules.h"
+#include "play/card_view_data.h"
+#include "play/deal.h"
+#include "play/play_texts.h"
+#include "play/saved_game.h"
+#include "shell/audio_controller.h"
+#include "shell/back_ground_controller.h"
+#include "shell/card_face_controller.h"
+#include "shell/card_pack_controller.h"
+#include "shell/home_controller.h"
+#include "shell/main_setting_controller.h"
+#include "shell/map_controller.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_lookup.h"
+#include "shell/scene_manager.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kController = "PlayGameController";
+
+// The standard tableau's names: a base row Card0-Card9, rows of 9 and 6 above it,
+// the peaks Card25-Card27, then the stock and waste views.
+std::vector<std::string> DefaultCardOrder() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 28; ++i) names.push_back("Card" + std::to_string(i));
+    names.emplace_back("CardLeft");
+    names.emplace_back("CardRight");
+    return names;
+}
+
+void PlayButtonSound() {
+    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+}
+
+}  // namespace
+
+PlayGameController::PlayGameController(Platform& platform) : m_platform(platform) {}
+
+PlayGameController::~PlayGameController() {
+    FrameLoop& loop = m_platform.loop;
+    loop.RemoveSteps(this);
+    loop.routines.StopAll(this);
+    loop.timers.Cancel(this);
+    loop.tweens.Kill(this);
+    for (Element* element : {Drop1, Drop2, Hint1, Hint2, HintObject})
+        if (element) loop.tweens.Kill(element);
+    if (DropHolder)
+        for (const auto& child : DropHolder->Children()) loop.tweens.Kill(child.get());
+    m_cards.clear();  // the cards stop their own animations
+}
+
+Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform& platform,
+                                                                       Element& screen,
+                                                                       const SceneConfig& config) {
+    std::unique_ptr<PlayGameController> controller(new PlayGameController(platform));
+    controller->ReadConfig(config);
+    Result<bool> found = controller->FindElements(screen);
+    if (!found) return found.Failure();
+    Result<bool> built = controller->BuildCards(screen, config);
+    if (!built) return built.Failure();
+
+    PlayGameController* self = controller.get();
+    platform.loop.AddStep(self, [self](float dt) { self->UpdateIdle(dt); });
+    return controller;
+}
+
+void PlayGameController::ReadConfig(const SceneConfig& config) {
+    TIME_RATE = config.GetInt(kController, "TIME_RATE", TIME_RATE);
+    TIME_DRAW = config.GetFloat(kController, "TIME_DRAW", TIME_DRAW);
+    timeDrop = config.GetFloat(kController, "timeDrop", timeDrop);
+    TIME_ANIM = config.GetFloat(kController, "TIME_ANIM", TIME_ANIM);
+    jumpHeight = config.GetFloat(kController, "jumpHeight", jumpHeight);
+    TimeBlinkDraw = config.GetFloat(kController, "TimeBlinkDraw", TimeBlinkDraw);
+    // A rate of 0 or less would put every win into one band and break the score.
+    if (TIME_RATE < 1) TIME_RATE = 60;
+
+    std::vector<std::string> faces;
+    for (int value = 0; value < kDeckSize; ++value)
+        faces.push_back("face/0/" + std::to_string(value));
+    CardValue = config.GetStrings(kController, "CardValue", faces);
+}
+
+Result<bool> PlayGameController::FindElements(Element& screen) {
+    Lookup look(screen);
+    PlayGame = look.Get("PlayGame", Needs::Group);
+    BackGround = look.Get("BackGround", Needs::Image);
+    CardBack = look.Get("CardBack", Needs::Image);
+    LevelText = look.Get("LevelText", Needs::Text);
+    Level = look.Get("Level", Needs::Text);
+    MoveText = look.Get("MoveText", Needs::Text);
+    TimeText = look.Get("TimeText", Needs::Text);
+    CurrentTurnText = look.Get("CurrentTurnText", Needs::Text);
+    TextEnd = look.Get("TextEnd");
+    LosePopUp = look.Get("LosePopUp", Needs::Group);
+    EndAnim = look.Get("EndAnim", Needs::Group);
+    Drop1 = look.Get("Drop1", Needs::Image);
+    Drop2 = look.Get("Drop2", Needs::Image);
+    DropHolder = look.Get("DropHolder");
+    SplitTarget = look.Get("SplitTarget");
+    TargetDrop = look.Get("TargetDrop");
+    Heart1 = look.Get("Heart1");
+    DrawBtn = look.Get("DrawBtn", Needs::Button);
+    Hint1 = look.Get("Hint1", Needs::Image);
+    Hint2 = look.Get("Hint2", Needs::Image);
+    HintObject = look.Get("HintObject", Needs::Image);
+    Toast = look.Get("Toast");
+    ToastText = look.Get("ToastText", Needs::Text);
+    BlinkDraw = look.Get("BlinkDraw");
+    TextPlayGame = look.Get("TextPlayGame");
+    RectAllText = look.Get("RectAllText");
+    ButtonBoxBottom = look.Get("ButtonBoxBottom");
+    ButtonBoxPortrait = look.Get("ButtonBoxPortrait");
+    Left = look.Get("Left");
+    Right = look.Get("Right");
+    GameBox = look.Get("GameBox");
+    DrawBox = look.Get("DrawBox");
+    DailyObj = look.Get("DailyObj");
+    if (!look.Ok()) return look.Failure();
+
+    for (const auto& child : DropHolder->Children())
+        if (child->image) DropList.push_back(child.get());
+    if (DropList.empty())
+        return Error{"element '" + DropHolder->Path() + "' holds no flying image"};
+    return true;
+}
+
+// The card views in the order the configuration lists them, the stock and waste
+// views last, each with the cards that cover it.
+Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& config) {
+    const std::vector<std::string> order =
+        config.GetStrings(kController, "AllCardList", DefaultCardOrder());
+    if (order.size() < 3)
+        return Error{"\"AllCardList\" must name the tableau cards and the two piles"};
+
+    std::map<std::string, CardController*> byName;
+    std::vector<CardViewData> data;
+    for (const std::string& name : order) {
+        Result<Element*> view = Require(screen, name, Needs::Image);
+        if (!view) return view.Failure();
+        if (byName.count(name)) return Error{"\"AllCardList\" names '" + name + "' twice"};
+        Result<CardViewData> read = ReadCardViewData(*view.Value());
+        if (!read) return read.Failure();
+        m_cards.push_back(std::make_unique<CardController>(*this, m_platform.loop, *view.Value()));
+        CardController* card = m_cards.back().get();
+        card->IsDrawLeft = read.Value().isDrawLeft;
+        card->IsDrawRight = read.Value().isDrawRight;
+        AllCardList.push_back(card);
+        byName[name] = card;
+        data.push_back(read.Take());
+    }
+
+    const std::size_t piles = AllCardList.size() - 2;
+    CardLeft = AllCardList[piles];
+    CardRight = AllCardList[piles + 1];
+    for (std::size_t i = 0; i < AllCardList.size(); ++i) {
+        const bool isPile = i >= piles;
+        const bool isExpected = i == piles  ? CardLeft->IsDrawLeft && !CardLeft->IsDrawRight
+                                : i > piles ? CardRight->IsDrawRight && !CardRight->IsDrawLeft
+                                            : AllCardList[i]->IsTableauCard();
+        if (!isExpected) {
+            return Error{"'" + order[i] +
+                         "': the last two of \"AllCardList\" must be the stock view " +
+                         "(IsDrawLeft) and the waste view (IsDrawRight), and only they"};
+        }
+        for (const std::string& coverName : data[i].coveredBy) {
+            const auto cover = byName.find(coverName);
+            if (isPile || cover == byName.end() || !cover->second->IsTableauCard() ||
+                cover->second == AllCardList[i]) {
+                return Error{"'" + order[i] + "' is covered by '" + coverName +
+                             "', which is not another tableau card"};
+            }
+            AllCardList[i]->CardRelated.push_back(cover->second);
+        }
+    }
+
+    CardController** keys[] = {&CardKey, &CardKey2, &CardKey3};
+    const char* keyFields[] = {"CardKey", "CardKey2", "CardKey3"};
+    const char* keyDefaults[] = {"Card25", "Card26", "Card27"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = config.GetString(kController, keyFields[k], keyDefaults[k]);
+        const auto key = byName.find(name);
+        if (key == byName.end() || !key->second->IsTableauCard())
+            return Error{std::string("\"") + keyFields[k] + "\" '" + name +
+                         "' is not a tableau card"};
+        *keys[k] = key->second;
+    }
+
+    for (CardController* card : AllCardList) {
+        if (!card->CardBg.button) card->CardBg.button.emplace();
+        card->CardBg.button->onClick.push_back([card](Element&) { card->OnCardClick(); });
+    }
+    return true;
+}
+
+void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {
+    auto bind = [this, &handlers](const std::string& name,
+                                  void (PlayGameController::*operation)()) {
+        handlers.Register(std::string(kController) + "." + name,
+                          [this, operation](Element&, const std::vector<BindingArgument>&) {
+                              (this->*operation)();
+                          });
+    };
+    bind("OnDrawClick", &PlayGameController::OnDrawClick);
+    bind("NewGame", &PlayGameController::NewGame);
+    bind("Hint", &PlayGameController::Hint);
+    bind("Undo", &PlayGameController::Undo);
+    bind("OnSettingClick", &PlayGameController::OnSettingClick);
+    bind("OnButtonBackClick", &PlayGameController::OnButtonBackClick);
+    bind("RunLose", &PlayGameController::RunLose);
+    bind("RunWin", &PlayGameController::RunWin);
+    bind("HideLosePopUp", &PlayGameController::HideLosePopUp);
+    bind("AnimShackleCard", &PlayGameController::AnimShackleCard);
+}
+
+// ---- the screen ---------------------------------------------------------------
+
+void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
+    isShow = true;
+    ShowScreen(*PlayGame);
+    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+
+    if (SceneManager* manager = SceneManager::instance) {
+        if (manager->backGroundController)
+            BackGround->image->sprite = manager->backGroundController->CurrentBackGround();
+        if (manager->cardPackController)
+            CardBack->image->sprite = manager->cardPackController->CurrentCardBack();
+    }
+    SetCardFace();
+    for (CardController* card : AllCardList) {
+        if (card->CheckCardClick()) {
+            card->ShowFace();
+        } else {
+            card->ShowBack();
+        }
+    }
+
+    HideAllDrop();
+    LoadLevelText();
+    if (!isSetting && isNewGame) StartGame();
+}
+
+// The panel only turns transparent and stops taking touches; it stays in place,
+// because the deal goes on behind it and its cards fly to world positions.
+void PlayGameController::HidePlayGame() {
+    SetGroupVisible(*PlayGame, false);
+    isShow = false;
+}
+
+void PlayGameController::SetCardFace() {
+    SceneManager* manager = SceneManager::instance;
+    if (!manager || !manager->cardFaceController) return;
+    const std::vector<std::string> faces = manager->cardFaceController->GetCurrentCardFace();
+    const std::size_t count = std::min(faces.size(), CardValue.size());
+    for (std::size_t i = 1; i <= count; ++i)
+        CardValue[CardValue.size() - i] = faces[faces.size() - i];
+}
+
+void PlayGameController::LoadLevelText() {
+    LevelText->active = true;
+    switch (Mode()) {
+        case SceneManager::Classis:
+            LevelText->text->text = kClassicModeText;
+            break;
+        case SceneManager::Daily:
+            LevelText->text->text = kDailyChallengeText;
+            break;
+        default: {
+            const int level = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+            LevelText->text->text = LevelLabel(level + 1);
+        }
+    }
+}
+
+void PlayGameController::ShowMove(int move) {
+    MoveText->text->text = MoveLabel(move);
+}
+
+void PlayGameController::ShowTime(int time) {
+    TimeText->text->text = TimeLabel(time);
+}
+
+void PlayGameController::SetMoveCount(int move) {
+    m_MoveCount = std::clamp(move, 0, kMaxDealCounter);
+    ShowMove(m_MoveCount);
+}
+
+void PlayGameController::SetTime(int time) {
+    m_Time = std::clamp(time, 0, kMaxDealCounter);
+    ShowTime(m_Time);
+}
+
+void PlayGameController::OnSettingClick() {
+    PlayButtonSound();
+    HidePlayGame();
+    if (SceneManager::instance && SceneManager::instance->mainSettingController)
+        SceneManager::instance->mainSettingController->ShowMainSetting(true);
+}
+
+void PlayGameController::OnButtonBackClick() {
+    PlayButtonSound();
+    HidePlayGame();
+    SceneManager* manager = SceneManager::instance;
+    if (!manager) return;
+    if (Mode() == SceneManager::Arcade) {
+        if (manager->mapController) manager->mapController->ShowMap();
+    } else if (manager->homeController) {
+        manager->homeController->ShowHome(true);
+    }
+}
+
+void PlayGameController::ShowTextEnd() {
+    TextEnd->active = true;
+    m_platform.loop.tweens.DelayedCall(this, 1, [this] { TextEnd->active = false; });
+}
+
+void PlayGameController::HideLosePopUp() {
+    HideScreen(*LosePopUp);
+}
+
+// ---- the card views as a whole --------------------------------------------------
+
+void PlayGameController::CheckAllFaceUp(bool isUp) {
+    for (CardController* card : AllCardList) {
+        if (!card->IsTableauCard()) continue;
+        if (isUp) {
+            card->FaceUp();
+        } else {
+            card->FaceDown();
+        }
+    }
+}
+
+void PlayGameController::HideCardLeft(bool isHide) {
+    CardLeft->CardBg.image->color.a = isHide ? 0 : 1;
+    CardLeft->CardBg.image->takesTouches = !isHide;
+}
+
+void PlayGameController::HideCardRight(bool isHide) {
+    CardRight->CardBg.image->color.a = isHide ? 0 : 1;
+    CardRight->CardBg.image->takesTouches = !isHide;
+}
+
+void PlayGameController::AddCardToCardPack(CardController& card, int value) {
+    if (card.IsDrawLeft) {
+        CardLeftValue.insert(CardLeftValue.begin(), value);
+    } else if (card.IsDrawRight) {
+        CardRightValue.push_back(value);
+    }
+}
+
+std::vector<Element*> PlayGameController::CardViews() const {
+    std::vector<Element*> views;
+    views.reserve(AllCardList.size());
+    for (const CardController* card : AllCardList) views.push_back(&card->CardBg);
+    return views;
+}
+
+int PlayGameController::IndexOf(const CardController* card) const {
+    const auto found = std::find(AllCardList.begin(), AllCardList.end(), card);
+    return found == AllCardList.end() ? -1 : static_cast<int>(found - AllCardList.begin());
+}
+
+int PlayGameController::Mode() const {
+    return SceneManager::instance ? SceneManager::instance->m_GameMode : SceneManager::Classis;
+}
+
+int PlayGameController::Slot() const {
+    return SceneManager::instance ? SceneManager::instance->GameModeSave : SceneManager::Classis;
+}
+
+}  // namespace tp

@@ -1,0 +1,242 @@
+// The play screen and the deal played on it: dealing, drawing, playing, the win
+// and the loss, the clock and the move counter, undo, hints, saving and resuming
+// the deal of each mode, and the animations of all of these.
+//
+// The controller is split by concern over a few files: play_game_controller.cpp
+// (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
+// the deal, clock), play_animations.cpp (the flights and the deal animation),
+// play_undo.cpp, play_hint.cpp and play_save.cpp (saving and resuming).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/routine.h"
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_config.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "play/card_controller.h"
+#include "play/undo_data.h"
+
+namespace tp {
+
+struct MapData;
+struct SavedDeal;
+
+class PlayGameController {
+public:
+    // Finds the play screen's elements under `screen` (an Error names any that is
+    // missing) and reads the "PlayGameController" configuration: the durations,
+    // the tableau order "AllCardList" and the key cards.
+    static Result<std::unique_ptr<PlayGameController>> Create(Platform& platform, Element& screen,
+                                                              const SceneConfig& config);
+    ~PlayGameController();
+    PlayGameController(const PlayGameController&) = delete;
+    PlayGameController& operator=(const PlayGameController&) = delete;
+
+    void RegisterHandlers(HandlerRegistry& handlers);
+
+    // ---- the screen ------------------------------------------------------------
+    void ShowPlayGame(bool isSetting, bool isNewGame);
+    void HidePlayGame();
+    void SetCardFace();
+    void LoadLevelText();
+    void ShowMove(int move);
+    void ShowTime(int time);
+    int MoveCount() const { return m_MoveCount; }
+    void SetMoveCount(int move);
+    int Time() const { return m_Time; }
+    void SetTime(int time);
+    void OnSettingClick();
+    void OnButtonBackClick();
+    void ShowTextEnd();
+    void HideLosePopUp();
+    void HideDrop();
+    void HideAllDrop();
+    void HideDropingList(Element& image);
+    void AnimShackleCard();
+
+    // ---- the card model -----------------------------------------------------
+    void CheckAllFaceUp(bool isUp);
+    void HideCardLeft(bool isHide);
+    void HideCardRight(bool isHide);
+    void AddCardToCardPack(CardController& card, int value);
+    // The card views in AllCardList order, the pile views last.
+    std::vector<Element*> CardViews() const;
+    // The position of `card` in AllCardList; -1 when it is none of them.
+    int IndexOf(const CardController* card) const;
+    int TableauCount() const { return static_cast<int>(AllCardList.size()) - 2; }
+
+    // ---- the rules -------------------------------------------------------------
+    void StartGame();
+    void NewGame();
+    void OnDrawClick();
+    void OnCardClick(CardController& card);
+    void RunWin();
+    void RunLose();
+    bool CheckWin() const;
+    bool CheckLose() const;
+    bool IsLosing() const;
+    void StartTimeCount();
+    void StopTimeCount();
+    void AddTime();
+    // The reward screen comes later: for now the result popup is shown.
+    void UnlockReward(const MapData& record);
+    // The celebration comes later: for now it ends at once.
+    void ShowWinAnim();
+
+    // ---- undo ------------------------------------------------------------------
+    void AddNewAction(int type, CardController* firstItem, CardController* secondItem,
+                      int firstIndex, int secondIndex);
+    void Undo();
+    void UndoDrop(CardController& card, const UndoData& data);
+    void UndoDraw();
+
+    // ---- hints -----------------------------------------------------------------
+    void Hint();
+    void OnCancelAllHinting();
+    void HideHint();
+    void ResetBlinkDraw();
+    void BlinkHint1();
+    void BlinkHint2();
+    void ShowToast(const std::string& text);
+
+    // ---- saving and resuming ----------------------------------------------------
+    void SaveAllGame();
+    // False when the slot's deal could not be resumed; the caller deals anew.
+    bool LoadGame();
+
+    // ---- state of the deal (read by the shell and the test driver) -------------
+    int m_MoveCount = 0;
+    int m_Time = 0;
+    bool isStartTime = false;
+    bool isBlock = false;
+    bool isAnimDraw = false;
+    bool isEndGame = false;
+    bool isWin = false;
+    bool ShowAds = false;
+    bool isHinting = false;
+    bool isShow = false;
+    std::vector<UndoData> NameAction;
+    std::vector<int> CardLeftValue;   // the stock, entry 0 is drawn next
+    std::vector<int> CardRightValue;  // the waste, the last entry is the waste card
+    std::vector<CardController*> AllCardList;
+    CardController* CardLeft = nullptr;
+    CardController* CardRight = nullptr;
+    CardController* CardKey = nullptr;
+    CardController* CardKey2 = nullptr;
+    CardController* CardKey3 = nullptr;
+    std::vector<std::string> CardValue;  // the 52 face sprites by card value
+    int CurrentLevel = 0;                // the Arcade level number shown
+    int CurrentTurn = 4;
+    float preTimeBlinkDraw = 0;
+
+    // ---- configuration -----------------------------------------------------------
+    int TIME_RATE = 60;
+    float TIME_DRAW = 0.2f;
+    float timeDrop = 1;
+    float TIME_ANIM = 0.4f;
+    float jumpHeight = 200;
+    float TimeBlinkDraw = 5;
+
+    // ---- elements of the screen -----------------------------------------------
+    Element* PlayGame = nullptr;  // the panel (its opacity group)
+    Element* BackGround = nullptr;
+    Element* CardBack = nullptr;  // the card back's picture, and the stock pile image
+    Element* LevelText = nullptr;
+    Element* Level = nullptr;
+    Element* MoveText = nullptr;
+    Element* TimeText = nullptr;
+    Element* CurrentTurnText = nullptr;
+    Element* TextEnd = nullptr;
+    Element* LosePopUp = nullptr;
+    Element* EndAnim = nullptr;
+    Element* Drop1 = nullptr;
+    Element* Drop2 = nullptr;
+    Element* DropHolder = nullptr;
+    std::vector<Element*> DropList;  // the pool of flying images for plays
+    Element* SplitTarget = nullptr;
+    Element* TargetDrop = nullptr;
+    Element* Heart1 = nullptr;
+    Element* DrawBtn = nullptr;
+    Element* Hint1 = nullptr;
+    Element* Hint2 = nullptr;
+    Element* HintObject = nullptr;
+    Element* Toast = nullptr;
+    Element* ToastText = nullptr;
+    Element* BlinkDraw = nullptr;
+    // Containers that the layout for portrait, landscape and hand moves.
+    Element* TextPlayGame = nullptr;
+    Element* RectAllText = nullptr;
+    Element* ButtonBoxBottom = nullptr;
+    Element* ButtonBoxPortrait = nullptr;
+    Element* Left = nullptr;
+    Element* Right = nullptr;
+    Element* GameBox = nullptr;
+    Element* DrawBox = nullptr;
+    Element* DailyObj = nullptr;
+
+private:
+    explicit PlayGameController(Platform& platform);
+    Result<bool> FindElements(Element& screen);
+    Result<bool> BuildCards(Element& screen, const SceneConfig& config);
+    void ReadConfig(const SceneConfig& config);
+
+    // Rules.
+    void OnInitNewCardValue();
+    int OnSelectLeftCard();
+    void OnSelectRightCard();
+    void CheckDraw();
+    void ShowWin();
+    void ShowLose();
+    void SaveGame();
+    void MarkNotResumable();
+    // Whether `card` may go onto the waste card now. An empty waste (a deal not
+    // yet past its first draw) takes no card: its rank is a leftover.
+    bool MatchesWaste(const CardController& card) const;
+    bool MatchesRank(const CardController& card, int rank) const;
+    int Mode() const;
+    int Slot() const;
+
+    // Animations.
+    Routine StartSharkle();
+    void EndDealAnimation();
+    bool StopDealAnimation();
+    void ShowAnimDrop(CardController& card);
+    void OnPlaySpinEnd(std::uint64_t deal);
+    void OnPlayFlightEnd(Element& image, std::uint64_t deal, std::uint64_t flight);
+    void AnimDraw();
+    void OnDrawFlightEnd(std::uint64_t deal);
+    void PrepareDrop1(const std::string& sprite, Vec2 worldPosition);
+    void SetStockPileVisible(bool visible);
+    Element* TakeFromPool();
+
+    // Hints.
+    Routine RunHint();
+    void UpdateIdle(float dt);
+
+    // Resume.
+    void ApplyArcadeLevel(int level);
+    bool ApplySavedDeal(const SavedDeal& deal);
+    void ResetForResume();
+
+    Platform& m_platform;
+    std::vector<std::unique_ptr<CardController>> m_cards;
+    // Counts the deals begun (new or resumed). A flight that ends after its deal
+    // was replaced only tidies its image: its rules belong to a deal that is gone.
+    std::uint64_t m_dealNumber = 0;
+    RoutineId m_dealRoutine = 0;
+    RoutineId m_hintRoutine = 0;
+    // For each image of the pool in the air, the number of the flight using it,
+    // so that a flight whose image was taken back meanwhile does not return it.
+    std::map<const Element*, std::uint64_t> m_dropFlight;
+    std::uint64_t m_nextFlight = 1;
+};
+
+}  // namespace tp

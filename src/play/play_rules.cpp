@@ -1,0 +1,312 @@
+// The rules of a deal: dealing, drawing from the stock, playing a free card onto
+// the waste, the end of the deal and its result, and the clock.
+#include "play/card_rules.h"
+#include "play/deal.h"
+#include "play/play_game_controller.h"
+#include "play/play_texts.h"
+#include "play/saved_game.h"
+#include "shell/audio_controller.h"
+#include "shell/map_controller.h"
+#include "shell/map_data.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+namespace {
+
+constexpr const char* kClockTimer = "AddTime";
+
+AudioController* Sound() {
+    return AudioController::instance;
+}
+
+void ShowResultPopup(int time) {
+    if (PopupController* popup = PopupController::instance) popup->ShowPopup(time, true, "");
+}
+
+}  // namespace
+
+// ---- dealing --------------------------------------------------------------------
+
+void PlayGameController::OnInitNewCardValue() {
+    CardLeftValue.clear();
+    CardRightValue.clear();
+    const DealtCards dealt = DealCards(TableauCount(), m_platform.random);
+    for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
+        AllCardList[i]->SetCardValue(dealt.tableau[i]);
+    CardLeftValue = dealt.stock;
+    if (!CardLeftValue.empty()) CardLeft->SetCardValue(CardLeftValue.front());
+    HideCardRight(true);
+}
+
+void PlayGameController::NewGame() {
+    ++m_dealNumber;
+    StopDealAnimation();
+    HideLosePopUp();
+    HideScreen(*EndAnim);
+    MarkNotResumable();
+
+    isEndGame = false;
+    ResetBlinkDraw();
+    Toast->active = false;
+    m_platform.loop.timers.Cancel(this);
+
+    CurrentTurn = 4;
+    CurrentTurnText->text->text = std::to_string(CurrentTurn);
+    isStartTime = false;
+    isBlock = false;
+
+    if (AudioController* audio = Sound()) audio->PlayButton(true);
+    if (ShowAds && SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
+    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    HideLosePopUp();
+
+    SetTime(0);
+    SetMoveCount(0);
+
+    OnInitNewCardValue();
+    OnCancelAllHinting();
+    NameAction.clear();
+    HideAllDrop();
+    HideDrop();
+    CardRight->RemoveCard();
+
+    CardLeft->CardBg.scale = {1, 1};
+    SetStockPileVisible(false);
+
+    if (Mode() == SceneManager::Arcade) {
+        CurrentLevel = (SceneManager::instance ? SceneManager::instance->CurrentLevel : -1) + 1;
+        Level->text->text = LevelLabel(CurrentLevel);
+        Level->active = true;
+    } else {
+        Level->active = false;
+    }
+
+    for (CardController* card : AllCardList) {
+        card->ResetView();
+        card->CardBg.scale = {0, 0};
+    }
+    isAnimDraw = true;
+    m_dealRoutine = m_platform.loop.routines.Start(this, StartSharkle());
+    LoadLevelText();
+}
+
+// ---- drawing --------------------------------------------------------------------
+
+void PlayGameController::OnDrawClick() {
+    if (isBlock) return;
+    if (!isStartTime) {
+        StartTimeCount();
+        isStartTime = true;
+    }
+    if (AudioController* audio = Sound()) audio->PlaySwapCard(true);
+    ResetBlinkDraw();
+    OnCancelAllHinting();
+    HideHint();
+    if (CardLeftValue.empty()) return;
+    SetMoveCount(m_MoveCount + 1);
+    AnimDraw();
+}
+
+// Takes the top card off the stock and hands it back.
+int PlayGameController::OnSelectLeftCard() {
+    const int drawn = CardLeftValue.front();
+    CardLeftValue.erase(CardLeftValue.begin());
+    if (!CardLeftValue.empty()) {
+        CardLeft->SetCardValue(CardLeftValue.front());
+        return drawn;
+    }
+    HideCardLeft(true);
+    SetStockPileVisible(false);
+    // The last card of the stock is about to become the waste card; with nothing
+    // to play on it the deal is over at once, while the card still flies.
+    const int rank = CardRank(drawn);
+    for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
+        const CardController& card = *AllCardList[i];
+        if (card.CheckCardClick() && AreNeighbourRanks(card.CardIndex, rank)) return drawn;
+    }
+    ShowLose();
+    return drawn;
+}
+
+void PlayGameController::OnSelectRightCard() {
+    if (CardRightValue.empty()) return;
+    CardRightValue.pop_back();
+    if (CardRightValue.empty()) {
+        HideCardRight(true);
+    } else {
+        CardRight->SetCardValue(CardRightValue.back());
+    }
+}
+
+// Shakes the cards that could have been played on the waste card the draw just
+// covered. The first draw of a deal covers nothing.
+void PlayGameController::CheckDraw() {
+    if (CardRightValue.size() < 2) return;
+    for (CardController* card : AllCardList)
+        if (card->CheckCardClick() && MatchesRank(*card, CardRight->CardIndex)) card->CardShackle();
+}
+
+// ---- playing --------------------------------------------------------------------
+
+void PlayGameController::OnCardClick(CardController& card) {
+    // The stock view is the draw button's: a play of it would leave its value in
+    // the stock as well as on the waste.
+    if (card.IsDrawLeft) {
+        OnDrawClick();
+        return;
+    }
+    if (!isStartTime) {
+        StartTimeCount();
+        isStartTime = true;
+    }
+    ResetBlinkDraw();
+    OnCancelAllHinting();
+
+    if (card.CheckCardClick() && MatchesWaste(card)) {
+        // With every flying image in the air the play waits for the next touch.
+        if (DropList.empty()) return;
+        ShowAnimDrop(card);
+        card.RemoveCard();
+        CheckAllFaceUp(true);
+        AddNewAction(kActionPlay, &card, nullptr, card.RealIndex, 0);
+        if (AudioController* audio = Sound()) audio->PlayMatchSuccess(true);
+        SetMoveCount(m_MoveCount + 1);
+        SaveAllGame();
+        return;
+    }
+    card.CardShackle();
+    if (AudioController* audio = Sound()) audio->PlayButton(true);
+}
+
+bool PlayGameController::MatchesWaste(const CardController& card) const {
+    return !CardRightValue.empty() && MatchesRank(card, CardRight->CardIndex);
+}
+
+bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
+    return AreNeighbourRanks(card.CardIndex, rank);
+}
+
+// ---- the end of the deal ----------------------------------------------------------
+
+bool PlayGameController::CheckWin() const {
+    return CardKey->IsRemoved && CardKey2->IsRemoved && CardKey3->IsRemoved;
+}
+
+bool PlayGameController::CheckLose() const {
+    return CardLeftValue.empty() && IsLosing();
+}
+
+bool PlayGameController::IsLosing() const {
+    for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
+        const CardController& card = *AllCardList[i];
+        if (card.CheckCardClick() && MatchesRank(card, CardRight->CardIndex)) return false;
+    }
+    return true;
+}
+
+void PlayGameController::ShowWin() {
+    isWin = true;
+    m_platform.loop.timers.Cancel(this);
+    if (AudioController* audio = Sound()) audio->PlayWinGame(true);
+    MarkNotResumable();
+
+    SceneManager* manager = SceneManager::instance;
+    if (Mode() != SceneManager::Arcade || !manager) {
+        ShowResultPopup(m_Time);
+    } else {
+        const MapData record = manager->GetMapData(manager->CurrentLevel);
+        const bool firstWinOfGiftLevel =
+            record.Level != kNoSuchLevel && record.Score == 0 && record.Level % 5 == 0;
+        if (firstWinOfGiftLevel) {
+            UnlockReward(record);
+        } else {
+            ShowResultPopup(m_Time);
+        }
+    }
+    SaveGame();
+    isBlock = true;
+    isEndGame = true;
+}
+
+// Records the won deal: the best times in Classis and Daily, the level's stars
+// and score in Arcade (the slowest wins still score 1, so the level counts as won).
+void PlayGameController::SaveGame() {
+    SceneManager* manager = SceneManager::instance;
+    if (!manager) return;
+    if (Mode() != SceneManager::Arcade) {
+        manager->SaveTopScore(m_Time);
+        return;
+    }
+    MapData record = manager->GetMapData(manager->CurrentLevel);
+    record.Score = ScoreForTime(m_Time, TIME_RATE);
+    record.Star = StarsForTime(m_Time, TIME_RATE);
+    manager->CurrentMapData = record;
+    manager->SavePoint();
+}
+
+void PlayGameController::ShowLose() {
+    isWin = false;
+    MarkNotResumable();
+    ShowScreen(*LosePopUp);
+    isBlock = true;
+    if (AudioController* audio = Sound()) audio->PlayLoseGame(true);
+    ShowAds = true;
+    isEndGame = true;
+    if (PopupController* popup = PopupController::instance) popup->CheckLoseUI();
+}
+
+void PlayGameController::RunWin() {
+    if (SceneManager::instance && SceneManager::instance->mapController)
+        SceneManager::instance->mapController->NextLevel();
+    isAnimDraw = true;
+    ShowWinAnim();
+    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+}
+
+void PlayGameController::RunLose() {
+    if (AudioController* audio = Sound()) {
+        audio->PlayLoseGame(false);
+        audio->PlayButton(true);
+    }
+    HideLosePopUp();
+    NewGame();
+    HideScreen(*EndAnim);
+}
+
+void PlayGameController::UnlockReward(const MapData&) {
+    ShowResultPopup(m_Time);
+}
+
+void PlayGameController::ShowWinAnim() {
+    ShowAds = true;
+    NewGame();
+}
+
+void PlayGameController::MarkNotResumable() {
+    tp::MarkNotResumable(m_platform.prefs, Slot());
+}
+
+// ---- the clock ------------------------------------------------------------------
+
+void PlayGameController::StartTimeCount() {
+    AddTime();
+    m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] { AddTime(); });
+}
+
+void PlayGameController::StopTimeCount() {
+    m_platform.loop.timers.Cancel(this);
+}
+
+void PlayGameController::AddTime() {
+    SetTime(m_Time + 1);
+}
+
+void PlayGameController::AddNewAction(int type, CardController* firstItem,
+                                      CardController* secondItem, int firstIndex, int secondIndex) {
+    NameAction.push_back({type, firstItem, secondItem, firstIndex, secondIndex});
+}
+
+}  // namespace tp

@@ -1,0 +1,171 @@
+// Saving the deal in progress into its mode's slot after every change, and
+// resuming it when the mode is entered again. A slot that can't be resumed in
+// full is never resumed in part: the player gets a new deal instead.
+#include "play/play_game_controller.h"
+#include "play/play_texts.h"
+#include "play/saved_game.h"
+#include "shell/audio_controller.h"
+#include "shell/map_data.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/user_data.h"
+
+namespace tp {
+
+namespace {
+
+int PlaceOf(const CardController& card) {
+    if (card.IsDrawLeft) return kPlaceStock;
+    if (card.IsDrawRight) return kPlaceWaste;
+    return kPlaceTableau;
+}
+
+bool IsArcadeLevel(int level) {
+    return level >= 0 && SceneManager::instance &&
+           SceneManager::instance->GetMapData(level).Level != kNoSuchLevel;
+}
+
+}  // namespace
+
+void PlayGameController::StartGame() {
+    if (IsResumable(m_platform.prefs, Slot()) && LoadGame()) return;
+    NewGame();
+}
+
+// An ended deal is never written: a save that comes after the win or the loss
+// (the last flight landing) must not make the slot resumable again.
+void PlayGameController::SaveAllGame() {
+    if (isEndGame) return;
+    SavedDeal deal;
+    deal.moves = m_MoveCount;
+    deal.time = m_Time;
+    deal.mapLevel = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+    deal.stock = CardLeftValue;
+    deal.waste = CardRightValue;
+    for (int i = 0; i < TableauCount(); ++i) {
+        const CardController& card = *AllCardList[static_cast<std::size_t>(i)];
+        deal.tableau.push_back({card.RealIndex, !card.IsRemoved});
+    }
+    for (const UndoData& action : NameAction) {
+        SavedUndoRecord record;
+        record.type = action.TypeAction;
+        if (action.FirstCard) {
+            record.hasFirst = true;
+            record.firstPlace = PlaceOf(*action.FirstCard);
+            record.firstValue = action.CardValueLeft;
+            if (action.SecondCard) {
+                record.hasSecond = true;
+                record.secondPlace = PlaceOf(*action.SecondCard);
+                record.secondValue = action.CardValueRight;
+            }
+        }
+        deal.undo.push_back(record);
+    }
+    WriteSavedDeal(m_platform.prefs, Slot(), deal);
+}
+
+bool PlayGameController::LoadGame() {
+    Preferences& prefs = m_platform.prefs;
+    const int slot = Slot();
+    // The saved level stays in force even when the rest can't be resumed, so that
+    // the new deal is one of the level the player was on.
+    if (Mode() == SceneManager::Arcade) {
+        const Result<int> level = ReadSavedNumber(prefs, slot, kMapLevelKey);
+        if (!level || !IsArcadeLevel(level.Value())) return false;
+        ApplyArcadeLevel(level.Value());
+    }
+    const Result<SavedDeal> deal = ReadSavedDeal(prefs, slot);
+    if (!deal || !CheckSavedDeal(deal.Value(), TableauCount())) return false;
+    return ApplySavedDeal(deal.Value());
+}
+
+void PlayGameController::ApplyArcadeLevel(int level) {
+    SceneManager& manager = *SceneManager::instance;
+    manager.CurrentMapData = manager.GetMapData(level);
+    manager.CurrentLevel = level;
+    manager.CurrentMap = level / kLevelsPerPage + 1;
+    CurrentLevel = level + 1;
+    Level->text->text = LevelLabel(CurrentLevel);
+    Level->active = true;
+}
+
+// Everything a resumed deal starts from: no lock, no end, no animation, no hint,
+// the clock counting from the saved time.
+void PlayGameController::ResetForResume() {
+    ++m_dealNumber;
+    if (StopDealAnimation()) EndDealAnimation();
+    for (CardController* card : AllCardList) card->ResetView();
+
+    isEndGame = false;
+    ResetBlinkDraw();
+    Toast->active = false;
+    m_platform.loop.timers.Cancel(this);
+    isBlock = false;
+    TextEnd->active = false;
+    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+    if (SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
+    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    HideLosePopUp();
+}
+
+bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
+    // The history's cards first: a record that names no card leaves the deal as it was.
+    std::vector<UndoData> history;
+    auto cardAt = [this, &deal](bool has, int place, int value) -> CardController* {
+        if (!has) return nullptr;
+        if (place == kPlaceStock) return CardLeft;
+        if (place == kPlaceWaste) return CardRight;
+        for (std::size_t i = 0; i < deal.tableau.size(); ++i)
+            if (deal.tableau[i].value == value) return AllCardList[i];
+        return nullptr;
+    };
+    for (const SavedUndoRecord& record : deal.undo) {
+        CardController* first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
+        CardController* second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
+        if ((record.hasFirst && !first) || (record.hasSecond && !second)) return false;
+        history.push_back({record.type, first, second, record.hasFirst ? record.firstValue : 0,
+                           record.hasSecond ? record.secondValue : 0});
+    }
+
+    ResetForResume();
+    SetTime(deal.time);
+    SetMoveCount(deal.moves);
+    StartTimeCount();
+    isStartTime = true;
+    OnCancelAllHinting();
+    NameAction.clear();
+    HideAllDrop();
+    HideDrop();
+    CardRight->RemoveCard();
+    if (Mode() != SceneManager::Arcade) Level->active = false;
+
+    // A deal whose whole stock has been drawn goes on with an empty stock.
+    CardLeftValue = deal.stock;
+    if (CardLeftValue.empty()) {
+        HideCardLeft(true);
+    } else {
+        CardLeft->SetCardValue(CardLeftValue.front());
+    }
+    SetStockPileVisible(CardLeftValue.size() >= 2);
+
+    CardRightValue = deal.waste;
+    if (CardRightValue.empty()) {
+        HideCardRight(true);
+    } else {
+        CardRight->SetCardValue(CardRightValue.back());
+    }
+
+    // Covering cards come first in the layout, so each card's free-ness is final
+    // by the time it is restored.
+    for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
+        CardController& card = *AllCardList[i];
+        card.SetCardValue(deal.tableau[i].value);
+        if (!deal.tableau[i].present) card.RemoveCard();
+        if (!card.CheckCardClick()) card.ShowBack();
+    }
+
+    NameAction = std::move(history);
+    return true;
+}
+
+}  // namespace tp

@@ -1,0 +1,78 @@
+// Taking back the last draw or play of a deal, any number of times, back to its
+// first draw. Each undo counts as a move.
+#include "play/play_game_controller.h"
+#include "shell/audio_controller.h"
+
+namespace tp {
+
+void PlayGameController::Undo() {
+    if (isBlock) return;
+    ResetBlinkDraw();
+    OnCancelAllHinting();
+    HideHint();
+    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+    if (NameAction.empty()) return;
+
+    SetMoveCount(m_MoveCount + 1);
+    const UndoData last = NameAction.back();
+    if (last.TypeAction == kActionPlay && last.FirstCard) {
+        UndoDrop(*last.FirstCard, last);
+    } else if (last.TypeAction == kActionDraw) {
+        UndoDraw();
+    }
+    NameAction.pop_back();
+}
+
+void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
+    // The card waits, shrunk, for the flying image to land on it.
+    if (card.IsTableauCard()) card.CardBg.scale = {0, 0};
+    isBlock = true;
+    const int value = data.CardValueLeft;
+    const std::string sprite = value >= 0 && value < static_cast<int>(CardValue.size())
+                                   ? CardValue[static_cast<std::size_t>(value)]
+                                   : "";
+    PrepareDrop1(sprite, TargetDrop->WorldPosition());
+
+    OnSelectRightCard();
+    card.SetCardValue(value);
+    AddCardToCardPack(card, value);
+    CheckAllFaceUp(false);
+
+    Tweener& tweens = m_platform.loop.tweens;
+    tweens.RotateTo(*Drop1, 180, TIME_ANIM);
+    const std::uint64_t deal = m_dealNumber;
+    CardController* restored = &card;
+    tweens.MoveToElement(*Drop1, card.CardBg, TIME_ANIM).OnComplete([this, deal, restored] {
+        if (deal != m_dealNumber) return;
+        if (!isEndGame) isBlock = false;
+        HideDrop();
+        restored->CardBg.scale = {1, 1};
+        SaveAllGame();
+    });
+}
+
+// The deal's first draw, made by the deal animation, is never taken back.
+void PlayGameController::UndoDraw() {
+    if (CardRightValue.size() <= 1) return;
+    isBlock = true;
+    PrepareDrop1(CardRight->CardBg.image->sprite, CardRight->CardBg.WorldPosition());
+    const int drawn = CardRightValue.back();
+    OnSelectRightCard();
+
+    const std::uint64_t deal = m_dealNumber;
+    m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, TIME_DRAW)
+        .OnComplete([this, deal, drawn] {
+            if (deal != m_dealNumber) return;
+            if (!isEndGame) isBlock = false;
+            HideDrop();
+            CardLeftValue.insert(CardLeftValue.begin(), drawn);
+            CardLeft->SetCardValue(drawn);
+            HideCardLeft(false);
+            SetStockPileVisible(!CardLeftValue.empty());
+            // Saved like every other change, so that leaving now resumes the deal
+            // as the player sees it.
+            SaveAllGame();
+        });
+}
+
+}  // namespace tp

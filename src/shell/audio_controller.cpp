@@ -1,0 +1,97 @@
+// The sound effects on their two players.
+#include "shell/audio_controller.h"
+
+namespace tp {
+namespace {
+
+// The swap sound is cut this long after it starts.
+constexpr float kSwapCut = 0.1f;
+
+}  // namespace
+
+AudioController* AudioController::instance = nullptr;
+
+AudioController::AudioController(Platform& platform)
+    : m_Control(platform.audio.CreatePlayer()),
+      m_Losing(platform.audio.CreatePlayer()),
+      m_platform(platform) {}
+
+AudioController::~AudioController() {
+    m_platform.loop.tweens.Kill(this);
+    if (instance == this) instance = nullptr;
+}
+
+std::unique_ptr<AudioController> AudioController::Create(Platform& platform) {
+    std::unique_ptr<AudioController> audio(new AudioController(platform));
+    instance = audio.get();
+    return audio;
+}
+
+void AudioController::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register("AudioController.PlayButton", [this](Element&, const auto&) { PlayButton(true); });
+}
+
+void AudioController::OneShotOrStop(bool on, int clip) {
+    if (on)
+        m_Control.PlayOneShot(clip);
+    else
+        m_Control.Stop();
+}
+
+void AudioController::PlaySoundSortCard() {
+    m_Control.SetClip(kClipSortCard);
+    m_Control.Play();
+}
+
+void AudioController::PlaySoundWrong() { m_Control.PlayOneShot(kClipWrong); }
+
+void AudioController::PlayBackGroundSound() {
+    m_Control.SetClip(kClipWinGame);
+    m_Control.SetLoop(true);
+    m_Control.Play();
+}
+
+void AudioController::OffBackGroundSound() {
+    m_Control.SetLoop(false);
+    m_Control.Stop();
+}
+
+// The win sound cuts off whatever the effects player still sounds (a click).
+void AudioController::PlayWinGame(bool on) {
+    m_Control.Stop();
+    if (on) m_Control.PlayOneShot(kClipWinGame);
+}
+
+// On its own player, so effects and clicks never interrupt it.
+void AudioController::PlayLoseGame(bool on) {
+    if (on)
+        m_Losing.PlayOneShot(kClipLoseGame);
+    else
+        m_Losing.Stop();
+}
+
+void AudioController::PlayButton(bool on) { OneShotOrStop(on, kClipButton); }
+void AudioController::PlayAutoWin(bool on) { OneShotOrStop(on, kClipAutoWin); }
+void AudioController::PlayShowHint(bool on) { OneShotOrStop(on, kClipShowHint); }
+void AudioController::PlayRowClear(bool on) { OneShotOrStop(on, kClipRowClear); }
+void AudioController::PlayFlipCard(bool on) { OneShotOrStop(on, kClipFlipCard); }
+void AudioController::PlayMatchSuccess(bool on) { OneShotOrStop(on, kClipMatchSuccess); }
+void AudioController::PlayFailCard(bool on) { OneShotOrStop(on, kClipFailCard); }
+
+// The stop is scheduled first and ends everything the effects player started
+// meanwhile, so a quick run of draws stays short.
+void AudioController::PlaySwapCard(bool on) {
+    if (!on) {
+        m_Control.Stop();
+        return;
+    }
+    m_platform.loop.tweens.DelayedCall(this, kSwapCut, [this] { m_Control.Stop(); });
+    m_Control.PlayOneShot(kClipSwapCard);
+}
+
+void AudioController::Mute(bool ismute) {
+    isMute = ismute;
+    m_platform.audio.SetMasterVolume(ismute ? 0.0f : 1.0f);
+}
+
+}  // namespace tp

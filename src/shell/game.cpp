@@ -1,0 +1,206 @@
+// The composition root. Screens are loaded in drawing order (later files on
+// top); the application controller is created before every screen controller,
+// because its creation writes the first-run defaults the others read.
+#include "shell/game.h"
+
+#include "play/play_game_controller.h"
+#include "platform/ui/handlers.h"
+#include "shell/audio_controller.h"
+#include "shell/back_ground_controller.h"
+#include "shell/card_face_controller.h"
+#include "shell/card_pack_controller.h"
+#include "shell/daily_controller.h"
+#include "shell/home_controller.h"
+#include "shell/loading_controller.h"
+#include "shell/main_setting_controller.h"
+#include "shell/map_controller.h"
+#include "shell/pop_up_rate_controller.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/sound_manager.h"
+
+namespace tp {
+namespace {
+
+// Drawing order: the home screen at the bottom, the daily screen over it, the
+// play screen, settings and pickers, and the loading screen over everything.
+// The result popup and the rating prompt are moved into the play screen once
+// loaded (see AttachPopups).
+constexpr std::string_view kSceneFiles[] = {
+    "home", "map", "daily", "play", "setting", "cardpack", "background", "cardface",
+    "popup", "rate", "loading",
+};
+
+const SceneConfig kNoConfig;
+
+void KillTweensOf(Tweener& tweens, Element& root) {
+    tweens.Kill(&root);
+    for (const auto& child : root.Children()) KillTweensOf(tweens, *child);
+}
+
+}  // namespace
+
+Game::Game(Platform& platform) : m_platform(platform) {}
+
+// Screen controllers go before the application controller they point into.
+Game::~Game() {
+    m_rate.reset();
+    m_daily.reset();
+    m_cardFace.reset();
+    m_backGround.reset();
+    m_cardPack.reset();
+    m_setting.reset();
+    m_map.reset();
+    m_play.reset();
+    m_popup.reset();
+    m_home.reset();
+    m_loading.reset();
+    m_sound.reset();
+    m_audio.reset();
+    m_sceneManager.reset();
+    m_platform.loop.timeScale = 1;
+
+    // The platform outlives the game: nothing it keeps may point into it.
+    for (const std::string& name : m_handlerNames)
+        m_platform.handlers.Register(name, [](Element&, const std::vector<BindingArgument>&) {});
+    for (LoadedScene& scene : m_scenes) {
+        if (scene.insidePlay) continue;  // goes with the play screen
+        KillTweensOf(m_platform.loop.tweens, *scene.root);
+        scene.root->Detach();
+    }
+}
+
+Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
+    std::unique_ptr<Game> game(new Game(platform));
+    if (auto loaded = game->LoadScenes(); !loaded) return loaded.Failure();
+    if (auto created = game->CreateControllers(); !created) return created.Failure();
+    game->RegisterHandlers();
+    game->m_sceneManager->StartUp();
+    game->m_home->StartUp();
+    return game;
+}
+
+Result<bool> Game::LoadScenes() {
+    for (std::string_view file : kSceneFiles) {
+        const std::string path = m_platform.dataDirectory + "/scenes/" + std::string(file) + ".json";
+        Result<Scene> scene = LoadSceneFile(path, m_platform.sprites);
+        if (!scene) return scene.Failure();
+        Scene& loaded = scene.Value();
+        LoadedScene entry;
+        entry.file = std::string(file);
+        entry.path = path;
+        entry.root = &m_platform.canvas.AddChild(std::move(loaded.root));
+        entry.templates = std::move(loaded.templates);
+        entry.config = std::move(loaded.config);
+        m_scenes.push_back(std::move(entry));
+    }
+    return true;
+}
+
+Element* Game::ScreenRoot(std::string_view file) const {
+    for (const LoadedScene& scene : m_scenes)
+        if (scene.file == file) return scene.root;
+    return nullptr;
+}
+
+const SceneConfig& Game::ConfigOf(std::string_view file) const {
+    for (const LoadedScene& scene : m_scenes)
+        if (scene.file == file) return scene.config;
+    return kNoConfig;
+}
+
+const Element* Game::FindTemplate(std::string_view name) const {
+    for (const LoadedScene& scene : m_scenes)
+        for (const auto& element : scene.templates)
+            if (element->name == name) return element.get();
+    return nullptr;
+}
+
+// Creates one screen controller on the root of `file`; its Error is prefixed
+// with the file's path.
+template <typename Controller>
+Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file) {
+    const LoadedScene* scene = nullptr;
+    for (const LoadedScene& s : m_scenes)
+        if (s.file == file) scene = &s;
+    if (!scene) return Error{"no screen definition '" + std::string(file) + "' was loaded"};
+    auto made = Controller::Create(m_platform, *scene->root, scene->config);
+    if (!made) return Error{scene->path + ": " + made.Failure().message};
+    slot = made.Take();
+    return true;
+}
+
+Result<bool> Game::CreateControllers() {
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, ConfigOf("loading"));
+    if (!manager) return manager.Failure();
+    m_sceneManager = manager.Take();
+    m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
+
+    m_audio = AudioController::Create(m_platform);
+    m_sound = SoundManager::Create(m_platform);
+
+    Result<bool> made = true;
+    const auto make = [&](auto& slot, std::string_view file) {
+        if (made) made = Make(slot, file);
+    };
+    make(m_loading, "loading");
+    make(m_home, "home");
+    make(m_map, "map");
+    make(m_daily, "daily");
+    make(m_play, "play");
+    make(m_setting, "setting");
+    make(m_cardPack, "cardpack");
+    make(m_backGround, "background");
+    make(m_cardFace, "cardface");
+    make(m_popup, "popup");
+    make(m_rate, "rate");
+    if (!made) return made.Failure();
+
+    SceneManager& m = *m_sceneManager;
+    m.homeController = m_home.get();
+    m.playGameController = m_play.get();
+    m.loadingController = m_loading.get();
+    m.mapController = m_map.get();
+    m.mainSettingController = m_setting.get();
+    m.cardPackController = m_cardPack.get();
+    m.backGroundController = m_backGround.get();
+    m.cardFaceController = m_cardFace.get();
+    m.popUpRateController = m_rate.get();
+    m.dailyController = m_daily.get();
+    AttachPopups();
+    return true;
+}
+
+// The result popup and the rating prompt belong to the play screen: they are
+// drawn over it and vanish with it, whichever way the player leaves a deal.
+void Game::AttachPopups() {
+    Element* play = ScreenRoot("play");
+    if (!play) return;
+    for (LoadedScene& scene : m_scenes) {
+        if (scene.file != "popup" && scene.file != "rate") continue;
+        play->AddChild(scene.root->Detach());
+        scene.insidePlay = true;
+    }
+    m_popup->PopUpLose = m_play->LosePopUp;
+}
+
+void Game::RegisterHandlers() {
+    HandlerRegistry& handlers = m_platform.handlers;
+    m_sceneManager->RegisterHandlers(handlers);
+    m_audio->RegisterHandlers(handlers);
+    m_sound->RegisterHandlers(handlers);
+    m_loading->RegisterHandlers(handlers);
+    m_home->RegisterHandlers(handlers);
+    m_map->RegisterHandlers(handlers);
+    m_daily->RegisterHandlers(handlers);
+    m_play->RegisterHandlers(handlers);
+    m_setting->RegisterHandlers(handlers);
+    m_cardPack->RegisterHandlers(handlers);
+    m_backGround->RegisterHandlers(handlers);
+    m_cardFace->RegisterHandlers(handlers);
+    m_popup->RegisterHandlers(handlers);
+    m_rate->RegisterHandlers(handlers);
+    m_handlerNames = handlers.Names();
+}
+
+}  // namespace tp

@@ -1,0 +1,103 @@
+// The composition root: loads every screen definition under the canvas in a
+// fixed order, creates the application controller and then every screen
+// controller, registers their handlers and starts the game up.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_loader.h"
+
+namespace tp {
+
+class SceneManager;
+class LoadingController;
+class HomeController;
+class AudioController;
+class SoundManager;
+class PopupController;
+class PlayGameController;
+class MapController;
+class MainSettingController;
+class CardPackController;
+class BackGroundController;
+class CardFaceController;
+class DailyController;
+class PopUpRateController;
+
+class Game {
+public:
+    // Loads data/scenes/*.json from platform.dataDirectory + "/scenes/". A scene
+    // that cannot be loaded, or an element a controller needs that is missing,
+    // is an Error naming the file and the element.
+    static Result<std::unique_ptr<Game>> Create(Platform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    SceneManager& sceneManager() { return *m_sceneManager; }
+    LoadingController& loadingController() { return *m_loading; }
+    HomeController& homeController() { return *m_home; }
+    AudioController& audioController() { return *m_audio; }
+    SoundManager& soundManager() { return *m_sound; }
+    PopupController& popupController() { return *m_popup; }
+    PlayGameController& playGameController() { return *m_play; }
+    MapController& mapController() { return *m_map; }
+    MainSettingController& mainSettingController() { return *m_setting; }
+    CardPackController& cardPackController() { return *m_cardPack; }
+    BackGroundController& backGroundController() { return *m_backGround; }
+    CardFaceController& cardFaceController() { return *m_cardFace; }
+    DailyController& dailyController() { return *m_daily; }
+    PopUpRateController& popUpRateController() { return *m_rate; }
+
+    // The root element of a loaded screen definition by its file's name without
+    // ".json" ("home", "play", ...); nullptr when not loaded.
+    Element* ScreenRoot(std::string_view file) const;
+
+private:
+    explicit Game(Platform& platform);
+    Result<bool> LoadScenes();
+    Result<bool> CreateControllers();
+    template <typename Controller>
+    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
+    void AttachPopups();
+    void RegisterHandlers();
+    const Element* FindTemplate(std::string_view name) const;
+    const SceneConfig& ConfigOf(std::string_view file) const;
+
+    struct LoadedScene {
+        std::string file;  // "home", "play", ...
+        std::string path;
+        Element* root = nullptr;  // owned by the canvas, or by the play screen's root
+        bool insidePlay = false;
+        std::vector<std::unique_ptr<Element>> templates;
+        SceneConfig config;
+    };
+
+    Platform& m_platform;
+    std::vector<LoadedScene> m_scenes;
+    std::vector<std::string> m_handlerNames;  // bound to this game's controllers
+
+    // Destroyed in reverse: the screen controllers first, the application
+    // controller last.
+    std::unique_ptr<SceneManager> m_sceneManager;
+    std::unique_ptr<AudioController> m_audio;
+    std::unique_ptr<SoundManager> m_sound;
+    std::unique_ptr<LoadingController> m_loading;
+    std::unique_ptr<HomeController> m_home;
+    std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PlayGameController> m_play;
+    std::unique_ptr<MapController> m_map;
+    std::unique_ptr<MainSettingController> m_setting;
+    std::unique_ptr<CardPackController> m_cardPack;
+    std::unique_ptr<BackGroundController> m_backGround;
+    std::unique_ptr<CardFaceController> m_cardFace;
+    std::unique_ptr<DailyController> m_daily;
+    std::unique_ptr<PopUpRateController> m_rate;
+};
+
+}  // namespace tp

@@ -1,0 +1,97 @@
+// The home screen: the three modes, the settings, more games and the rating
+// link, laid out for portrait or landscape and the screen's shape.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_config.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+
+namespace tp {
+
+// One layout of the home screen: the local places of the four blocks and the
+// scale of the button box.
+struct HomeLayout {
+    std::array<Vec2, 4> blocks;
+    float buttonScale = 1;
+};
+
+// The screen-shape flags of the application controller.
+struct ScreenShape {
+    bool IsS8_1 = false;
+    bool IsS8_2 = false;
+    bool IsS8_3 = false;
+};
+
+HomeLayout HomePortraitLayout(ScreenShape shape);
+HomeLayout HomeLandscapeLayout(ScreenShape shape);
+
+class HomeController {
+public:
+    static HomeController* instance;
+
+    // Needs under `screen`: "Arcade", "Classis", "More" (buttons), "ButtonBox",
+    // "Title" (an image), "AllObject0" to "AllObject3", "MoreBtnPos",
+    // "RateBtnPos", "RateBtn" and "Daily" (an overlay with an opacity group).
+    static Result<std::unique_ptr<HomeController>> Create(Platform& platform, Element& screen,
+                                                          const SceneConfig& config);
+    ~HomeController();
+    HomeController(const HomeController&) = delete;
+    HomeController& operator=(const HomeController&) = delete;
+
+    void RegisterHandlers(HandlerRegistry& handlers);
+    // Copies the links of the application controller; run once at start-up.
+    void StartUp();
+
+    void ShowHome(bool isplay);
+    void HideHome();
+
+    void OnButtonArcadeClick();
+    void OnButtonClassisClick();
+    void ButtonDailyClick();
+    void ButtonSettingClick();
+    void OnButtonMoreClick();
+    void OnRateGameClick();
+    void OnDailyClick();
+    void ButtonHomeClick();
+    void ButtonBackClick();
+
+    // Lays the screen out by the orientation setting; the size-change rule does
+    // so by the screen's shape, and only while the screen is shown.
+    void changeOrient();
+    void OnScreenSizeChanged(ScreenSize size);
+    void LayoutPortrait();
+    void LayoutLandscape();
+
+    Element* Alpha = nullptr;  // the screen (its opacity group)
+    Element* m_Arcade = nullptr;
+    Element* m_Classis = nullptr;
+    Element* m_More = nullptr;
+    Element* Daily = nullptr;
+    Element* ButtonBox = nullptr;
+    Element* Title = nullptr;
+    std::string Title1 = "title/portrait";
+    std::string Title2 = "title/landscape";
+    std::array<Element*, 4> AllObject{};
+    Element* MoreBtnPos = nullptr;
+    Element* RateBtnPos = nullptr;
+    Element* RateBtn = nullptr;
+    std::string MoreGameURL;
+    bool isPlayGame = false;
+    bool IsShowing = false;
+
+private:
+    HomeController(Platform& platform, Element& screen);
+    void ApplyTitle(const std::string& sprite);
+    void ApplyLayout(const HomeLayout& layout);
+    void PlaceMoreAndRate();
+
+    Platform& m_platform;
+};
+
+}  // namespace tp

@@ -1,0 +1,336 @@
+// The application controller's creation, start-up and screen flow: the
+// first-run defaults, the back key, the per-frame step, the size-change rule,
+// the orientation setting and the screen templates.
+#include "shell/scene_manager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "play/play_game_controller.h"
+#include "play/saved_deal.h"
+#include "platform/ui/canvas.h"
+#include "shell/back_ground_controller.h"
+#include "shell/card_face_controller.h"
+#include "shell/card_pack_controller.h"
+#include "shell/daily_controller.h"
+#include "shell/home_controller.h"
+#include "shell/loading_controller.h"
+#include "shell/main_setting_controller.h"
+#include "shell/map_controller.h"
+#include "shell/pop_up_rate_controller.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+namespace {
+
+constexpr std::string_view kConfigName = "SceneManager";
+
+bool Visible(const Element* screen) { return screen && IsScreenVisible(*screen); }
+
+// Tweens hold references to the elements they animate: a subtree that is about
+// to be destroyed has its tweens killed first.
+void KillTweensOf(Tweener& tweens, Element& root) {
+    tweens.Kill(&root);
+    for (const auto& child : root.Children()) KillTweensOf(tweens, *child);
+}
+
+}  // namespace
+
+SceneManager* SceneManager::instance = nullptr;
+
+SceneManager::SceneManager(Platform& platform, Element& root)
+    : m_platform(platform), m_root(root), m_userData(platform.prefs) {}
+
+SceneManager::~SceneManager() {
+    m_platform.loop.RemoveSteps(this);
+    m_platform.sizeChanges.Unsubscribe(this);
+    m_platform.loop.tweens.Kill(this);
+    m_platform.loop.timers.Cancel(this);
+    if (instance != this) return;  // a newer controller holds the notifications
+    instance = nullptr;
+    if (m_platform.ads) {
+        m_platform.ads->onInterstitialClosed = nullptr;
+        m_platform.ads->onInterstitialLoaded = nullptr;
+    }
+}
+
+Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
+                                                           const SceneConfig& config) {
+    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root));
+    SceneManager& m = *manager;
+    instance = &m;
+
+    // A page count or page size below one would leave no level to play.
+    m.MapNumber = std::max(1, config.GetInt(kConfigName, "MapNumber", m.MapNumber));
+    m.LevelPerMap = std::max(1, config.GetInt(kConfigName, "LevelPerMap", m.LevelPerMap));
+    m.NumberLevelShowPopUp =
+        config.GetInt(kConfigName, "NumberLevelShowPopUp", m.NumberLevelShowPopUp);
+    m.MAX_CARD_PACK = config.GetInt(kConfigName, "MAX_CARD_PACK", m.MAX_CARD_PACK);
+    m.MAX_BG = config.GetInt(kConfigName, "MAX_BG", m.MAX_BG);
+    m.RateURL = config.GetString(kConfigName, "RateURL", m.RateURL);
+    m.MoreGameURL = config.GetString(kConfigName, "MoreGameURL", m.MoreGameURL);
+    m.TimeShowInterstitial =
+        config.GetFloat(kConfigName, "TimeShowInterstitial", m.TimeShowInterstitial);
+    m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
+
+    m.WriteFirstRunDefaults();
+    m.SaveTopScore(kEmptyBestTime);
+    m.LoadUserData();
+
+    if (AdService* ads = platform.ads) {
+        SceneManager* self = &m;
+        ads->onInterstitialClosed = [self] { self->OnHideIntertitialBanner(); };
+        ads->onInterstitialLoaded = [self] { self->OnLoadIntertitialBannerSuccess(); };
+    }
+    m.checkOrientOnLoad();
+
+    // Subscribed before any screen controller, so that the shape flags and the
+    // reference resolution are set when the screens lay themselves out.
+    SceneManager* self = &m;
+    platform.loop.AddStep(self, [self](float dt) { self->Update(dt); });
+    platform.sizeChanges.Subscribe(self, [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    return manager;
+}
+
+// Each key is written only when missing, so a player's choices survive; the
+// records are created between the hand and the hand-mode keys, and the test is
+// repeated at the end.
+void SceneManager::WriteFirstRunDefaults() {
+    Preferences& prefs = m_platform.prefs;
+    const auto writeMissing = [&prefs](std::string_view key, int value) {
+        if (!prefs.HasKey(key)) prefs.SetInt(key, value);
+    };
+    writeMissing(kCardBackKey, 0);
+    writeMissing(kCardFaceKey, 0);
+    writeMissing(kBackGroundKey, 0);
+    if (!prefs.HasKey(kRateDataKey)) {
+        prefs.SetInt(kRateDataKey, 0);
+        prefs.SetInt(kLevelRatingKey, 0);
+    }
+    writeMissing(kIsLeftKey, 1);
+    CreateUserDataWhenMissing();
+    writeMissing(kHandModeKey, 1);
+    writeMissing(kOrientModeKey, 1);
+    CreateUserDataWhenMissing();
+}
+
+void SceneManager::CreateUserDataWhenMissing() {
+    if (!m_platform.prefs.HasKey(kUserDataKey)) CreateNewDataUser();
+}
+
+void SceneManager::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register("SceneManager.OnButtonBackNativeClick",
+                      [this](Element&, const auto&) { OnButtonBackNativeClick(); });
+}
+
+void SceneManager::StartUp() {
+    Preferences& prefs = m_platform.prefs;
+    if (prefs.HasKey(kDataGameClassisKey) && prefs.HasKey(kDataGameArcadeKey) &&
+        prefs.HasKey(kDataGameDailyKey)) {
+        LoadDataGame();
+        if (playGameController) playGameController->LoadLevelText();
+    } else {
+        for (std::string_view key : {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey})
+            if (!prefs.HasKey(key)) prefs.SetString(key, "");
+    }
+
+    if (homeController) homeController->HideHome();
+    if (mainSettingController) mainSettingController->HideMainSetting();
+    if (cardPackController) cardPackController->HideCardPack();
+    if (backGroundController) backGroundController->HideBackGround();
+    if (cardFaceController) cardFaceController->HideCardFace();
+    if (playGameController) playGameController->HidePlayGame();
+    if (popUpRateController) popUpRateController->HidePopUpRate();
+    if (mapController) mapController->HideMap();
+    if (dailyController) dailyController->HideDaily();
+
+    if (loadingController) loadingController->ShowLoading(false);
+}
+
+void SceneManager::LoadDataGame() {
+    Preferences& prefs = m_platform.prefs;
+    const std::string arcade = prefs.GetString(kDataGameArcadeKey);
+    if (!arcade.empty()) {
+        // A level that is not a number is ignored: the player keeps no level.
+        const Result<int> level = SummaryNumber(arcade, 0);
+        if (level && level.Value() < INT_MAX) {
+            CurrentLevel = level.Value();
+            CurrentMapData = MakeMapData(CurrentLevel + 1, 1, 1, 1);
+            CurrentMap = CurrentLevel / kLevelsPerPage + 1;
+        }
+    }
+    const std::string daily = prefs.GetString(kDataGameDailyKey);
+    if (!daily.empty() && dailyController) {
+        const Result<int> day = SummaryNumber(daily, 6);
+        if (day) dailyController->CurrentDaily = day.Value();
+    }
+    (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
+}
+
+// The back key, decided on which screens are visible, first match wins.
+void SceneManager::OnButtonBackNativeClick() {
+    const auto showHomeAgain = [this] {
+        if (homeController) homeController->ShowHome(homeController->isPlayGame);
+    };
+
+    if (homeController && Visible(homeController->Alpha)) {
+        // The daily screen lies over the home screen: close it first.
+        if (dailyController && Visible(dailyController->Alpha)) {
+            dailyController->HideDaily();
+            showHomeAgain();
+        } else {
+            m_platform.app.Quit();
+        }
+        return;
+    }
+    if (mapController && Visible(mapController->Alpha)) {
+        mapController->HideMap();
+        showHomeAgain();
+        return;
+    }
+    const bool pickerShown = (cardPackController && Visible(cardPackController->Alpha)) ||
+                             (backGroundController && Visible(backGroundController->Alpha)) ||
+                             (cardFaceController && Visible(cardFaceController->Alpha));
+    if (pickerShown) {
+        if (cardPackController) cardPackController->HideCardPack();
+        if (backGroundController) backGroundController->HideBackGround();
+        if (cardFaceController) cardFaceController->HideCardFace();
+        if (mainSettingController)
+            mainSettingController->ShowMainSetting(mainSettingController->IsPlayGame);
+        return;
+    }
+    if (mainSettingController && Visible(mainSettingController->Alpha)) {
+        mainSettingController->HideMainSetting();
+        if (mainSettingController->IsPlayGame) {
+            // Through the start of a game: the slot's saved deal is resumed.
+            if (playGameController) playGameController->ShowPlayGame(false, true);
+            return;
+        }
+        showHomeAgain();
+        return;
+    }
+    const GameMode mode = m_GameMode;
+    if (playGameController) playGameController->HidePlayGame();
+    if (homeController) homeController->ShowHome(true);
+    if (mode == Daily && dailyController) dailyController->ShowDaily(false);
+}
+
+void SceneManager::Update(float dt) {
+    if (m_platform.input.KeyDown(Key::Back)) OnButtonBackNativeClick();
+
+    if (!isShowInterstitial) {
+        _preTimeShowAds += dt;
+        if (_preTimeShowAds >= TimeShowInterstitial) {
+            _preTimeShowAds = 0;
+            isShowInterstitial = true;
+        }
+    }
+
+    // A rotation the size-change handler missed must not leave the banner over
+    // a landscape screen.
+    _preTimeCheckHide += dt;
+    if (_preTimeCheckHide > 2 && !checkHide) {
+        const ScreenSize size = m_platform.screen.Size();
+        if (size.width > size.height) {
+            if (m_platform.ads) m_platform.ads->HideBanner();
+            checkHide = true;
+        }
+    }
+}
+
+void SceneManager::OnScreenSizeChanged(ScreenSize size) {
+    // A screen of no size (a minimised window) has no shape to classify.
+    if (size.width <= 0 || size.height <= 0) return;
+    const double a = static_cast<double>(size.width) / size.height;
+    const double b = static_cast<double>(size.height) / size.width;
+    if (a <= 0.5 || b <= 0.5)
+        IsS8_2 = true;
+    else if (a <= 0.5625 || b <= 0.5625)
+        IsS8_1 = true;
+    else if (a == 0.75 || b == 0.75)
+        IsS8_3 = true;
+
+    if (size.width < size.height) {
+        m_platform.scaler.referenceResolution = kPortraitReference;
+        ShowBanner(true);
+    } else {
+        m_platform.scaler.referenceResolution = kLandscapeReference;
+        ShowBanner(false);
+    }
+}
+
+bool SceneManager::IsPortrait() {
+    const ScreenSize size = m_platform.screen.Size();
+    return size.width < size.height;
+}
+
+int SceneManager::GetGameMode() { return m_platform.prefs.GetInt(kGameModeKey); }
+
+void SceneManager::SetGameMode(int mode) {
+    if (GetGameMode() != mode) m_platform.prefs.SetInt(kGameModeKey, mode);
+}
+
+int SceneManager::getOrient() { return m_platform.prefs.GetInt(kOrientModeKey); }
+
+void SceneManager::ChangeOrient() { m_platform.prefs.SetInt(kOrientModeKey, getOrient() == 0 ? 1 : 0); }
+
+void SceneManager::checkOrientOnLoad() {
+    if (getOrient() != 0) {
+        m_platform.screen.SetOrientationLock(OrientationLock::Portrait);
+        OrientMode = Portrait;
+    } else {
+        m_platform.screen.SetOrientationLock(OrientationLock::Auto);
+        OrientMode = Auto;
+    }
+}
+
+void SceneManager::ClearDataGame() {
+    m_platform.prefs.DeleteKey(kDataGameClassisKey);
+    m_platform.prefs.DeleteKey(kDataGameArcadeKey);
+    m_platform.prefs.DeleteKey(kDataGameDailyKey);
+}
+
+void SceneManager::ClearData() { m_platform.prefs.DeleteKey(kUserDataKey); }
+
+// The canvas is always drawn as an overlay by both back ends; the choice is kept
+// so that a back end with a camera could honour it.
+void SceneManager::ChangeRender(bool isNormal) { m_overlayRender = isNormal; }
+
+void SceneManager::SetTemplateSource(std::function<const Element*(std::string_view)> find) {
+    m_findTemplate = std::move(find);
+}
+
+Element* SceneManager::InitGameScene(ObjectManager nameObj, TypeInit typeInit) {
+    static constexpr std::string_view kNames[] = {"MainMenu", "Message", "PlayGame", "Option"};
+    const int index = static_cast<int>(nameObj);
+    if (index < 0 || index > 3) return nullptr;
+    return Instantiate(kNames[index], preScene, kPortraitReference, typeInit);
+}
+
+Element* SceneManager::InitDialog(ObjectDialog nameObj, TypeInit typeInit) {
+    if (nameObj != WinLose) return nullptr;
+    const ScreenSize size = m_platform.screen.Size();
+    const float height = size.width > 0 ? widthSize * static_cast<float>(size.height) /
+                                              static_cast<float>(size.width)
+                                        : widthSize;
+    return Instantiate("WinLose", preDialog, {widthSize, height}, typeInit);
+}
+
+Element* SceneManager::Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
+                                   TypeInit typeInit) {
+    const Element* source = m_findTemplate ? m_findTemplate(templateName) : nullptr;
+    if (!source) return nullptr;
+    if (slot) {
+        KillTweensOf(m_platform.loop.tweens, *slot);
+        slot->Detach();  // the old object is destroyed here
+        slot = nullptr;
+    }
+    Element& made = m_root.Instantiate(*source);
+    made.scale = {1, 1};
+    made.SetSize(size);
+    if (typeInit == Immediately) made.SetLocalPosition({0, 0});
+    slot = &made;
+    return slot;
+}
+
+}  // namespace tp

@@ -1,0 +1,191 @@
+// The application controller: it writes the first-run defaults, brings the game
+// up behind the loading screen, holds the state that crosses screens (mode,
+// saved-game slot, level, map page, orientation, screen-shape flags, the level
+// records), routes the device's back key, paces the advertisements and knows
+// every screen controller.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_config.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "shell/map_data.h"
+#include "shell/user_data.h"
+
+namespace tp {
+
+class HomeController;
+class PlayGameController;
+class LoadingController;
+class MapController;
+class MainSettingController;
+class CardPackController;
+class BackGroundController;
+class CardFaceController;
+class PopUpRateController;
+class DailyController;
+
+inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
+inline constexpr std::string_view kGameModeKey = "GAME_MODE";
+inline constexpr std::string_view kRateDataKey = "RATE_DATA";
+inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
+
+class SceneManager {
+public:
+    // Plain enums: the modes share their numbering with the saved-game slots and
+    // the stored values, and are compared with them as numbers.
+    enum GameMode { Arcade = 0, Classis = 1, Daily = 2 };
+    enum GameOrient { Auto = 0, Portrait = 1, Landscape = 2 };
+    enum ObjectManager { MainMenu = 0, Message = 1, PlayGame = 2, Option = 3 };
+    enum ObjectDialog { WinLose = 0 };
+    enum TypeInit { Immediately = 0, Delays = 1 };
+
+    static SceneManager* instance;
+
+    // Runs the creation steps: the first-run defaults, the level records, the
+    // advertising subscriptions and the stored orientation. `root` is the element
+    // that templates are instantiated under (the canvas); `config` holds the
+    // "SceneManager" values.
+    static Result<std::unique_ptr<SceneManager>> Create(Platform& platform, Element& root,
+                                                        const SceneConfig& config);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    void RegisterHandlers(HandlerRegistry& handlers);
+
+    // Once every controller exists: reads the summary keys, hides every screen
+    // and runs the loading screen. Also subscribes the per-frame step and the
+    // size-change handler.
+    void StartUp();
+
+    // ---- screen flow -----------------------------------------------------------
+    void OnButtonBackNativeClick();
+    void Update(float dt);
+    void OnScreenSizeChanged(ScreenSize size);
+
+    int GetGameMode();
+    void SetGameMode(int mode);
+    int getOrient();
+    void ChangeOrient();
+    // Applies "ORIENT_MODE" to the screen: non-zero locks portrait, 0 follows the
+    // device. Run at creation and after the setting changes.
+    void checkOrientOnLoad();
+    void ClearDataGame();
+    void ClearData();
+    void ChangeRender(bool isNormal);
+    bool IsOverlayRender() const { return m_overlayRender; }
+
+    // Instantiate the template named after the value (MainMenu, Message,
+    // PlayGame, Option; WinLose) as a child of the root; each kind keeps one slot.
+    Element* InitGameScene(ObjectManager nameObj, TypeInit typeInit);
+    Element* InitDialog(ObjectDialog nameObj, TypeInit typeInit);
+    // Where the templates come from: a lookup over the loaded screen definitions.
+    void SetTemplateSource(std::function<const Element*(std::string_view name)> find);
+
+    // Reads the summary keys of saved deals (the Arcade level, the daily day).
+    void LoadDataGame();
+
+    // ---- advertising -------------------------------------------------------------
+    void ShowBanner(bool isNormal);
+    void LoadNewIntertitialBanner();
+    void OnLoadIntertitialBannerSuccess();
+    void ShowIntertitialBanner();
+    void OnHideIntertitialBanner();
+
+    // ---- the player's records (kept in the preferences store) ----------------
+    void CreateNewDataUser();
+    void LoadUserData();
+    void SaveData();
+    MapData GetMapData(int level);
+    void SavePoint();
+    void SaveTopScore(int time);
+    std::vector<int> GetTopScore();
+    int GetBestTime();
+    int GetBestScore();
+    int GetCurrentLevel();
+    int GetCardBack();
+    void SetCardBack(int cardBack);
+    int GetCardFace();
+    void SetCardFace(int cardFace);
+    int GetBackGround();
+    void SetBackGround(int backGround);
+    int GetCardPackNum();
+    void SetCardPackNum();
+    int GetBGNum();
+    void SetBGNum();
+    int GetCardFaceNum();
+    void SetCardFaceNum();
+    int GetHand();
+    void SetHand(int isLeft);
+    int GetHandMode();
+
+    // ---- state that crosses screens ------------------------------------------
+    GameMode m_GameMode = Arcade;
+    int GameModeSave = 0;
+    int CurrentLevel = -1;
+    int CurrentMap = 0;
+    MapData CurrentMapData;
+    std::vector<MapData> AllMapData;  // flat, page after page (see user_data.h)
+    int MapNumber = 5;
+    int LevelPerMap = 20;
+    int NumberLevelShowPopUp = 20;
+    int MAX_CARD_PACK = 30;
+    int MAX_BG = 20;
+    std::string RateURL;
+    std::string MoreGameURL;
+    float widthSize = 800;
+
+    GameOrient OrientMode = Auto;
+    bool IsS8_1 = false;
+    bool IsS8_2 = false;
+    bool IsS8_3 = false;
+
+    // Advertising pacing.
+    float TimeShowInterstitial = 90;
+    float _preTimeShowAds = 0;
+    bool isShowInterstitial = false;
+    bool isLoadBanner = false;
+    bool StartShowBanner = false;
+    bool lastBanner = false;
+    bool checkHide = false;
+    float _preTimeCheckHide = 0;
+
+    Element* preScene = nullptr;
+    Element* preDialog = nullptr;
+
+    // The screen controllers, set by the game once they exist.
+    HomeController* homeController = nullptr;
+    PlayGameController* playGameController = nullptr;
+    LoadingController* loadingController = nullptr;
+    MapController* mapController = nullptr;
+    MainSettingController* mainSettingController = nullptr;
+    CardPackController* cardPackController = nullptr;
+    BackGroundController* backGroundController = nullptr;
+    CardFaceController* cardFaceController = nullptr;
+    PopUpRateController* popUpRateController = nullptr;
+    DailyController* dailyController = nullptr;
+
+private:
+    SceneManager(Platform& platform, Element& root);
+    void WriteFirstRunDefaults();
+    void CreateUserDataWhenMissing();
+    bool IsPortrait();
+    Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
+                         TypeInit typeInit);
+
+    Platform& m_platform;
+    Element& m_root;
+    UserData m_userData;
+    std::function<const Element*(std::string_view)> m_findTemplate;
+    bool m_overlayRender = true;
+};
+
+}  // namespace tp

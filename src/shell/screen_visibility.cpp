@@ -1,0 +1,27 @@
+// Showing and hiding screens by opacity, touchability and place.
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+void SetGroupVisible(Element& element, bool visible) {
+    if (!element.group) element.group.emplace();
+    element.group->alpha = visible ? 1.0f : 0.0f;
+    element.group->takesTouches = visible;
+}
+
+void ShowScreen(Element& screen) {
+    SetGroupVisible(screen, true);
+    screen.SetLocalPosition({0, 0});
+}
+
+void HideScreen(Element& screen, Vec2 hiddenAt) {
+    SetGroupVisible(screen, false);
+    screen.SetLocalPosition(hiddenAt);
+}
+
+bool IsScreenVisible(const Element& screen) {
+    const float alpha = screen.group ? screen.group->alpha : 1.0f;
+    return alpha == 1.0f;
+}
+
+}  // namespace tp

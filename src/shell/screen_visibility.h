@@ -1,0 +1,25 @@
+// How every screen of the game is shown and hidden: by its opacity group, its
+// touchability and its place. A hidden screen stays in the tree, transparent and
+// far off the canvas, so that its controller keeps its elements and state.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/ui/element.h"
+
+namespace tp {
+
+// Where most hidden screens wait; the settings screen waits at kSettingHiddenPosition.
+inline constexpr Vec2 kHiddenPosition{10000, 10000};
+inline constexpr Vec2 kSettingHiddenPosition{5000, 0};
+
+// Opacity 1, takes touches, local position (0, 0). The element gets an opacity
+// group when it has none.
+void ShowScreen(Element& screen);
+// Opacity 0, no touches, moved to `hiddenAt`.
+void HideScreen(Element& screen, Vec2 hiddenAt = kHiddenPosition);
+// Opacity and touchability only, the place unchanged (overlays that stay put).
+void SetGroupVisible(Element& element, bool visible);
+// Visible means the screen's own opacity is exactly 1.
+bool IsScreenVisible(const Element& screen);
+
+}  // namespace tp

@@ -1,0 +1,43 @@
+// The stored sound choice. Anything stored other than "TRUE" exactly counts as
+// sound on, as a missing key does.
+#include "shell/sound_manager.h"
+
+namespace tp {
+
+SoundManager* SoundManager::instance = nullptr;
+
+SoundManager::SoundManager(Platform& platform) : m_platform(platform) {}
+
+SoundManager::~SoundManager() {
+    if (instance == this) instance = nullptr;
+}
+
+std::unique_ptr<SoundManager> SoundManager::Create(Platform& platform) {
+    std::unique_ptr<SoundManager> sound(new SoundManager(platform));
+    instance = sound.get();
+    if (sound->IsOnAudio())
+        sound->PlayBgMusic();
+    else
+        sound->PauseBgMusic();
+    sound->ApplyVolume();
+    return sound;
+}
+
+void SoundManager::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register("SoundManager.OnOffSound", [this](Element&, const auto&) { OnOffSound(); });
+}
+
+bool SoundManager::IsOnAudio() { return m_platform.prefs.GetString(IS_OFF_MUSIC) != "TRUE"; }
+void SoundManager::PlayBgMusic() { m_platform.prefs.SetString(IS_OFF_MUSIC, "FALSE"); }
+void SoundManager::PauseBgMusic() { m_platform.prefs.SetString(IS_OFF_MUSIC, "TRUE"); }
+
+void SoundManager::OnOffSound() {
+    if (IsOnAudio())
+        PauseBgMusic();
+    else
+        PlayBgMusic();
+}
+
+void SoundManager::ApplyVolume() { m_platform.audio.SetMasterVolume(IsOnAudio() ? 1.0f : 0.0f); }
+
+}  // namespace tp

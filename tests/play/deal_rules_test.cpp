@@ -1,0 +1,260 @@
+// The rules of a deal as the player meets them: the deal, plays and draws, the
+// end of the deal and what a win records.
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+#include "shell/popup_controller.h"
+
+namespace tp {
+namespace {
+
+using DealTest = PlayFixture;
+
+TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunning) {
+    game->homeController().OnButtonClassisClick();
+    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_FALSE(Play().DrawBtn->button->enabled);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait);
+    EXPECT_EQ(Saved(kSaveKey), 0);
+    EXPECT_TRUE(Play().CardRightValue.empty());
+
+    Seconds(2.5);
+    EXPECT_FALSE(Play().isAnimDraw);
+    EXPECT_TRUE(Play().DrawBtn->button->enabled);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Auto);
+    EXPECT_EQ(Play().CardRightValue.size(), 1u);
+    EXPECT_EQ(Play().CardLeftValue.size(), 52u - 28u - 1u);
+    EXPECT_EQ(Play().m_MoveCount, 1);
+    EXPECT_EQ(Play().NameAction.size(), 1u);
+    EXPECT_TRUE(Play().isStartTime);
+    EXPECT_TRUE(EveryCardOnce());
+    EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue.back() / 4 + 1);
+    EXPECT_EQ(Saved(kSaveKey), 1);
+    for (int i = 0; i < kTableau; ++i) {
+        EXPECT_EQ(Card(i).ShowsBack(), !Card(i).CheckCardClick()) << "card " << i;
+        EXPECT_NEAR(Card(i).CardBg.LocalPosition().x, Card(i).HomePosition.x, 0.01) << "card " << i;
+        EXPECT_NEAR(Card(i).CardBg.LocalPosition().y, Card(i).HomePosition.y, 0.01) << "card " << i;
+        EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
+    }
+
+    const int time = Play().m_Time;
+    Seconds(3);
+    EXPECT_EQ(Play().m_Time, time + 3);
+}
+
+// Rank 13 on the waste takes ranks 12 and 1; ranks 1 and 12 are no neighbours.
+TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
+    struct Case {
+        int wasteRank, cardRank;
+        bool plays;
+    };
+    for (const Case c :
+         {Case{13, 1, true}, Case{13, 12, true}, Case{13, 11, false}, Case{1, 13, true},
+          Case{1, 2, true}, Case{1, 12, false}, Case{7, 7, false}}) {
+        SCOPED_TRACE(std::to_string(c.wasteRank) + " on the waste, " + std::to_string(c.cardRank));
+        Arrange(Deal({{0, V(c.cardRank, 1)}}, {V(c.wasteRank, 2)}));
+        const int moves = Play().m_MoveCount;
+        Play().OnCardClick(Card(0));
+        EXPECT_EQ(Card(0).IsRemoved, c.plays);
+        EXPECT_EQ(Play().m_MoveCount, moves + (c.plays ? 1 : 0));
+        EXPECT_EQ(Play().CardRightValue.back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
+        EXPECT_EQ(Play().CardRight->CardIndex, c.plays ? c.cardRank : c.wasteRank);
+        Frames(1);
+        EXPECT_EQ(Card(0).CardBg.rotation != 0, !c.plays) << "a card that can't be played shakes";
+        Seconds(1.2);
+    }
+}
+
+TEST_F(DealTest, ACardThatIsNotFreeIsNotPlayedEvenWhenItsRankMatches) {
+    Arrange(Deal({{10, V(5)}}, {V(4)}));
+    Play().OnCardClick(Card(10));
+    EXPECT_FALSE(Card(10).IsRemoved);
+    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+}
+
+TEST_F(DealTest, ACardUncoveredByAPlayTurnsFaceUpInTheSameMove) {
+    Arrange(Deal({{0, V(5)}, {1, V(6)}, {10, V(9)}}, {V(4)}));
+    Play().OnCardClick(Card(0));
+    EXPECT_FALSE(Card(10).CheckCardClick());
+    Play().OnCardClick(Card(1));
+    EXPECT_TRUE(Card(10).CheckCardClick());
+    EXPECT_EQ(Play().m_MoveCount, 3);
+    Seconds(0.5);
+    EXPECT_FALSE(Card(10).ShowsBack());
+    EXPECT_TRUE(Card(11).ShowsBack()) << "card 11 still lies under card 2";
+}
+
+// The base row of these positions never matches a 7.
+Position LastStockCard(int firstBaseCard) {
+    Position p;
+    const int base[] = {firstBaseCard, V(2),  V(3, 1), V(4),  V(5),
+                        V(10),         V(11), V(12),   V(13), V(10, 1)};
+    for (int i = 0; i < 10; ++i) p.cards[i] = base[i];
+    p.stock = {V(7)};
+    p.waste = {V(3)};
+    p.leftoversToWaste = true;
+    return p;
+}
+
+TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
+    Arrange(LastStockCard(V(1)));
+    Play().OnDrawClick();
+    EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp)) << "lost while the card still flies";
+    EXPECT_TRUE(Play().isEndGame);
+    EXPECT_FALSE(Play().isWin);
+    EXPECT_TRUE(Play().ShowAds);
+    EXPECT_EQ(Saved(kSaveKey), 0);
+    EXPECT_EQ(Play().CardRightValue.back(), V(7));
+
+    // The draw's flight lands after the loss: the deal stays locked and unsaved.
+    Seconds(0.5);
+    EXPECT_TRUE(Play().isBlock);
+    EXPECT_EQ(Saved(kSaveKey), 0);
+    const int moves = Play().m_MoveCount;
+    Play().Undo();
+    EXPECT_EQ(Play().m_MoveCount, moves);
+}
+
+TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
+    Arrange(LastStockCard(V(8)));
+    Play().OnDrawClick();
+    EXPECT_FALSE(Play().isEndGame);
+    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    Seconds(0.5);
+    EXPECT_FALSE(Play().isBlock);
+    EXPECT_EQ(Saved(kSaveKey), 1);
+    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0) << "the empty stock's view is hidden";
+    EXPECT_EQ(Play().CardBack->image->color.a, 0) << "and so is the stock pile";
+}
+
+// Everything removed but the peaks named; the stock is empty and 2 is on the waste.
+Position EndGame(std::map<int, int> peaks) {
+    Position p;
+    p.cards = peaks;
+    for (int i = 0; i < kTableau; ++i)
+        if (!peaks.count(i)) p.removed.insert(i);
+    p.stock = {};
+    p.waste = {V(2)};
+    p.leftoversToWaste = true;
+    return p;
+}
+
+TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
+    Arrange(EndGame({{25, V(3)}}));
+    Play().OnCardClick(Card(25));
+    EXPECT_FALSE(Play().isEndGame) << "the end tests wait for the spin";
+    Seconds(1.1);
+    EXPECT_TRUE(Play().isWin);
+    EXPECT_TRUE(Play().isEndGame);
+    EXPECT_TRUE(Play().isBlock);
+    EXPECT_TRUE(PopupController::instance->IsShown());
+    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_EQ(Saved(kSaveKey), 0);
+}
+
+TEST_F(DealTest, APlayThatLeavesNoMoveWithTheStockEmptyLosesWhenItsSpinEnds) {
+    Arrange(EndGame({{25, V(3)}, {26, V(9)}}));
+    Play().OnCardClick(Card(25));
+    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    Seconds(1.1);
+    EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_FALSE(Play().isWin);
+    EXPECT_EQ(Saved(kSaveKey), 0);
+    Play().RunLose();
+    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_TRUE(Play().isAnimDraw) << "a new deal is being dealt";
+}
+
+// The play saves when its card lands; the end of the deal comes with its spin.
+// Whichever comes first, a won or lost deal stays locked and not resumable.
+TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) {
+    for (const float flight : {0.5f, 1.0f, 2.0f}) {
+        for (const bool win : {true, false}) {
+            SCOPED_TRACE("flight " + std::to_string(flight) + (win ? " win" : " loss"));
+            Arrange(win ? EndGame({{25, V(3)}}) : EndGame({{25, V(3)}, {26, V(9)}}));
+            Play().timeDrop = flight;
+            Play().OnCardClick(Card(25));
+            Seconds(2.5);
+            EXPECT_TRUE(Play().isEndGame);
+            EXPECT_EQ(Play().isWin, win);
+            EXPECT_TRUE(Play().isBlock);
+            EXPECT_EQ(Saved(kSaveKey), 0);
+            PopupController::instance->HidePopup();
+            Play().HideLosePopUp();
+        }
+    }
+}
+
+TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
+    struct Case {
+        int time, stars, score;
+    };
+    for (const Case c :
+         {Case{119, 3, 6100}, Case{120, 2, 9000}, Case{179, 2, 6050}, Case{180, 1, 1020},
+          Case{1199, 1, 1}, Case{1200, 1, 1}, Case{5000, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.time) + " s");
+        Position position = EndGame({{25, V(3)}});
+        position.mapLevel = 0;
+        Arrange(position, SceneManager::Arcade);
+        Play().SetTime(c.time);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+        ASSERT_TRUE(Play().isWin);
+        const MapData record = Manager().GetMapData(0);
+        EXPECT_EQ(record.Star, c.stars);
+        EXPECT_EQ(record.Score, c.score);
+        EXPECT_FALSE(Manager().GetMapData(1).IsLock) << "the next level is open";
+        PopupController::instance->HidePopup();
+    }
+}
+
+TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
+    for (const int mode : {SceneManager::Classis, SceneManager::Daily}) {
+        Arrange(EndGame({{25, V(3)}}), mode);
+        Play().SetTime(mode == SceneManager::Classis ? 95 : 80);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+        ASSERT_TRUE(Play().isWin);
+        EXPECT_EQ(Manager().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
+        PopupController::instance->HidePopup();
+    }
+}
+
+TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
+    Arrange(EndGame({{25, V(9)}}));
+    const int moves = Play().m_MoveCount;
+    Play().OnDrawClick();
+    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_FALSE(Play().isBlock);
+}
+
+// The stale flights of a deal replaced while a card flew must not save the new
+// deal before its first draw nor give their image back twice.
+TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
+    Arrange(Deal({{0, V(5)}}, {V(4)}));
+    Play().OnCardClick(Card(0));
+    Seconds(0.3);
+    Play().NewGame();
+    Seconds(0.8);
+    EXPECT_EQ(Saved(kSaveKey), 0);
+    EXPECT_TRUE(Play().CardRightValue.empty());
+    EXPECT_EQ(Play().DropList.size(), 8u);
+    Seconds(1.7);
+    EXPECT_EQ(Play().m_MoveCount, 1);
+    EXPECT_EQ(Play().CardRightValue.size(), 1u);
+    EXPECT_TRUE(EveryCardOnce());
+    EXPECT_EQ(Play().DropList.size(), 8u);
+}
+
+TEST_F(DealTest, SeveralQuickPlaysEachFlyTheirOwnImage) {
+    Arrange(Deal({{0, V(5)}, {1, V(6)}, {2, V(7)}}, {V(4)}));
+    for (int i = 0; i < 3; ++i) Play().OnCardClick(Card(i));
+    EXPECT_EQ(Play().DropList.size(), 5u);
+    EXPECT_EQ(Play().CardRightValue.back(), V(7));
+    Seconds(1.1);
+    EXPECT_EQ(Play().DropList.size(), 8u);
+    EXPECT_EQ(Play().CardRight->RealIndex, V(7));
+}
+
+}  // namespace
+}  // namespace tp

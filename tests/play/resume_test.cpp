@@ -1,0 +1,228 @@
+// Saving the deal of each mode and resuming it, and every way a saved deal can
+// be unusable, which deals a new deal instead.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "play_fixture.h"
+
+namespace tp {
+namespace {
+
+using ResumeTest = PlayFixture;
+
+std::string N(int value) {
+    return std::to_string(value);
+}
+
+// Cards 0 and 1 play on the 4 on the waste, and the stock starts with a 10.
+Position TwoPlays() {
+    return Deal({{0, V(5)}, {1, V(6)}}, {V(4)}, {V(10)});
+}
+
+void LeaveAndEnterClassis(PlayFixture& test, HomeController& home, PlayGameController& play) {
+    play.OnButtonBackClick();
+    EXPECT_TRUE(IsScreenVisible(*home.Alpha));
+    home.OnButtonClassisClick();
+    (void)test;
+}
+
+TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
+    Arrange(TwoPlays());
+    Play().StartTimeCount();
+    Play().OnCardClick(Card(0));
+    Seconds(1.1);
+    Play().OnCardClick(Card(1));
+    Seconds(1.1);
+    Play().OnDrawClick();
+    Seconds(0.3);
+    const std::vector<int> stock = Play().CardLeftValue, waste = Play().CardRightValue;
+    const int moves = Play().m_MoveCount, savedTime = Saved(kTimePlayKey);
+    ASSERT_EQ(moves, 4);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        LeaveAndEnterClassis(*this, game->homeController(), Play());
+        EXPECT_FALSE(Play().isAnimDraw) << "a resumed deal is not dealt again";
+        EXPECT_EQ(Play().CardLeftValue, stock);
+        EXPECT_EQ(Play().CardRightValue, waste);
+        EXPECT_TRUE(Card(0).IsRemoved && Card(1).IsRemoved);
+        EXPECT_FALSE(Card(2).IsRemoved);
+        EXPECT_EQ(Play().m_MoveCount, moves);
+        EXPECT_TRUE(Play().isStartTime);
+        EXPECT_TRUE(EveryCardOnce());
+        ASSERT_EQ(Play().NameAction.size(), 4u);
+        EXPECT_EQ(Play().NameAction[1].FirstCard, &Card(0));
+        EXPECT_EQ(Play().NameAction[2].FirstCard, &Card(1))
+            << "the tableau card, not the waste view";
+        EXPECT_EQ(Play().NameAction[3].TypeAction, kActionDraw);
+        Seconds(0.5);
+    }
+    EXPECT_GE(Play().m_Time, savedTime + 1) << "the clock runs on from the saved time at once";
+
+    for (int i = 0; i < 3; ++i) {
+        Play().Undo();
+        Seconds(0.5);
+    }
+    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+    EXPECT_EQ(Play().CardLeftValue.front(), V(10));
+    EXPECT_FALSE(Card(0).IsRemoved || Card(1).IsRemoved);
+    EXPECT_EQ(Card(1).RealIndex, V(6));
+    EXPECT_TRUE(EveryCardOnce());
+}
+
+TEST_F(ResumeTest, TheSaveWritesTheKeysOfTheSlotInTheirFormats) {
+    Arrange(TwoPlays());
+    Play().OnCardClick(Card(0));
+    EXPECT_EQ(Saved(kSaveKey), 1);
+    EXPECT_EQ(Saved(kMoveKey), 2);
+    EXPECT_EQ(SavedText(kCardRightKey), N(V(4)) + "-" + N(V(5)) + "-");
+    EXPECT_EQ(SavedText(kUndoDataKey), "1-;0-0-" + N(V(5)) + "-;");
+    const std::string tableau = SavedText(kCardAllKey);
+    EXPECT_EQ(tableau.rfind(N(V(5)) + "-0;" + N(V(6)) + "-1;", 0), 0u);
+    EXPECT_EQ(std::count(tableau.begin(), tableau.end(), ';'), kTableau) << "no pile view";
+}
+
+// A slot left unusable in any way deals a new deal, and the new deal is whole.
+TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
+    const SavedDeal good = TwoPlays().Build();
+    const std::string stockValue = N(good.stock.front());
+    const std::string tableau = FormatTableau(good.tableau);
+    struct Case {
+        const char* what;
+        std::function<void(Preferences&)> spoil;
+    };
+    const Case cases[] = {
+        {"a missing move count", [](Preferences& p) { p.DeleteKey("MOVE1"); }},
+        {"a time that is text", [](Preferences& p) { p.SetString("TIMEPLAY1", "12"); }},
+        {"a negative move count", [](Preferences& p) { p.SetInt("MOVE1", -5); }},
+        {"a missing stock", [](Preferences& p) { p.DeleteKey("CARDLEFT1"); }},
+        {"an unparsable stock", [](Preferences& p) { p.SetString("CARDLEFT1", "3-x-"); }},
+        {"a card value out of range", [](Preferences& p) { p.SetString("CARDRIGHT1", "60-"); }},
+        {"too few tableau entries",
+         [&](Preferences& p) { p.SetString("CARDALL1", tableau.substr(tableau.find(';') + 1)); }},
+        {"too many tableau entries",
+         [&](Preferences& p) { p.SetString("CARDALL1", tableau + "51-0;"); }},
+        {"a card in two places",
+         [&](Preferences& p) { p.SetString("CARDRIGHT1", N(V(4)) + "-" + stockValue + "-"); }},
+        {"a card in no place", [](Preferences& p) { p.SetString("CARDRIGHT1", ""); }},
+        {"a removed card not on the waste",
+         [&](Preferences& p) {
+             p.SetString("CARDALL1", N(V(5)) + "-0;" + tableau.substr(tableau.find(';') + 1));
+         }},
+        {"an undo record naming no card",
+         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;0-0-" + stockValue + "-;"); }},
+        {"a play with no card", [](Preferences& p) { p.SetString("UNDODATA1", "1-;0-;"); }},
+        {"a play of a card still on the tableau",
+         [](Preferences& p) { p.SetString("UNDODATA1", "1-;0-0-" + N(V(5)) + "-;"); }},
+        {"a play that is not the waste card",
+         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;0-1-" + stockValue + "-;"); }},
+        {"an unknown record type", [](Preferences& p) { p.SetString("UNDODATA1", "7-;"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager().m_GameMode = SceneManager::Classis;
+        Manager().GameModeSave = SceneManager::Classis;
+        WriteSavedDeal(Prefs(), 1, good);
+        c.spoil(Prefs());
+        Play().StartGame();
+        EXPECT_TRUE(Play().isAnimDraw) << "a new deal is dealt";
+        EXPECT_EQ(Play().m_MoveCount, 0);
+        EXPECT_TRUE(Play().NameAction.empty());
+        EXPECT_EQ(Saved(kSaveKey), 0);
+        Seconds(2.5);
+        EXPECT_EQ(Play().m_MoveCount, 1);
+        EXPECT_EQ(Play().CardLeftValue.size(), 23u);
+        EXPECT_TRUE(EveryCardOnce());
+    }
+}
+
+TEST_F(ResumeTest, AnArcadeSaveOfALevelThatDoesNotExistDealsTheCurrentLevel) {
+    Manager().m_GameMode = SceneManager::Arcade;
+    Manager().GameModeSave = 0;
+    Manager().CurrentLevel = 2;
+    Position position = TwoPlays();
+    position.mapLevel = 5000;
+    WriteSavedDeal(Prefs(), 0, position.Build());
+    Play().StartGame();
+    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_EQ(Manager().CurrentLevel, 2);
+    EXPECT_EQ(Play().Level->text->text, "Level: 3");
+}
+
+TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
+    Manager().m_GameMode = SceneManager::Arcade;
+    Manager().GameModeSave = 0;
+    Position position = TwoPlays();
+    position.mapLevel = 21;
+    WriteSavedDeal(Prefs(), 0, position.Build());
+    Prefs().SetString("CARDALL0", "1-1;");
+    Play().StartGame();
+    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_EQ(Manager().CurrentLevel, 21);
+    EXPECT_EQ(Manager().CurrentMap, 2) << "level index 21 is on the second page";
+    EXPECT_EQ(Play().Level->text->text, "Level: 22");
+}
+
+TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
+    Position position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
+    position.leftoversToWaste = true;
+    Arrange(position);
+    Play().OnDrawClick();
+    Seconds(0.3);
+    ASSERT_EQ(Saved(kSaveKey), 1);
+    ASSERT_EQ(SavedText(kCardLeftKey), "");
+    const int moves = Play().m_MoveCount;
+
+    Play().OnButtonBackClick();
+    game->homeController().OnButtonClassisClick();
+    EXPECT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_TRUE(Play().CardLeftValue.empty());
+    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0);
+    EXPECT_FALSE(Play().CardLeft->CardBg.image->takesTouches);
+    EXPECT_EQ(Play().CardBack->image->color.a, 0);
+    EXPECT_EQ(Play().CardRightValue.back(), V(8));
+    Play().OnCardClick(Card(0));
+    EXPECT_TRUE(Card(0).IsRemoved);
+}
+
+TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
+    Position lost = Deal({{0, V(1)}}, {V(4)}, {V(7)});
+    for (int i = 1; i < 10; ++i) lost.cards[i] = V(10 + i % 4, i / 4);
+    lost.leftoversToWaste = true;
+    Arrange(lost);
+    Play().OnDrawClick();
+    ASSERT_TRUE(Play().isEndGame);
+    Seconds(0.5);
+    Play().OnButtonBackClick();
+    game->homeController().OnButtonClassisClick();
+    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_FALSE(Play().isEndGame);
+    EXPECT_EQ(Play().m_MoveCount, 0);
+}
+
+// Leaving a deal while it is being dealt and resuming another mode's deal: the
+// deal animation of the first must not fly or draw the resumed one.
+TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
+    game->homeController().OnButtonClassisClick();
+    Seconds(0.3);
+    Play().OnButtonBackClick();
+    Position arcade = TwoPlays();
+    arcade.moves = 7;
+    WriteSavedDeal(Prefs(), 0, arcade.Build());
+    game->homeController().OnButtonArcadeClick();
+    ASSERT_FALSE(Play().isAnimDraw);
+    Seconds(3);
+    EXPECT_EQ(Play().m_MoveCount, 7);
+    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+    EXPECT_TRUE(Play().DrawBtn->button->enabled);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Auto);
+    for (int i = 0; i < kTableau; ++i) {
+        EXPECT_EQ(Card(i).CardBg.LocalPosition(), Card(i).HomePosition) << "card " << i;
+        EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tp

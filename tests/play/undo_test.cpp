@@ -1,0 +1,144 @@
+// Undo: plays and draws taken back one by one, back to the first draw of the deal.
+#include <gtest/gtest.h>
+
+#include "play_fixture.h"
+
+namespace tp {
+namespace {
+
+using UndoTest = PlayFixture;
+
+// What the player sees of a deal, to compare before and after.
+struct Snapshot {
+    std::vector<int> stock, waste, values;
+    std::vector<bool> removed, faceUp;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(PlayGameController& play) {
+    Snapshot s{play.CardLeftValue, play.CardRightValue, {}, {}, {}};
+    for (int i = 0; i < kTableau; ++i) {
+        const CardController& card = *play.AllCardList[static_cast<std::size_t>(i)];
+        s.values.push_back(card.RealIndex);
+        s.removed.push_back(card.IsRemoved);
+        s.faceUp.push_back(!card.IsRemoved && !card.ShowsBack());
+    }
+    return s;
+}
+
+TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
+    Arrange(Deal({{0, V(5)}, {1, V(6)}, {10, V(9)}}, {V(4)}));
+    Play().OnCardClick(Card(0));
+    Seconds(1.1);
+    Play().OnCardClick(Card(1));
+    Seconds(1.1);
+    ASSERT_FALSE(Card(10).ShowsBack());
+    const int moves = Play().m_MoveCount;
+
+    Play().Undo();
+    EXPECT_FALSE(Card(1).IsRemoved);
+    EXPECT_EQ(Card(1).RealIndex, V(6));
+    EXPECT_FALSE(Card(1).ShowsBack());
+    EXPECT_EQ(Play().CardRightValue.back(), V(5));
+    EXPECT_EQ(Play().CardRight->CardIndex, 5);
+    EXPECT_TRUE(Play().isBlock);
+    Play().Undo();
+    EXPECT_EQ(Play().NameAction.size(), 2u) << "undo is refused while an undone play flies";
+
+    Seconds(0.5);
+    EXPECT_FALSE(Play().isBlock);
+    EXPECT_TRUE(Card(10).ShowsBack());
+    EXPECT_EQ(Card(1).CardBg.scale, (Vec2{1, 1}));
+    EXPECT_EQ(Play().m_MoveCount, moves + 1);
+    EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved when the undone play landed";
+    EXPECT_EQ(SavedText(kUndoDataKey), "1-;0-0-" + std::to_string(V(5)) + "-;");
+}
+
+TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
+    Arrange(Deal({{0, V(1)}}, {V(4)}, {V(8), V(9)}));
+    Play().OnDrawClick();
+    EXPECT_EQ(Play().CardRightValue.back(), V(8));
+    Play().Undo();
+    EXPECT_EQ(Play().NameAction.size(), 2u) << "undo is refused while a drawn card flies";
+    Seconds(0.3);
+
+    Play().Undo();
+    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+    Seconds(0.3);
+    EXPECT_FALSE(Play().isBlock);
+    EXPECT_EQ(Play().CardLeftValue.front(), V(8));
+    EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
+    EXPECT_EQ(
+        SavedText(kCardLeftKey).rfind(std::to_string(V(8)) + "-" + std::to_string(V(9)) + "-", 0),
+        0u);
+    EXPECT_EQ(SavedText(kCardRightKey), std::to_string(V(4)) + "-");
+    EXPECT_EQ(SavedText(kUndoDataKey), "1-;");
+}
+
+TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
+    Position position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
+    position.leftoversToWaste = true;
+    Arrange(position);
+    Play().OnDrawClick();
+    Seconds(0.3);
+    ASSERT_TRUE(Play().CardLeftValue.empty());
+    ASSERT_EQ(Play().CardBack->image->color.a, 0);
+    Play().Undo();
+    Seconds(0.3);
+    EXPECT_EQ(Play().CardLeftValue, std::vector<int>{V(8)});
+    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 1);
+    EXPECT_EQ(Play().CardBack->image->color.a, 1);
+}
+
+TEST_F(UndoTest, UndoRightAfterANewDealOnlyCountsAMove) {
+    EnterClassis();
+    const Snapshot dealt = Take(Play());
+    Play().Undo();
+    EXPECT_EQ(Play().m_MoveCount, 2);
+    EXPECT_TRUE(Play().NameAction.empty());
+    Seconds(0.5);
+    Play().Undo();
+    EXPECT_EQ(Play().m_MoveCount, 2);
+    EXPECT_EQ(Take(Play()), dealt);
+}
+
+// Plays whatever plays, else draws, for many moves, leaves and comes back, then
+// undoes every move.
+TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
+    EnterClassis();
+    const Snapshot dealt = Take(Play());
+    int actions = 0;
+    for (int step = 0; step < 40 && !Play().isEndGame; ++step) {
+        CardController* playable = nullptr;
+        for (int i = 0; i < kTableau && !playable; ++i) {
+            const int difference = std::abs(Card(i).CardIndex - Play().CardRight->CardIndex);
+            if (Card(i).CheckCardClick() && (difference == 1 || difference == 12))
+                playable = &Card(i);
+        }
+        if (playable) {
+            Play().OnCardClick(*playable);
+        } else if (Play().CardLeftValue.size() > 1) {
+            Play().OnDrawClick();
+        } else {
+            break;
+        }
+        ++actions;
+        Seconds(1.1);
+        ASSERT_TRUE(EveryCardOnce());
+    }
+    ASSERT_FALSE(Play().isEndGame) << "the chain should not end this deal";
+    ASSERT_GT(actions, 10);
+    // The history as saved takes the resumed deal back just as well.
+    Play().OnButtonBackClick();
+    game->homeController().OnButtonClassisClick();
+    ASSERT_FALSE(Play().isAnimDraw) << "the deal was resumed";
+    while (!Play().NameAction.empty()) {
+        Play().Undo();
+        Seconds(0.5);
+        ASSERT_TRUE(EveryCardOnce());
+    }
+    EXPECT_EQ(Take(Play()), dealt);
+}
+
+}  // namespace
+}  // namespace tp

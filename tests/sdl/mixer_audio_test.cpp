@@ -1,0 +1,159 @@
+// Sound through SDL2_mixer on SDL's dummy and disk audio drivers: players play,
+// loop and stop their own sounds only; the master volume reaches the output; a
+// missing device or clip leaves the game silent, never broken.
+#include "backends/sdl/mixer_audio.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sdl_test_support.h"
+
+namespace tp {
+namespace {
+
+// A 16-bit mono WAV of a 440 Hz tone.
+void WriteTone(const std::string& path, double seconds) {
+    const int rate = 44100;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out.write("data", 4), u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
+            12000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
+}
+
+class MixerAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        WriteTone(sounds.File("short.wav"), 0.05);
+        std::ofstream(sounds.File("sounds.json")) << R"({"clips": ["short.wav", "gone.wav", 7]})";
+    }
+    void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    static void Wait(int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+    testing::ScratchFolder sounds;
+};
+
+TEST_F(MixerAudioTest, ClipsAreReadInTableOrderAndBadEntriesStaySilent) {
+    MixerAudio audio(sounds.Path());
+    ASSERT_FALSE(audio.Silent());
+    EXPECT_EQ(audio.ClipCount(), 3);
+    EXPECT_NE(audio.Clip(0), nullptr);
+    EXPECT_EQ(audio.Clip(1), nullptr);  // no such file
+    EXPECT_EQ(audio.Clip(2), nullptr);  // not a file name
+    EXPECT_EQ(audio.Clip(3), nullptr);
+    EXPECT_EQ(audio.Clip(-1), nullptr);
+    AudioPlayer& player = audio.CreatePlayer();
+    for (const int clip : {1, 2, 3, -1}) {
+        player.PlayOneShot(clip);
+        player.SetClip(clip);
+        player.Play();
+    }
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(MixerAudioTest, PlayersPlayLoopAndStopTheirOwnSounds) {
+    MixerAudio audio(sounds.Path());
+    AudioPlayer& effects = audio.CreatePlayer();
+    AudioPlayer& losing = audio.CreatePlayer();
+
+    effects.PlayOneShot(0);
+    effects.PlayOneShot(0);  // over the first
+    losing.SetClip(0);
+    losing.Play();
+    EXPECT_TRUE(effects.IsPlaying());
+    EXPECT_TRUE(losing.IsPlaying());
+    effects.Stop();
+    EXPECT_FALSE(effects.IsPlaying()) << "a stop ends the one-shots too";
+    EXPECT_TRUE(losing.IsPlaying()) << "and only the player's own";
+
+    effects.SetClip(0);
+    effects.SetLoop(true);
+    effects.Play();
+    Wait(400);  // the clip lasts 0.05 s
+    EXPECT_FALSE(losing.IsPlaying());
+    EXPECT_TRUE(effects.IsPlaying()) << "looping";
+    effects.Stop();
+    EXPECT_FALSE(effects.IsPlaying());
+
+    audio.ReleasePlayers();
+    AudioPlayer& fresh = audio.CreatePlayer();
+    EXPECT_FALSE(fresh.IsPlaying());
+    fresh.PlayOneShot(0);
+    EXPECT_TRUE(fresh.IsPlaying());
+}
+
+TEST_F(MixerAudioTest, MasterVolumeIsKeptBetweenSilenceAndFull) {
+    MixerAudio audio(sounds.Path());
+    const struct {
+        float set;
+        float expected;
+    } cases[] = {{0.5f, 0.5f}, {2, 1}, {-1, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& c : cases) {
+        audio.SetMasterVolume(c.set);
+        EXPECT_EQ(audio.MasterVolume(), c.expected);
+        EXPECT_EQ(Mix_MasterVolume(-1), static_cast<int>(std::lround(c.expected * MIX_MAX_VOLUME)));
+    }
+}
+
+TEST_F(MixerAudioTest, MasterVolumeReachesTheOutput) {
+    for (const float volume : {0.0f, 1.0f}) {
+        const std::string output = sounds.File("output.raw");
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        {
+            MixerAudio audio(sounds.Path());
+            ASSERT_FALSE(audio.Silent());
+            audio.SetMasterVolume(volume);
+            audio.CreatePlayer().PlayOneShot(0);
+            Wait(200);
+        }
+        std::ifstream file(output, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                      std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty());
+        const bool heard = std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+        EXPECT_EQ(heard, volume > 0) << "volume " << volume;
+    }
+}
+
+TEST_F(MixerAudioTest, WithoutADeviceOrClipsTheGameRunsSilent) {
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        MixerAudio audio(sounds.Path());
+        EXPECT_TRUE(audio.Silent());
+        AudioPlayer& player = audio.CreatePlayer();
+        player.PlayOneShot(0);
+        player.SetClip(0);
+        player.Play();
+        EXPECT_FALSE(player.IsPlaying());
+        player.Stop();
+        audio.SetMasterVolume(0.25f);
+        EXPECT_EQ(audio.MasterVolume(), 0.25f);
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::ScratchFolder empty;
+    MixerAudio audio(empty.Path());
+    EXPECT_FALSE(audio.Silent());
+    EXPECT_EQ(audio.ClipCount(), 0);
+    audio.CreatePlayer().PlayOneShot(0);
+}
+
+}  // namespace
+}  // namespace tp

@@ -1,0 +1,375 @@
+// The renderer on small trees drawn into a software surface: the pixels must
+// be where the element tree puts the elements, in the colours it gives them.
+#include "backends/sdl/tree_renderer.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/sprite_catalogue.h"
+#include "platform/ui/element.h"
+#include "sdl_test_support.h"
+
+namespace tp {
+namespace {
+
+using testing::kBottomLeft;
+using testing::kBottomRight;
+using testing::kTopLeft;
+using testing::kTopRight;
+using testing::Rgb;
+
+constexpr Rgb kBlack{0, 0, 0};
+
+// Pixel bounds of what was drawn brighter than the background.
+struct Bounds {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int count = 0;
+    bool Empty() const { return count == 0; }
+};
+
+class TreeRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseScreen(200, 200, {200, 200}); }
+
+    // A screen of width × height pixels for a canvas of `reference` units.
+    void UseScreen(int width, int height, Vec2 reference) {
+        renderer.reset();
+        surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+        ASSERT_TRUE(surface);
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer);
+        mapping = CanvasMapping({width, height}, reference);
+        FitRoot(canvas, mapping);
+    }
+
+    void UseTestAtlas() {
+        testing::WriteQuartersPng(assets.File("quarters.png"), 40, 20);
+        sprites.AddAtlas("quarters.png");
+        sprites.AddAtlas("missing.png");
+        sprites.Add("quarters", {.atlas = 0, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
+        sprites.Add("lost", {.atlas = 1, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
+    }
+
+    Element& AddImage(Element& parent, Vec2 position, Vec2 size, Color color = {},
+                      std::string sprite = {}) {
+        Element& e = parent.AddChild("Image");
+        e.sizeDelta = size;
+        e.anchoredPosition = position;
+        e.image.emplace();
+        e.image->color = color;
+        e.image->sprite = std::move(sprite);
+        return e;
+    }
+
+    Element& AddText(Vec2 size, std::string text, float fontSize = 30) {
+        Element& e = canvas.AddChild("Text");
+        e.sizeDelta = size;
+        e.text.emplace();
+        e.text->text = std::move(text);
+        e.text->fontSize = fontSize;
+        e.text->color = {1, 1, 1, 1};
+        return e;
+    }
+
+    void Draw() {
+        TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        tree.Draw(canvas, mapping);
+        SDL_RenderFlush(renderer.get());
+    }
+
+    Rgb AtPixel(float x, float y) const {
+        return testing::PixelOf(surface.get(), static_cast<int>(std::floor(x)),
+                                static_cast<int>(std::floor(y)));
+    }
+
+    // The pixel under a point of an element's own space.
+    Rgb AtLocal(const Element& e, Vec2 local) const {
+        const Vec2 screen = mapping.WorldToScreen(e.LocalToWorld().Apply(local));
+        return AtPixel(screen.x, screen.y);
+    }
+
+    Bounds LitPixels(int threshold = 100) const {
+        Bounds b;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                const Rgb c = testing::PixelOf(surface.get(), x, y);
+                if (std::max({c.r, c.g, c.b}) <= threshold) continue;
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+                ++b.count;
+            }
+        return b;
+    }
+
+    testing::ScratchFolder assets;
+    SurfacePtr surface;
+    RendererPtr renderer;
+    SpriteCatalogue sprites;
+    Element canvas{"Canvas"};
+    CanvasMapping mapping;
+};
+
+void ExpectNear(Rgb actual, Rgb expected, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, 2) << what << " " << actual;
+    EXPECT_NEAR(actual.g, expected.g, 2) << what << " " << actual;
+    EXPECT_NEAR(actual.b, expected.b, 2) << what << " " << actual;
+}
+
+TEST_F(TreeRendererTest, PlainImageCoversItsRectangleAndNothingElse) {
+    // World x -70..-30, y 40..60 (y up), so screen x 30..70 and y 40..60.
+    AddImage(canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
+    Draw();
+    const Rgb red{255, 0, 0};
+    EXPECT_EQ(AtPixel(50, 50), red);
+    EXPECT_EQ(AtPixel(31, 41), red);
+    EXPECT_EQ(AtPixel(68, 58), red);
+    EXPECT_EQ(AtPixel(27, 50), kBlack);
+    EXPECT_EQ(AtPixel(73, 50), kBlack);
+    EXPECT_EQ(AtPixel(50, 37), kBlack);
+    EXPECT_EQ(AtPixel(50, 63), kBlack);
+    EXPECT_EQ(LitPixels().count, 40 * 20);
+}
+
+TEST_F(TreeRendererTest, DrawnColourFollowsTintOpacityGroupsAndPress) {
+    struct Case {
+        const char* name;
+        Color color;
+        std::vector<float> groups;  // opacity groups from the canvas down
+        bool pressed = false;
+        bool hidden = false;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"white", {1, 1, 1, 1}, {}, false, false, {255, 255, 255}},
+        {"tinted", {1, 0.5f, 0, 1}, {}, false, false, {255, 128, 0}},
+        {"half transparent", {1, 1, 1, 0.5f}, {}, false, false, {128, 128, 128}},
+        {"group at half", {1, 1, 1, 1}, {0.5f}, false, false, {128, 128, 128}},
+        {"nested groups", {1, 1, 1, 1}, {0.5f, 0.5f}, false, false, {64, 64, 64}},
+        {"colour and group", {1, 1, 1, 0.5f}, {0.5f}, false, false, {64, 64, 64}},
+        {"pressed button", {1, 1, 1, 1}, {}, true, false, {204, 204, 204}},
+        {"group at zero", {1, 1, 1, 1}, {1, 0}, false, false, kBlack},
+        {"hidden", {1, 1, 1, 1}, {1}, false, true, kBlack},
+    };
+    for (const Case& c : cases) {
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Element* parent = &canvas;
+        for (const float alpha : c.groups) {
+            parent = &parent->AddChild("Group");
+            parent->group.emplace();
+            parent->group->alpha = alpha;
+            parent->active = !c.hidden;
+        }
+        Element& image = AddImage(*parent, {0, 0}, {60, 60}, c.color);
+        if (c.pressed) image.button.emplace().pressed = true;
+        Draw();
+        ExpectNear(AtPixel(100, 100), c.expected, c.name);
+    }
+}
+
+TEST_F(TreeRendererTest, SpritePixelsLandWhereTheTreePlacesThem) {
+    UseTestAtlas();
+    struct Case {
+        const char* name;
+        float rotation = 0;
+        float rotationY = 0;
+        Vec2 scale{1, 1};
+        float parentRotation = 0;
+        Vec2 parentScale{1, 1};
+    };
+    const Case cases[] = {
+        {"upright"},
+        {"mirrored by a half turn about the vertical", 0, 180},
+        {"mirrored by a negative width", 0, 0, {-1, 1}},
+        {"narrowed in a flip", 0, 0, {0.5f, 1}},
+        {"upside down", 0, 0, {1, -1}},
+        {"turned 30 degrees", 30},
+        {"turned a quarter", 90},
+        {"turned a half", 180},
+        {"turned and mirrored", 30, 180},
+        {"mirrored in a turned parent", 0, 0, {-1, 1}, 45},
+        {"stretched and turned", 20, 0, {1.5f, 0.8f}},
+        {"turned in a stretched parent, a shear", 30, 0, {1, 1}, 0, {1.4f, 0.9f}},
+        {"mirrored, turned, in a stretched parent", 60, 180, {1, 1}, 0, {1.4f, 0.9f}},
+    };
+    for (const Case& c : cases) {
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Element& parent = canvas.AddChild("Parent");
+        parent.sizeDelta = {200, 200};
+        parent.rotation = c.parentRotation;
+        parent.scale = c.parentScale;
+        Element& card = AddImage(parent, {10, -5}, {80, 40}, {1, 1, 1, 1}, "quarters");
+        card.rotation = c.rotation;
+        card.rotationY = c.rotationY;
+        card.scale = c.scale;
+        Draw();
+        // The picture's quarters, whatever the transform makes of them.
+        ExpectNear(AtLocal(card, {-20, 10}), kTopLeft, c.name);
+        ExpectNear(AtLocal(card, {20, 10}), kTopRight, c.name);
+        ExpectNear(AtLocal(card, {-20, -10}), kBottomLeft, c.name);
+        ExpectNear(AtLocal(card, {20, -10}), kBottomRight, c.name);
+        EXPECT_EQ(AtLocal(card, {0, 32}), kBlack) << c.name;
+        EXPECT_EQ(AtLocal(card, {52, 0}), kBlack) << c.name;
+    }
+}
+
+TEST_F(TreeRendererTest, TurnedPlainRectangleCoversItsTurnedShape) {
+    Element& bar = AddImage(canvas, {0, 0}, {120, 16}, {0, 1, 0, 1});
+    for (const float rotation : {90.0f, 45.0f}) {
+        bar.rotation = rotation;
+        Draw();
+        const Rgb green{0, 255, 0};
+        EXPECT_EQ(AtLocal(bar, {-50, 0}), green) << rotation;
+        EXPECT_EQ(AtLocal(bar, {50, 5}), green) << rotation;
+        EXPECT_EQ(AtLocal(bar, {0, 14}), kBlack) << rotation;
+    }
+}
+
+TEST_F(TreeRendererTest, FillAmountShowsTheLeftShareOfThePictureUnsqueezed) {
+    UseTestAtlas();
+    for (const float width : {1.0f, -1.0f}) {  // upright and mirrored
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Element& bar = AddImage(canvas, {0, 0}, {80, 40}, {1, 1, 1, 1}, "quarters");
+        bar.scale = {width, 1};
+        bar.image->fillAmount = 0.5f;
+        Draw();
+        ExpectNear(AtLocal(bar, {-30, 10}), kTopLeft, "left share");
+        // The left half of the picture at its own size, not the whole squeezed in.
+        ExpectNear(AtLocal(bar, {-10, 10}), kTopLeft, "left share, inner part");
+        ExpectNear(AtLocal(bar, {-10, -10}), kBottomLeft, "left share, bottom");
+        EXPECT_EQ(AtLocal(bar, {10, 10}), kBlack);
+        EXPECT_EQ(AtLocal(bar, {30, -10}), kBlack);
+    }
+    // A plain rectangle fills the same way; nothing at all at zero.
+    while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+    Element& plain = AddImage(canvas, {0, 0}, {80, 40}, {1, 1, 1, 1});
+    plain.image->fillAmount = 0.5f;
+    Draw();
+    EXPECT_EQ(AtLocal(plain, {-20, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(AtLocal(plain, {20, 0}), kBlack);
+    plain.image->fillAmount = 0;
+    Draw();
+    EXPECT_TRUE(LitPixels().Empty());
+}
+
+TEST_F(TreeRendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
+    UseTestAtlas();
+    Element& square = AddImage(canvas, {0, 0}, {80, 80}, {1, 1, 1, 1}, "quarters");
+    Draw();
+    ExpectNear(AtLocal(square, {-20, 30}), kTopLeft, "stretched over the square");
+    square.image->preserveAspect = true;
+    Draw();
+    // 2 : 1 in a square: 80 × 40, centred.
+    EXPECT_EQ(AtLocal(square, {-20, 30}), kBlack);
+    EXPECT_EQ(AtLocal(square, {20, -30}), kBlack);
+    ExpectNear(AtLocal(square, {-20, 10}), kTopLeft, "fitted");
+    ExpectNear(AtLocal(square, {20, -10}), kBottomRight, "fitted");
+}
+
+TEST_F(TreeRendererTest, SpritesThatCannotBeFoundDrawNothing) {
+    UseTestAtlas();
+    AddImage(canvas, {-40, 0}, {60, 60}, {1, 1, 1, 1}, "no such sprite");
+    AddImage(canvas, {40, 0}, {60, 60}, {1, 1, 1, 1}, "lost");  // its atlas is missing
+    Draw();
+    EXPECT_TRUE(LitPixels().Empty());
+}
+
+TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
+    Element& parent = AddImage(canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
+    AddImage(parent, {0, 0}, {50, 50}, {0, 1, 0, 1});
+    AddImage(canvas, {40, 40}, {40, 40}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(AtPixel(70, 130), (Rgb{255, 0, 0}));
+    EXPECT_EQ(AtPixel(100, 100), (Rgb{0, 255, 0}));
+    EXPECT_EQ(AtPixel(145, 55), (Rgb{0, 0, 255}));  // over the parent's corner
+}
+
+TEST_F(TreeRendererTest, CanvasIsScaledFromItsReferenceToTheScreen) {
+    UseScreen(400, 400, {200, 200});  // two pixels a unit
+    AddImage(canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
+    Draw();
+    const Bounds b = LitPixels();
+    EXPECT_EQ(b.left, 60);
+    EXPECT_EQ(b.right, 139);
+    EXPECT_EQ(b.top, 80);
+    EXPECT_EQ(b.bottom, 119);
+}
+
+TEST_F(TreeRendererTest, TextIsDrawnInsideItsRectangleAsAligned) {
+    testing::CopyFonts(assets);
+    struct Case {
+        TextAlign align;
+        TextVAlign valign;
+    };
+    const Case cases[] = {{TextAlign::Left, TextVAlign::Top},
+                          {TextAlign::Centre, TextVAlign::Middle},
+                          {TextAlign::Right, TextVAlign::Bottom}};
+    // The rectangle: x 20..180, y 60..140 on the screen.
+    std::vector<Bounds> drawn;
+    for (const Case& c : cases) {
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Element& label = AddText({160, 80}, "Hello");
+        label.text->align = c.align;
+        label.text->valign = c.valign;
+        Draw();
+        const Bounds b = LitPixels();
+        ASSERT_GT(b.count, 100);
+        EXPECT_GE(b.left, 20);
+        EXPECT_LE(b.right, 180);
+        EXPECT_GE(b.top, 60);
+        EXPECT_LE(b.bottom, 140);
+        drawn.push_back(b);
+    }
+    const Bounds left = drawn[0], centre = drawn[1], right = drawn[2];
+    EXPECT_LT(left.left, 26);
+    EXPECT_GT(right.right, 174);
+    EXPECT_NEAR(centre.left - 20, 180 - centre.right, 4);
+    EXPECT_LT(left.top, centre.top - 10);
+    EXPECT_GT(right.bottom, centre.bottom + 10);
+}
+
+TEST_F(TreeRendererTest, TextBreaksLinesScalesWithTheCanvasAndTakesItsColour) {
+    testing::CopyFonts(assets);
+    Element& label = AddText({180, 180}, "Hi");
+    label.text->color = {1, 0, 0, 1};
+    Draw();
+    const Bounds one = LitPixels();
+    const Rgb centre = AtPixel((one.left + one.right) / 2.0f, (one.top + one.bottom) / 2.0f);
+    EXPECT_EQ(centre.g, 0);  // red text: no green anywhere
+    label.text->text = "Hi\nHi";
+    Draw();
+    const Bounds two = LitPixels();
+    EXPECT_GT(two.bottom - two.top, 2 * (one.bottom - one.top));
+    EXPECT_NEAR(two.left, one.left, 1);
+
+    label.text->text = "Hi";
+    UseScreen(400, 400, {200, 200});
+    Draw();
+    const Bounds doubled = LitPixels();
+    EXPECT_NEAR(doubled.bottom - doubled.top, 2 * (one.bottom - one.top), 3);
+}
+
+TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
+    testing::CopyFonts(assets);
+    AddImage(canvas, {0, 0}, {200, 200}, {0.5f, 0.5f, 0.5f, 1});
+    Element& label = AddText({180, 80}, "Wow", 40);
+    const auto darkPixels = [this] {
+        int dark = 0;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (testing::PixelOf(surface.get(), x, y).r < 60) ++dark;
+        return dark;
+    };
+    Draw();
+    EXPECT_EQ(darkPixels(), 0);
+    label.text->outline = true;
+    Draw();
+    EXPECT_GT(darkPixels(), 50);
+}
+
+}  // namespace
+}  // namespace tp

@@ -1,0 +1,51 @@
+// The whole game composed on the test platform from the real screen
+// definitions, past its one-second loading screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "play/play_game_controller.h"
+#include "shell/back_ground_controller.h"
+#include "shell/card_face_controller.h"
+#include "shell/card_pack_controller.h"
+#include "shell/daily_controller.h"
+#include "shell/game.h"
+#include "shell/home_controller.h"
+#include "shell/loading_controller.h"
+#include "shell/main_setting_controller.h"
+#include "shell/map_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/screen_visibility.h"
+#include "test_platform.h"
+
+namespace tp {
+
+class GameFixture : public ::testing::Test {
+protected:
+    explicit GameFixture(ScreenSize screen = {1080, 1920}) : test(screen) {}
+
+    void SetUp() override {
+        auto made = Game::Create(test.platform);
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        test.Seconds(1.1);
+    }
+
+    static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
+    bool HomeShown() { return Shown(game->homeController().Alpha); }
+    bool PlayShown() { return Shown(game->playGameController().PlayGame); }
+    bool MapShown() { return Shown(game->mapController().Alpha); }
+    bool DailyShown() { return Shown(game->dailyController().Alpha); }
+    bool SettingShown() { return Shown(game->mainSettingController().Alpha); }
+    bool CardPackShown() { return Shown(game->cardPackController().Alpha); }
+    bool Quit() { return test.host.QuitRequested(); }
+    SceneManager& Manager() { return game->sceneManager(); }
+    HomeController& Home() { return game->homeController(); }
+
+    TestPlatform test;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace tp

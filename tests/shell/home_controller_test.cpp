@@ -1,0 +1,133 @@
+// The home screen: where each mode button leads, the slots it sets, the links,
+// and its layout for portrait and landscape and the screen's shape.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace tp {
+namespace {
+
+using HomeTest = GameFixture;
+
+TEST_F(HomeTest, ArcadeResumesOnlyWhenTheSlotIsMarkedResumable) {
+    for (const int mark : {0, 2, 1}) {
+        Home().ShowHome(false);
+        game->mapController().HideMap();
+        game->playGameController().HidePlayGame();
+        test.prefs.SetInt("SAVE0", mark);
+        Home().OnButtonArcadeClick();
+        EXPECT_EQ(Manager().m_GameMode, SceneManager::Arcade);
+        EXPECT_EQ(Manager().GameModeSave, 0);
+        EXPECT_FALSE(HomeShown());
+        EXPECT_EQ(MapShown(), mark != 1) << mark;
+        EXPECT_EQ(PlayShown(), mark == 1) << mark;
+    }
+}
+
+TEST_F(HomeTest, ClassisAlwaysPlays) {
+    Manager().CurrentLevel = 7;
+    Home().OnButtonClassisClick();
+    EXPECT_EQ(Manager().m_GameMode, SceneManager::Classis);
+    EXPECT_EQ(Manager().GameModeSave, 1);
+    EXPECT_EQ(Manager().CurrentLevel, -1);
+    EXPECT_FALSE(HomeShown());
+    EXPECT_TRUE(PlayShown());
+    test.Seconds(2);
+    const PlayGameController& play = game->playGameController();
+    EXPECT_EQ(play.CardRightValue.size(), 1u);  // the deal's first card was drawn
+    EXPECT_EQ(play.CardLeftValue.size() + 1 + static_cast<size_t>(play.TableauCount()), 52u);
+}
+
+TEST_F(HomeTest, DailyLeavesHomeUnderTheDailyScreen) {
+    Home().ButtonDailyClick();
+    EXPECT_EQ(Manager().m_GameMode, SceneManager::Daily);
+    EXPECT_EQ(Manager().GameModeSave, 2);
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(DailyShown());
+}
+
+TEST_F(HomeTest, LinksAndClicks) {
+    test.audio.log.clear();
+    Home().OnButtonMoreClick();
+    Home().OnRateGameClick();
+    EXPECT_EQ(test.host.GetApp().Urls(),
+              (std::vector<std::string>{Manager().MoreGameURL, Manager().RateURL}));
+    EXPECT_EQ(test.audio.log, (std::vector<std::string>{"0:shot4"}));  // the rating link is silent
+}
+
+TEST_F(HomeTest, ShowingClearsTheAdRequestAndTheDailyOverlay) {
+    game->playGameController().ShowAds = true;
+    Home().OnDailyClick();
+    EXPECT_TRUE(Shown(Home().Daily));
+    Home().ShowHome(true);
+    EXPECT_FALSE(game->playGameController().ShowAds);
+    EXPECT_FALSE(Shown(Home().Daily));
+    EXPECT_TRUE(Home().isPlayGame);
+    EXPECT_TRUE(Home().IsShowing);
+}
+
+struct LayoutCase {
+    const char* name;
+    SceneManager::GameOrient orient;
+    ScreenSize screen;
+    ScreenShape shape;
+    std::array<Vec2, 4> blocks;
+    float scale;
+    const char* title;
+};
+
+const LayoutCase kLayouts[] = {
+    {"portrait", SceneManager::Portrait, {1080, 1920}, {}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
+    {"portrait 3:4", SceneManager::Portrait, {1080, 1920}, {false, false, true}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 0.7f, "title/portrait"},
+    {"portrait tall", SceneManager::Portrait, {1080, 1920}, {false, true, false}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
+    {"forced landscape", SceneManager::Landscape, {1080, 1920}, {}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 1, "title/landscape"},
+    {"auto landscape", SceneManager::Auto, {1920, 1200}, {}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 1, "title/landscape"},
+    {"auto portrait", SceneManager::Auto, {1200, 1920}, {}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
+    {"landscape 9:16", SceneManager::Landscape, {1920, 1080}, {true, false, false}, {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}}, 0.8f, "title/landscape"},
+    {"landscape 3:4", SceneManager::Landscape, {2048, 1536}, {false, false, true}, {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}}, 1, "title/landscape"},
+    {"landscape tall", SceneManager::Landscape, {2960, 1440}, {false, true, false}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 0.7f, "title/landscape"},
+};
+
+TEST_F(HomeTest, LayoutTable) {
+    for (const LayoutCase& c : kLayouts) {
+        Manager().OrientMode = c.orient;
+        Manager().IsS8_1 = c.shape.IsS8_1;
+        Manager().IsS8_2 = c.shape.IsS8_2;
+        Manager().IsS8_3 = c.shape.IsS8_3;
+        test.SetScreen(c.screen);
+        Home().ShowHome(false);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Home().AllObject[i]->LocalPosition(), c.blocks[i]) << c.name << " block " << i;
+        EXPECT_EQ(Home().ButtonBox->scale, (Vec2{c.scale, c.scale})) << c.name;
+        EXPECT_EQ(Home().m_More->scale, Home().ButtonBox->scale) << c.name;
+        EXPECT_EQ(Home().RateBtn->scale, Home().ButtonBox->scale) << c.name;
+        EXPECT_EQ(Home().Title->image->sprite, c.title) << c.name;
+        // The two buttons stand on their markers' heights, one above the other.
+        const Vec2 more = Home().m_More->WorldPosition();
+        const Vec2 rate = Home().RateBtn->WorldPosition();
+        EXPECT_FLOAT_EQ(more.y, Home().MoreBtnPos->WorldPosition().y) << c.name;
+        EXPECT_FLOAT_EQ(rate.y, Home().RateBtnPos->WorldPosition().y) << c.name;
+        EXPECT_FLOAT_EQ(rate.x, more.x) << c.name;
+    }
+}
+
+// With the Auto setting a hidden home screen is not laid out when the device
+// turns; it is when it is next shown.
+TEST_F(HomeTest, AutoRelayoutOnlyWhileShown) {
+    Manager().OrientMode = SceneManager::Auto;
+    Home().ShowHome(false);
+    ASSERT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
+    test.SetScreen({1920, 1080});
+    test.Frames(1);
+    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{-250, 15}));  // 9:16 landscape
+
+    Home().HideHome();
+    test.SetScreen({1080, 1920});
+    test.Frames(1);
+    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{-250, 15}));
+    Home().ShowHome(false);
+    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
+}
+
+}  // namespace
+}  // namespace tp

@@ -1,0 +1,242 @@
+// The application controller on its own: the first-run defaults, the summary
+// keys at start-up, the screen-shape flags and reference resolution, the
+// orientation setting, the advertising pacing and the screen templates.
+#include "shell/scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "test_platform.h"
+
+namespace tp {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SceneManager> Make() {
+        auto made = SceneManager::Create(test.platform, test.platform.canvas, config);
+        EXPECT_TRUE(made.Ok());
+        return made.Take();
+    }
+    RecordingAds& Ads() { return *test.host.GetAds(); }
+    bool Wrote(const std::string& key) const {
+        return std::count(test.prefs.writes.begin(), test.prefs.writes.end(), key) > 0;
+    }
+
+    TestPlatform test;
+    SceneConfig config;
+};
+
+TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
+    auto manager = Make();
+    const Keys expected = {"CARD_BACK", "CARD_FACE", "BACK_GROUND", "RATE_DATA", "LEVEL_RATING",
+                           "ISLEFT",    "USER_DATA", "HAND_MODE",   "ORIENT_MODE"};
+    ASSERT_GE(test.prefs.writes.size(), expected.size());
+    EXPECT_EQ(Keys(test.prefs.writes.begin(), test.prefs.writes.begin() + 9), expected);
+    EXPECT_EQ(test.prefs.GetInt("ISLEFT"), 1);
+    EXPECT_EQ(test.prefs.GetInt("HAND_MODE"), 1);
+    EXPECT_EQ(test.prefs.GetInt("TOP_SCORE1"), 10000);
+    EXPECT_TRUE(test.prefs.HasKey("BEST_SCORE"));
+    // "ORIENT_MODE" 1 locks the screen to portrait.
+    EXPECT_EQ(manager->OrientMode, SceneManager::Portrait);
+    EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
+    EXPECT_EQ(manager->AllMapData.size(), 100u);
+    EXPECT_FALSE(manager->AllMapData[0].IsLock);
+    EXPECT_EQ(SceneManager::instance, manager.get());
+}
+
+TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
+    test.prefs.SetInt("CARD_BACK", 5);
+    test.prefs.SetInt("RATE_DATA", 1);  // without "LEVEL_RATING"
+    test.prefs.SetInt("ORIENT_MODE", 0);
+    test.prefs.SetString("USER_DATA", "*+1-3-8500+1-0-0");
+    test.prefs.writes.clear();
+    auto manager = Make();
+    for (const char* key : {"CARD_BACK", "RATE_DATA", "LEVEL_RATING", "ORIENT_MODE", "USER_DATA"})
+        EXPECT_FALSE(Wrote(key)) << key;
+    EXPECT_FALSE(test.prefs.HasKey("LEVEL_RATING"));
+    EXPECT_EQ(test.prefs.GetInt("CARD_BACK"), 5);
+    EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
+    EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
+    ASSERT_EQ(manager->AllMapData.size(), 2u);
+    EXPECT_EQ(manager->AllMapData[0].Score, 8500);
+}
+
+TEST_F(SceneManagerTest, ScreenShapeFlags) {
+    struct Case {
+        ScreenSize size;
+        bool s8_1, s8_2, s8_3;
+    };
+    const Case cases[] = {
+        {{1440, 2960}, false, true, false},   // a = 0.486
+        {{1080, 1920}, true, false, false},   // a = 0.5625
+        {{1536, 2048}, false, false, true},   // a = 0.75
+        {{2048, 1536}, false, false, true},   // the same turned
+        {{720, 1000}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto manager = Make();
+        manager->OnScreenSizeChanged(c.size);
+        EXPECT_EQ(manager->IsS8_1, c.s8_1) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->IsS8_2, c.s8_2) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->IsS8_3, c.s8_3) << c.size.width << "x" << c.size.height;
+    }
+}
+
+TEST_F(SceneManagerTest, ShapeFlagsAreNeverCleared) {
+    auto manager = Make();
+    manager->OnScreenSizeChanged({1536, 2048});
+    manager->OnScreenSizeChanged({1080, 1920});
+    manager->OnScreenSizeChanged({1000, 1000});
+    EXPECT_TRUE(manager->IsS8_3);
+    EXPECT_TRUE(manager->IsS8_1);
+}
+
+TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
+    auto manager = Make();
+    manager->StartShowBanner = true;
+    test.SetScreen({1080, 1920});
+    manager->OnScreenSizeChanged({1080, 1920});
+    EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{800, 1280}));
+    EXPECT_TRUE(Ads().IsBannerShown());
+    // A square screen counts as landscape.
+    test.SetScreen({1000, 1000});
+    manager->OnScreenSizeChanged({1000, 1000});
+    EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{1280, 800}));
+    EXPECT_FALSE(Ads().IsBannerShown());
+    EXPECT_TRUE(manager->checkHide);
+}
+
+TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
+    auto manager = Make();
+    manager->ShowBanner(true);
+    EXPECT_FALSE(Ads().IsBannerShown());
+    EXPECT_FALSE(manager->checkHide);
+}
+
+// A rotation that no size change reported leaves the banner over a landscape
+// screen for at most two seconds.
+TEST_F(SceneManagerTest, LandscapeBannerCheck) {
+    auto manager = Make();
+    manager->StartShowBanner = true;
+    manager->ShowBanner(true);
+    ASSERT_TRUE(Ads().IsBannerShown());
+    test.SetScreen({1920, 1080});
+    manager->Update(1.5f);
+    EXPECT_TRUE(Ads().IsBannerShown());
+    manager->Update(0.6f);
+    EXPECT_FALSE(Ads().IsBannerShown());
+    EXPECT_TRUE(manager->checkHide);
+    // Quiet until the banner is placed again.
+    Ads().ShowBanner();
+    manager->Update(5);
+    EXPECT_TRUE(Ads().IsBannerShown());
+    // Placing it restarts the check: in landscape it is hidden at once.
+    manager->ShowBanner(true);
+    EXPECT_FALSE(Ads().IsBannerShown());
+}
+
+TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
+    auto manager = Make();
+    manager->StartShowBanner = true;
+    manager->ShowBanner(true);
+    manager->ShowIntertitialBanner();
+    EXPECT_EQ(Ads().InterstitialsShown(), 0);
+
+    manager->LoadNewIntertitialBanner();
+    Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
+    EXPECT_TRUE(manager->isLoadBanner);
+    manager->Update(89.9f);
+    manager->ShowIntertitialBanner();
+    EXPECT_EQ(Ads().InterstitialsShown(), 0);  // the interval has not passed
+
+    manager->Update(0.1f);
+    EXPECT_TRUE(manager->isShowInterstitial);
+    EXPECT_EQ(manager->_preTimeShowAds, 0.0f);
+    manager->Update(50);  // no counting while an ad may be shown
+    EXPECT_EQ(manager->_preTimeShowAds, 0.0f);
+    manager->ShowIntertitialBanner();
+    EXPECT_EQ(Ads().InterstitialsShown(), 1);
+    EXPECT_FALSE(Ads().IsBannerShown());
+
+    // Closing restores the banner, restarts the interval and loads the next one.
+    Ads().Advance(RecordingAds::kViewSeconds + 0.1);
+    EXPECT_TRUE(Ads().IsBannerShown());
+    EXPECT_FALSE(manager->isShowInterstitial);
+    EXPECT_FALSE(manager->isLoadBanner);
+    Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
+    EXPECT_TRUE(manager->isLoadBanner);
+}
+
+TEST_F(SceneManagerTest, StartUpCreatesMissingSummaryKeysInOrder) {
+    auto manager = Make();
+    test.prefs.SetString("DATA_GAME_CLASSIS", "");
+    test.prefs.writes.clear();
+    manager->StartUp();
+    EXPECT_EQ(test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
+    EXPECT_EQ(manager->CurrentLevel, -1);
+}
+
+TEST_F(SceneManagerTest, StartUpReadsTheArcadeSummary) {
+    struct Case {
+        const char* arcade;
+        int level, map;
+    };
+    const Case cases[] = {{"41*7*x", 41, 3}, {"", -1, 0}, {"abc*1", -1, 0}, {"-3", -1, 0}};
+    for (const Case& c : cases) {
+        auto manager = Make();
+        test.prefs.SetString("DATA_GAME_ARCADE", c.arcade);
+        test.prefs.SetString("DATA_GAME_CLASSIS", "");
+        test.prefs.SetString("DATA_GAME_DAILY", "");
+        manager->StartUp();
+        EXPECT_EQ(manager->CurrentLevel, c.level) << c.arcade;
+        EXPECT_EQ(manager->CurrentMap, c.map) << c.arcade;
+        if (c.level >= 0) {
+            EXPECT_EQ(manager->CurrentMapData.Level, c.level + 1);
+        }
+    }
+}
+
+TEST_F(SceneManagerTest, ChangeOrientStoresTheNegation) {
+    auto manager = Make();
+    const std::pair<int, int> cases[] = {{1, 0}, {0, 1}, {5, 0}};
+    for (const auto& [stored, next] : cases) {
+        test.prefs.SetInt("ORIENT_MODE", stored);
+        manager->ChangeOrient();
+        EXPECT_EQ(manager->getOrient(), next) << stored;
+    }
+    manager->checkOrientOnLoad();
+    EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
+}
+
+TEST_F(SceneManagerTest, GameModeIsWrittenOnlyWhenItChanges) {
+    auto manager = Make();
+    manager->SetGameMode(2);
+    test.prefs.writes.clear();
+    manager->SetGameMode(2);
+    EXPECT_TRUE(test.prefs.writes.empty());
+    EXPECT_EQ(manager->GetGameMode(), 2);
+}
+
+TEST_F(SceneManagerTest, TemplatesKeepOneSlotEach) {
+    auto manager = Make();
+    Element source("PlayGame");
+    source.AddChild("Inside");
+    manager->SetTemplateSource(
+        [&](std::string_view name) { return name == "PlayGame" ? &source : nullptr; });
+    const int before = test.platform.canvas.ChildCount();
+    Element* first = manager->InitGameScene(SceneManager::PlayGame, SceneManager::Immediately);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Size(), (Vec2{800, 1280}));
+    EXPECT_EQ(first->LocalPosition(), (Vec2{0, 0}));
+    Element* second = manager->InitGameScene(SceneManager::PlayGame, SceneManager::Immediately);
+    EXPECT_EQ(manager->preScene, second);
+    EXPECT_EQ(test.platform.canvas.ChildCount(), before + 1);  // the first was destroyed
+    EXPECT_EQ(manager->InitGameScene(SceneManager::MainMenu, SceneManager::Delays), nullptr);
+}
+
+}  // namespace
+}  // namespace tp
