@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/run_headless.h"
 #include "solver/analysis.h"
+#include "solver/scene_layout.h"
 #include "solver/solve_command.h"
 
 #ifdef TP_HAVE_SDL
@@ -40,12 +41,30 @@ int RunWindowMode(const tp::CommandLine& line) {
 #endif
 }
 
+// The tools deal onto the tableau of the game's own play screen.
+tp::Result<tp::TableauLayout> GameLayout() {
+    return tp::LayoutFromSceneFile(std::string(TP_DATA_DIR) + "/scenes/play.json");
+}
+
 int RunAnalyze(const tp::CommandLine& line) {
-    const auto report =
-        tp::Analyze(tp::StandardLayout(), line.deals, line.seed, line.threads);
+    auto layout = GameLayout();
+    if (!layout) {
+        std::cerr << "threepeaks: " << layout.Failure().message << '\n';
+        return 2;
+    }
+    const auto report = tp::Analyze(layout.Value(), line.deals, line.seed, line.threads);
     std::cout << (line.json ? tp::FormatReportJson(report) : tp::FormatReportTable(report))
               << '\n';
     return 0;
+}
+
+int RunSolve() {
+    auto layout = GameLayout();
+    if (!layout) {
+        std::cerr << "threepeaks: " << layout.Failure().message << '\n';
+        return 2;
+    }
+    return tp::RunSolveCommand(layout.Value(), std::cin, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -70,7 +89,7 @@ int main(int argc, char** argv) {
         case tp::CommandLine::Mode::Analyze:
             return RunAnalyze(line);
         case tp::CommandLine::Mode::Solve:
-            return tp::RunSolveCommand(std::cin, std::cout, std::cerr);
+            return RunSolve();
         case tp::CommandLine::Mode::Window:
             return RunWindowMode(line);
     }

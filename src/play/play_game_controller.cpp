@@ -38,6 +38,14 @@ std::vector<std::string> DefaultCardOrder() {
     return names;
 }
 
+// The second-last card view is the stock view, the last the waste view, and
+// every other one a tableau card.
+bool HasRoleOfPlace(const CardController& card, std::size_t index, std::size_t count) {
+    if (index + 2 == count) return card.IsDrawLeft && !card.IsDrawRight;
+    if (index + 1 == count) return card.IsDrawRight && !card.IsDrawLeft;
+    return card.IsTableauCard();
+}
+
 void PlayButtonSound() {
     if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
 }
@@ -135,7 +143,7 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
 }
 
 // The card views in the order the configuration lists them, the stock and waste
-// views last, each with the cards that cover it.
+// views last, each with the cards that cover it, and the three key cards.
 Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& config) {
     const std::vector<std::string> order =
         config.GetStrings(kController, "AllCardList", DefaultCardOrder());
@@ -144,7 +152,8 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
 
     std::map<std::string, CardController*> byName;
     std::vector<CardViewData> data;
-    for (const std::string& name : order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& name = order[i];
         Result<Element*> view = Require(screen, name, Needs::Image);
         if (!view) return view.Failure();
         if (byName.count(name)) return Error{"\"AllCardList\" names '" + name + "' twice"};
@@ -154,45 +163,43 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         CardController* card = m_cards.back().get();
         card->IsDrawLeft = read.Value().isDrawLeft;
         card->IsDrawRight = read.Value().isDrawRight;
+        if (!HasRoleOfPlace(*card, i, order.size())) {
+            return Error{"'" + name + "': the last two of \"AllCardList\" must be the stock " +
+                         "view (IsDrawLeft) and the waste view (IsDrawRight), and only they"};
+        }
         AllCardList.push_back(card);
         byName[name] = card;
         data.push_back(read.Take());
     }
+    CardLeft = AllCardList[AllCardList.size() - 2];
+    CardRight = AllCardList.back();
 
-    const std::size_t piles = AllCardList.size() - 2;
-    CardLeft = AllCardList[piles];
-    CardRight = AllCardList[piles + 1];
     for (std::size_t i = 0; i < AllCardList.size(); ++i) {
-        const bool isPile = i >= piles;
-        const bool isExpected = i == piles  ? CardLeft->IsDrawLeft && !CardLeft->IsDrawRight
-                                : i > piles ? CardRight->IsDrawRight && !CardRight->IsDrawLeft
-                                            : AllCardList[i]->IsTableauCard();
-        if (!isExpected) {
-            return Error{"'" + order[i] +
-                         "': the last two of \"AllCardList\" must be the stock view " +
-                         "(IsDrawLeft) and the waste view (IsDrawRight), and only they"};
-        }
+        CardController& card = *AllCardList[i];
         for (const std::string& coverName : data[i].coveredBy) {
             const auto cover = byName.find(coverName);
-            if (isPile || cover == byName.end() || !cover->second->IsTableauCard() ||
-                cover->second == AllCardList[i]) {
+            if (!card.IsTableauCard() || cover == byName.end() || !cover->second->IsTableauCard() ||
+                cover->second == &card) {
                 return Error{"'" + order[i] + "' is covered by '" + coverName +
                              "', which is not another tableau card"};
             }
-            AllCardList[i]->CardRelated.push_back(cover->second);
+            card.CardRelated.push_back(cover->second);
         }
     }
 
-    CardController** keys[] = {&CardKey, &CardKey2, &CardKey3};
-    const char* keyFields[] = {"CardKey", "CardKey2", "CardKey3"};
-    const char* keyDefaults[] = {"Card25", "Card26", "Card27"};
-    for (int k = 0; k < 3; ++k) {
-        const std::string name = config.GetString(kController, keyFields[k], keyDefaults[k]);
+    struct KeyField {
+        CardController** key;
+        const char* field;
+        const char* fallback;
+    };
+    for (const KeyField& k :
+         {KeyField{&CardKey, "CardKey", "Card25"}, KeyField{&CardKey2, "CardKey2", "Card26"},
+          KeyField{&CardKey3, "CardKey3", "Card27"}}) {
+        const std::string name = config.GetString(kController, k.field, k.fallback);
         const auto key = byName.find(name);
         if (key == byName.end() || !key->second->IsTableauCard())
-            return Error{std::string("\"") + keyFields[k] + "\" '" + name +
-                         "' is not a tableau card"};
-        *keys[k] = key->second;
+            return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
+        *k.key = key->second;
     }
 
     for (CardController* card : AllCardList) {

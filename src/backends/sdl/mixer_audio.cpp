@@ -132,7 +132,7 @@ void MixerAudio::SetMasterVolume(float volume) {
 void MixerAudio::ReleasePlayers() {
     if (m_open) {
         Mix_HaltChannel(-1);
-        Mix_GroupChannels(0, std::max(0, Mix_AllocateChannels(-1) - 1), -1);
+        // Channels made again start in no group.
         Mix_AllocateChannels(0);
     }
     m_players.clear();

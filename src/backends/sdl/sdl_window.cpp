@@ -8,6 +8,26 @@
 #include "backends/sdl/window_host.h"
 
 namespace tp {
+namespace {
+
+bool FileExists(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    SDL_RWclose(file);
+    return true;
+}
+
+}  // namespace
+
+std::string FindAssetsDirectory(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    if (char* base = SDL_GetBasePath()) {
+        const std::string beside = std::string(base) + "assets";
+        SDL_free(base);
+        if (FileExists(beside + "/sprites.json")) return beside;
+    }
+    return TP_BUILD_ASSETS_DIR;
+}
 
 int RunWindow(const WindowOptions& options, const GameFactory& makeGame) {
     // Without it SDL puts a GL texture under a software renderer's window,

@@ -33,6 +33,12 @@ using GameHandle = std::shared_ptr<void>;
 // be loaded, ...) ends the run with the message.
 using GameFactory = std::function<Result<GameHandle>(Platform& platform)>;
 
+// The assets folder to use: `requested` when given, else assets/ beside the
+// executable when it holds sprites.json (an installed game, or the build tree,
+// whose executable sits at its top), else the assets of the build this was
+// compiled in. The headless driver's screenshots read their pictures from it.
+std::string FindAssetsDirectory(const std::string& requested = {});
+
 // Opens the window and runs the game until the player quits. Without a factory
 // the window shows an empty canvas. Returns the process exit status.
 int RunWindow(const WindowOptions& options, const GameFactory& makeGame = {});

@@ -36,25 +36,6 @@ std::string DefaultPrefsPath() {
     return path;
 }
 
-bool FileExists(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return false;
-    SDL_RWclose(file);
-    return true;
-}
-
-// assets/ beside the executable (an installed game, or the build tree, where the
-// executable sits at the top), else the assets of the build this was made in.
-std::string FindAssets(const std::string& requested) {
-    if (!requested.empty()) return requested;
-    if (char* base = SDL_GetBasePath()) {
-        const std::string beside = std::string(base) + "assets";
-        SDL_free(base);
-        if (FileExists(beside + "/sprites.json")) return beside;
-    }
-    return TP_BUILD_ASSETS_DIR;
-}
-
 std::uint64_t TimeSeed() {
     return static_cast<std::uint64_t>(
                std::chrono::system_clock::now().time_since_epoch().count()) ^
@@ -124,10 +105,10 @@ WindowHost::WindowHost(const WindowOptions& options)
       m_opened(OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath()
                                                          : options.prefsPath)),
       m_random(TimeSeed()),
-      m_screen(ParseOrientationLock(m_opened.prefs->GetString(kWindowLockKey))) {
+      m_screen(OrientationLock::Auto) {
     if (!m_opened.warning.empty())
         std::fprintf(stderr, "threepeaks: %s\n", m_opened.warning.c_str());
-    m_options.assetsDirectory = FindAssets(options.assetsDirectory);
+    m_options.assetsDirectory = FindAssetsDirectory(options.assetsDirectory);
     auto sprites = SpriteCatalogue::LoadFile(m_options.assetsDirectory + "/sprites.json");
     if (sprites)
         m_sprites = std::make_unique<SpriteCatalogue>(sprites.Take());
@@ -135,9 +116,11 @@ WindowHost::WindowHost(const WindowOptions& options)
         std::fprintf(stderr, "threepeaks: no pictures: %s\n", sprites.Failure().message.c_str());
     m_audio = std::make_unique<MixerAudio>(m_options.assetsDirectory + "/sounds");
 
+    // The game sets its lock as it starts; the last run's lock only shapes the
+    // window it opens into.
     const ScreenSize size = ChooseWindowSize(
         options.size, ParseWindowSize(m_opened.prefs->GetString(kWindowSizeKey)),
-        m_screen.GetOrientationLock(), UsableDesktop());
+        ParseOrientationLock(m_opened.prefs->GetString(kWindowLockKey)), UsableDesktop());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window.reset(SDL_CreateWindow("Three Peaks", SDL_WINDOWPOS_CENTERED,
@@ -343,6 +326,8 @@ void WindowHost::DeliverInput() {
 }
 
 void WindowHost::Draw() {
+    // Nobody sees a minimised window; the frame's work is done all the same.
+    if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) return;
     SDL_Renderer* renderer = m_renderer.get();
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
