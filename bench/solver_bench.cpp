@@ -1,5 +1,6 @@
 // The solver's speed on dealt standard deals, one core: the time of a solve
-// averaged over many deals, and the median and 99th percentile of a fixed set.
+// averaged over many deals, and the median and 99th percentile of a fixed set;
+// and the whole 10,000-deal analysis on every core.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -54,6 +55,13 @@ void BM_SolveDealMedian(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
 }
 BENCHMARK(BM_SolveDealMedian)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole analysis of `threepeaks --analyze 10000`, on every core.
+void BM_Analyze10000OnAllCores(benchmark::State& state) {
+    const tp::TableauLayout layout = tp::StandardLayout();
+    for (auto _ : state) benchmark::DoNotOptimize(tp::Analyze(layout, 10000, 1, 0));
+}
+BENCHMARK(BM_Analyze10000OnAllCores)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
