@@ -97,6 +97,19 @@ json Texts(const PlayGameController& play) {
     };
 }
 
+json Popup(const PopupController& popup) {
+    const PopupView view = popup.Drawn();
+    return {
+        {"layout", view.layout},
+        {"stars", view.stars},
+        {"time", view.time},
+        {"best", view.best},
+        {"record", view.record},
+        {"level", view.level},
+        {"bestTimes", view.bestTimes},
+    };
+}
+
 }  // namespace
 
 void FillGameState(Game& game, json& state) {
@@ -110,6 +123,7 @@ void FillGameState(Game& game, json& state) {
     state["flags"] = {{"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
+    state["popup"] = Popup(game.popupController());
 }
 
 DriverGame MakeDriverGame(Game& game) {

@@ -9,6 +9,12 @@
 #include "backends/headless/headless_host.h"
 #include "shell/game.h"
 
+#ifdef TP_HAVE_SDL
+#include "backends/sdl/screenshot.h"
+#include "backends/sdl/sdl_window.h"
+#include "platform/scene/sprite_catalogue.h"
+#endif
+
 namespace tp {
 
 int RunHeadless(const CommandLine& line) {
@@ -30,12 +36,26 @@ int RunHeadless(const CommandLine& line) {
     options.dataDirectory = TP_DATA_DIR;
     HeadlessHost host(options);
     if (!host.StartupWarning().empty()) std::cerr << "threepeaks: " << host.StartupWarning() << '\n';
+#ifdef TP_HAVE_SDL
+    // With the art at hand the game is laid out with the pictures' real sizes,
+    // as in a window, and `screenshot` draws with the window's renderer.
+    const std::string assets = FindAssetsDirectory();
+    auto sprites = SpriteCatalogue::LoadFile(assets + "/sprites.json");
+    if (sprites) host.GetPlatform().sprites = &sprites.Value();
+#endif
     auto game = Game::Create(host.GetPlatform());
     if (!game) {
         std::cerr << "threepeaks: " << game.Failure().message << '\n';
         return 2;
     }
-    Driver driver(host, MakeDriverGame(*game.Value()));
+    DriverGame driverGame = MakeDriverGame(*game.Value());
+#ifdef TP_HAVE_SDL
+    driverGame.screenshot = [&host, &sprites, assets](const std::string& path) {
+        return SaveScreenshot(host.Canvas(), host.Mapping(), sprites ? &sprites.Value() : nullptr,
+                              assets, path);
+    };
+#endif
+    Driver driver(host, std::move(driverGame));
     return driver.Run(line.script == "-" ? std::cin : file, std::cout);
 }
 

@@ -30,8 +30,8 @@ void WriteTone(const std::string& path, double seconds) {
     u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
     out.write("data", 4), u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
-            12000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate))));
 }
 
 class MixerAudioTest : public ::testing::Test {

@@ -37,8 +37,8 @@ TEST(ScreenshotTest, FailuresAreReportedNotHidden) {
     ASSERT_FALSE(unwritable);
     EXPECT_NE(unwritable.Failure().message.find("shot.png"), std::string::npos);
 
-    const auto sizeless = SaveScreenshot(canvas, CanvasMapping({0, 0}, kPortraitReference),
-                                         nullptr, folder.Path(), folder.File("shot.png"));
+    const auto sizeless = SaveScreenshot(canvas, CanvasMapping({0, 0}, kPortraitReference), nullptr,
+                                         folder.Path(), folder.File("shot.png"));
     EXPECT_FALSE(sizeless);
 }
 

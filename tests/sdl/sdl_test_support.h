@@ -81,8 +81,8 @@ inline void WriteQuartersPng(const std::string& path, int width, int height) {
     ASSERT_TRUE(surface);
     const auto fill = [&](int x, int y, Rgb c) {
         const SDL_Rect quarter{x, y, width / 2, height / 2};
-        SDL_FillRect(surface.get(), &quarter, SDL_MapRGBA(surface->format, Uint8(c.r),
-                                                          Uint8(c.g), Uint8(c.b), 255));
+        SDL_FillRect(surface.get(), &quarter,
+                     SDL_MapRGBA(surface->format, Uint8(c.r), Uint8(c.g), Uint8(c.b), 255));
     };
     fill(0, 0, kTopLeft);
     fill(width / 2, 0, kTopRight);

@@ -36,8 +36,7 @@ protected:
     // A screen of width × height pixels for a canvas of `reference` units.
     void UseScreen(int width, int height, Vec2 reference) {
         renderer.reset();
-        surface.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
         ASSERT_TRUE(surface);
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         ASSERT_TRUE(renderer);
@@ -76,6 +75,11 @@ protected:
 
     void Draw() {
         TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+        DrawWith(tree);
+    }
+
+    // A frame of a renderer that lives on between frames, as the window's does.
+    void DrawWith(TreeRenderer& tree) {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         tree.Draw(canvas, mapping);
@@ -268,6 +272,29 @@ TEST_F(TreeRendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
     EXPECT_EQ(AtLocal(square, {20, -30}), kBlack);
     ExpectNear(AtLocal(square, {-20, 10}), kTopLeft, "fitted");
     ExpectNear(AtLocal(square, {20, -10}), kBottomRight, "fitted");
+}
+
+TEST_F(TreeRendererTest, PictureResizedEveryFrameIsSmoothedOnceItStays) {
+    UseTestAtlas();
+    Element& card = AddImage(canvas, {0, 0}, {60, 30}, {1, 1, 1, 1}, "quarters");
+    // Pixels of a row of the top half that blend the red and the blue quarter,
+    // as smoothing does.
+    const auto blended = [&] {
+        int count = 0;
+        for (int x = 50; x < 150; ++x) {
+            const Rgb c = testing::PixelOf(surface.get(), x, 92);
+            if (c.r > 20 && c.r < 235 && c.b > 20 && c.b < 235) ++count;
+        }
+        return count;
+    };
+    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    DrawWith(tree);
+    EXPECT_GT(blended(), 0) << "first drawn: smooth";
+    card.sizeDelta = {70, 30};
+    DrawWith(tree);
+    EXPECT_EQ(blended(), 0) << "resized since the last frame: a quick copy";
+    DrawWith(tree);
+    EXPECT_GT(blended(), 0) << "stayed at the size: smooth again";
 }
 
 TEST_F(TreeRendererTest, SpritesThatCannotBeFoundDrawNothing) {

@@ -23,8 +23,7 @@ TEST(WindowGeometryTest, LockedShapeIsLetterboxedInAWindowOfTheOtherShape) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameViewport(c.drawable, c.lock), c.expected)
-            << c.drawable.width << "x" << c.drawable.height << " "
-            << OrientationLockName(c.lock);
+            << c.drawable.width << "x" << c.drawable.height << " " << OrientationLockName(c.lock);
 }
 
 TEST(WindowGeometryTest, WindowOpensAtTheRequestedTheRememberedOrAPhonesSize) {

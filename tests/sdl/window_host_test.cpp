@@ -39,7 +39,8 @@ protected:
 
     // Stops the run after `seconds`, whatever the test waits for.
     static void QuitAfter(Platform& platform, float seconds) {
-        platform.loop.timers.Invoke(&platform, "quit", seconds, [&platform] { platform.app.Quit(); });
+        platform.loop.timers.Invoke(&platform, "quit", seconds,
+                                    [&platform] { platform.app.Quit(); });
     }
 
     testing::ScratchFolder folder;
@@ -50,14 +51,15 @@ TEST_F(WindowHostTest, IdleWindowSleepsUntilTheNextTimer) {
     long long frames = 0;
     double firedAfter = 0;
     const auto start = std::chrono::steady_clock::now();
-    const int status = RunWindow(options, Games([&](Platform& platform) {
-        platform.loop.AddStep(&frames, [&](float) { ++frames; });
-        platform.loop.timers.Invoke(&frames, "tick", 0.3f, [&] {
-            firedAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                             .count();
-        });
-        QuitAfter(platform, 0.6f);
-    }));
+    const int status = RunWindow(
+        options, Games([&](Platform& platform) {
+            platform.loop.AddStep(&frames, [&](float) { ++frames; });
+            platform.loop.timers.Invoke(&frames, "tick", 0.3f, [&] {
+                firedAfter =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            });
+            QuitAfter(platform, 0.6f);
+        }));
     EXPECT_EQ(status, 0);
     EXPECT_GE(firedAfter, 0.3);
     EXPECT_LT(firedAfter, 1.0);
@@ -68,26 +70,26 @@ TEST_F(WindowHostTest, IdleWindowSleepsUntilTheNextTimer) {
 TEST_F(WindowHostTest, ClickOnAButtonRunsItsHandler) {
     int clicks = 0;
     RunWindow(options, Games([&](Platform& platform) {
-        Element& button = platform.canvas.AddChild("Button");
-        button.sizeDelta = {300, 300};
-        button.image.emplace();
-        button.button.emplace().onClick.push_back([&](Element&) {
-            ++clicks;
-            platform.app.Quit();
-        });
-        // A click at the window's centre, once the first frame has laid it out.
-        platform.loop.timers.Invoke(&clicks, "click", 0.05f, [] {
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event event{};
-                event.type = type;
-                event.button.button = SDL_BUTTON_LEFT;
-                event.button.x = 150;
-                event.button.y = 200;
-                SDL_PushEvent(&event);
-            }
-        });
-        QuitAfter(platform, 2);
-    }));
+                  Element& button = platform.canvas.AddChild("Button");
+                  button.sizeDelta = {300, 300};
+                  button.image.emplace();
+                  button.button.emplace().onClick.push_back([&](Element&) {
+                      ++clicks;
+                      platform.app.Quit();
+                  });
+                  // A click at the window's centre, once the first frame has laid it out.
+                  platform.loop.timers.Invoke(&clicks, "click", 0.05f, [] {
+                      for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                          SDL_Event event{};
+                          event.type = type;
+                          event.button.button = SDL_BUTTON_LEFT;
+                          event.button.x = 150;
+                          event.button.y = 200;
+                          SDL_PushEvent(&event);
+                      }
+                  });
+                  QuitAfter(platform, 2);
+              }));
     EXPECT_EQ(clicks, 1);
 }
 
@@ -121,13 +123,25 @@ TEST_F(WindowHostTest, WindowOpensAtTheSizeItHadLastTime) {
     EXPECT_EQ(OpenPreferences(options.prefsPath).prefs->GetString("WINDOW_SIZE"), "320*480");
 
     options.size = {};
-    ScreenSize seen;
-    RunWindow(options, Games([&](Platform& platform) {
-        platform.loop.timers.Invoke(&seen, "look", 0.01f,
-                                    [&] { seen = platform.screen.Size(); });
-        QuitAfter(platform, 0.05f);
-    }));
-    EXPECT_EQ(seen, (ScreenSize{320, 480}));
+    const auto screenOfARun = [this] {
+        ScreenSize seen;
+        RunWindow(options, Games([&](Platform& platform) {
+                      platform.loop.timers.Invoke(&seen, "look", 0.01f,
+                                                  [&] { seen = platform.screen.Size(); });
+                      QuitAfter(platform, 0.05f);
+                  }));
+        return seen;
+    };
+    EXPECT_EQ(screenOfARun(), (ScreenSize{320, 480}));
+
+    // Locked to portrait when it closed, or a stored size that makes no sense:
+    // a phone's shape.
+    OpenPreferences(options.prefsPath).prefs->SetString("WINDOW_LOCK", "portrait");
+    const ScreenSize phone = screenOfARun();
+    EXPECT_NE(phone, (ScreenSize{320, 480}));
+    EXPECT_LT(phone.width, phone.height);
+    OpenPreferences(options.prefsPath).prefs->SetString("WINDOW_SIZE", "320 by 480");
+    EXPECT_EQ(screenOfARun(), phone);
 }
 
 TEST_F(WindowHostTest, GameThatCannotBeBuiltEndsTheRunWithAnError) {
@@ -141,9 +155,9 @@ TEST_F(WindowHostTest, StoreThatCannotBeOpenedIsReportedToTheGame) {
     options.prefsPath = folder.Path();  // a folder, not a database
     std::string warning;
     RunWindow(options, Games([&](Platform& platform) {
-        warning = platform.startupWarning;
-        QuitAfter(platform, 0.05f);
-    }));
+                  warning = platform.startupWarning;
+                  QuitAfter(platform, 0.05f);
+              }));
     EXPECT_NE(warning, "");
 }
 

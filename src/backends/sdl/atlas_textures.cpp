@@ -48,7 +48,8 @@ AtlasPicture AtlasTextures::Get(int atlas) {
     Slot& slot = m_slots[static_cast<size_t>(atlas)];
     slot.lastUsed = m_frame;
     if (!slot.texture && !slot.failed) {
-        const std::string path = m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
+        const std::string path =
+            m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
         SurfacePtr picture = LoadPicture(path);
         if (picture) slot.texture = MakeTexture(m_renderer, picture.get());
         if (slot.texture) {

@@ -65,8 +65,7 @@ private:
 
 MixerAudio::MixerAudio(const std::string& soundsDirectory) {
     m_audioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    m_open = m_audioSubsystem &&
-             Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    m_open = m_audioSubsystem && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!m_open) {
         std::fprintf(stderr, "threepeaks: no sound (%s)\n", Mix_GetError());
         return;

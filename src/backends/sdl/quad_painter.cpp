@@ -131,9 +131,8 @@ void QuadPainter::PaintTurned(const Affine& m, Rect local, const Brush& brush) {
     const float reach = (width + std::abs(height)) / 2;
     if (Outside(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach)) return;
     SDL_Rect source;
-    const SizedTexture texture =
-        AtSize(brush, static_cast<int>(std::lround(width)),
-               static_cast<int>(std::lround(std::abs(height))), source);
+    const SizedTexture texture = AtSize(brush, static_cast<int>(std::lround(width)),
+                                        static_cast<int>(std::lround(std::abs(height))), source);
     const SDL_FRect target{centre.x - width / 2, centre.y - std::abs(height) / 2, width,
                            std::abs(height)};
     Modulate(texture.texture, brush.color);
@@ -145,10 +144,9 @@ void QuadPainter::PaintTurned(const Affine& m, Rect local, const Brush& brush) {
 void QuadPainter::PaintTriangles(const Affine& m, Rect local, const Brush& brush) {
     // Lower-left, upper-left, upper-right, lower-right: the picture's
     // bottom-left, top-left, top-right and bottom-right.
-    const std::array<Vec2, 4> corners{m.Apply({local.x, local.y}),
-                                      m.Apply({local.x, local.y + local.h}),
-                                      m.Apply({local.x + local.w, local.y + local.h}),
-                                      m.Apply({local.x + local.w, local.y})};
+    const std::array<Vec2, 4> corners{
+        m.Apply({local.x, local.y}), m.Apply({local.x, local.y + local.h}),
+        m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x + local.w, local.y})};
     float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
     for (const Vec2 p : corners) {
         left = std::min(left, p.x), right = std::max(right, p.x);

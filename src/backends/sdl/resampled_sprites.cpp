@@ -2,6 +2,7 @@
 #include "backends/sdl/resampled_sprites.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tp {
@@ -35,27 +36,61 @@ SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int 
     return result;
 }
 
+SurfacePtr QuickResample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
+    SurfacePtr result = MakeSurface(width, height, pixels->format->format);
+    SDL_Rect area = source;
+    if (!result || SDL_SoftStretch(pixels, &area, result.get(), nullptr) != 0) return nullptr;
+    return result;
+}
+
 SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source,
                                    int width, int height) {
     const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
-    auto [it, added] = m_entries.try_emplace(key);
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        // Drawn at another size in the last frame: an animation is resizing it,
+        // and a quick copy will do until it stays at one size.
+        const bool resizing = DrawnLastFrame(atlas, source);
+        it = m_entries.emplace(key, Entry{}).first;
+        Fill(it->second, pixels, source, width, height, !resizing);
+    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame) {
+        Fill(it->second, pixels, source, width, height, true);
+    }
     Entry& entry = it->second;
     entry.lastUsed = m_frame;
-    if (added) {
-        if (SurfacePtr resampled = Resample(pixels, source, width, height)) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, resampled.get()));
-            // Copied one to one, or turned: a smooth turn in software costs three
-            // times a plain one, for edges that are in motion anyway.
-            if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
-        }
-    }
     if (!entry.texture) return {};
     return {entry.texture.get(), width, height};
 }
 
+bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {
+    const int low = std::numeric_limits<int>::min();
+    for (auto it = m_entries.lower_bound({atlas, source.x, source.y, source.w, source.h, low, low});
+         it != m_entries.end(); ++it) {
+        const auto& [a, x, y, w, h, width, height] = it->first;
+        if (a != atlas || x != source.x || y != source.y || w != source.w || h != source.h)
+            return false;
+        if (it->second.lastUsed + 1 >= m_frame) return true;
+    }
+    return false;
+}
+
+void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width,
+                            int height, bool smooth) {
+    entry.rough = !smooth;
+    entry.texture.reset();
+    SurfacePtr resampled = smooth ? Resample(pixels, source, width, height)
+                                  : QuickResample(pixels, source, width, height);
+    if (!resampled) return;
+    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, resampled.get()));
+    // Copied one to one, or turned: a smooth turn in software costs three times
+    // a plain one, for edges that are in motion anyway.
+    if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
+}
+
 void ResampledSprites::EndFrame() {
-    std::erase_if(m_entries,
-                  [this](const auto& entry) { return m_frame - entry.second.lastUsed > kUnusedFrames; });
+    std::erase_if(m_entries, [this](const auto& entry) {
+        return m_frame - entry.second.lastUsed > kUnusedFrames;
+    });
     ++m_frame;
 }
 

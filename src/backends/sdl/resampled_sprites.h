@@ -2,7 +2,8 @@
 // pixel size they are drawn at, so that a frame copies them one to one instead
 // of scaling every picture again (a scaled copy costs several times a plain
 // one). A picture whose size changes at every frame (a card growing in) gets a
-// new copy each frame; copies not drawn in the last two frames are released.
+// quick, unsmoothed copy each frame, and a smooth one once it stays at a size;
+// copies not drawn in the last two frames are released.
 #pragma once
 
 #include <SDL.h>
@@ -21,8 +22,7 @@ public:
 
     // `source` of the atlas `pixels` (atlas number `atlas`) at width × height
     // pixels, smoothly resampled; no texture when it cannot be made.
-    SizedTexture Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source, int width,
-                     int height);
+    SizedTexture Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
 
     void EndFrame();
     void Clear() { m_entries.clear(); }
@@ -31,8 +31,14 @@ private:
     struct Entry {
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
+        bool rough = false;  // resampled quickly, to be smoothed when it stays
     };
     using Key = std::tuple<int, int, int, int, int, int, int>;
+
+    // True when the picture was drawn at some size in the last frame.
+    bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
+    void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
+              bool smooth);
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
@@ -44,5 +50,7 @@ private:
 // that a strong reduction keeps its detail instead of aliasing. Same pixel
 // format as `pixels` (32 bits a pixel).
 SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
+// The same, nearest pixel: four times quicker, rough on edges and lettering.
+SurfacePtr QuickResample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
 
 }  // namespace tp

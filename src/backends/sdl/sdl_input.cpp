@@ -69,10 +69,10 @@ std::optional<InputEvent> InputMapper::FromMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         // Made from a finger, which is reported on its own; or a hover.
         if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) return std::nullopt;
-        return TouchEvent(Kind::TouchMove, kMouseTouch,
-                          FromWindowPoint(static_cast<float>(event.motion.x),
-                                          static_cast<float>(event.motion.y)),
-                          InputSource::Mouse);
+        return TouchEvent(
+            Kind::TouchMove, kMouseTouch,
+            FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+            InputSource::Mouse);
     }
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;

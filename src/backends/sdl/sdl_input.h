@@ -16,8 +16,8 @@ namespace tp {
 
 // How SDL's coordinates relate to the game's screen.
 struct InputGeometry {
-    ScreenSize window{1, 1};    // window coordinates, which mouse events use
-    ScreenSize drawable{1, 1};  // output pixels; on a high-DPI display more than the window's
+    ScreenSize window{1, 1};         // window coordinates, which mouse events use
+    ScreenSize drawable{1, 1};       // output pixels; on a high-DPI display more than the window's
     PixelRect viewport{0, 0, 1, 1};  // the game's screen within the drawable area
 };
 

@@ -22,7 +22,7 @@ bool FileExists(const std::string& path) {
 std::string FindAssetsDirectory(const std::string& requested) {
     if (!requested.empty()) return requested;
     if (char* base = SDL_GetBasePath()) {
-        const std::string beside = std::string(base) + "assets";
+        std::string beside = std::string(base) + "assets";
         SDL_free(base);
         if (FileExists(beside + "/sprites.json")) return beside;
     }

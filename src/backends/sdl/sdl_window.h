@@ -14,8 +14,8 @@
 namespace tp {
 
 struct WindowOptions {
-    std::string prefsPath;   // empty: prefs.sqlite3 in the user data folder
-    ScreenSize size{0, 0};   // 0 × 0: the last size, or a phone's shape
+    std::string prefsPath;  // empty: prefs.sqlite3 in the user data folder
+    ScreenSize size{0, 0};  // 0 × 0: the last size, or a phone's shape
     bool fullscreen = false;
     bool noAds = false;
     // Holds sprites.json, the atlases, fonts/ and sounds/. Empty: assets/

@@ -70,8 +70,7 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(bool bold) {
     Face& face = m_faces[bold ? 1 : 0];
     if (face.font || face.failed || !m_ttfReady) return face.font;
-    const std::string path =
-        m_fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string path = m_fontDirectory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
     face.font = TTF_OpenFont(path.c_str(), 32);
     if (!face.font) {
         face.failed = true;
@@ -130,7 +129,8 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style) {
 
     const int width = widest + 2 * outline;
     const int height = static_cast<int>(lines.size()) * lineSkip + 2 * outline;
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr block(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return nullptr;
     // Transparent white under plain text, so that blending the glyphs' edges
     // keeps them white; transparent black under an outline, which is black.

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,8 +15,6 @@
 
 #include "backends/sdl/sdl_handles.h"
 #include "platform/ui/components.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace tp {
 
@@ -24,7 +24,10 @@ struct TextStyle {
     bool outline = false;
     TextAlign align = TextAlign::Centre;  // of the lines among themselves
 
-    friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
+    friend bool operator<(const TextStyle& a, const TextStyle& b) {
+        return std::tie(a.pixelSize, a.bold, a.outline, a.align) <
+               std::tie(b.pixelSize, b.bold, b.outline, b.align);
+    }
 };
 
 class TextCache {
@@ -62,7 +65,7 @@ private:
     SDL_Renderer* m_renderer;
     std::string m_fontDirectory;
     bool m_ttfReady = false;
-    Face m_faces[2];  // regular, bold
+    std::array<Face, 2> m_faces;  // regular, bold
     std::map<std::tuple<std::string, TextStyle>, Entry> m_entries;
     std::uint64_t m_frame = 0;
 };

@@ -29,7 +29,11 @@ SDL_Color Tint(const Color& color, float alpha, float shade) {
 // of the screen (y down, origin top left).
 Affine ScreenFromWorld(const CanvasMapping& mapping) {
     const float ppu = mapping.pixelsPerUnit;
-    return {ppu, 0, 0, -ppu, static_cast<float>(mapping.screen.width) / 2,
+    return {ppu,
+            0,
+            0,
+            -ppu,
+            static_cast<float>(mapping.screen.width) / 2,
             static_cast<float>(mapping.screen.height) / 2};
 }
 
@@ -161,10 +165,10 @@ void TreeRenderer::DrawText(const Element& element, const Affine& screenFromLoca
     const float width = static_cast<float>(brush.texture.width) / ppu;
     const float height = static_cast<float>(brush.texture.height) / ppu;
     const Rect box = element.LocalRect();
-    m_painter.Paint(screenFromLocal,
-                    {AlignedX(text.align, box, width), AlignedY(text.valign, box, height), width,
-                     height},
-                    brush);
+    m_painter.Paint(
+        screenFromLocal,
+        {AlignedX(text.align, box, width), AlignedY(text.valign, box, height), width, height},
+        brush);
 }
 
 }  // namespace tp

@@ -23,6 +23,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // After a stall (the window dragged, the machine busy) animations go on from
 // where they were rather than jumping ahead.
 constexpr double kLongestFrame = 0.1;
+constexpr double kLongestWait = 60;
 // The window's own keys in the preferences store, apart from the game's.
 constexpr const char* kWindowSizeKey = "WINDOW_SIZE";
 constexpr const char* kWindowLockKey = "WINDOW_LOCK";
@@ -37,9 +38,14 @@ std::string DefaultPrefsPath() {
 }
 
 std::uint64_t TimeSeed() {
-    return static_cast<std::uint64_t>(
-               std::chrono::system_clock::now().time_since_epoch().count()) ^
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
            SDL_GetPerformanceCounter();
+}
+
+// Something moves at every frame: a tween, unless time is stopped, or a
+// routine waiting for the next frame, which comes even with time stopped.
+bool ChangesEveryFrame(const FrameLoop& loop) {
+    return loop.routines.WaitsForFrame() || (loop.tweens.IsAnimating() && loop.timeScale > 0);
 }
 
 ScreenSize UsableDesktop() {
@@ -102,8 +108,7 @@ struct GameRun {
 
 WindowHost::WindowHost(const WindowOptions& options)
     : m_options(options),
-      m_opened(OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath()
-                                                         : options.prefsPath)),
+      m_opened(OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath)),
       m_random(TimeSeed()),
       m_screen(OrientationLock::Auto) {
     if (!m_opened.warning.empty())
@@ -123,8 +128,8 @@ WindowHost::WindowHost(const WindowOptions& options)
         ParseOrientationLock(m_opened.prefs->GetString(kWindowLockKey)), UsableDesktop());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window.reset(SDL_CreateWindow("Three Peaks", SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    m_window.reset(SDL_CreateWindow("Three Peaks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.width, size.height, flags));
     if (!m_window) {
         std::fprintf(stderr, "threepeaks: cannot open a window: %s\n", SDL_GetError());
         return;
@@ -170,17 +175,16 @@ int WindowHost::Run(const GameFactory& makeGame) {
 }
 
 bool WindowHost::StartGame() {
-    m_run = std::make_unique<GameRun>(GameRun::Services{
-        .prefs = *m_opened.prefs,
-        .clock = m_clock,
-        .random = m_random,
-        .screen = m_screen,
-        .audio = *m_audio,
-        .app = m_app,
-        .sprites = m_sprites.get(),
-        .dataDirectory = m_options.dataDirectory,
-        .startupWarning = m_opened.warning,
-        .ads = !m_options.noAds});
+    m_run = std::make_unique<GameRun>(GameRun::Services{.prefs = *m_opened.prefs,
+                                                        .clock = m_clock,
+                                                        .random = m_random,
+                                                        .screen = m_screen,
+                                                        .audio = *m_audio,
+                                                        .app = m_app,
+                                                        .sprites = m_sprites.get(),
+                                                        .dataDirectory = m_options.dataDirectory,
+                                                        .startupWarning = m_opened.warning,
+                                                        .ads = !m_options.noAds});
     m_run->loop.hooks.input = [this] { DeliverInput(); };
     m_run->loop.hooks.layout = [this] { ApplyLayouts(m_run->canvas); };
     m_run->loop.hooks.draw = [this] { Draw(); };
@@ -212,7 +216,7 @@ std::optional<double> WindowHost::SecondsUntilDeadline() const {
 }
 
 bool WindowHost::FrameDue() const {
-    if (m_work || m_run->loop.IsAnimating()) return true;
+    if (m_work || ChangesEveryFrame(m_run->loop)) return true;
     const auto deadline = SecondsUntilDeadline();
     return deadline && *deadline <= 0;
 }
@@ -225,11 +229,11 @@ void WindowHost::WaitForWork() {
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
         return;
     }
-    const auto deadline = SecondsUntilDeadline();
-    if (!deadline)
-        SDL_WaitEvent(nullptr);
-    else
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*deadline * 1000)));
+    // A frame at least once a minute, for whatever a step looks at without a
+    // timer (the date turning over).
+    const double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+    m_work = m_work || Now() - m_lastFrame >= kLongestWait;
 }
 
 void WindowHost::HandleEvents() {
@@ -306,7 +310,7 @@ void WindowHost::RunFrame() {
     m_work = false;
     if (m_run->ads) m_run->ads->Advance(dt);
     m_run->loop.Frame(static_cast<float>(dt));
-    m_lastFrameAnimated = m_run->loop.IsAnimating();
+    m_lastFrameAnimated = ChangesEveryFrame(m_run->loop);
 }
 
 // The input pass of a frame: a size change first (as the headless host does),
@@ -344,7 +348,8 @@ void WindowHost::ToggleFullscreen() {
     SDL_SetWindowFullscreen(m_window.get(), m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Back at the size it had: the size changes a window manager reports on
     // the way are not the player's choice.
-    if (!m_fullscreen) SDL_SetWindowSize(m_window.get(), m_windowedSize.width, m_windowedSize.height);
+    if (!m_fullscreen)
+        SDL_SetWindowSize(m_window.get(), m_windowedSize.width, m_windowedSize.height);
     m_work = true;
 }
 

@@ -66,11 +66,11 @@ private:
     InputMapper m_mapper;
     std::unique_ptr<GameRun> m_run;
 
-    ScreenSize m_windowedSize;   // remembered for the next start
+    ScreenSize m_windowedSize;  // remembered for the next start
     bool m_fullscreen = false;
-    bool m_closed = false;       // the player closed the window
-    bool m_work = true;          // something happened that a frame must see
-    double m_lastFrame = 0;      // on Now()'s clock
+    bool m_closed = false;   // the player closed the window
+    bool m_work = true;      // something happened that a frame must see
+    double m_lastFrame = 0;  // on Now()'s clock
     bool m_lastFrameAnimated = false;
 };
 
