@@ -103,7 +103,10 @@ TEST_F(WindowHostTest, ReloadBuildsTheGameAgainOnAFreshPlatform) {
     int built = 0;
     const int status = RunWindow(options, [&](Platform& platform) -> Result<GameHandle> {
         ++built;
-        log.push_back("built on a canvas of " + std::to_string(platform.canvas.ChildCount()));
+        // The canvas holds the advertising service's own elements, but never the
+        // screens of the game built before.
+        log.push_back(platform.canvas.Find("Screen") ? "built over an old screen"
+                                                     : "built on a fresh canvas");
         platform.canvas.AddChild("Screen");
         if (built == 1)
             platform.loop.timers.Invoke(&built, "reload", 0.05f,
@@ -113,8 +116,8 @@ TEST_F(WindowHostTest, ReloadBuildsTheGameAgainOnAFreshPlatform) {
         return GameHandle(std::make_shared<Game>(log));
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"built on a canvas of 0", "released",
-                                             "built on a canvas of 0", "released"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"built on a fresh canvas", "released",
+                                             "built on a fresh canvas", "released"}));
 }
 
 TEST_F(WindowHostTest, WindowOpensAtTheSizeItHadLastTime) {

@@ -71,12 +71,11 @@ json Driver::State() {
         std::string(OrientationLockName(m_host.GetScreen().GetOrientationLock()));
     state["sounds"] = m_host.GetAudio().TakeStarted();
     state["volume"] = m_host.GetAudio().MasterVolume();
-    if (RecordingAds* ads = m_host.GetAds())
-        state["ads"] = {{"banner", ads->IsBannerShown()},
-                        {"interstitialsShown", ads->InterstitialsShown()},
-                        {"loaded", ads->IsInterstitialLoaded()}};
-    else
-        state["ads"] = {{"banner", false}, {"interstitialsShown", 0}, {"loaded", false}};
+    AdService* ads = m_host.GetPlatform().ads;
+    state["ads"] = {{"banner", ads && ads->IsBannerShown()},
+                    {"interstitialsShown", m_host.InterstitialsShown()},
+                    {"loaded", ads && ads->IsInterstitialLoaded()},
+                    {"onScreen", m_host.InterstitialOnScreen()}};
     state["urls"] = m_host.GetApp().Urls();
     state["quit"] = m_host.QuitRequested();
     if (m_game.dumpState) m_game.dumpState(state);
@@ -278,7 +277,10 @@ json Driver::PressKey(const std::string& key) {
     InputEvent event;
     event.kind = InputEvent::Kind::KeyDown;
     event.key = key == "back" ? Key::Back : (key == "left" ? Key::Left : Key::Right);
-    m_host.GetInput().Push(event);
+    // A shown house advertisement takes the back key before the game sees it,
+    // as a network advertisement's own screen would.
+    HouseAdService* house = m_host.GetHouseAds();
+    if (!(event.key == Key::Back && house && house->OnBackKey())) m_host.GetInput().Push(event);
     m_host.Frame();
     return {{"ok", true}};
 }

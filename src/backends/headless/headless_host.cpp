@@ -11,7 +11,9 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       m_clock(options.date),
       m_random(options.seed),
       m_screen(options.screen),
-      m_ads(options.noAds ? nullptr : std::make_unique<RecordingAds>()),
+      m_ads(options.noAds || options.houseAds ? nullptr : std::make_unique<RecordingAds>()),
+      m_houseAds(options.noAds || !options.houseAds ? nullptr
+                                                    : std::make_unique<HouseAdService>(m_canvas)),
       m_dispatcher(m_canvas, m_handlers),
       m_platform{.prefs = *m_opened.prefs,
                  .clock = m_clock,
@@ -19,7 +21,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
                  .screen = m_screen,
                  .audio = m_audio,
                  .app = m_app,
-                 .ads = m_ads.get(),
+                 .ads = m_houseAds ? static_cast<AdService*>(m_houseAds.get()) : m_ads.get(),
                  .input = m_input,
                  .loop = m_loop,
                  .handlers = m_handlers,
@@ -41,7 +43,18 @@ void HeadlessHost::Frame() {
     ++m_frames;
     m_clock.SetElapsed(static_cast<double>(m_frames) / m_fps);
     if (m_ads) m_ads->Advance(dt);
+    if (m_houseAds) m_houseAds->Advance(dt);
     m_loop.Frame(static_cast<float>(dt));
+}
+
+int HeadlessHost::InterstitialsShown() const {
+    if (m_houseAds) return m_houseAds->InterstitialsShown();
+    return m_ads ? m_ads->InterstitialsShown() : 0;
+}
+
+bool HeadlessHost::InterstitialOnScreen() const {
+    if (m_houseAds) return m_houseAds->IsInterstitialOnScreen();
+    return m_ads && m_ads->InterstitialOnScreen();
 }
 
 void HeadlessHost::Frames(long long count) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/headless/headless_services.h"
+#include "platform/ads/house_ad_service.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -26,6 +27,11 @@ struct HeadlessOptions {
     ScreenSize screen{1080, 1920};
     int fps = 60;
     bool noAds = false;
+    // The game's own advertising elements (drawn, touched, closed by a tap) in
+    // place of the recording service, whose advertisements close by themselves
+    // and cover nothing: scripted flows keep their taps, and a test of the
+    // advertising itself sees what the player sees.
+    bool houseAds = false;
     std::string dataDirectory = "data";
 };
 
@@ -53,7 +59,11 @@ public:
     HeadlessScreen& GetScreen() { return m_screen; }
     RecordingAudio& GetAudio() { return m_audio; }
     RecordingApp& GetApp() { return m_app; }
-    RecordingAds* GetAds() { return m_ads.get(); }
+    RecordingAds* GetAds() { return m_ads.get(); }  // nullptr unless the recording service runs
+    HouseAdService* GetHouseAds() { return m_houseAds.get(); }
+    // Full-screen advertisements shown so far by whichever service runs.
+    int InterstitialsShown() const;
+    bool InterstitialOnScreen() const;
     VirtualClock& GetClock() { return m_clock; }
     Preferences& Prefs() { return *m_opened.prefs; }
     const PointerDispatcher& Dispatcher() const { return m_dispatcher; }
@@ -76,6 +86,7 @@ private:
     FrameLoop m_loop;
     HandlerRegistry m_handlers;
     Element m_canvas{"Canvas"};
+    std::unique_ptr<HouseAdService> m_houseAds;  // after the canvas it builds under
     CanvasScaler m_scaler;
     SizeChangeEvents m_sizeChanges;
     CanvasMapping m_mapping;

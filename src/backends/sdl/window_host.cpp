@@ -4,6 +4,8 @@
 // the next deadline, so an idle screen costs next to no CPU.
 #include "backends/sdl/window_host.h"
 
+#include "platform/ads/house_ad_service.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -73,7 +75,7 @@ struct GameRun {
     };
 
     explicit GameRun(const Services& s)
-        : ads(s.ads ? std::make_unique<MinimalAds>() : nullptr),
+        : ads(s.ads ? std::make_unique<HouseAdService>(canvas) : nullptr),
           platform{.prefs = s.prefs,
                    .clock = s.clock,
                    .random = s.random,
@@ -98,7 +100,7 @@ struct GameRun {
     SizeChangeEvents sizeChanges;
     Input input;
     PointerDispatcher dispatcher{canvas, handlers};
-    std::unique_ptr<MinimalAds> ads;
+    std::unique_ptr<HouseAdService> ads;
     Platform platform;
     CanvasMapping mapping;
     ScreenSize reportedSize{0, 0};
@@ -260,7 +262,11 @@ void WindowHost::HandleEvents() {
                 [[fallthrough]];
             default:
                 if (const auto input = m_mapper.Translate(event)) {
-                    m_run->input.Push(*input);
+                    // The back key closes a full-screen advertisement first,
+                    // as on a phone, and only then reaches the game.
+                    const bool back = input->kind == InputEvent::Kind::KeyDown &&
+                                      input->key == Key::Back;
+                    if (!(back && m_run->ads && m_run->ads->OnBackKey())) m_run->input.Push(*input);
                     m_work = true;
                 }
         }

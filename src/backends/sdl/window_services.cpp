@@ -58,33 +58,4 @@ bool WindowApp::TakeReloadRequest() {
     return requested;
 }
 
-void MinimalAds::LoadInterstitial() {
-    if (!m_loaded && m_loadIn < 0) m_loadIn = kLoadSeconds;
-}
-
-void MinimalAds::ShowInterstitial() {
-    if (!m_loaded || m_closeIn >= 0) return;
-    m_loaded = false;
-    m_closeIn = kViewSeconds;
-}
-
-void MinimalAds::Advance(double seconds) {
-    if (m_loadIn >= 0 && (m_loadIn -= seconds) <= 0) {
-        m_loadIn = -1;
-        m_loaded = true;
-        if (onInterstitialLoaded) onInterstitialLoaded();
-    }
-    if (m_closeIn >= 0 && (m_closeIn -= seconds) <= 0) {
-        m_closeIn = -1;
-        if (onInterstitialClosed) onInterstitialClosed();
-    }
-}
-
-std::optional<double> MinimalAds::SecondsUntilNext() const {
-    std::optional<double> next;
-    for (const double due : {m_loadIn, m_closeIn})
-        if (due >= 0) next = next ? std::min(*next, due) : due;
-    return next;
-}
-
 }  // namespace tp

@@ -3,11 +3,9 @@
 // reload, links) and a minimal advertising service.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "backends/sdl/window_geometry.h"
-#include "platform/ads.h"
 #include "platform/app_services.h"
 #include "platform/screen.h"
 
@@ -51,34 +49,6 @@ public:
 private:
     bool m_quit = false;
     bool m_reload = false;
-};
-
-// Advertising without a network, as a network service behaves: a requested
-// full-screen advertisement is loaded a moment later, and a shown one is
-// dismissed a moment after that. The house advertising screens take its place
-// later; the notifications are the same.
-class MinimalAds final : public AdService {
-public:
-    static constexpr double kLoadSeconds = 0.5;
-    static constexpr double kViewSeconds = 1.0;
-
-    void ShowBanner() override { m_banner = true; }
-    void HideBanner() override { m_banner = false; }
-    bool IsBannerShown() override { return m_banner; }
-    void LoadInterstitial() override;
-    bool IsInterstitialLoaded() override { return m_loaded; }
-    void ShowInterstitial() override;
-
-    // Runs the notifications that fall due within `seconds` more of time.
-    void Advance(double seconds);
-    // Seconds until the next notification, so that an idle window wakes for it.
-    std::optional<double> SecondsUntilNext() const;
-
-private:
-    bool m_banner = false;
-    bool m_loaded = false;
-    double m_loadIn = -1;   // seconds until the requested one has loaded; -1 none
-    double m_closeIn = -1;  // seconds until the shown one is dismissed; -1 none shown
 };
 
 }  // namespace tp

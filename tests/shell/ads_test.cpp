@@ -1,0 +1,230 @@
+// When the game asks for advertisements, on the whole game: a full-screen
+// advertisement only at a deal's start, at most once per interval of running
+// time and only once one has loaded; the banner in portrait only, and after a
+// full-screen one as it was before; the game without any service; and the
+// house service's card covering the game until its close button is tapped or
+// the back key pressed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "backends/headless/driver.h"
+#include "backends/headless/headless_host.h"
+#include "play/play_game_controller.h"
+#include "shell/game.h"
+#include "shell/home_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+namespace {
+
+enum class Service { Recording, House, None };
+
+// The whole game on a headless host with the chosen advertising service.
+class AdsTest : public ::testing::Test {
+protected:
+    // Starts the game and runs it past its loading screen and the load of the
+    // first full-screen advertisement that the loading screen's end asks for.
+    void Start(Service service) {
+        HeadlessOptions options;
+        options.noAds = service == Service::None;
+        options.houseAds = service == Service::House;
+        options.dataDirectory = TP_SOURCE_DIR "/data";
+        host = std::make_unique<HeadlessHost>(options);
+        auto made = Game::Create(host->GetPlatform());
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        SecondsTo(1.7);
+    }
+
+    // Runs frames until `seconds` of running time have passed since start.
+    void SecondsTo(double seconds) {
+        const double left = seconds - host->GetClock().Elapsed();
+        if (left > 0) host->Frames(std::llround(left * host->Fps()));
+    }
+    void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
+    void Rotate(ScreenSize size) {
+        host->GetScreen().SetSize(size);
+        host->Frame();  // the size change is reported at the next frame
+    }
+    void PlayClassis() {
+        game->homeController().OnButtonClassisClick();
+        Seconds(2);  // the deal's animation
+    }
+    // A new deal of a deal that was lost: it asks for a full-screen advertisement.
+    void NewDealAfterALoss() {
+        Play().ShowAds = true;
+        Play().NewGame();
+    }
+    // A finger's tap at the centre of `element`; returns what it landed on.
+    const Element* Tap(const Element& element) {
+        const Vec2 world = element.LocalToWorld().Apply(element.LocalRect().Centre());
+        InputEvent touch;
+        touch.position = host->Mapping().WorldToScreen(world);
+        touch.kind = InputEvent::Kind::TouchDown;
+        host->GetInput().Push(touch);
+        host->Frame();
+        touch.kind = InputEvent::Kind::TouchUp;
+        host->GetInput().Push(touch);
+        host->Frame();
+        return host->Dispatcher().LastHit();
+    }
+
+    SceneManager& Manager() { return game->sceneManager(); }
+    PlayGameController& Play() { return game->playGameController(); }
+    AdService* Ads() { return host->GetPlatform().ads; }
+    bool Banner() { return Ads()->IsBannerShown(); }
+    int Shown() const { return host->InterstitialsShown(); }
+
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Game> game;  // declared after the host: it goes first
+};
+
+bool IsInside(const Element* element, const Element& root) {
+    for (; element; element = element->Parent())
+        if (element == &root) return true;
+    return false;
+}
+
+TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::Recording));
+    EXPECT_TRUE(Ads()->IsInterstitialLoaded());
+    PlayClassis();
+
+    // A deal lost at 30 s: the next deal starts without one.
+    SecondsTo(30);
+    NewDealAfterALoss();
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(Banner());
+
+    // The request was dropped, not kept for when the interval has passed.
+    SecondsTo(95);
+    EXPECT_TRUE(Manager().isShowInterstitial);
+    EXPECT_EQ(Shown(), 0);
+
+    // A deal that starts without asking shows none either.
+    Play().ShowAds = false;
+    Play().NewGame();
+    EXPECT_EQ(Shown(), 0);
+
+    // One lost after 90 s shows one, with the banner out of its way.
+    NewDealAfterALoss();
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_FALSE(Banner());
+    NewDealAfterALoss();  // while it is up, no second one
+    EXPECT_EQ(Shown(), 1);
+
+    // Closed: the banner comes back, the next one loads, the interval restarts.
+    Seconds(RecordingAds::kViewSeconds + RecordingAds::kLoadSeconds + 0.1);
+    EXPECT_TRUE(Banner());
+    EXPECT_TRUE(Manager().isLoadBanner);
+    EXPECT_FALSE(Manager().isShowInterstitial);
+    Seconds(80);
+    NewDealAfterALoss();
+    EXPECT_EQ(Shown(), 1);
+    Seconds(11);
+    NewDealAfterALoss();
+    EXPECT_EQ(Shown(), 2);
+}
+
+// A saved deal resumed offers one too, whether or not a deal was lost.
+TEST_F(AdsTest, AResumedDealOffersOne) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::Recording));
+    PlayClassis();
+    Play().OnDrawClick();
+    Seconds(1);  // the draw lands and the deal is saved
+    SecondsTo(91);
+    game->sceneManager().OnButtonBackNativeClick();  // home: no loss pending
+    EXPECT_FALSE(Play().ShowAds);
+    EXPECT_EQ(Shown(), 0);
+    game->homeController().OnButtonClassisClick();
+    EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::Recording));
+    EXPECT_TRUE(Banner());
+    Rotate({1920, 1080});
+    EXPECT_FALSE(Banner());
+    Rotate({1080, 1920});
+    EXPECT_TRUE(Banner());
+
+    // Closed in landscape: the banner stays hidden until the screen turns back.
+    PlayClassis();
+    Rotate({1920, 1080});
+    SecondsTo(91);
+    NewDealAfterALoss();
+    ASSERT_EQ(Shown(), 1);
+    Seconds(RecordingAds::kViewSeconds + 0.1);
+    EXPECT_FALSE(Manager().isShowInterstitial);  // it was closed
+    EXPECT_FALSE(Banner());
+    Rotate({1080, 1920});
+    EXPECT_TRUE(Banner());
+}
+
+// No advertising service at all: the game runs and paces as if there were one.
+TEST_F(AdsTest, TheGameRunsWithoutAService) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::None));
+    ASSERT_EQ(Ads(), nullptr);
+    PlayClassis();
+    Rotate({1920, 1080});
+    Rotate({1080, 1920});
+    SecondsTo(95);
+    NewDealAfterALoss();
+    Seconds(3);
+    EXPECT_TRUE(Manager().isShowInterstitial);
+    EXPECT_FALSE(Manager().isLoadBanner);  // nothing ever loads
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(Play().CardRightValue.size(), 1u);  // the new deal is up
+}
+
+// The house card lies over the play screen and takes its touches until the
+// player taps its close button; then the game is played again.
+TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::House));
+    HouseAdService& house = *host->GetHouseAds();
+    EXPECT_TRUE(house.IsBannerShown());
+    EXPECT_TRUE(house.IsInterstitialLoaded());
+    PlayClassis();
+    SecondsTo(91);
+    NewDealAfterALoss();
+    ASSERT_TRUE(house.IsInterstitialOnScreen());
+    EXPECT_FALSE(house.IsBannerShown());
+
+    const Element& draw = *Play().DrawBtn;
+    EXPECT_TRUE(IsInside(Tap(draw), house.Interstitial()));
+    Seconds(30);  // it waits for the player
+    EXPECT_TRUE(house.IsInterstitialOnScreen());
+
+    EXPECT_EQ(Tap(house.CloseButton()), &house.CloseButton());
+    EXPECT_FALSE(house.IsInterstitialOnScreen());
+    EXPECT_TRUE(house.IsBannerShown());
+    EXPECT_FALSE(Manager().isShowInterstitial);
+    Seconds(HouseAdService::kLoadSeconds + 0.1);
+    EXPECT_TRUE(Manager().isLoadBanner);
+
+    const Element* hit = Tap(draw);
+    EXPECT_TRUE(IsInside(hit, *Play().PlayGame)) << (hit ? hit->Path() : "");
+}
+
+// The back key dismisses a shown house card the way it dismisses a network
+// advertisement: the game under it never sees the key.
+TEST_F(AdsTest, BackKeyClosesTheHouseCardAndNotThePlayScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::House));
+    PlayClassis();
+    SecondsTo(91);
+    NewDealAfterALoss();
+    Driver driver(*host, {});
+    EXPECT_EQ(driver.State()["ads"]["onScreen"], true);
+    driver.Execute("key back");
+    EXPECT_EQ(driver.State()["ads"]["onScreen"], false);
+    EXPECT_EQ(driver.State()["ads"]["banner"], true);
+    EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+    driver.Execute("key back");  // nothing over the game now: it goes home
+    EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+}
+
+}  // namespace
+}  // namespace tp
