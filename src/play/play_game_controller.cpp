@@ -55,6 +55,7 @@ void PlayButtonSound() {
 PlayGameController::PlayGameController(Platform& platform) : m_platform(platform) {}
 
 PlayGameController::~PlayGameController() {
+    m_platform.sizeChanges.Unsubscribe(this);
     FrameLoop& loop = m_platform.loop;
     loop.RemoveSteps(this);
     loop.routines.StopAll(this);
@@ -79,6 +80,8 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
 
     PlayGameController* self = controller.get();
     platform.loop.AddStep(self, [self](float dt) { self->UpdateIdle(dt); });
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return controller;
 }
 
@@ -134,6 +137,7 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
     DrawBox = look.Get("DrawBox");
     DailyObj = look.Get("DailyObj");
     if (!look.Ok()) return look.Failure();
+    if (Result<bool> layout = CheckLayoutElements(); !layout) return layout.Failure();
 
     for (const auto& child : DropHolder->Children())
         if (child->image) DropList.push_back(child.get());
@@ -233,6 +237,7 @@ void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {
 
 void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     isShow = true;
+    ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
     if (PopupController* popup = PopupController::instance) popup->HidePopup();
 

@@ -62,6 +62,14 @@ public:
     void HideDropingList(Element& image);
     void AnimShackleCard();
 
+    // ---- the layout for portrait, landscape and hand (play_layout.cpp) -------
+    // The screen changed size: lays the shown screen out for its new shape; a
+    // hidden one is laid out when it is next shown.
+    void OnScreenSizeChanged(ScreenSize size);
+    // Places the tableau, the piles and the deal's starting point for the shape
+    // of `size`, and in landscape for the hand in force.
+    void SetScreen(ScreenSize size);
+
     // ---- the card model -----------------------------------------------------
     void CheckAllFaceUp(bool isUp);
     void HideCardLeft(bool isHide);
@@ -120,6 +128,10 @@ public:
     bool isAnimDraw = false;
     bool isEndGame = false;
     bool isWin = false;
+    // Whether the last Arcade win moved the records on to the next level (the
+    // last level has none), so that the result popup's Retry can step back and
+    // replay the level won.
+    bool IsSave = false;
     bool ShowAds = false;
     bool isHinting = false;
     bool isShow = false;
@@ -186,6 +198,12 @@ private:
     explicit PlayGameController(Platform& platform);
     Result<bool> FindElements(Element& screen);
     Result<bool> BuildCards(Element& screen, const SceneConfig& config);
+    // Layout (play_layout.cpp). The containers must carry what the layout sets.
+    Result<bool> CheckLayoutElements() const;
+    // Moves, scales and hides the containers for the shape of `size` (portrait
+    // when narrower than tall, landscape otherwise), then runs SetScreen; a
+    // screen of no size changes nothing.
+    void ApplyLayout(ScreenSize size);
     void ReadConfig(const SceneConfig& config);
 
     // Rules.

@@ -244,7 +244,9 @@ void PlayGameController::SaveGame() {
     record.Score = ScoreForTime(m_Time, TIME_RATE);
     record.Star = StarsForTime(m_Time, TIME_RATE);
     manager->CurrentMapData = record;
+    const int wonLevel = manager->CurrentLevel;
     manager->SavePoint();
+    IsSave = manager->CurrentLevel != wonLevel;
 }
 
 void PlayGameController::ShowLose() {

@@ -16,6 +16,7 @@
 #include "shell/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
+#include "shell/rate_game_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
 
@@ -44,6 +45,7 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 
 // Screen controllers go before the application controller they point into.
 Game::~Game() {
+    m_rateGame.reset();
     m_rate.reset();
     m_daily.reset();
     m_cardFace.reset();
@@ -154,6 +156,7 @@ Result<bool> Game::CreateControllers() {
     make(m_cardFace, "cardface");
     make(m_popup, "popup");
     make(m_rate, "rate");
+    make(m_rateGame, "rate");
     if (!made) return made.Failure();
 
     SceneManager& m = *m_sceneManager;
@@ -200,6 +203,7 @@ void Game::RegisterHandlers() {
     m_cardFace->RegisterHandlers(handlers);
     m_popup->RegisterHandlers(handlers);
     m_rate->RegisterHandlers(handlers);
+    m_rateGame->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

@@ -28,6 +28,7 @@ class BackGroundController;
 class CardFaceController;
 class DailyController;
 class PopUpRateController;
+class RateGameController;
 
 class Game {
 public:
@@ -53,6 +54,7 @@ public:
     CardFaceController& cardFaceController() { return *m_cardFace; }
     DailyController& dailyController() { return *m_daily; }
     PopUpRateController& popUpRateController() { return *m_rate; }
+    RateGameController& rateGameController() { return *m_rateGame; }
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<CardFaceController> m_cardFace;
     std::unique_ptr<DailyController> m_daily;
     std::unique_ptr<PopUpRateController> m_rate;
+    std::unique_ptr<RateGameController> m_rateGame;
 };
 
 }  // namespace tp

@@ -1,7 +1,9 @@
-// The rating prompt: either button closes it and brings the result popup back.
+// The rating prompt: shown and hidden like a screen; either button closes it and
+// re-shows the result popup, Rate after opening the game's store page.
 #include "shell/pop_up_rate_controller.h"
 
 #include "shell/popup_controller.h"
+#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
 #include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
@@ -11,7 +13,11 @@ namespace tp {
 Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(Platform& platform,
                                                                          Element& screen,
                                                                          const SceneConfig&) {
-    return std::unique_ptr<PopUpRateController>(new PopUpRateController(platform, screen));
+    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform));
+    Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
+    if (!prompt) return prompt.Failure();
+    rate->Alpha = prompt.Value();
+    return rate;
 }
 
 void PopUpRateController::RegisterHandlers(HandlerRegistry& handlers) {
@@ -21,8 +27,12 @@ void PopUpRateController::RegisterHandlers(HandlerRegistry& handlers) {
                       [this](Element&, const auto&) { OnButtonRateClick(); });
 }
 
-void PopUpRateController::ShowPopUpRate() { ShowScreen(*Alpha); }
-void PopUpRateController::HidePopUpRate() { HideScreen(*Alpha); }
+void PopUpRateController::ShowPopUpRate() {
+    ShowScreen(*Alpha);
+}
+void PopUpRateController::HidePopUpRate() {
+    HideScreen(*Alpha);
+}
 
 void PopUpRateController::OnButtonNotNowClick() {
     PlayClick();
@@ -30,6 +40,7 @@ void PopUpRateController::OnButtonNotNowClick() {
     if (PopupController::instance) PopupController::instance->ReShowDialog();
 }
 
+// An empty RateURL goes to the link opener as it is.
 void PopUpRateController::OnButtonRateClick() {
     PlayClick();
     HidePopUpRate();

@@ -1,5 +1,7 @@
 // The prompt that invites the player to rate the game, offered instead of the
-// result popup on every twentieth Arcade level; closing it shows the popup.
+// result popup on every NumberLevelShowPopUp-th Arcade level; either of its
+// buttons closes it and brings the result popup back. It records nothing, so it
+// comes again at the next such level.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,8 @@ namespace tp {
 
 class PopUpRateController {
 public:
+    // The prompt is "RatePopUp", an opacity group, under `screen` (or the screen
+    // itself). Rate opens the application controller's RateURL.
     static Result<std::unique_ptr<PopUpRateController>> Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
@@ -26,8 +30,7 @@ public:
     Element* Alpha = nullptr;
 
 private:
-    PopUpRateController(Platform& platform, Element& screen)
-        : Alpha(&screen), m_platform(platform) {}
+    explicit PopUpRateController(Platform& platform) : m_platform(platform) {}
     Platform& m_platform;
 };
 

@@ -1,13 +1,17 @@
-// The result popup: what it shows for each mode, the best time it records, the
-// rating prompt it gives way to, and its buttons.
+// The result popup: its three layouts, the time pictures, the stars and the
+// new-record mark with the best time it keeps in "BEST_SCORE", the rating prompt
+// it gives way to, its buttons, and its scale for the orientation.
 #include "shell/popup_controller.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
+#include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/daily_controller.h"
+#include "shell/map_data.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
@@ -17,19 +21,117 @@
 namespace tp {
 namespace {
 
+constexpr const char* kController = "PopupController";
+constexpr int kLargestTime = 5999;  // 99:59
+constexpr int kTimeDigits = 4;
+constexpr int kDigitCount = 10;
+constexpr int kRowPictures = kTimeDigits + 1;  // the digits and the "filled" picture
 constexpr float kPortraitScale = 1.3f;
 constexpr float kWideLandscapeScale = 1.0f;
+constexpr const char* kDailyCaption = "Daily Challenge  ";
 
-void SetText(Element* element, const std::string& text) {
-    if (element && element->text) element->text->text = text;
+// "digit/<set>/0" .. "digit/<set>/9".
+std::vector<std::string> DigitSet(int set) {
+    std::vector<std::string> sprites;
+    sprites.reserve(kDigitCount);
+    for (int d = 0; d < kDigitCount; ++d)
+        sprites.push_back("digit/" + std::to_string(set) + "/" + std::to_string(d));
+    return sprites;
+}
+
+void SetPictureVisible(Element& image, bool visible) {
+    image.image->color =
+        visible ? Color{1, 1, 1, 1}
+                : Color{image.image->color.r, image.image->color.g, image.image->color.b, 0};
+}
+
+bool PictureVisible(const Element& image) {
+    return image.ActiveInHierarchy() && image.image->color.a > 0;
+}
+
+// Draws `seconds` into four digit pictures, and shows them.
+void DrawTime(std::span<Element* const> images, int seconds,
+              const std::vector<std::string>& digits) {
+    const std::array<int, 4> shown = PopupTimeDigits(seconds);
+    for (std::size_t k = 0; k < images.size() && k < shown.size(); ++k) {
+        images[k]->image->sprite = digits[static_cast<std::size_t>(shown[k])];
+        images[k]->active = true;
+    }
+}
+
+// The digit a shown picture draws, or -1.
+int DigitShown(const Element& image, const std::vector<std::string>& digits) {
+    if (!PictureVisible(image)) return -1;
+    const auto found = std::find(digits.begin(), digits.end(), image.image->sprite);
+    return found == digits.end() ? -1 : static_cast<int>(found - digits.begin());
+}
+
+// "mm:ss" as four digit pictures draw it; "" when any of them shows no digit.
+std::string TimeShown(std::span<Element* const> images, const std::vector<std::string>& digits) {
+    std::string text;
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        const int digit = DigitShown(*images[k], digits);
+        if (digit < 0) return "";
+        text += static_cast<char>('0' + digit);
+        if (k == 1) text += ':';
+    }
+    return text;
+}
+
+// The best times as this win leaves them. The popup opens before the win is
+// entered into the records, and the player should find the new time in the
+// list: it goes in as the records put it, before the first listed time it beats.
+std::vector<int> BestTimesWithWin(std::vector<int> times, int time) {
+    if (time < 0 || times.empty()) return times;
+    const auto beaten =
+        std::find_if(times.begin(), times.end(), [time](int t) { return time < t; });
+    if (beaten == times.end()) return times;
+    times.insert(beaten, time);
+    times.pop_back();
+    return times;
+}
+
+// Every NumberLevelShowPopUp-th Arcade level (by its 1-based number) invites the
+// player to rate the game; 0 never does.
+bool RatingPromptDue(const SceneManager& manager) {
+    const long long level = static_cast<long long>(manager.CurrentLevel) + 1;
+    const long long every = manager.NumberLevelShowPopUp;
+    return level >= 1 && every != 0 && level % every == 0;
+}
+
+void StopWinSoundAndClick() {
+    if (AudioController* audio = AudioController::instance) {
+        audio->PlayWinGame(false);
+        audio->PlayButton(true);
+    }
+}
+
+// The 1-based number of the level won. After a reward display the records
+// already name the next level, whose 0-based index is that number.
+long long ArcadeLevelNumber(bool isNormal) {
+    const long long current = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+    return isNormal ? current + 1 : current;
+}
+
+int CurrentMode() {
+    return SceneManager::instance ? SceneManager::instance->m_GameMode : SceneManager::Classis;
+}
+
+PlayGameController* Play() {
+    return SceneManager::instance ? SceneManager::instance->playGameController : nullptr;
 }
 
 }  // namespace
 
+std::array<int, 4> PopupTimeDigits(int seconds) {
+    const int t = std::clamp(seconds, 0, kLargestTime);
+    return {t / 600, (t / 60) % 10, (t % 60) / 10, t % 10};
+}
+
 std::string FormatPopupTime(int seconds) {
-    const int t = std::clamp(seconds, 0, 5999);
+    const std::array<int, 4> d = PopupTimeDigits(seconds);
     char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", t / 60, t % 60);
+    std::snprintf(text, sizeof text, "%d%d:%d%d", d[0], d[1], d[2], d[3]);
     return text;
 }
 
@@ -39,29 +141,90 @@ PopupController::PopupController(Platform& platform, Element& screen)
     : Alpha(&screen), m_platform(platform) {}
 
 PopupController::~PopupController() {
+    m_platform.sizeChanges.Unsubscribe(this);
     if (instance == this) instance = nullptr;
 }
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(Platform& platform,
                                                                  Element& screen,
-                                                                 const SceneConfig&) {
+                                                                 const SceneConfig& config) {
     std::unique_ptr<PopupController> popup(new PopupController(platform, screen));
-    Lookup find(screen);
-    popup->Panel = find.Get("Panel");
-    popup->Retry = find.Optional("Retry", Needs::Button);
-    popup->Next = find.Optional("Next", Needs::Button);
-    popup->Menu = find.Optional("Menu", Needs::Button);
-    popup->TimeText = find.Optional("TimeText", Needs::Text);
-    popup->BestText = find.Optional("BestText", Needs::Text);
-    popup->Caption = find.Optional("Caption", Needs::Text);
-    if (!find.Ok()) return find.Failure();
+    if (auto found = popup->FindElements(screen); !found) return found.Failure();
+    if (auto read = popup->ReadDigitSprites(config); !read) return read.Failure();
     instance = popup.get();
+    // Size handlers run in the order they subscribed: the application
+    // controller, created first, has classified the new shape (the wide-screen
+    // flag the layout rule reads) by the time this one runs.
+    PopupController* self = popup.get();
+    platform.sizeChanges.Subscribe(self, [self](ScreenSize) { self->CheckRotate(); });
     return popup;
+}
+
+// Lists of pictures are named after their field and their place: "TimeScore_0"
+// .. "TimeScore_3", "BestScore1_0" .. "BestScore1_4", "LevelText_0", ...
+Result<bool> PopupController::FindElements(Element& screen) {
+    Lookup find(screen);
+    const auto pictures = [&find](const std::string& field, int count) {
+        std::vector<Element*> found;
+        found.reserve(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k)
+            found.push_back(find.Get(field + "_" + std::to_string(k), Needs::Image));
+        return found;
+    };
+    Panel = find.Get("Panel");
+    Stars = find.Get("Stars");
+    const std::vector<Element*> stars = pictures("Star", static_cast<int>(Star.size()));
+    std::copy(stars.begin(), stars.end(), Star.begin());
+    TopScore = find.Get("TopScore");
+    Arcade = find.Get("Arcade");
+    Retry = find.Get("Retry", Needs::Button);
+    Next = find.Get("Next", Needs::Button);
+    Menu = find.Get("Menu", Needs::Button);
+    TimeScore = pictures("TimeScore", kTimeDigits);
+    BestScore = pictures("BestScore", kTimeDigits);
+    BestRow = find.Optional("BestRow");
+    Record = find.Get("Record", Needs::Image);
+    Record2 = find.Optional("Record2", Needs::Image);
+    Level = find.Get("Level");
+    TimeScore2 = pictures("TimeScore2", kTimeDigits);
+    for (std::size_t row = 0; row < BestScoreRows.size(); ++row)
+        BestScoreRows[row] = pictures("BestScore" + std::to_string(row + 1), kRowPictures);
+    DailyText = find.Get("DailyText", Needs::Text);
+    if (Element* first = find.Get("LevelText_0", Needs::Image)) {
+        LevelText.push_back(first);
+        while (Element* next =
+                   find.Optional("LevelText_" + std::to_string(LevelText.size()), Needs::Image))
+            LevelText.push_back(next);
+    }
+    if (!find.Ok()) return find.Failure();
+    return true;
+}
+
+// Each list holds the sprites of the digits 0 to 9 in order, so that a digit
+// always has its picture.
+Result<bool> PopupController::ReadDigitSprites(const SceneConfig& config) {
+    struct List {
+        std::vector<std::string>* sprites;
+        const char* field;
+        int defaultSet;
+    };
+    for (const List list :
+         {List{&Number, "Number", 0}, List{&Number1, "Number1", 1}, List{&Number2, "Number2", 0}}) {
+        *list.sprites = config.GetStrings(kController, list.field, DigitSet(list.defaultSet));
+        const std::string field = std::string("\"") + kController + "." + list.field + "\"";
+        if (list.sprites->size() != kDigitCount)
+            return Error{field + " must list ten digit sprites, 0 to 9"};
+        if (!m_platform.sprites) continue;
+        for (const std::string& sprite : *list.sprites)
+            if (!m_platform.sprites->Find(sprite))
+                return Error{field + " names the unknown sprite '" + sprite + "'"};
+    }
+    return true;
 }
 
 void PopupController::RegisterHandlers(HandlerRegistry& handlers) {
     const auto add = [&](const char* name, void (PopupController::*op)()) {
-        handlers.Register(std::string("PopupController.") + name,
+        handlers.Register(std::string(kController) + "." + name,
                           [this, op](Element&, const auto&) { (this->*op)(); });
     };
     add("OnButtonRetryClick", &PopupController::OnButtonRetryClick);
@@ -70,69 +233,231 @@ void PopupController::RegisterHandlers(HandlerRegistry& handlers) {
     add("onButtonContinueClick", &PopupController::onButtonContinueClick);
 }
 
-bool PopupController::IsShown() const { return IsScreenVisible(*Alpha); }
+bool PopupController::IsShown() const {
+    return IsScreenVisible(*Alpha);
+}
+
+// ---- showing and hiding -------------------------------------------------------
 
 void PopupController::ShowPopup(int time, bool isNormal, const std::string& daily) {
     SceneManager* manager = SceneManager::instance;
-    if (manager && manager->m_GameMode == SceneManager::Arcade) {
+    const int mode = CurrentMode();
+    if (mode == SceneManager::Arcade) {
         _time = time;
         _isNormal = isNormal;
-        const long long level = static_cast<long long>(manager->CurrentLevel) + 1;
-        const int every = manager->NumberLevelShowPopUp;
-        if (level >= 1 && every != 0 && level % every == 0 && manager->popUpRateController) {
+        _level = ArcadeLevelNumber(isNormal);
+        if (manager && manager->popUpRateController && RatingPromptDue(*manager)) {
             manager->popUpRateController->ShowPopUpRate();
             return;  // ReShowDialog follows when the prompt closes
         }
     }
     ShowScreen(*Alpha);
     Panel->active = true;
-    Fill(time, isNormal, daily);
+    switch (mode) {
+        case SceneManager::Arcade:
+            FillArcade(time, _level);
+            break;
+        case SceneManager::Daily:
+            showPopupDaily(time, 0, daily);
+            break;
+        default: {
+            const std::vector<int> top = manager ? manager->GetTopScore() : std::vector<int>{};
+            ShowPopUpModeClassis(time, BestTimesWithWin(top, time));
+        }
+    }
     ApplyLayoutRule(true);
 }
 
+// Brings the popup back after the rating prompt; only the Arcade layout is
+// filled again, from the win it was opened for. The level number is the one
+// taken then: the win has moved the records on to the next level since.
 void PopupController::ReShowDialog() {
     ShowScreen(*Alpha);
     Panel->active = true;
-    SceneManager* manager = SceneManager::instance;
-    if (manager && manager->m_GameMode == SceneManager::Arcade) Fill(_time, _isNormal, "");
+    if (CurrentMode() == SceneManager::Arcade) FillArcade(_time, _level);
     ApplyLayoutRule(true);
 }
 
+// A hidden popup stays in place in the tree, transparent and far off screen.
 void PopupController::HidePopup() {
     HideScreen(*Alpha);
     Panel->active = true;
+    Stars->active = false;
+    Stars->rotation = 0;
+    Stars->rotationY = 0;
+    TopScore->active = false;
+    for (Element* star : Star) star->active = false;
 }
 
-// What the popup says for the mode, and the best time it keeps: an Arcade or
-// Daily win faster than "BEST_SCORE" (or the first one) is a new record.
-void PopupController::Fill(int time, bool isNormal, const std::string& daily) {
-    SceneManager* manager = SceneManager::instance;
-    const int mode = manager ? manager->m_GameMode : SceneManager::Classis;
-    Stars = StarsForTime(time, kTimeRate);
-    SetText(TimeText, "Time " + FormatPopupTime(time));
-    if (mode == SceneManager::Classis) {
-        IsRecord = false;
-        const std::vector<int> top = manager ? manager->GetTopScore() : std::vector<int>{};
-        BestTime = top.empty() ? kEmptyBestTime : top.front();
-        SetText(Caption, "Classic Mode");
-        SetText(BestText, BestTime == kEmptyBestTime ? "" : "Best " + FormatPopupTime(BestTime));
-        return;
+// ---- the layouts --------------------------------------------------------------
+
+void PopupController::ShowPopUpModeArcade(int time, bool isNormal) {
+    FillArcade(time, ArcadeLevelNumber(isNormal));
+}
+
+void PopupController::FillArcade(int time, long long level) {
+    m_layout = Layout::Arcade;
+    Arcade->active = true;
+    Level->active = true;
+    Menu->active = false;
+    TopScore->active = false;
+    ClearLevelNumber();
+    DailyText->active = false;
+    SetBestScoreShown(true);
+
+    Stars->active = true;
+    Retry->active = true;
+    Next->active = true;
+    ShowStars(time);
+    DrawLevelNumber(level);
+
+    const int best = ShowRecord(time);
+    DrawTime(TimeScore, time, Number);
+    DrawTime(BestScore, best, Number);
+}
+
+void PopupController::ShowPopUpModeClassis(int time, const std::vector<int>& topscore) {
+    m_layout = Layout::Classis;
+    DailyText->active = false;
+    Level->active = false;
+    Retry->active = false;
+    Arcade->active = false;
+    TopScore->active = true;
+    // Both ways on are offered: the Arcade and Daily layouts each hide one of
+    // them, and a Classic win after those must still lead to a next deal.
+    Next->active = true;
+    Menu->active = true;
+
+    for (std::size_t row = 0; row < BestScoreRows.size(); ++row) {
+        const std::vector<Element*>& pictures = BestScoreRows[row];
+        const std::span<Element* const> digits(pictures.data(), kTimeDigits);
+        const bool filled = row < topscore.size() && topscore[row] != kEmptyBestTime;
+        if (filled) {
+            DrawTime(digits, topscore[row], Number1);
+        } else {
+            // An empty place shows nothing, even if an earlier popup filled it.
+            for (Element* digit : digits) digit->active = false;
+        }
+        SetPictureVisible(*pictures[kTimeDigits], filled);
     }
-    BestTime = m_platform.prefs.GetInt(kBestScoreKey);
-    IsRecord = BestTime == 0 || BestTime > time;
-    if (IsRecord) m_platform.prefs.SetInt(kBestScoreKey, time);
-    SetText(BestText, "Best " + FormatPopupTime(BestTime));
-    if (mode == SceneManager::Arcade) {
-        const int level = manager ? (isNormal ? manager->CurrentLevel + 1 : manager->CurrentLevel) : 0;
-        SetText(Caption, "Level " + std::to_string(level));
-    } else {
-        SetText(Caption, "Daily Challenge  " + daily);
-        if (manager && manager->dailyController) manager->dailyController->saveDaily(time, Stars);
+    DrawTime(TimeScore2, time, Number2);
+}
+
+void PopupController::showPopupDaily(int time, int, const std::string& daily) {
+    m_layout = Layout::Daily;
+    DailyText->active = true;
+    DailyText->text->text = kDailyCaption + daily;
+    Level->active = false;
+    Next->active = false;
+    TopScore->active = false;
+    Retry->active = true;
+    Arcade->active = true;
+    Menu->active = true;
+    SetBestScoreShown(false);
+    ClearLevelNumber();
+
+    Stars->active = true;
+    ShowStars(time);
+    ShowRecord(time);
+    DrawTime(TimeScore, time, Number);
+    if (SceneManager::instance && SceneManager::instance->dailyController)
+        SceneManager::instance->dailyController->saveDaily(time, StarsForTime(time, kTimeRate));
+}
+
+// Star 1 always; 2 and 3 under two rates; only 2 under three: the bands an
+// Arcade win earns its stars by.
+void PopupController::ShowStars(int time) {
+    const int stars = StarsForTime(time, kTimeRate);
+    for (std::size_t k = 0; k < Star.size(); ++k) Star[k]->active = static_cast<int>(k) < stars;
+}
+
+// A win faster than "BEST_SCORE", or the first one, is a new record and its time
+// the new best. A stored best of 0 or less is no best time at all; a negative
+// time is no real win.
+int PopupController::ShowRecord(int time) {
+    const int best = m_platform.prefs.GetInt(kBestScoreKey);
+    const bool isRecord = time >= 0 && (best <= 0 || best > time);
+    SetPictureVisible(*Record, isRecord);
+    if (isRecord) m_platform.prefs.SetInt(kBestScoreKey, time);
+    return best;
+}
+
+// One digit picture per digit, each at its sprite's natural size. A number with
+// more digits than pictures is left out rather than cut short.
+void PopupController::DrawLevelNumber(long long level) {
+    if (level < 0) return;
+    const std::string digits = std::to_string(level);
+    if (digits.size() > LevelText.size()) return;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        Element& picture = *LevelText[k];
+        picture.image->sprite = Number[static_cast<std::size_t>(digits[k] - '0')];
+        picture.active = true;
+        const SpriteInfo* info =
+            m_platform.sprites ? m_platform.sprites->Find(picture.image->sprite) : nullptr;
+        if (info) picture.SetSize(info->NaturalSize());
     }
 }
 
-void PopupController::CheckLoseUI() { ApplyLayoutRule(false); }
-void PopupController::CheckRotate() { ApplyLayoutRule(true); }
+// A picture without a sprite would draw a plain rectangle: the cleared ones hide.
+void PopupController::ClearLevelNumber() {
+    for (Element* picture : LevelText) {
+        picture->image->sprite.clear();
+        picture->active = false;
+    }
+}
+
+void PopupController::SetBestScoreShown(bool shown) {
+    for (Element* picture : BestScore) picture->active = shown;
+    if (BestRow) BestRow->active = shown;
+}
+
+// ---- what the player sees -------------------------------------------------------
+
+PopupView PopupController::Drawn() const {
+    PopupView view;
+    switch (ShownLayout()) {
+        case Layout::None:
+            return view;
+        case Layout::Arcade:
+            view.layout = "arcade";
+            break;
+        case Layout::Classis:
+            view.layout = "classis";
+            break;
+        case Layout::Daily:
+            view.layout = "daily";
+            break;
+    }
+    for (const Element* star : Star)
+        if (star->ActiveInHierarchy()) ++view.stars;
+    if (m_layout == Layout::Classis) {
+        view.time = TimeShown(TimeScore2, Number2);
+        for (std::size_t row = 0; row < BestScoreRows.size(); ++row) {
+            const std::vector<Element*>& pictures = BestScoreRows[row];
+            if (PictureVisible(*pictures[kTimeDigits]))
+                view.bestTimes[row] = TimeShown({pictures.data(), kTimeDigits}, Number1);
+        }
+        return view;
+    }
+    view.time = TimeShown(TimeScore, Number);
+    view.best = TimeShown(BestScore, Number);
+    view.record = PictureVisible(*Record);
+    for (const Element* picture : LevelText) {
+        const int digit = DigitShown(*picture, Number);
+        if (digit < 0 || view.level > 100'000'000) break;
+        view.level = view.level * 10 + digit;
+    }
+    return view;
+}
+
+// ---- the layout rule --------------------------------------------------------------
+
+void PopupController::CheckLoseUI() {
+    ApplyLayoutRule(false);
+}
+void PopupController::CheckRotate() {
+    ApplyLayoutRule(true);
+}
 
 // Portrait enlarges both popups; a wide landscape screen brings them back to
 // their own size; other landscape screens keep what they have.
@@ -150,56 +475,57 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     if (PopUpLose) PopUpLose->scale = {scale, scale};
 }
 
-// Retry only closes the popup: the screen definition binds the new deal after it.
+// ---- the buttons ------------------------------------------------------------------
+
+// Retry only closes the popup: the screen definition binds the new deal after
+// it. An Arcade win has already moved the records on to the next level, so
+// Retry steps back to the level just won.
 void PopupController::OnButtonRetryClick() {
-    if (AudioController* audio = AudioController::instance) {
-        audio->PlayWinGame(false);
-        audio->PlayButton(true);
-    }
+    StopWinSoundAndClick();
     HidePopup();
+    SceneManager* manager = SceneManager::instance;
+    PlayGameController* play = Play();
+    if (!manager || !play || !play->IsSave || manager->m_GameMode != SceneManager::Arcade) return;
+    play->IsSave = false;
+    manager->CurrentLevel -= 1;
+    manager->CurrentMapData = manager->GetMapData(manager->CurrentLevel);
 }
 
 void PopupController::OnButtonNextClick() {
-    if (AudioController* audio = AudioController::instance) {
-        audio->PlayWinGame(false);
-        audio->PlayButton(true);
-    }
-    SceneManager* manager = SceneManager::instance;
-    if (!manager || !manager->playGameController) return;
-    PlayGameController& play = *manager->playGameController;
-    if (manager->m_GameMode != SceneManager::Arcade) {
+    StopWinSoundAndClick();
+    PlayGameController* play = Play();
+    if (!play) return;
+    if (CurrentMode() != SceneManager::Arcade) {
         HidePopup();
-        play.NewGame();
-    } else if (play.isWin) {
-        play.RunWin();
+        play->NewGame();
+    } else if (play->isWin) {
+        play->RunWin();
     } else {
-        play.NewGame();
+        play->NewGame();
     }
 }
 
 void PopupController::OnMenuClick() {
-    SceneManager* manager = SceneManager::instance;
-    if (!manager || !manager->playGameController) return;
-    PlayGameController& play = *manager->playGameController;
-    switch (manager->m_GameMode) {
+    PlayGameController* play = Play();
+    if (!play) return;
+    switch (CurrentMode()) {
         case SceneManager::Arcade:
-            play.RunWin();
-            break;
-        case SceneManager::Classis:
-            play.OnButtonBackClick();
+            play->RunWin();
             break;
         case SceneManager::Daily:
-            play.OnButtonBackClick();
-            if (manager->dailyController) manager->dailyController->ShowDaily(true);
+            play->OnButtonBackClick();
+            if (SceneManager::instance->dailyController)
+                SceneManager::instance->dailyController->ShowDaily(true);
             break;
+        default:
+            play->OnButtonBackClick();
     }
 }
 
 void PopupController::onButtonContinueClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    if (SceneManager::instance && SceneManager::instance->playGameController)
-        SceneManager::instance->playGameController->NewGame();
+    if (PlayGameController* play = Play()) play->NewGame();
 }
 
 }  // namespace tp

@@ -1,10 +1,14 @@
-// The result popup shown over the play screen when a deal is won, with its
-// Retry, Next and Menu buttons, and the "continue" button of the lose popup.
-// The popup scales itself to the screen's orientation.
+// The result popup shown over the play screen when a deal is won, in one of
+// three layouts (Arcade: level, stars, time, best time and a new-record mark;
+// Classis: the time and the three best times; Daily: a caption, stars, the time
+// and the mark), with its Retry, Next and Menu buttons, and the "continue"
+// button of the lose popup. Times are drawn as four digit pictures, mm:ss.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -14,12 +18,33 @@
 
 namespace tp {
 
+// The four digits a time of whole seconds is drawn with: tens of minutes,
+// minutes, tens of seconds, seconds. Four digits hold 0 to 5999 s; a negative
+// time draws 00:00 and 6000 s or more draw 99:59.
+std::array<int, 4> PopupTimeDigits(int seconds);
+// The same time as text, "mm:ss".
+std::string FormatPopupTime(int seconds);
+
+// The popup as the player sees it, read back from its pictures.
+struct PopupView {
+    std::string layout;  // "arcade", "classis", "daily"; "" while hidden
+    int stars = 0;
+    std::string time;  // "mm:ss"
+    std::string best;  // the Arcade best time; "" in the other layouts
+    bool record = false;
+    int level = 0;                         // the Arcade level number; 0 otherwise
+    std::array<std::string, 3> bestTimes;  // the Classis rows; "" for an empty place
+};
+
 class PopupController {
 public:
+    enum class Layout { None, Arcade, Classis, Daily };
+
     static PopupController* instance;
 
-    // Needs "Panel" under `screen`; "Retry", "Next", "Menu", "TimeText" and
-    // "BestText", "Caption" are used when present.
+    // Finds the popup's elements under `screen` (an Error names the first that
+    // is missing) and reads the digit sprite lists "Number", "Number1" and
+    // "Number2" of the "PopupController" configuration (ten sprites each).
     static Result<std::unique_ptr<PopupController>> Create(Platform& platform, Element& screen,
                                                            const SceneConfig& config);
     ~PopupController();
@@ -29,15 +54,21 @@ public:
     void RegisterHandlers(HandlerRegistry& handlers);
 
     // Shows the popup for the mode in force, or, on every NumberLevelShowPopUp-th
-    // Arcade level, the rating prompt first (ReShowDialog follows when it closes).
-    // `isNormal` is false after a reward display, when CurrentLevel already
-    // names the next level.
+    // Arcade level, the rating prompt instead (ReShowDialog follows when it
+    // closes). `isNormal` is false after a reward display, when CurrentLevel
+    // already names the next level.
     void ShowPopup(int time, bool isNormal, const std::string& daily);
     void ReShowDialog();
     void HidePopup();
-    // Scales the popups for the orientation even when the popup is not shown.
+    // Scales the popups for the orientation even when the result popup is hidden
+    // (the lose popup is being shown).
     void CheckLoseUI();
     void CheckRotate();
+
+    void ShowPopUpModeArcade(int time, bool isNormal);
+    // `topscore` is the best times to list; 10000 marks an empty place.
+    void ShowPopUpModeClassis(int time, const std::vector<int>& topscore);
+    void showPopupDaily(int time, int dailyscore, const std::string& daily);
 
     void OnButtonRetryClick();
     void OnButtonNextClick();
@@ -45,34 +76,52 @@ public:
     void onButtonContinueClick();
 
     bool IsShown() const;
+    Layout ShownLayout() const { return IsShown() ? m_layout : Layout::None; }
+    PopupView Drawn() const;
 
-    Element* Alpha = nullptr;      // the popup (its opacity group)
+    // ---- elements of the screen ---------------------------------------------
+    Element* Alpha = nullptr;  // the popup (its opacity group)
+    Element* Stars = nullptr;
     Element* Panel = nullptr;
+    std::array<Element*, 3> Star{};
+    Element* TopScore = nullptr;  // the Classis best times
+    Element* Arcade = nullptr;    // what the Arcade and Daily layouts share
     Element* Retry = nullptr;
     Element* Next = nullptr;
     Element* Menu = nullptr;
-    Element* TimeText = nullptr;   // the deal's time, mm:ss
-    Element* BestText = nullptr;   // the best time, mm:ss
-    Element* Caption = nullptr;    // what was won
+    std::vector<std::string> Number;   // digit sprites of the Arcade and Daily figures
+    std::vector<std::string> Number1;  // of the Classis best-times rows
+    std::vector<std::string> Number2;  // of the Classis deal time
+    std::vector<Element*> TimeScore;   // 4 digits
+    std::vector<Element*> BestScore;   // 4 digits
+    Element* BestRow = nullptr;        // the best time's row, label included (optional)
+    Element* Record = nullptr;
+    Element* Record2 = nullptr;       // optional and unused
+    std::vector<Element*> LevelText;  // one image per digit of the level number
+    Element* Level = nullptr;
+    std::vector<Element*> TimeScore2;  // 4 digits
+    // Each row: 4 digits, then the picture shown once the row holds a time.
+    std::array<std::vector<Element*>, 3> BestScoreRows;
+    Element* DailyText = nullptr;
     Element* PopUpLose = nullptr;  // the lose popup of the play screen
     int _time = 0;
     bool _isNormal = true;
-
-    // What the popup shows, for the driver and the full layouts to come.
-    int Stars = 0;
-    bool IsRecord = false;
-    int BestTime = 0;
+    long long _level = 0;  // the level number of the last Arcade popup
 
 private:
     PopupController(Platform& platform, Element& screen);
-    void Fill(int time, bool isNormal, const std::string& daily);
+    Result<bool> FindElements(Element& screen);
+    Result<bool> ReadDigitSprites(const SceneConfig& config);
+    void FillArcade(int time, long long level);
+    void ShowStars(int time);
+    int ShowRecord(int time);  // the best time before this one
+    void DrawLevelNumber(long long level);
+    void ClearLevelNumber();
+    void SetBestScoreShown(bool shown);
     void ApplyLayoutRule(bool onlyWhenShown);
 
     Platform& m_platform;
+    Layout m_layout = Layout::None;
 };
-
-// A time of whole seconds as the popup draws it, mm:ss; 6000 s and more show
-// as 99:59, the most the four digits hold.
-std::string FormatPopupTime(int seconds);
 
 }  // namespace tp

@@ -1,6 +1,6 @@
 # Runs threepeaks as a script author would and checks its exit statuses:
 # 0 when every command succeeds, 1 when one fails, 2 for a bad command line.
-set(work ${CMAKE_CURRENT_BINARY_DIR}/cli_test)
+set(work ${WORK_DIR}/cli_test)
 file(MAKE_DIRECTORY ${work})
 file(WRITE ${work}/good.txt "dump\nwait 1\nexpect clock == 1\nquit\n")
 file(WRITE ${work}/bad.txt "wait 1\nno such command\nexpect clock == 1\n")

@@ -1,6 +1,6 @@
 # Two starts of the game on one preferences file: sound turned off in the first
 # run stays off in the second, from its very first frame.
-set(work ${CMAKE_CURRENT_BINARY_DIR}/sound_off_restart)
+set(work ${WORK_DIR}/sound_off_restart)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 file(WRITE ${work}/first.txt

@@ -1,0 +1,148 @@
+// The play screen's layout for the two shapes of the screen: in portrait the
+// texts run along the top and the buttons along the bottom; in landscape the
+// buttons move to side panels, the texts to the bottom, and the tableau and the
+// piles sit side by side, the piles on the side of the player's hand. Only a few
+// containers are moved here; what lies inside them is placed by the scene.
+#include "play/play_game_controller.h"
+#include "shell/scene_manager.h"
+
+namespace tp {
+
+namespace {
+
+// The hand setting's value for the right hand (the default): the piles go to the
+// right, under the thumb that draws.
+constexpr int kRightHand = 1;
+
+// What differs between the two shapes, container by container.
+struct ShapeLayout {
+    bool landscape;
+    float movesAndTimeSpacing;  // TextPlayGame
+    float bottomBarHeight;      // ButtonBoxBottom
+    Vec2 textsAnchor;           // RectAllText's anchors and pivot
+    float textsX;               // RectAllText
+    float textsSpacing;         // RectAllText
+};
+
+// Portrait: the texts hang from the top edge. Landscape: they stand on the
+// bottom edge, a little right of the middle.
+constexpr ShapeLayout kPortraitLayout{false, 50, 300, {0.5f, 1}, 0, 40};
+constexpr ShapeLayout kLandscapeLayout{true, 20, 100, {0.5f, 0}, 70, 60};
+
+constexpr float kGameBoxScale = 0.9f;
+constexpr float kTallGameBoxScale = 0.85f;  // landscape on a very wide screen
+constexpr float kDailyBannerHeight = 100;
+constexpr float kTallDailyBannerHeight = 60;
+constexpr Vec2 kSplitTarget{-240, 0};
+constexpr Vec2 kPortraitGameBox{0, 300};
+constexpr Vec2 kPortraitDrawBox{0, -155.5f};
+// Landscape, with the piles on the right; the left hand takes the mirror image.
+constexpr Vec2 kLandscapeGameBox{-200, 100};
+constexpr Vec2 kTallLandscapeGameBox{-200, 90};
+constexpr Vec2 kLandscapeDrawBox{400, 55};
+// The stock's and the waste's places in the draw box: the stock left of the
+// waste, or right of it when mirrored.
+constexpr float kPileX = 120;
+constexpr float kPileY = 25;
+
+bool IsPortrait(ScreenSize size) {
+    return size.width < size.height;
+}
+
+Vec2 Mirrored(Vec2 point, bool mirror) {
+    return mirror ? Vec2{-point.x, point.y} : point;
+}
+
+// Children 0 and 2 of the draw box are the piles; any other child (the arrow
+// between them) turns half a turn about the vertical axis with the mirror, so
+// that it still points from the stock to the waste.
+void PlacePiles(Element& drawBox, bool mirror) {
+    for (int i = 0; i < drawBox.ChildCount(); ++i) {
+        Element& child = *drawBox.Child(i);
+        if (i == 0) {
+            child.SetLocalPosition(Mirrored({-kPileX, kPileY}, mirror));
+        } else if (i == 2) {
+            child.SetLocalPosition(Mirrored({kPileX, kPileY}, mirror));
+        } else {
+            child.rotation = 0;
+            child.rotationY = mirror ? 180.0f : 0.0f;
+        }
+    }
+}
+
+void SetAnchorsAndPivot(Element& element, Vec2 point) {
+    element.anchorMin = point;
+    element.anchorMax = point;
+    element.pivot = point;
+}
+
+int HandInForce() {
+    return SceneManager::instance ? SceneManager::instance->GetHand() : kRightHand;
+}
+
+bool IsVeryTallOrWide() {
+    return SceneManager::instance && SceneManager::instance->IsS8_2;
+}
+
+}  // namespace
+
+Result<bool> PlayGameController::CheckLayoutElements() const {
+    for (const Element* row : {TextPlayGame, RectAllText}) {
+        if (!row->horizontal)
+            return Error{"element '" + row->Path() + "' must have a horizontal layout"};
+    }
+    return true;
+}
+
+void PlayGameController::OnScreenSizeChanged(ScreenSize size) {
+    if (isShow) ApplyLayout(size);
+}
+
+void PlayGameController::ApplyLayout(ScreenSize size) {
+    // A screen of no size (a minimised window) has no shape; the layout stays.
+    if (size.width <= 0 || size.height <= 0) return;
+    const ShapeLayout& shape = IsPortrait(size) ? kPortraitLayout : kLandscapeLayout;
+    TextPlayGame->horizontal->spacing = shape.movesAndTimeSpacing;
+    ButtonBoxBottom->SetHeight(shape.bottomBarHeight);
+    Left->active = shape.landscape;
+    Right->active = shape.landscape;
+    ButtonBoxPortrait->active = !shape.landscape;
+    // The anchors change under the row's offset from them: the row keeps its
+    // distance from the edge it hangs from or stands on.
+    SetAnchorsAndPivot(*RectAllText, shape.textsAnchor);
+    RectAllText->SetLocalX(shape.textsX);
+    RectAllText->horizontal->spacing = shape.textsSpacing;
+    SetScreen(size);
+}
+
+void PlayGameController::SetScreen(ScreenSize size) {
+    // Everything starts from the portrait places, so that a screen turned back
+    // from landscape loses the mirror and the landscape scale.
+    PlacePiles(*DrawBox, false);
+    DailyObj->SetHeight(kDailyBannerHeight);
+    GameBox->scale = {kGameBoxScale, kGameBoxScale};
+    SplitTarget->SetLocalPosition(kSplitTarget);
+    if (IsPortrait(size)) {
+        GameBox->SetLocalPosition(kPortraitGameBox);
+        DrawBox->SetLocalPosition(kPortraitDrawBox);
+        return;
+    }
+
+    const bool rightHand = HandInForce() == kRightHand;
+    const bool leftHand = !rightHand;  // the piles on the left: the mirror image
+    GameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
+    DrawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
+    if (IsVeryTallOrWide()) {
+        GameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
+        GameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
+        DailyObj->SetHeight(kTallDailyBannerHeight);
+    }
+    // With the piles on the right the stock goes to the outer side, nearest the
+    // thumb.
+    if (rightHand) PlacePiles(*DrawBox, true);
+    // The deal flies out of the draw button, so the piles are placed first: the
+    // button moves with the stock.
+    SplitTarget->SetWorldPosition(DrawBtn->WorldPosition());
+}
+
+}  // namespace tp
