@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsCardValue(int value) { return value >= 0 && value <= 51; }
+bool IsCardValue(int value) {
+    return value >= 0 && value <= 51;
+}
 
 void Check(bool holds) {
     if (!holds) __builtin_trap();

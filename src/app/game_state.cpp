@@ -74,7 +74,8 @@ json Deal(const PlayGameController& play) {
         {"waste", play.CardRightValue},
         {"wasteRank", play.CardRight ? play.CardRight->CardIndex : 0},
         {"tableau", tableau},
-        {"keys", {play.IndexOf(play.CardKey), play.IndexOf(play.CardKey2), play.IndexOf(play.CardKey3)}},
+        {"keys",
+         {play.IndexOf(play.CardKey), play.IndexOf(play.CardKey2), play.IndexOf(play.CardKey3)}},
         {"moves", play.m_MoveCount},
         {"seconds", play.m_Time},
         {"isBlock", play.isBlock},
@@ -89,10 +90,8 @@ json Deal(const PlayGameController& play) {
 
 json Texts(const PlayGameController& play) {
     return {
-        {"MoveText", ShownText(play.MoveText)},
-        {"TimeText", ShownText(play.TimeText)},
-        {"LevelText", ShownText(play.LevelText)},
-        {"Level", ShownText(play.Level)},
+        {"MoveText", ShownText(play.MoveText)},   {"TimeText", ShownText(play.TimeText)},
+        {"LevelText", ShownText(play.LevelText)}, {"Level", ShownText(play.Level)},
         {"Toast", ShownText(play.ToastText)},
     };
 }
@@ -100,12 +99,8 @@ json Texts(const PlayGameController& play) {
 json Popup(const PopupController& popup) {
     const PopupView view = popup.Drawn();
     return {
-        {"layout", view.layout},
-        {"stars", view.stars},
-        {"time", view.time},
-        {"best", view.best},
-        {"record", view.record},
-        {"level", view.level},
+        {"layout", view.layout},       {"stars", view.stars},   {"time", view.time},
+        {"best", view.best},           {"record", view.record}, {"level", view.level},
         {"bestTimes", view.bestTimes},
     };
 }
@@ -120,7 +115,8 @@ void FillGameState(Game& game, json& state) {
     state["currentLevel"] = manager.CurrentLevel;
     state["currentMap"] = manager.CurrentMap;
     state["orientMode"] = static_cast<int>(manager.OrientMode);
-    state["flags"] = {{"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};
+    state["flags"] = {
+        {"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
     state["popup"] = Popup(game.popupController());

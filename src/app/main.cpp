@@ -53,8 +53,7 @@ int RunAnalyze(const tp::CommandLine& line) {
         return 2;
     }
     const auto report = tp::Analyze(layout.Value(), line.deals, line.seed, line.threads);
-    std::cout << (line.json ? tp::FormatReportJson(report) : tp::FormatReportTable(report))
-              << '\n';
+    std::cout << (line.json ? tp::FormatReportJson(report) : tp::FormatReportTable(report)) << '\n';
     return 0;
 }
 

@@ -35,7 +35,8 @@ int RunHeadless(const CommandLine& line) {
     options.noAds = line.noAds;
     options.dataDirectory = TP_DATA_DIR;
     HeadlessHost host(options);
-    if (!host.StartupWarning().empty()) std::cerr << "threepeaks: " << host.StartupWarning() << '\n';
+    if (!host.StartupWarning().empty())
+        std::cerr << "threepeaks: " << host.StartupWarning() << '\n';
 #ifdef TP_HAVE_SDL
     // With the art at hand the game is laid out with the pictures' real sizes,
     // as in a window, and `screenshot` draws with the window's renderer.

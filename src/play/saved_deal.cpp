@@ -207,7 +207,8 @@ Result<int> SummaryNumber(std::string_view text, std::size_t index) {
         return Refuse("summary", text, "has no field " + std::to_string(index));
     }
     const std::optional<int> value = ParseNumber(fields[index]);
-    if (!value) return Refuse("summary", text, "field " + std::to_string(index) + " is not a number");
+    if (!value)
+        return Refuse("summary", text, "field " + std::to_string(index) + " is not a number");
     return *value;
 }
 

@@ -28,7 +28,8 @@ std::unique_ptr<AudioController> AudioController::Create(Platform& platform) {
 }
 
 void AudioController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("AudioController.PlayButton", [this](Element&, const auto&) { PlayButton(true); });
+    handlers.Register("AudioController.PlayButton",
+                      [this](Element&, const auto&) { PlayButton(true); });
 }
 
 void AudioController::OneShotOrStop(bool on, int clip) {
@@ -43,7 +44,9 @@ void AudioController::PlaySoundSortCard() {
     m_Control.Play();
 }
 
-void AudioController::PlaySoundWrong() { m_Control.PlayOneShot(kClipWrong); }
+void AudioController::PlaySoundWrong() {
+    m_Control.PlayOneShot(kClipWrong);
+}
 
 void AudioController::PlayBackGroundSound() {
     m_Control.SetClip(kClipWinGame);
@@ -70,13 +73,27 @@ void AudioController::PlayLoseGame(bool on) {
         m_Losing.Stop();
 }
 
-void AudioController::PlayButton(bool on) { OneShotOrStop(on, kClipButton); }
-void AudioController::PlayAutoWin(bool on) { OneShotOrStop(on, kClipAutoWin); }
-void AudioController::PlayShowHint(bool on) { OneShotOrStop(on, kClipShowHint); }
-void AudioController::PlayRowClear(bool on) { OneShotOrStop(on, kClipRowClear); }
-void AudioController::PlayFlipCard(bool on) { OneShotOrStop(on, kClipFlipCard); }
-void AudioController::PlayMatchSuccess(bool on) { OneShotOrStop(on, kClipMatchSuccess); }
-void AudioController::PlayFailCard(bool on) { OneShotOrStop(on, kClipFailCard); }
+void AudioController::PlayButton(bool on) {
+    OneShotOrStop(on, kClipButton);
+}
+void AudioController::PlayAutoWin(bool on) {
+    OneShotOrStop(on, kClipAutoWin);
+}
+void AudioController::PlayShowHint(bool on) {
+    OneShotOrStop(on, kClipShowHint);
+}
+void AudioController::PlayRowClear(bool on) {
+    OneShotOrStop(on, kClipRowClear);
+}
+void AudioController::PlayFlipCard(bool on) {
+    OneShotOrStop(on, kClipFlipCard);
+}
+void AudioController::PlayMatchSuccess(bool on) {
+    OneShotOrStop(on, kClipMatchSuccess);
+}
+void AudioController::PlayFailCard(bool on) {
+    OneShotOrStop(on, kClipFailCard);
+}
 
 // The stop is scheduled first and ends everything the effects player started
 // meanwhile, so a quick run of draws stays short.

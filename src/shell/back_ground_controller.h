@@ -18,8 +18,7 @@ namespace tp {
 
 class BackGroundController {
 public:
-    static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform,
-                                                                Element& screen,
+    static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
 

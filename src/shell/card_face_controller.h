@@ -29,10 +29,12 @@ public:
     std::vector<std::string> GetCurrentCardFace() const;
 
     Element* Alpha = nullptr;
-    std::vector<std::string> Decks;  // "face/0", "face/1", ...: a deck's sprites are "<deck>/<value>"
+    std::vector<std::string>
+        Decks;  // "face/0", "face/1", ...: a deck's sprites are "<deck>/<value>"
 
 private:
-    CardFaceController(Platform& platform, Element& screen) : Alpha(&screen), m_platform(platform) {}
+    CardFaceController(Platform& platform, Element& screen)
+        : Alpha(&screen), m_platform(platform) {}
     Platform& m_platform;
 };
 

@@ -32,7 +32,8 @@ public:
     std::vector<std::string> CardBack;  // "back/0", "back/1", ...
 
 private:
-    CardPackController(Platform& platform, Element& screen) : Alpha(&screen), m_platform(platform) {}
+    CardPackController(Platform& platform, Element& screen)
+        : Alpha(&screen), m_platform(platform) {}
     Platform& m_platform;
 };
 

@@ -21,11 +21,16 @@ Result<std::unique_ptr<DailyController>> DailyController::Create(Platform& platf
 void DailyController::RegisterHandlers(HandlerRegistry& handlers) {
     handlers.Register("DailyController.onButtonPlayClick",
                       [this](Element&, const auto&) { onButtonPlayClick(); });
-    handlers.Register("DailyController.OnBackClick", [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("DailyController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
 }
 
-void DailyController::ShowDaily(bool) { ShowScreen(*Alpha); }
-void DailyController::HideDaily() { HideScreen(*Alpha); }
+void DailyController::ShowDaily(bool) {
+    ShowScreen(*Alpha);
+}
+void DailyController::HideDaily() {
+    HideScreen(*Alpha);
+}
 
 void DailyController::onButtonPlayClick() {
     PlayClick();

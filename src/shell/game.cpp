@@ -3,8 +3,8 @@
 // because its creation writes the first-run defaults the others read.
 #include "shell/game.h"
 
-#include "play/play_game_controller.h"
 #include "platform/ui/handlers.h"
+#include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
@@ -28,8 +28,8 @@ namespace {
 // The result popup and the rating prompt are moved into the play screen once
 // loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home", "map", "daily", "play", "setting", "cardpack", "background", "cardface",
-    "popup", "rate", "loading",
+    "home",       "map",      "daily", "play", "setting", "cardpack",
+    "background", "cardface", "popup", "rate", "loading",
 };
 
 const SceneConfig kNoConfig;
@@ -84,7 +84,8 @@ Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
 
 Result<bool> Game::LoadScenes() {
     for (std::string_view file : kSceneFiles) {
-        const std::string path = m_platform.dataDirectory + "/scenes/" + std::string(file) + ".json";
+        const std::string path =
+            m_platform.dataDirectory + "/scenes/" + std::string(file) + ".json";
         Result<Scene> scene = LoadSceneFile(path, m_platform.sprites);
         if (!scene) return scene.Failure();
         Scene& loaded = scene.Value();

@@ -2,9 +2,9 @@
 // landscape with its variants for the screen's shape.
 #include "shell/home_controller.h"
 
+#include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
-#include "platform/scene/sprite_catalogue.h"
 #include "shell/daily_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
@@ -77,7 +77,8 @@ Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platfor
     home->Title2 = config.GetString("HomeController", "Title2", home->Title2);
     instance = home.get();
     HomeController* self = home.get();
-    platform.sizeChanges.Subscribe(self, [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return home;
 }
 
@@ -174,7 +175,9 @@ void HomeController::OnRateGameClick() {
     if (SceneManager::instance) m_platform.app.OpenUrl(SceneManager::instance->RateURL);
 }
 
-void HomeController::OnDailyClick() { SetGroupVisible(*Daily, true); }
+void HomeController::OnDailyClick() {
+    SetGroupVisible(*Daily, true);
+}
 
 void HomeController::ButtonHomeClick() {
     PlayClick();
@@ -226,7 +229,8 @@ void HomeController::LayoutLandscape() {
 void HomeController::ApplyTitle(const std::string& sprite) {
     Title->image->sprite = sprite;
     if (m_platform.sprites)
-        if (const SpriteInfo* info = m_platform.sprites->Find(sprite)) Title->SetSize(info->NaturalSize());
+        if (const SpriteInfo* info = m_platform.sprites->Find(sprite))
+            Title->SetSize(info->NaturalSize());
 }
 
 void HomeController::ApplyLayout(const HomeLayout& layout) {

@@ -11,7 +11,9 @@ namespace tp {
 LoadingController::LoadingController(Platform& platform, Element& screen)
     : Loading(&screen), m_platform(platform) {}
 
-LoadingController::~LoadingController() { m_platform.loop.tweens.Kill(this); }
+LoadingController::~LoadingController() {
+    m_platform.loop.tweens.Kill(this);
+}
 
 Result<std::unique_ptr<LoadingController>> LoadingController::Create(Platform& platform,
                                                                      Element& screen,
@@ -20,7 +22,8 @@ Result<std::unique_ptr<LoadingController>> LoadingController::Create(Platform& p
     Result<Element*> bar = Require(screen, "LoadingBar", Needs::Image);
     if (!bar) return bar.Failure();
     loading->LoadingBar = bar.Value();
-    loading->LoadingTime = config.GetFloat("LoadingController", "LoadingTime", loading->LoadingTime);
+    loading->LoadingTime =
+        config.GetFloat("LoadingController", "LoadingTime", loading->LoadingTime);
     return loading;
 }
 
@@ -35,7 +38,9 @@ void LoadingController::ShowLoading(bool loadGame) {
         .OnComplete([this] { HideLoading(); });
 }
 
-void LoadingController::UpdateLoading(float amount) { LoadingBar->image->fillAmount = amount; }
+void LoadingController::UpdateLoading(float amount) {
+    LoadingBar->image->fillAmount = amount;
+}
 
 void LoadingController::HideLoading() {
     HideScreen(*Loading);

@@ -36,7 +36,9 @@ void MainSettingController::ShowMainSetting(bool isPlayGame) {
     ShowScreen(*Alpha);
 }
 
-void MainSettingController::HideMainSetting() { HideScreen(*Alpha, kSettingHiddenPosition); }
+void MainSettingController::HideMainSetting() {
+    HideScreen(*Alpha, kSettingHiddenPosition);
+}
 
 // Back to the deal in memory when opened from the play screen.
 void MainSettingController::OnBackClick() {

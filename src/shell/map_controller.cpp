@@ -32,7 +32,8 @@ Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform,
 }
 
 void MapController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("MapController.OnBackClick", [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("MapController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
     handlers.Register("MapController.OnPlayClick", [this](Element&, const auto&) {
         PlayClick();
         if (SceneManager::instance) OnLevelClick(HighestOpenLevel(*SceneManager::instance));

@@ -28,7 +28,9 @@ inline MapData MakeMapData(int level, int open, int star, int score) {
 
 // The record given for a level that is not in the table: open, one star, score 1,
 // and Level 999, which tells callers that no such level exists.
-inline MapData NotFoundMapData() { return MakeMapData(kNoSuchLevel, 1, 1, 1); }
+inline MapData NotFoundMapData() {
+    return MakeMapData(kNoSuchLevel, 1, 1, 1);
+}
 
 // Seconds that scale a winning time into stars and a score.
 inline constexpr int kTimeRate = 60;

@@ -52,16 +52,22 @@ Result<std::unique_ptr<CardPackController>> CardPackController::Create(Platform&
                                                                        Element& screen,
                                                                        const SceneConfig& config) {
     std::unique_ptr<CardPackController> picker(new CardPackController(platform, screen));
-    picker->CardBack = config.GetStrings("CardPackController", "CardBack", Numbered("back/", kCardBacks));
+    picker->CardBack =
+        config.GetStrings("CardPackController", "CardBack", Numbered("back/", kCardBacks));
     return picker;
 }
 
 void CardPackController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("CardPackController.OnBackClick", [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("CardPackController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
 }
 
-void CardPackController::ShowCardPack() { ShowScreen(*Alpha); }
-void CardPackController::HideCardPack() { HideScreen(*Alpha); }
+void CardPackController::ShowCardPack() {
+    ShowScreen(*Alpha);
+}
+void CardPackController::HideCardPack() {
+    HideScreen(*Alpha);
+}
 
 void CardPackController::OnBackClick() {
     HideCardPack();
@@ -82,11 +88,16 @@ Result<std::unique_ptr<BackGroundController>> BackGroundController::Create(
 }
 
 void BackGroundController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("BackGroundController.OnBackClick", [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("BackGroundController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
 }
 
-void BackGroundController::ShowBackGround() { ShowScreen(*Alpha); }
-void BackGroundController::HideBackGround() { HideScreen(*Alpha); }
+void BackGroundController::ShowBackGround() {
+    ShowScreen(*Alpha);
+}
+void BackGroundController::HideBackGround() {
+    HideScreen(*Alpha);
+}
 
 void BackGroundController::OnBackClick() {
     HideBackGround();
@@ -108,11 +119,16 @@ Result<std::unique_ptr<CardFaceController>> CardFaceController::Create(Platform&
 }
 
 void CardFaceController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("CardFaceController.OnBackClick", [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("CardFaceController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
 }
 
-void CardFaceController::ShowCardFace() { ShowScreen(*Alpha); }
-void CardFaceController::HideCardFace() { HideScreen(*Alpha); }
+void CardFaceController::ShowCardFace() {
+    ShowScreen(*Alpha);
+}
+void CardFaceController::HideCardFace() {
+    HideScreen(*Alpha);
+}
 
 void CardFaceController::OnBackClick() {
     HideCardFace();
@@ -122,7 +138,8 @@ void CardFaceController::OnBackClick() {
 std::vector<std::string> CardFaceController::GetCurrentCardFace() const {
     const std::string deck = PickSprite(Decks, Chosen(&SceneManager::GetCardFace));
     std::vector<std::string> faces;
-    for (int value = 0; value < kCardsPerDeck; ++value) faces.push_back(deck + "/" + std::to_string(value));
+    for (int value = 0; value < kCardsPerDeck; ++value)
+        faces.push_back(deck + "/" + std::to_string(value));
     return faces;
 }
 

@@ -6,22 +6,32 @@ namespace {
 
 const char* NeedName(Needs needs) {
     switch (needs) {
-        case Needs::Element: return "an element";
-        case Needs::Image: return "an image";
-        case Needs::Text: return "a text";
-        case Needs::Button: return "a button";
-        case Needs::Group: return "an opacity group";
+        case Needs::Element:
+            return "an element";
+        case Needs::Image:
+            return "an image";
+        case Needs::Text:
+            return "a text";
+        case Needs::Button:
+            return "a button";
+        case Needs::Group:
+            return "an opacity group";
     }
     return "an element";
 }
 
 bool Has(const Element& e, Needs needs) {
     switch (needs) {
-        case Needs::Element: return true;
-        case Needs::Image: return e.image.has_value();
-        case Needs::Text: return e.text.has_value();
-        case Needs::Button: return e.button.has_value();
-        case Needs::Group: return e.group.has_value();
+        case Needs::Element:
+            return true;
+        case Needs::Image:
+            return e.image.has_value();
+        case Needs::Text:
+            return e.text.has_value();
+        case Needs::Button:
+            return e.button.has_value();
+        case Needs::Group:
+            return e.group.has_value();
     }
     return true;
 }

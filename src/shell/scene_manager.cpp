@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
-#include "platform/ui/canvas.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
@@ -25,7 +25,9 @@ namespace {
 
 constexpr std::string_view kConfigName = "SceneManager";
 
-bool Visible(const Element* screen) { return screen && IsScreenVisible(*screen); }
+bool Visible(const Element* screen) {
+    return screen && IsScreenVisible(*screen);
+}
 
 // Tweens hold references to the elements they animate: a subtree that is about
 // to be destroyed has its tweens killed first.
@@ -88,7 +90,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     // reference resolution are set when the screens lay themselves out.
     SceneManager* self = &m;
     platform.loop.AddStep(self, [self](float dt) { self->Update(dt); });
-    platform.sizeChanges.Subscribe(self, [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return manager;
 }
 
@@ -264,15 +267,21 @@ bool SceneManager::IsPortrait() {
     return size.width < size.height;
 }
 
-int SceneManager::GetGameMode() { return m_platform.prefs.GetInt(kGameModeKey); }
+int SceneManager::GetGameMode() {
+    return m_platform.prefs.GetInt(kGameModeKey);
+}
 
 void SceneManager::SetGameMode(int mode) {
     if (GetGameMode() != mode) m_platform.prefs.SetInt(kGameModeKey, mode);
 }
 
-int SceneManager::getOrient() { return m_platform.prefs.GetInt(kOrientModeKey); }
+int SceneManager::getOrient() {
+    return m_platform.prefs.GetInt(kOrientModeKey);
+}
 
-void SceneManager::ChangeOrient() { m_platform.prefs.SetInt(kOrientModeKey, getOrient() == 0 ? 1 : 0); }
+void SceneManager::ChangeOrient() {
+    m_platform.prefs.SetInt(kOrientModeKey, getOrient() == 0 ? 1 : 0);
+}
 
 void SceneManager::checkOrientOnLoad() {
     if (getOrient() != 0) {
@@ -290,11 +299,15 @@ void SceneManager::ClearDataGame() {
     m_platform.prefs.DeleteKey(kDataGameDailyKey);
 }
 
-void SceneManager::ClearData() { m_platform.prefs.DeleteKey(kUserDataKey); }
+void SceneManager::ClearData() {
+    m_platform.prefs.DeleteKey(kUserDataKey);
+}
 
 // The canvas is always drawn as an overlay by both back ends; the choice is kept
 // so that a back end with a camera could honour it.
-void SceneManager::ChangeRender(bool isNormal) { m_overlayRender = isNormal; }
+void SceneManager::ChangeRender(bool isNormal) {
+    m_overlayRender = isNormal;
+}
 
 void SceneManager::SetTemplateSource(std::function<const Element*(std::string_view)> find) {
     m_findTemplate = std::move(find);

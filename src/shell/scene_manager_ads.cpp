@@ -22,7 +22,9 @@ void SceneManager::LoadNewIntertitialBanner() {
     if (m_platform.ads) m_platform.ads->LoadInterstitial();
 }
 
-void SceneManager::OnLoadIntertitialBannerSuccess() { isLoadBanner = true; }
+void SceneManager::OnLoadIntertitialBannerSuccess() {
+    isLoadBanner = true;
+}
 
 void SceneManager::ShowIntertitialBanner() {
     if (!isLoadBanner || !isShowInterstitial) return;

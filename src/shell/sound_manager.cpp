@@ -27,9 +27,15 @@ void SoundManager::RegisterHandlers(HandlerRegistry& handlers) {
     handlers.Register("SoundManager.OnOffSound", [this](Element&, const auto&) { OnOffSound(); });
 }
 
-bool SoundManager::IsOnAudio() { return m_platform.prefs.GetString(IS_OFF_MUSIC) != "TRUE"; }
-void SoundManager::PlayBgMusic() { m_platform.prefs.SetString(IS_OFF_MUSIC, "FALSE"); }
-void SoundManager::PauseBgMusic() { m_platform.prefs.SetString(IS_OFF_MUSIC, "TRUE"); }
+bool SoundManager::IsOnAudio() {
+    return m_platform.prefs.GetString(IS_OFF_MUSIC) != "TRUE";
+}
+void SoundManager::PlayBgMusic() {
+    m_platform.prefs.SetString(IS_OFF_MUSIC, "FALSE");
+}
+void SoundManager::PauseBgMusic() {
+    m_platform.prefs.SetString(IS_OFF_MUSIC, "TRUE");
+}
 
 void SoundManager::OnOffSound() {
     if (IsOnAudio())
@@ -38,6 +44,8 @@ void SoundManager::OnOffSound() {
         PlayBgMusic();
 }
 
-void SoundManager::ApplyVolume() { m_platform.audio.SetMasterVolume(IsOnAudio() ? 1.0f : 0.0f); }
+void SoundManager::ApplyVolume() {
+    m_platform.audio.SetMasterVolume(IsOnAudio() ? 1.0f : 0.0f);
+}
 
 }  // namespace tp

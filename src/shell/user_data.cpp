@@ -72,7 +72,9 @@ std::optional<int> ParseNumber(std::string_view text) {
     return value;
 }
 
-Error Unreadable(std::string_view why) { return Error{"level records: " + std::string(why)}; }
+Error Unreadable(std::string_view why) {
+    return Error{"level records: " + std::string(why)};
+}
 
 // "open-stars-score", further fields ignored.
 Result<MapData> ParseLevel(std::string_view text, int level) {
@@ -104,7 +106,9 @@ Result<std::vector<MapData>> ParsePage(std::string_view text) {
 
 }  // namespace
 
-std::string TopScoreKey(int place) { return std::string(kTopScoreKey) + std::to_string(place); }
+std::string TopScoreKey(int place) {
+    return std::string(kTopScoreKey) + std::to_string(place);
+}
 
 Result<std::vector<MapData>> ParseUserData(std::string_view text) {
     const std::vector<std::string_view> pieces = Split(text, '*');
@@ -225,7 +229,8 @@ void UserData::SaveTopScore(int time) {
     // The time goes in before the first listed time it beats; an equal time goes
     // after the one listed, and the slowest falls off the end.
     std::vector<int> times = GetTopScore();
-    const auto beaten = std::find_if(times.begin(), times.end(), [time](int t) { return time < t; });
+    const auto beaten =
+        std::find_if(times.begin(), times.end(), [time](int t) { return time < t; });
     if (beaten == times.end()) return;
     const std::size_t entered = static_cast<std::size_t>(beaten - times.begin());
     times.insert(beaten, time);
@@ -246,32 +251,62 @@ std::vector<int> UserData::GetTopScore() const {
     return times;
 }
 
-int UserData::GetBestTime() const { return m_prefs.GetInt(TopScoreKey(1)); }
-int UserData::GetBestScore() const { return m_prefs.GetInt(kBestScoreKey); }
+int UserData::GetBestTime() const {
+    return m_prefs.GetInt(TopScoreKey(1));
+}
+int UserData::GetBestScore() const {
+    return m_prefs.GetInt(kBestScoreKey);
+}
 
-int UserData::GetCardBack() const { return m_prefs.GetInt(kCardBackKey); }
-void UserData::SetCardBack(int cardBack) { m_prefs.SetInt(kCardBackKey, cardBack); }
+int UserData::GetCardBack() const {
+    return m_prefs.GetInt(kCardBackKey);
+}
+void UserData::SetCardBack(int cardBack) {
+    m_prefs.SetInt(kCardBackKey, cardBack);
+}
 
-int UserData::GetCardFace() const { return m_prefs.GetInt(kCardFaceKey); }
+int UserData::GetCardFace() const {
+    return m_prefs.GetInt(kCardFaceKey);
+}
 void UserData::SetCardFace(int cardFace) {
     if (cardFace != GetCardFace()) m_prefs.SetInt(kCardFaceKey, cardFace);
 }
 
-int UserData::GetBackGround() const { return m_prefs.GetInt(kBackGroundKey); }
+int UserData::GetBackGround() const {
+    return m_prefs.GetInt(kBackGroundKey);
+}
 void UserData::SetBackGround(int backGround) {
     if (backGround != GetBackGround()) m_prefs.SetInt(kBackGroundKey, backGround);
 }
 
-int UserData::GetCardPackNum() const { return m_prefs.GetInt(kCardBackRewardKey); }
-void UserData::SetCardPackNum() { AddOne(kCardBackRewardKey); }
-int UserData::GetBGNum() const { return m_prefs.GetInt(kBackGroundRewardKey); }
-void UserData::SetBGNum() { AddOne(kBackGroundRewardKey); }
-int UserData::GetCardFaceNum() const { return m_prefs.GetInt(kCardFaceRewardKey); }
-void UserData::SetCardFaceNum() { AddOne(kCardFaceRewardKey); }
+int UserData::GetCardPackNum() const {
+    return m_prefs.GetInt(kCardBackRewardKey);
+}
+void UserData::SetCardPackNum() {
+    AddOne(kCardBackRewardKey);
+}
+int UserData::GetBGNum() const {
+    return m_prefs.GetInt(kBackGroundRewardKey);
+}
+void UserData::SetBGNum() {
+    AddOne(kBackGroundRewardKey);
+}
+int UserData::GetCardFaceNum() const {
+    return m_prefs.GetInt(kCardFaceRewardKey);
+}
+void UserData::SetCardFaceNum() {
+    AddOne(kCardFaceRewardKey);
+}
 
-int UserData::GetHand() const { return m_prefs.GetInt(kIsLeftKey); }
-void UserData::SetHand(int isLeft) { m_prefs.SetInt(kIsLeftKey, isLeft); }
-int UserData::GetHandMode() const { return m_prefs.GetInt(kHandModeKey); }
+int UserData::GetHand() const {
+    return m_prefs.GetInt(kIsLeftKey);
+}
+void UserData::SetHand(int isLeft) {
+    m_prefs.SetInt(kIsLeftKey, isLeft);
+}
+int UserData::GetHandMode() const {
+    return m_prefs.GetInt(kHandModeKey);
+}
 
 void UserData::AddOne(std::string_view key) {
     // A counter already at the top of the int range stays there.

@@ -152,9 +152,9 @@ std::string FormatReportTable(const AnalysisReport& report) {
                     100 * report.ciLow, 100 * report.ciHigh);
     table += "undecided          " + std::to_string(report.undecided) + "\n";
     const double greedyRate = report.deals > 0 ? 100.0 * report.greedyWins / report.deals : 0;
-    table += "greedy wins        " + std::to_string(report.greedyWins) +
-             Printf(" (%.2f%%, the simple strategy: play what frees most, else draw)\n",
-                    greedyRate);
+    table +=
+        "greedy wins        " + std::to_string(report.greedyWins) +
+        Printf(" (%.2f%%, the simple strategy: play what frees most, else draw)\n", greedyRate);
     table += "solve ms median    " + Printf("%.3f\n", report.solveMsMedian);
     table += "solve ms p99       " + Printf("%.3f\n", report.solveMsP99);
     table += "nodes mean         " + Printf("%.0f\n", report.nodesMean);

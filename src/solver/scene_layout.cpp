@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kController = "PlayGameController";
 
-Error LayoutError(const std::string& what) { return Error{"play screen layout: " + what}; }
+Error LayoutError(const std::string& what) {
+    return Error{"play screen layout: " + what};
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 namespace tp {
 namespace {
 
-SavedUndoRecord Draw() { return {.type = kUndoDraw}; }
+SavedUndoRecord Draw() {
+    return {.type = kUndoDraw};
+}
 
 SavedUndoRecord Play(int place, int value) {
     return {.type = kUndoPlay, .firstPlace = place, .firstValue = value, .hasFirst = true};
@@ -70,9 +72,8 @@ TEST(SavedDeal, UndoHistoryBothWays) {
 }
 
 TEST(SavedDeal, BrokenCardListsAreRefused) {
-    for (const std::string_view text :
-         {"12-5-33", "-", "12--5-", "x-", "52-", "-1-", "1-+2-", "99999999999-", "007-", " 1-",
-          "1 -", "1;", "1-2"}) {
+    for (const std::string_view text : {"12-5-33", "-", "12--5-", "x-", "52-", "-1-", "1-+2-",
+                                        "99999999999-", "007-", " 1-", "1 -", "1;", "1-2"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseCardList(text).Ok());
     }

@@ -75,8 +75,10 @@ TEST(GameStartUpTest, AMissingElementNamesTheFileAndTheElement) {
     test.platform.dataDirectory = dir.string();
     auto made = Game::Create(test.platform);
     ASSERT_FALSE(made.Ok());
-    EXPECT_NE(made.Failure().message.find("home.json"), std::string::npos) << made.Failure().message;
-    EXPECT_NE(made.Failure().message.find("MoreBtnPos"), std::string::npos) << made.Failure().message;
+    EXPECT_NE(made.Failure().message.find("home.json"), std::string::npos)
+        << made.Failure().message;
+    EXPECT_NE(made.Failure().message.find("MoreBtnPos"), std::string::npos)
+        << made.Failure().message;
     fs::remove_all(dir);
 }
 

@@ -77,15 +77,69 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {"portrait", SceneManager::Portrait, {1080, 1920}, {}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
-    {"portrait 3:4", SceneManager::Portrait, {1080, 1920}, {false, false, true}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 0.7f, "title/portrait"},
-    {"portrait tall", SceneManager::Portrait, {1080, 1920}, {false, true, false}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
-    {"forced landscape", SceneManager::Landscape, {1080, 1920}, {}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 1, "title/landscape"},
-    {"auto landscape", SceneManager::Auto, {1920, 1200}, {}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 1, "title/landscape"},
-    {"auto portrait", SceneManager::Auto, {1200, 1920}, {}, {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}}, 1, "title/portrait"},
-    {"landscape 9:16", SceneManager::Landscape, {1920, 1080}, {true, false, false}, {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}}, 0.8f, "title/landscape"},
-    {"landscape 3:4", SceneManager::Landscape, {2048, 1536}, {false, false, true}, {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}}, 1, "title/landscape"},
-    {"landscape tall", SceneManager::Landscape, {2960, 1440}, {false, true, false}, {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}}, 0.7f, "title/landscape"},
+    {"portrait",
+     SceneManager::Portrait,
+     {1080, 1920},
+     {},
+     {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
+     1,
+     "title/portrait"},
+    {"portrait 3:4",
+     SceneManager::Portrait,
+     {1080, 1920},
+     {false, false, true},
+     {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
+     0.7f,
+     "title/portrait"},
+    {"portrait tall",
+     SceneManager::Portrait,
+     {1080, 1920},
+     {false, true, false},
+     {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
+     1,
+     "title/portrait"},
+    {"forced landscape",
+     SceneManager::Landscape,
+     {1080, 1920},
+     {},
+     {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
+     1,
+     "title/landscape"},
+    {"auto landscape",
+     SceneManager::Auto,
+     {1920, 1200},
+     {},
+     {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
+     1,
+     "title/landscape"},
+    {"auto portrait",
+     SceneManager::Auto,
+     {1200, 1920},
+     {},
+     {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
+     1,
+     "title/portrait"},
+    {"landscape 9:16",
+     SceneManager::Landscape,
+     {1920, 1080},
+     {true, false, false},
+     {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}},
+     0.8f,
+     "title/landscape"},
+    {"landscape 3:4",
+     SceneManager::Landscape,
+     {2048, 1536},
+     {false, false, true},
+     {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}},
+     1,
+     "title/landscape"},
+    {"landscape tall",
+     SceneManager::Landscape,
+     {2960, 1440},
+     {false, true, false},
+     {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
+     0.7f,
+     "title/landscape"},
 };
 
 TEST_F(HomeTest, LayoutTable) {
@@ -97,7 +151,8 @@ TEST_F(HomeTest, LayoutTable) {
         test.SetScreen(c.screen);
         Home().ShowHome(false);
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(Home().AllObject[i]->LocalPosition(), c.blocks[i]) << c.name << " block " << i;
+            EXPECT_EQ(Home().AllObject[i]->LocalPosition(), c.blocks[i])
+                << c.name << " block " << i;
         EXPECT_EQ(Home().ButtonBox->scale, (Vec2{c.scale, c.scale})) << c.name;
         EXPECT_EQ(Home().m_More->scale, Home().ButtonBox->scale) << c.name;
         EXPECT_EQ(Home().RateBtn->scale, Home().ButtonBox->scale) << c.name;

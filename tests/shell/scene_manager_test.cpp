@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     auto manager = Make();
-    const Keys expected = {"CARD_BACK", "CARD_FACE", "BACK_GROUND", "RATE_DATA", "LEVEL_RATING",
+    const Keys expected = {"CARD_BACK", "CARD_FACE", "BACK_GROUND", "RATE_DATA",  "LEVEL_RATING",
                            "ISLEFT",    "USER_DATA", "HAND_MODE",   "ORIENT_MODE"};
     ASSERT_GE(test.prefs.writes.size(), expected.size());
     EXPECT_EQ(Keys(test.prefs.writes.begin(), test.prefs.writes.begin() + 9), expected);
@@ -71,10 +71,10 @@ TEST_F(SceneManagerTest, ScreenShapeFlags) {
         bool s8_1, s8_2, s8_3;
     };
     const Case cases[] = {
-        {{1440, 2960}, false, true, false},   // a = 0.486
-        {{1080, 1920}, true, false, false},   // a = 0.5625
-        {{1536, 2048}, false, false, true},   // a = 0.75
-        {{2048, 1536}, false, false, true},   // the same turned
+        {{1440, 2960}, false, true, false},  // a = 0.486
+        {{1080, 1920}, true, false, false},  // a = 0.5625
+        {{1536, 2048}, false, false, true},  // a = 0.75
+        {{2048, 1536}, false, false, true},  // the same turned
         {{720, 1000}, false, false, false},
     };
     for (const Case& c : cases) {

@@ -85,7 +85,9 @@ struct TestPlatform {
     }
 
     void Frames(int count) { host.Frames(count); }
-    void Seconds(double seconds) { host.Frames(static_cast<long long>(seconds * host.Fps() + 0.5)); }
+    void Seconds(double seconds) {
+        host.Frames(static_cast<long long>(seconds * host.Fps() + 0.5));
+    }
     void SetScreen(ScreenSize size) { host.GetScreen().SetSize(size); }
     void PressBack() {
         InputEvent event;

@@ -41,7 +41,8 @@ protected:
 
     nlohmann::json Run(const std::string& line) {
         auto reply = driver->Execute(line);
-        EXPECT_TRUE(reply && reply->value("ok", false)) << line << ": " << (reply ? reply->dump() : "");
+        EXPECT_TRUE(reply && reply->value("ok", false))
+            << line << ": " << (reply ? reply->dump() : "");
         return reply ? *reply : nlohmann::json();
     }
 

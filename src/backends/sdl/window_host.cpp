@@ -264,8 +264,8 @@ void WindowHost::HandleEvents() {
                 if (const auto input = m_mapper.Translate(event)) {
                     // The back key closes a full-screen advertisement first,
                     // as on a phone, and only then reaches the game.
-                    const bool back = input->kind == InputEvent::Kind::KeyDown &&
-                                      input->key == Key::Back;
+                    const bool back =
+                        input->kind == InputEvent::Kind::KeyDown && input->key == Key::Back;
                     if (!(back && m_run->ads && m_run->ads->OnBackKey())) m_run->input.Push(*input);
                     m_work = true;
                 }
