@@ -92,6 +92,19 @@ inline Position Deal(std::map<int, int> cards, std::vector<int> waste,
     return position;
 }
 
+// One card left, the last peak, playable on the waste card: a deal one play
+// from its win, on the Arcade level `mapLevel` when played in Arcade.
+inline Position NearlyWon(int mapLevel) {
+    Position position;
+    position.cards = {{25, V(3)}};
+    for (int i = 0; i < kTableau; ++i)
+        if (i != 25) position.removed.insert(i);
+    position.waste = {V(2)};
+    position.leftoversToWaste = true;
+    position.mapLevel = mapLevel;
+    return position;
+}
+
 class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -11,18 +11,6 @@
 namespace tp {
 namespace {
 
-// One card left, the last peak, playable on the waste card.
-Position NearlyWon(int mapLevel) {
-    Position position;
-    position.cards = {{25, V(3)}};
-    for (int i = 0; i < kTableau; ++i)
-        if (i != 25) position.removed.insert(i);
-    position.waste = {V(2)};
-    position.leftoversToWaste = true;
-    position.mapLevel = mapLevel;
-    return position;
-}
-
 class RateTest : public PlayFixture {
 protected:
     PopupController& Popup() { return game->popupController(); }
