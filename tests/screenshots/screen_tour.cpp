@@ -1,0 +1,113 @@
+// The route: each stop starts from a fresh start-up and plays its way to one
+// screen. The ends of a deal are reached through deals saved in the store with
+// one card left on the tableau, as a player would come back to them.
+#include "screen_tour.h"
+
+#include <algorithm>
+
+namespace tp {
+namespace {
+
+// The tableau card left is the last peak (index 25 of the layout's 28), the
+// 3 of spades (value 8); the other tableau cards are on the waste.
+constexpr int kTableauSize = 28;
+constexpr int kLastPeak = 25;
+constexpr int kLastPeakValue = 8;
+
+std::string CardList(const std::vector<int>& values) {
+    std::string text;
+    for (const int value : values) text += std::to_string(value) + "-";
+    return text;
+}
+
+// A resumable deal in `slot` (0 Arcade, 1 Classis, 2 Daily) of one minute and a half:
+// `stock` in the stock, `top` on the waste over every other card.
+std::vector<std::string> SavedDeal(int slot, int level, const std::vector<int>& stock, int top) {
+    std::vector<int> waste;
+    for (int value = 0; value < 52; ++value)
+        if (value != kLastPeakValue && value != top &&
+            std::find(stock.begin(), stock.end(), value) == stock.end())
+            waste.push_back(value);
+    std::string tableau;
+    for (int i = 0, removed = 0; i < kTableauSize; ++i)
+        tableau += i == kLastPeak
+                       ? std::to_string(kLastPeakValue) + "-1;"
+                       : std::to_string(waste[static_cast<std::size_t>(removed++)]) + "-0;";
+    waste.push_back(top);
+    const std::string s = std::to_string(slot);
+    return {"pref set SAVE" + s + " int 1",
+            "pref set MOVE" + s + " int 40",
+            "pref set TIMEPLAY" + s + " int 93",
+            "pref set CARDLEFT" + s + " string " + CardList(stock),
+            "pref set CARDRIGHT" + s + " string " + CardList(waste),
+            "pref set CARDALL" + s + " string " + tableau,
+            "pref set MAPLEVEL" + s + " int " + std::to_string(level),
+            "pref set UNDODATA" + s + " string 1-;"};
+}
+
+// The 2 of spades (value 4) on the waste: the last peak goes on it and wins.
+std::vector<std::string> WinnableDeal(int slot, int level) {
+    return SavedDeal(slot, level, {}, 4);
+}
+
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+}  // namespace
+
+std::vector<TourStop> ScreenTour() {
+    const std::vector<std::string> home = {"wait 1.1"};
+    const std::vector<std::string> map =
+        Then(home, {"tap @HomeController.OnButtonArcadeClick", "wait 1"});
+    const std::vector<std::string> daily =
+        Then(home, {"tap @HomeController.ButtonDailyClick", "wait 1"});
+    const std::vector<std::string> settings =
+        Then(home, {"tap @HomeController.ButtonSettingClick", "wait 1"});
+    // With an ace on the waste and a 6 (value 20) the only card in the stock,
+    // the draw leaves no card to play.
+    const auto losing = SavedDeal(1, -1, {20}, 0);
+    return {
+        {"loading", {"wait 0.5"}, "Loading"},
+        {"home", home, "Home"},
+        {"play", Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5"}), "PlayGame"},
+        {"lose",
+         Then(Then(home, losing), {"tap @HomeController.OnButtonClassisClick", "wait 0.5",
+                                   "tap @PlayGameController.OnDrawClick", "wait 1.5"}),
+         "LosePopUp"},
+        {"result_classic",
+         Then(Then(home, WinnableDeal(1, -1)),
+              {"tap @HomeController.OnButtonClassisClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Popup"},
+        {"result_arcade",
+         Then(Then(home, WinnableDeal(0, 0)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Popup"},
+        // Every twentieth level asks for a rating before its result.
+        {"rating",
+         Then(Then(home, WinnableDeal(0, 19)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "RatePopUp"},
+        {"map", map, "Map"},
+        {"play_arcade", Then(map, {"tap @MapController.OnPlayClick", "wait 2.5"}), "PlayGame"},
+        {"daily", daily, "Daily"},
+        {"play_daily", Then(daily, {"tap @DailyController.onButtonPlayClick", "wait 2.5"}),
+         "PlayGame"},
+        {"result_daily",
+         Then(Then(home, WinnableDeal(2, -1)),
+              {"tap @HomeController.ButtonDailyClick", "wait 1",
+               "tap @DailyController.onButtonPlayClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Popup"},
+        {"settings", settings, "Setting"},
+        {"card_backs", Then(settings, {"tap @MainSettingController.OnCardPackClick", "wait 1"}),
+         "CardPack"},
+        {"card_faces", Then(settings, {"tap @MainSettingController.OnCardFaceClick", "wait 1"}),
+         "CardFace"},
+        {"backgrounds", Then(settings, {"tap @MainSettingController.OnBackGroundClick", "wait 1"}),
+         "BackGround"},
+    };
+}
+
+}  // namespace tp

@@ -1,0 +1,18 @@
+// The screens of the game and how a player reaches each from start-up, as
+// driver commands: the route of the screenshot tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tp {
+
+struct TourStop {
+    std::string name;                   // names the screenshot file
+    std::vector<std::string> commands;  // driver commands from start-up
+    std::string screen;                 // the field of "screens" that is then true
+};
+
+std::vector<TourStop> ScreenTour();
+
+}  // namespace tp
