@@ -55,7 +55,7 @@ std::vector<std::string> AtlasNames() {
     names.push_back("backs");
     for (int b = 0; b < kBackgroundCount; ++b) names.push_back("bg" + std::to_string(b));
     for (const char* name :
-         {"bg_thumbs", "controls", "pictures", "panels", "rewards", "title", "ads"})
+         {"bg_thumbs", "controls", "pictures", "panels", "rewards", "loading", "title", "ads"})
         names.push_back(name);
     return names;
 }
@@ -82,6 +82,7 @@ Atlas BuildAtlas(const std::string& name, const Fonts& fonts) {
     if (name == "pictures") return PicturesAtlas(fonts);
     if (name == "panels") return PanelsAtlas(fonts);
     if (name == "rewards") return RewardsAtlas(fonts);
+    if (name == "loading") return LoadingAtlas(fonts);
     if (name == "title") return TitleAtlas(fonts);
     if (name == "ads") return AdsAtlas(fonts);
     Fail("unknown atlas: " + name);

@@ -26,6 +26,7 @@ Atlas ControlsAtlas(const Fonts& fonts);
 Atlas PicturesAtlas(const Fonts& fonts);
 Atlas PanelsAtlas(const Fonts& fonts);
 Atlas RewardsAtlas(const Fonts& fonts);
+Atlas LoadingAtlas(const Fonts& fonts);
 Atlas TitleAtlas(const Fonts& fonts);
 Atlas AdsAtlas(const Fonts& fonts);
 

@@ -182,8 +182,6 @@ Atlas PanelsAtlas(const Fonts&) {
     Add(atlas, "ui/panel/plain", 480, 320, 1, [](cairo_t* cr) { DrawPanel(cr, 480, 320, 0); });
     Add(atlas, "ui/panel/dark", 480, 320, 1, [](cairo_t* cr) { DrawDarkPanel(cr, 480, 320); });
     Add(atlas, "ui/toast", 560, 72, 2, [](cairo_t* cr) { DrawToast(cr, 560, 72); });
-    Add(atlas, "ui/loading/frame", 560, 36, 2, [](cairo_t* cr) { DrawLoadingFrame(cr, 560, 36); });
-    Add(atlas, "ui/loading/fill", 552, 28, 2, [](cairo_t* cr) { DrawLoadingFill(cr, 552, 28); });
     Add(atlas, "ui/gift/panel", 200, 96, 2, [](cairo_t* cr) { DrawGiftPanel(cr, 200, 96); });
     Add(atlas, "ui/trophy/tile", 150, 170, 2,
         [](cairo_t* cr) { DrawTrophyTile(cr, 150, 170, false); });
@@ -206,10 +204,19 @@ Atlas RewardsAtlas(const Fonts& fonts) {
     return atlas;
 }
 
-Atlas TitleAtlas(const Fonts& fonts) {
-    Atlas atlas{"title", {}};
+// What the loading screen shows, alone in a small atlas: the first frame of the
+// game waits for every atlas it draws from to be decoded.
+Atlas LoadingAtlas(const Fonts& fonts) {
+    Atlas atlas{"loading", {}};
     Add(atlas, "title/portrait", kTitlePortraitW, kTitlePortraitH, 2,
         [&fonts](cairo_t* cr) { DrawTitlePortrait(cr, fonts); });
+    Add(atlas, "ui/loading/frame", 560, 36, 2, [](cairo_t* cr) { DrawLoadingFrame(cr, 560, 36); });
+    Add(atlas, "ui/loading/fill", 552, 28, 2, [](cairo_t* cr) { DrawLoadingFill(cr, 552, 28); });
+    return atlas;
+}
+
+Atlas TitleAtlas(const Fonts& fonts) {
+    Atlas atlas{"title", {}};
     Add(atlas, "title/landscape", kTitleLandscapeW, kTitleLandscapeH, 2,
         [&fonts](cairo_t* cr) { DrawTitleLandscape(cr, fonts); });
     return atlas;
