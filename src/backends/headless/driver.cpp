@@ -86,7 +86,7 @@ std::optional<json> Driver::Execute(std::string_view line) {
     auto parsed = ParseDriverCommand(line);
     if (!parsed) return Failure(parsed.Failure().message);
     if (parsed.Value().kind == DriverCommand::Kind::Skip) return std::nullopt;
-    return Run(parsed.Value());
+    return Dispatch(parsed.Value());
 }
 
 int Driver::Run(std::istream& script, std::ostream& out) {
@@ -102,7 +102,7 @@ int Driver::Run(std::istream& script, std::ostream& out) {
     return failed ? 1 : 0;
 }
 
-json Driver::Run(const DriverCommand& command) {
+json Driver::Dispatch(const DriverCommand& command) {
     using Kind = DriverCommand::Kind;
     switch (command.kind) {
         case Kind::Skip:

@@ -41,7 +41,7 @@ public:
     nlohmann::json State();
 
 private:
-    nlohmann::json Run(const DriverCommand& command);
+    nlohmann::json Dispatch(const DriverCommand& command);
     nlohmann::json Tap(Vec2 pixel, const Element* expected);
     nlohmann::json TapBinding(const DriverCommand& command);
     nlohmann::json TapCard(int index);
