@@ -13,23 +13,9 @@ if [[ ! -x $game ]]; then
 fi
 command -v Xvfb >/dev/null || { echo "idle_bench: needs Xvfb (Debian package xvfb)" >&2; exit 2; }
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-finish() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
 
-# A display nobody uses: Xvfb picks the number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "idle_bench: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb || { echo "idle_bench: Xvfb did not start" >&2; exit 1; }
 
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
   SDL_FRAMEBUFFER_ACCELERATION=0 \

@@ -29,16 +29,7 @@ import=$(command -v import-im6.q16 || command -v import || true)
 convert=$(command -v convert-im6.q16 || true)
 [[ -n $import && -n $convert ]] || skip "ImageMagick is not installed (Debian package imagemagick)"
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-finish() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 fail() {
   echo "FAILED: $1" >&2
@@ -60,11 +51,7 @@ wait_for() {
   return 1
 }
 
-# A display nobody uses: Xvfb picks the number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb || fail "Xvfb did not start"
 
 # The centre of the rectangle in a driver reply {"x":..,"y":..,"w":..,"h":..}.
 centre() {

@@ -41,18 +41,6 @@ void Stroke(cairo_t* cr, Rgb c, double alpha, double width) {
     cairo_stroke(cr);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -kPi / 2 + i * kPi / 5;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void Lattice(cairo_t* cr, const Colourway& c) {
     constexpr double s = 7;
     for (int k = -14; k <= 14; ++k) {

@@ -16,6 +16,8 @@ inline constexpr double kPi = 3.14159265358979323846;
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+// A five-pointed star, point up, as the current path.
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 
 // Fills the current path with a vertical gradient from `top` at y0 to `bottom` at y1.
 void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha = 1);

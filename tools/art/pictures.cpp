@@ -16,18 +16,6 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kGold = Hex(0xFFC107);
 constexpr Rgb kGreen = Hex(0x43A047);
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = -kPi / 2 + i * kPi / 5;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void Rounded(cairo_t* cr, double width) {
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
