@@ -5,7 +5,7 @@
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
-#include "shell/daily_controller.h"
+#include "daily/daily_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
 #include "shell/scene_lookup.h"

@@ -12,7 +12,7 @@
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "shell/daily_controller.h"
+#include "daily/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"

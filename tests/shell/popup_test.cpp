@@ -7,7 +7,7 @@
 
 #include "../play/play_fixture.h"
 #include "platform/ui/handlers.h"
-#include "shell/daily_controller.h"
+#include "daily/daily_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/user_data.h"
 

@@ -1,5 +1,5 @@
 // The daily screen's panel, its Play and back buttons.
-#include "shell/daily_controller.h"
+#include "daily/daily_controller.h"
 
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
