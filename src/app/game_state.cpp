@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "daily/daily_controller.h"
+#include "daily/trophy_controller.h"
+#include "daily/win_celebration.h"
 #include "play/play_game_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "daily/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"
@@ -45,7 +47,7 @@ json Screens(Game& game) {
         {"CardFace", Visible(game.cardFaceController().Alpha)},
         {"BackGround", Visible(game.backGroundController().Alpha)},
         {"Daily", Visible(game.dailyController().Alpha)},
-        {"Trophy", false},  // the trophy screen comes with later work
+        {"Trophy", Visible(game.trophyController().group)},
         {"Popup", Visible(game.popupController().Alpha)},
         {"LosePopUp", Visible(game.playGameController().LosePopUp)},
         {"RatePopUp", Visible(game.popUpRateController().Alpha)},
@@ -92,7 +94,7 @@ json Texts(const PlayGameController& play) {
     return {
         {"MoveText", ShownText(play.MoveText)},   {"TimeText", ShownText(play.TimeText)},
         {"LevelText", ShownText(play.LevelText)}, {"Level", ShownText(play.Level)},
-        {"Toast", ShownText(play.ToastText)},
+        {"Toast", ShownText(play.ToastText)},     {"DailyText", ShownText(play.DailyText)},
     };
 }
 
@@ -103,6 +105,72 @@ json Popup(const PopupController& popup) {
         {"best", view.best},           {"record", view.record}, {"level", view.level},
         {"bestTimes", view.bestTimes},
     };
+}
+
+json ColorBytes(const Color& color) {
+    const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool Shown(const Element* element) {
+    return element && element->ActiveInHierarchy() && element->EffectiveAlpha() > 0;
+}
+
+json DailyScreen(const DailyController& daily) {
+    json cells = json::array();
+    for (const DayController& cell : daily.AllDay) {
+        if (!cell.Shown()) continue;
+        cells.push_back(
+            {{"day", cell.day},
+             {"dayOfYear", cell.currentDay},
+             {"solved", cell.isComplete},
+             {"future", cell.isBlock},
+             {"selected", cell.selected},
+             {"tick", cell.isComplete && cell.DayText[0]->image->sprite == cell.Complete},
+             {"touchable", !cell.Block->image->takesTouches}});
+    }
+    return {
+        {"month", daily.CurrentMonth},
+        {"monthName", ShownText(daily.TextMonth)},
+        {"selected", daily.CurrentDaily},
+        {"today", daily.Today},
+        {"cells", cells},
+        {"thisMonth", ShownText(daily.ThisMonth)},
+        {"allTime", ShownText(daily.AllTime)},
+        {"solved", ShownText(daily.Solved)},
+        {"play", ShownText(daily.ButtonPlayText)},
+        {"playColor", ColorBytes(daily.ButtonPlay->image->color)},
+        {"playEnabled", daily.ButtonPlay->button->enabled},
+        {"currentDate", ShownText(daily.CurrentDate)},
+        {"cupColor", ColorBytes(daily.Cup->image->color)},
+        {"arrows",
+         {{"left", ColorBytes(daily.Left->image->color)},
+          {"right", ColorBytes(daily.Right->image->color)}}},
+        {"warning", ShownText(daily.Warning)},
+        {"cupLines",
+         {ShownText(daily.BroneText), ShownText(daily.SilverText), ShownText(daily.GoldText)}},
+        {"monthPopupMonth", ShownText(daily.Month)},
+        {"monthPopupColor", ColorBytes(daily.CupPopUp->image->color)},
+        {"info", ShownText(daily.Info)},
+        {"cupPopup", Shown(daily.popUpCup)},
+        {"monthPopup", Shown(daily.PopUpCupInfo)},
+        {"cupWin", Shown(daily.CupWin) && daily.CupWin->image->color.a > 0},
+        {"cupWinColor", ColorBytes(daily.CupWin->image->color)},
+    };
+}
+
+json Trophy(const TrophyController& trophy) {
+    json tiles = json::array();
+    for (const DailyMonth& tile : trophy.Months)
+        tiles.push_back({{"month", tile.month},
+                         {"enabled", tile.enabled},
+                         {"name", ShownText(tile.currentMonth)},
+                         {"cup", tile.enabled ? tile.cupType : 0},
+                         {"cupColor", ColorBytes(tile.cup->image->color)}});
+    return {{"tiles", tiles},
+            {"month", ShownText(trophy.Month)},
+            {"info", ShownText(trophy.Info)},
+            {"cupColor", ColorBytes(trophy.Cup->image->color)}};
 }
 
 }  // namespace
@@ -120,6 +188,9 @@ void FillGameState(Game& game, json& state) {
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
     state["popup"] = Popup(game.popupController());
+    state["daily"] = DailyScreen(game.dailyController());
+    state["trophy"] = Trophy(game.trophyController());
+    state["celebration"] = game.winCelebration().IsRunning();
 }
 
 DriverGame MakeDriverGame(Game& game) {

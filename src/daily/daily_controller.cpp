@@ -1,54 +1,205 @@
-// The daily screen's panel, its Play and back buttons.
+// The daily challenge's rules on its screen: creation and start-up, the chosen
+// day's deal and its recorded win, and the month announcements.
 #include "daily/daily_controller.h"
 
-#include "play/play_game_controller.h"
-#include "shell/home_controller.h"
-#include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
-#include "shell/shell_sound.h"
+#include "daily/trophy_controller.h"
+#include "play/saved_game.h"
+#include "shell/scene_lookup.h"
 
 namespace tp {
+namespace {
 
-Result<std::unique_ptr<DailyController>> DailyController::Create(Platform& platform,
-                                                                 Element& screen,
-                                                                 const SceneConfig&) {
-    std::unique_ptr<DailyController> daily(new DailyController(platform, screen));
-    const LocalDateTime today = platform.clock.Now();
-    daily->CurrentDaily = DayOfYear(today.year, today.month, today.day);
+constexpr const char* kController = "DailyController";
+
+std::vector<std::string> DefaultDigits() {
+    std::vector<std::string> digits;
+    for (int d = 0; d < 10; ++d) digits.push_back("digit/2/" + std::to_string(d));
+    return digits;
+}
+
+}  // namespace
+
+DailyController::DailyController(Platform& platform, Element& screen, DailyRecords& records,
+                                 TrophyController& trophy, DailyHost& host)
+    : Alpha(&screen), Trophy(trophy), m_platform(platform), m_records(records), m_host(host) {}
+
+DailyController::~DailyController() {
+    m_platform.sizeChanges.Unsubscribe(this);
+    m_platform.loop.tweens.Kill(this);
+    if (CupWin) m_platform.loop.tweens.Kill(CupWin);
+}
+
+Result<std::unique_ptr<DailyController>> DailyController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, DailyRecords& records,
+    TrophyController& trophy, DailyHost& host) {
+    std::unique_ptr<DailyController> daily(
+        new DailyController(platform, screen, records, trophy, host));
+    if (Result<bool> found = daily->FindElements(screen, config); !found) return found.Failure();
+    daily->TimeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->TimeShowCupWin);
+    daily->TimeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->TimeFadeCupWin);
+    DailyController* self = daily.get();
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return daily;
 }
 
+Result<bool> DailyController::FindElements(Element& screen, const SceneConfig& config) {
+    Lookup find(screen);
+    AllDayHolder = find.Get("AllDayHolder");
+    TextMonth = find.Get("TextMonth", Needs::Text);
+    Left = find.Get("Left", Needs::Image);
+    Right = find.Get("Right", Needs::Image);
+    CurrentDate = find.Get("CurrentDate", Needs::Text);
+    Solved = find.Get("Solved", Needs::Text);
+    ButtonPlay = find.Get("ButtonPlay", Needs::Button);
+    ButtonPlayText = find.Get("ButtonPlayText", Needs::Text);
+    ThisMonth = find.Get("ThisMonth", Needs::Text);
+    AllTime = find.Get("AllTime", Needs::Text);
+    Cup = find.Get("Cup", Needs::Image);
+    popUpCup = find.Get("popUpCup");
+    BroneText = find.Get("BroneText", Needs::Text);
+    SilverText = find.Get("SilverText", Needs::Text);
+    GoldText = find.Get("GoldText", Needs::Text);
+    Warning = find.Get("Warning", Needs::Text);
+    PopUpCupInfo = find.Get("PopUpCupInfo");
+    Month = find.Get("Month", Needs::Text);
+    CupPopUp = find.Get("CupPopUp", Needs::Image);
+    Info = find.Get("Info", Needs::Text);
+    CupWin = find.Get("CupWin", Needs::Image);
+    PopUp = find.Get("PopUp");
+    BGBottom = find.Get("BGBottom");
+    RectBGBottom = BGBottom;  // the day panel is sized through its own rectangle
+    if (!ButtonPlay || !ButtonPlay->image) find.Get("ButtonPlay", Needs::Image);
+    if (!find.Ok()) return find.Failure();
+
+    const std::vector<std::string> digits =
+        config.GetStrings(kController, "Number", DefaultDigits());
+    if (digits.size() != 10) return Error{"\"Number\" must list the ten digit pictures"};
+    const std::string tick = config.GetString(kController, "Complete", "ui/tick");
+    for (const auto& child : AllDayHolder->Children()) {
+        Result<DayController> cell =
+            DayController::Create(*child, digits, tick, m_platform.sprites);
+        if (!cell) return cell.Failure();
+        AllDay.push_back(cell.Take());
+    }
+    // A 31-day month whose 1st is a Saturday fills 37 cells.
+    if (AllDay.size() < 37)
+        return Error{"element '" + AllDayHolder->Path() + "' needs at least 37 day cells"};
+    return true;
+}
+
 void DailyController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("DailyController.onButtonPlayClick",
-                      [this](Element&, const auto&) { onButtonPlayClick(); });
-    handlers.Register("DailyController.OnBackClick",
-                      [this](Element&, const auto&) { OnBackClick(); });
+    const auto add = [this, &handlers](const std::string& name, auto operation) {
+        handlers.Register(std::string(kController) + "." + name,
+                          [this, operation](Element&, const std::vector<BindingArgument>&) {
+                              (this->*operation)();
+                          });
+    };
+    add("onButtonPlayClick", &DailyController::onButtonPlayClick);
+    add("onButtonCupClick", &DailyController::onButtonCupClick);
+    add("onButtonOkClick", &DailyController::onButtonOkClick);
+    add("onButtonCloseCupPopUpInfo", &DailyController::onButtonCloseCupPopUpInfo);
+    add("onButtonTrophyClick", &DailyController::onButtonTrophyClick);
+    add("onButtonCloseClick", &DailyController::onButtonCloseClick);
+    add("onButtonBackClick", &DailyController::onButtonBackClick);
+    handlers.Register(std::string(kController) + ".OnChangeClick",
+                      [this](Element&, const std::vector<BindingArgument>& arguments) {
+                          const bool isLeft = !arguments.empty() && arguments[0].boolean;
+                          OnChangeClick(isLeft);
+                      });
+    handlers.Register("DayController.OnThisButtonClick",
+                      [this](Element& button, const std::vector<BindingArgument>&) {
+                          for (DayController& cell : AllDay)
+                              if (cell.ButtonElement == &button) OnThisButtonClick(cell);
+                      });
 }
 
-void DailyController::ShowDaily(bool) {
-    ShowScreen(*Alpha);
-}
-void DailyController::HideDaily() {
-    HideScreen(*Alpha);
+void DailyController::StartUp() {
+    const LocalDateTime now = Now();
+    CurrentDaily = TodayOfYear();
+    CurrentMonth = now.month;
+    Today = now.day;
+    MaxMonth = now.month;
+    GetMonthDate(CurrentMonth, false);
+    monthFirstInstall = m_records.getMonthFirstInstall();
+    m_records.getTotalGameComplete();
+    setNextDaily();
+    Trophy.init();
 }
 
+LocalDateTime DailyController::Now() const {
+    return m_platform.clock.Now();
+}
+
+int DailyController::TodayOfYear() const {
+    const LocalDateTime now = Now();
+    return DayOfYear(now.year, now.month, now.day);
+}
+
+LocalDateTime DailyController::DateOfDay(int day) const {
+    LocalDateTime first = Now();
+    first.month = 1;
+    first.day = 1;
+    return AddDays(first, day - 1);
+}
+
+// ---- the day's deal and its result ------------------------------------------------
+
+void DailyController::setNextDaily() {
+    CurrentDaily = m_records.DefaultDay(CurrentMonth);
+}
+
+void DailyController::saveDaily(int time, int star) {
+    m_records.RecordWin(CurrentDaily, time, star);
+    setNextDaily();
+}
+
+// The daily slot's saved deal is kept when it was dealt for the chosen day, so
+// that leaving a daily deal and choosing its day again resumes it.
 void DailyController::onButtonPlayClick() {
-    PlayClick();
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
-    manager->m_GameMode = SceneManager::Daily;
-    manager->GameModeSave = 2;
-    if (manager->homeController) manager->homeController->HideHome();
+    if (CurrentDaily > TodayOfYear()) return;
+    m_host.PlayButtonSound();
+    m_host.EnterDailyMode();
+    Preferences& prefs = m_platform.prefs;
+    const int slot = m_host.SavedGameSlot();
+    const bool sameDay = prefs.HasKey(kSetDateKey) && prefs.GetInt(kSetDateKey) == CurrentDaily;
+    if (!(IsResumable(prefs, slot) && sameDay)) {
+        MarkNotResumable(prefs, slot);
+        prefs.SetInt(kSetDateKey, CurrentDaily);
+    }
+    m_host.HideHome();
     HideDaily();
-    if (manager->playGameController) manager->playGameController->ShowPlayGame(false, true);
+    m_host.ShowPlayGame(false, true);
+    initDailyPlayGame();
 }
 
-void DailyController::OnBackClick() {
-    PlayClick();
-    if (SceneManager::instance) SceneManager::instance->OnButtonBackNativeClick();
+void DailyController::initDailyPlayGame() {
+    m_host.ShowDailyBanner(DateOfDay(CurrentDaily));
 }
 
-// The calendar that records solved days comes with the daily screen itself.
-void DailyController::saveDaily(int, int) {}
+// ---- the month announcements ------------------------------------------------------
+
+// On opening: a month finished to the last day reports its gold cup; the first
+// days of a month with nothing solved yet report the month before, if it earned
+// a cup. January has no month before it in this calendar.
+void DailyController::checkNewMonth() {
+    if (CurrentMonth < 2) return;
+    const MonthSummary current = m_records.Summary(CurrentMonth);
+    if (current.solved != 0 && current.solved == current.days) {
+        ShowDailyMonth(MonthName(CurrentMonth), current.solved, Gold, current.solved);
+        PopUpCupInfo->active = true;
+        return;
+    }
+    if (current.solved != 0) return;
+    const MonthSummary previous = m_records.Summary(CurrentMonth - 1);
+    if (previous.solved < 10) return;
+    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days);
+    PopUpCupInfo->active = true;
+}
+
+void DailyController::checkDoneInMonth() {
+    const int solved = m_records.getNumberGameInMonth(CurrentMonth);
+    if (solved == 10 || solved == 20) ShowCupWin(solved);
+}
 
 }  // namespace tp

@@ -1,10 +1,22 @@
-// The daily challenge screen: for now a panel with real show and hide, a back
-// button and a Play button that deals a daily deal; its calendar comes with
-// later work. It is shown over the home screen.
+// The daily challenge screen: a month of day cells, the selected day's panel
+// with its Play or Replay button, the month's and the year's counts, the cup,
+// the arrows between the viewable months, the cup popup, the month result
+// popup, the cup celebration and the trophy button. It also starts the chosen
+// day's deal and records its win in the calendar (daily_records.h).
+//
+// The controller is split over two files: daily_controller.cpp (creation,
+// start-up, the day's deal and its result, the month announcements) and
+// daily_screen.cpp (drawing the screen, its buttons and its layout).
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "daily/daily_host.h"
+#include "daily/daily_records.h"
+#include "daily/day_controller.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
@@ -13,26 +25,144 @@
 
 namespace tp {
 
+class TrophyController;
+
+// One row of the daily screen's layout table.
+struct DailyLayout {
+    Vec2 popUpPosition;
+    float popUpScale = 1;
+    Vec2 bottomPosition;
+    float bottomScale = 1;
+    Vec2 bottomSize;
+};
+DailyLayout DailyPortraitLayout(DailyShape shape);
+DailyLayout DailyLandscapeLayout(DailyShape shape);
+
+inline const Color kReplayButtonColor = Color::FromBytes(255, 0, 0, 255);
+inline const Color kPlayButtonColor = Color::FromBytes(34, 189, 219, 255);
+inline const Color kArrowEnabledColor = Color::FromBytes(255, 255, 255, 255);
+inline const Color kArrowDisabledColor = Color::FromBytes(133, 133, 133, 255);
+
+inline constexpr const char* kPreviousMonthWarning =
+    "You cannot view any additional months at this time.";
+inline constexpr const char* kNextMonthWarning = "You cannot view a month in the future.";
+
 class DailyController {
 public:
+    // Finds the screen's elements (an Error names any that is missing) and its
+    // day cells under "AllDayHolder"; `records` is the calendar, created before.
     static Result<std::unique_ptr<DailyController>> Create(Platform& platform, Element& screen,
-                                                           const SceneConfig& config);
+                                                           const SceneConfig& config,
+                                                           DailyRecords& records,
+                                                           TrophyController& trophy,
+                                                           DailyHost& host);
+    ~DailyController();
+    DailyController(const DailyController&) = delete;
+    DailyController& operator=(const DailyController&) = delete;
+
     void RegisterHandlers(HandlerRegistry& handlers);
+    // Once every controller exists: today, the first month drawn, the counts,
+    // the default day and the trophy tiles.
+    void StartUp();
 
-    // `isWin`: shown after a won daily deal (the calendar then marks the day).
-    void ShowDaily(bool isWin);
-    void HideDaily();
+    // ---- the records' operations ---------------------------------------------
+    bool isPlayCompleteDaily(int day) const { return m_records.isPlayCompleteDaily(day); }
+    int getNumberGameInMonth(int month) const { return m_records.getNumberGameInMonth(month); }
+    std::array<int, 3> getNumOfGameInMonth(int month) const {
+        return m_records.getNumOfGameInMonth(month);
+    }
+    int getTotalGameComplete() { return m_records.getTotalGameComplete(); }
+    int getFirstInstall() const { return m_records.getFirstInstall(); }
+    int getMonthFirstInstall() const { return m_records.getMonthFirstInstall(); }
+    void saveDaily(int time, int star);
+    void setNextDaily();
+    void setCurrentDaily(int day) { CurrentDaily = day; }
+    int getCurrentDaily() const { return CurrentDaily; }
     void onButtonPlayClick();
-    void OnBackClick();
-    // Records a won daily deal; the calendar comes with later work.
-    void saveDaily(int time, int stars);
+    void initDailyPlayGame();
+    void checkNewMonth();
+    void checkDoneInMonth();
 
-    Element* Alpha = nullptr;
-    int CurrentDaily = 0;  // day of the year chosen, 1 = 1 January; 0 none yet
+    // ---- the screen (daily_screen.cpp) ----------------------------------------
+    void ShowDaily(bool isDone);
+    void HideDaily();
+    void GetMonthDate(int month, bool isReset);
+    void Reset();
+    void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);
+    void showCup();
+    void OnChangeClick(bool isLeft);
+    void ShowWaring(bool isLeft);
+    void showCupInfo();
+    void onButtonCupClick();
+    void onButtonOkClick();
+    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth);
+    void onButtonCloseCupPopUpInfo();
+    void ShowCupWin(int count);
+    void onButtonTrophyClick();
+    void onButtonCloseClick();
+    void onButtonBackClick();
+    void OnThisButtonClick(DayController& cell);
+    void changeOrient();
+    void OnScreenSizeChanged(ScreenSize size);
+
+    DailyRecords& Records() { return m_records; }
+    const DailyRecords& Records() const { return m_records; }
+    // The date of day-of-year `day` of the current year.
+    LocalDateTime DateOfDay(int day) const;
+
+    // ---- state ---------------------------------------------------------------
+    int CurrentDaily = -1;  // day of the year selected
+    int CurrentMonth = 1;   // the month shown
+    int MaxMonth = 1;       // the last viewable month, taken at start-up
+    int Today = 1;          // day of the month, taken when the screen opens
+    int monthFirstInstall = 1;
+    bool IsShowing = false;
+
+    // ---- elements of the screen ------------------------------------------------
+    Element* Alpha = nullptr;  // the screen's opacity group
+    Element* AllDayHolder = nullptr;
+    std::vector<DayController> AllDay;
+    Element* TextMonth = nullptr;
+    Element* Left = nullptr;
+    Element* Right = nullptr;
+    Element* CurrentDate = nullptr;
+    Element* Solved = nullptr;
+    Element* ButtonPlay = nullptr;
+    Element* ButtonPlayText = nullptr;
+    Element* ThisMonth = nullptr;
+    Element* AllTime = nullptr;
+    Element* Cup = nullptr;
+    Element* popUpCup = nullptr;
+    Element* BroneText = nullptr;
+    Element* SilverText = nullptr;
+    Element* GoldText = nullptr;
+    Element* Warning = nullptr;
+    Element* PopUpCupInfo = nullptr;
+    Element* Month = nullptr;
+    Element* CupPopUp = nullptr;
+    Element* Info = nullptr;
+    Element* CupWin = nullptr;
+    Element* PopUp = nullptr;
+    Element* BGBottom = nullptr;
+    Element* RectBGBottom = nullptr;
+    TrophyController& Trophy;
+
+    // ---- configuration ---------------------------------------------------------
+    float TimeShowCupWin = 2.5f;  // seconds before the cup celebration fades
+    float TimeFadeCupWin = 0.5f;
 
 private:
-    DailyController(Platform& platform, Element& screen) : Alpha(&screen), m_platform(platform) {}
+    DailyController(Platform& platform, Element& screen, DailyRecords& records,
+                    TrophyController& trophy, DailyHost& host);
+    Result<bool> FindElements(Element& screen, const SceneConfig& config);
+    void ApplyLayout(const DailyLayout& layout);
+    void TintArrows();
+    LocalDateTime Now() const;
+    int TodayOfYear() const;
+
     Platform& m_platform;
+    DailyRecords& m_records;
+    DailyHost& m_host;
 };
 
 }  // namespace tp

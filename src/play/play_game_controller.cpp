@@ -61,7 +61,7 @@ PlayGameController::~PlayGameController() {
     loop.routines.StopAll(this);
     loop.timers.Cancel(this);
     loop.tweens.Kill(this);
-    for (Element* element : {Drop1, Drop2, Hint1, Hint2, HintObject})
+    for (Element* element : {Drop1, Drop2, Hint1, Hint2, HintObject, DailyObj})
         if (element) loop.tweens.Kill(element);
     if (DropHolder)
         for (const auto& child : DropHolder->Children()) loop.tweens.Kill(child.get());
@@ -92,6 +92,7 @@ void PlayGameController::ReadConfig(const SceneConfig& config) {
     TIME_ANIM = config.GetFloat(kController, "TIME_ANIM", TIME_ANIM);
     jumpHeight = config.GetFloat(kController, "jumpHeight", jumpHeight);
     TimeBlinkDraw = config.GetFloat(kController, "TimeBlinkDraw", TimeBlinkDraw);
+    TimeDelayHideDaily = config.GetFloat(kController, "TimeDelayHideDaily", TimeDelayHideDaily);
     // A rate of 0 or less would put every win into one band and break the score.
     if (TIME_RATE < 1) TIME_RATE = 60;
 
@@ -136,6 +137,7 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
     GameBox = look.Get("GameBox");
     DrawBox = look.Get("DrawBox");
     DailyObj = look.Get("DailyObj");
+    DailyText = look.Get("DailyText", Needs::Text);
     if (!look.Ok()) return look.Failure();
     if (Result<bool> layout = CheckLayoutElements(); !layout) return layout.Failure();
 

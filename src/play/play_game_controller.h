@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/anim/routine.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
@@ -96,8 +98,15 @@ public:
     void AddTime();
     // The reward screen comes later: for now the result popup is shown.
     void UnlockReward(const MapData& record);
-    // The celebration comes later: for now it ends at once.
+    // Runs the win celebration set in `winAnimation`; without one the next deal
+    // starts at once.
     void ShowWinAnim();
+    std::function<void()> winAnimation;
+
+    // ---- the daily banner (play_daily_banner.cpp) -----------------------------
+    // "Playing Daily Challenge 3/7/2026" for two seconds.
+    void showDaily(const LocalDateTime& date);
+    void delayHideDaily();
 
     // ---- undo ------------------------------------------------------------------
     void AddNewAction(int type, CardController* firstItem, CardController* secondItem,
@@ -156,6 +165,7 @@ public:
     float TIME_ANIM = 0.4f;
     float jumpHeight = 200;
     float TimeBlinkDraw = 5;
+    float TimeDelayHideDaily = 2;
 
     // ---- elements of the screen -----------------------------------------------
     Element* PlayGame = nullptr;  // the panel (its opacity group)
@@ -192,7 +202,8 @@ public:
     Element* Right = nullptr;
     Element* GameBox = nullptr;
     Element* DrawBox = nullptr;
-    Element* DailyObj = nullptr;
+    Element* DailyObj = nullptr;  // the daily banner
+    Element* DailyText = nullptr;
 
 private:
     explicit PlayGameController(Platform& platform);

@@ -283,6 +283,10 @@ void PlayGameController::UnlockReward(const MapData&) {
 }
 
 void PlayGameController::ShowWinAnim() {
+    if (winAnimation) {
+        winAnimation();
+        return;
+    }
     ShowAds = true;
     NewGame();
 }

@@ -3,13 +3,17 @@
 // because its creation writes the first-run defaults the others read.
 #include "shell/game.h"
 
+#include "daily/daily_controller.h"
+#include "daily/daily_records.h"
+#include "daily/daily_shell_link.h"
+#include "daily/trophy_controller.h"
+#include "daily/win_celebration.h"
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "daily/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"
@@ -23,13 +27,13 @@
 namespace tp {
 namespace {
 
-// Drawing order: the home screen at the bottom, the daily screen over it, the
-// play screen, settings and pickers, and the loading screen over everything.
-// The result popup and the rating prompt are moved into the play screen once
-// loaded (see AttachPopups).
+// Drawing order: the home screen at the bottom, the daily screen over it and
+// the trophy screen over that, the play screen, settings and pickers, and the loading screen over
+// everything. The result popup and the rating prompt are moved into the play screen once loaded
+// (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",       "map",      "daily", "play", "setting", "cardpack",
-    "background", "cardface", "popup", "rate", "loading",
+    "home",     "map",        "daily",    "trophy", "play", "setting",
+    "cardpack", "background", "cardface", "popup",  "rate", "loading",
 };
 
 const SceneConfig kNoConfig;
@@ -47,7 +51,11 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 Game::~Game() {
     m_rateGame.reset();
     m_rate.reset();
+    m_celebration.reset();
     m_daily.reset();
+    m_trophy.reset();
+    m_dailyLink.reset();
+    m_dailyRecords.reset();
     m_cardFace.reset();
     m_backGround.reset();
     m_cardPack.reset();
@@ -79,6 +87,7 @@ Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
     game->RegisterHandlers();
     game->m_sceneManager->StartUp();
     game->m_home->StartUp();
+    game->m_daily->StartUp();
     return game;
 }
 
@@ -149,7 +158,6 @@ Result<bool> Game::CreateControllers() {
     make(m_loading, "loading");
     make(m_home, "home");
     make(m_map, "map");
-    make(m_daily, "daily");
     make(m_play, "play");
     make(m_setting, "setting");
     make(m_cardPack, "cardpack");
@@ -159,6 +167,7 @@ Result<bool> Game::CreateControllers() {
     make(m_rate, "rate");
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
+    if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
 
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
@@ -172,6 +181,33 @@ Result<bool> Game::CreateControllers() {
     m.popUpRateController = m_rate.get();
     m.dailyController = m_daily.get();
     AttachPopups();
+    return true;
+}
+
+// The daily calendar is created or rolled over before the screens that show it.
+// The daily screens and the win celebration reach the shell and the play screen
+// through one link.
+Result<bool> Game::CreateDailyScreens() {
+    m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
+    m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio);
+    const auto failed = [this](std::string_view file, const Error& error) {
+        for (const LoadedScene& s : m_scenes)
+            if (s.file == file) return Error{s.path + ": " + error.message};
+        return error;
+    };
+    auto trophy =
+        TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
+    if (!trophy) return failed("trophy", trophy.Failure());
+    m_trophy = trophy.Take();
+    auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
+                                         *m_dailyRecords, *m_trophy, *m_dailyLink);
+    if (!daily) return failed("daily", daily.Failure());
+    m_daily = daily.Take();
+    auto celebration =
+        WinCelebration::Create(m_platform, *ScreenRoot("play"), *m_play, *m_dailyLink);
+    if (!celebration) return failed("play", celebration.Failure());
+    m_celebration = celebration.Take();
+    m_play->winAnimation = [this] { m_celebration->ShowWinAnim(); };
     return true;
 }
 
@@ -197,6 +233,7 @@ void Game::RegisterHandlers() {
     m_home->RegisterHandlers(handlers);
     m_map->RegisterHandlers(handlers);
     m_daily->RegisterHandlers(handlers);
+    m_trophy->RegisterHandlers(handlers);
     m_play->RegisterHandlers(handlers);
     m_setting->RegisterHandlers(handlers);
     m_cardPack->RegisterHandlers(handlers);

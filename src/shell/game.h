@@ -27,6 +27,10 @@ class CardPackController;
 class BackGroundController;
 class CardFaceController;
 class DailyController;
+class DailyRecords;
+class DailyShellLink;
+class TrophyController;
+class WinCelebration;
 class PopUpRateController;
 class RateGameController;
 
@@ -53,6 +57,8 @@ public:
     BackGroundController& backGroundController() { return *m_backGround; }
     CardFaceController& cardFaceController() { return *m_cardFace; }
     DailyController& dailyController() { return *m_daily; }
+    TrophyController& trophyController() { return *m_trophy; }
+    WinCelebration& winCelebration() { return *m_celebration; }
     PopUpRateController& popUpRateController() { return *m_rate; }
     RateGameController& rateGameController() { return *m_rateGame; }
 
@@ -64,6 +70,7 @@ private:
     explicit Game(Platform& platform);
     Result<bool> LoadScenes();
     Result<bool> CreateControllers();
+    Result<bool> CreateDailyScreens();
     template <typename Controller>
     Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
     void AttachPopups();
@@ -98,7 +105,11 @@ private:
     std::unique_ptr<CardPackController> m_cardPack;
     std::unique_ptr<BackGroundController> m_backGround;
     std::unique_ptr<CardFaceController> m_cardFace;
+    std::unique_ptr<DailyRecords> m_dailyRecords;
+    std::unique_ptr<DailyShellLink> m_dailyLink;
+    std::unique_ptr<TrophyController> m_trophy;
     std::unique_ptr<DailyController> m_daily;
+    std::unique_ptr<WinCelebration> m_celebration;
     std::unique_ptr<PopUpRateController> m_rate;
     std::unique_ptr<RateGameController> m_rateGame;
 };

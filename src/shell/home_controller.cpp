@@ -2,10 +2,10 @@
 // landscape with its variants for the screen's shape.
 #include "shell/home_controller.h"
 
+#include "daily/daily_controller.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
-#include "daily/daily_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
 #include "shell/scene_lookup.h"

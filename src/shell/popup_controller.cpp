@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <span>
 
+#include "daily/daily_controller.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
-#include "daily/daily_controller.h"
 #include "shell/map_data.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/scene_lookup.h"

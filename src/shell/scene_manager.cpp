@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "daily/daily_controller.h"
 #include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "daily/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"

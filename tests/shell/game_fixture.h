@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "daily/daily_controller.h"
 #include "play/play_game_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "daily/daily_controller.h"
 #include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"

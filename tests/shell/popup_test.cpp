@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "../play/play_fixture.h"
-#include "platform/ui/handlers.h"
 #include "daily/daily_controller.h"
+#include "platform/ui/handlers.h"
 #include "shell/popup_controller.h"
 #include "shell/user_data.h"
 
@@ -188,6 +188,7 @@ TEST_F(PopupTest, AFirstArcadeWinRecordsItsStarsAndOpensTheNextLevel) {
     Click(Popup().Next);
     EXPECT_FALSE(Popup().IsShown());
     EXPECT_EQ(Manager().CurrentLevel, 1);
+    Seconds(7.1);  // the win celebration
     EXPECT_EQ(Play().CurrentLevel, 2) << "Next deals level 2";
 }
 

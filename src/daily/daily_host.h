@@ -1,0 +1,46 @@
+// Everything the daily screens and the win celebration need of the rest of the
+// game, in one place: the application controller's mode, slot, orientation and
+// screen shape, the home and play screens, the back action and sound. The game
+// implements it (daily_shell_link.h); tests may implement it alone.
+#pragma once
+
+#include "platform/clock.h"
+
+namespace tp {
+
+// The application controller's orientation setting: Auto 0, Portrait 1,
+// Landscape 2.
+enum class DailyOrient { Auto = 0, Portrait = 1, Landscape = 2 };
+
+// The screen-shape flags of the application controller.
+struct DailyShape {
+    bool IsS8_1 = false;
+    bool IsS8_2 = false;
+    bool IsS8_3 = false;
+};
+
+class DailyHost {
+public:
+    virtual ~DailyHost() = default;
+
+    // The mode becomes Daily; the saved-game slot in force.
+    virtual void EnterDailyMode() = 0;
+    virtual int SavedGameSlot() = 0;
+    virtual DailyOrient OrientMode() = 0;
+    virtual DailyShape Shape() = 0;
+
+    virtual void HideHome() = 0;
+    // The play screen's ShowPlayGame.
+    virtual void ShowPlayGame(bool isSetting, bool isNewGame) = 0;
+    // The play screen's daily banner for `date`.
+    virtual void ShowDailyBanner(const LocalDateTime& date) = 0;
+    // The device's back action.
+    virtual void BackAction() = 0;
+    // Puts the orientation setting in force on the screen again.
+    virtual void ApplyStoredOrientation() = 0;
+
+    virtual void PlayButtonSound() = 0;
+    virtual void PlaySortSound() = 0;
+};
+
+}  // namespace tp

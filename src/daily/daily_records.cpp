@@ -1,0 +1,103 @@
+// The daily calendar's life in the preferences store.
+#include "daily/daily_records.h"
+
+#include <algorithm>
+
+namespace tp {
+
+DailyRecords::DailyRecords(Preferences& prefs, Clock& clock) : m_prefs(prefs), m_clock(clock) {
+    initTotalDay();
+    initKeyCalendar();
+    getCalendarData();
+    checkDateTime();
+    getTotalGameComplete();
+}
+
+int DailyRecords::Year() const {
+    return m_clock.Now().year;
+}
+
+void DailyRecords::initTotalDay() {
+    totalDay = IsLeapYear(Year()) ? 366 : 365;
+}
+
+void DailyRecords::initKeyCalendar() {
+    const LocalDateTime now = m_clock.Now();
+    if (!m_prefs.HasKey(kCalendarKey))
+        m_prefs.SetString(kCalendarKey, FormatCalendar(FreshCalendar(totalDay)));
+    if (!m_prefs.HasKey(kCurrentYearKey)) m_prefs.SetInt(kCurrentYearKey, now.year);
+    if (!m_prefs.HasKey(kFirstInstallKey)) m_prefs.SetInt(kFirstInstallKey, now.month);
+}
+
+// A stored text too short for the year reads its missing days as unsolved; they
+// are written with the rest at the next save.
+void DailyRecords::getCalendarData() {
+    mData = ParseCalendar(m_prefs.GetString(kCalendarKey), totalDay);
+}
+
+// Only a later year starts a new calendar; a clock set back keeps the stored one.
+void DailyRecords::checkDateTime() {
+    const int year = Year();
+    if (m_prefs.GetInt(kCurrentYearKey) >= year) return;
+    m_prefs.SetInt(kCurrentYearKey, year);
+    m_prefs.SetInt(kFirstInstallKey, 1);
+    resetData();
+}
+
+void DailyRecords::resetData() {
+    mData = FreshCalendar(totalDay);
+    saveData();
+}
+
+void DailyRecords::saveData() {
+    m_prefs.SetString(kCalendarKey, FormatCalendar(mData));
+}
+
+bool DailyRecords::isPlayCompleteDaily(int day) const {
+    return day >= 1 && day <= static_cast<int>(mData.size()) &&
+           mData[static_cast<std::size_t>(day - 1)].Solved();
+}
+
+MonthSummary DailyRecords::Summary(int month) const {
+    return SummaryOfMonth(mData, Year(), month);
+}
+
+int DailyRecords::getNumberGameInMonth(int month) const {
+    return Summary(month).solved;
+}
+
+std::array<int, 3> DailyRecords::getNumOfGameInMonth(int month) const {
+    const MonthSummary summary = Summary(month);
+    return {summary.solved, summary.cup, summary.days};
+}
+
+int DailyRecords::getTotalGameComplete() {
+    totalGameComplete = CountSolved(mData, 1, totalDay);
+    return totalGameComplete;
+}
+
+int DailyRecords::getFirstInstall() const {
+    return m_prefs.GetInt(kFirstInstallKey);
+}
+
+// A day beyond the stored entries (the game left open across New Year) grows
+// the calendar to hold it.
+void DailyRecords::RecordWin(int day, int time, int star) {
+    if (day < 1) return;
+    if (day > static_cast<int>(mData.size())) mData.resize(static_cast<std::size_t>(day));
+    DayEntry& entry = mData[static_cast<std::size_t>(day - 1)];
+    entry.flag = "1";
+    entry.time = std::max(time, 0);
+    if (star > entry.stars) entry.stars = std::min(star, kMaxDayStars);
+    saveData();
+    getTotalGameComplete();
+}
+
+int DailyRecords::DefaultDay(int month) const {
+    const LocalDateTime now = m_clock.Now();
+    const int today = DayOfYear(now.year, now.month, now.day);
+    const int first = month >= 1 && month <= 12 ? DayOfYear(now.year, month, 1) : today;
+    return tp::DefaultDay(mData, first, today);
+}
+
+}  // namespace tp

@@ -1,0 +1,60 @@
+// The daily calendar kept in the preferences store: created at the first start,
+// replaced at the first start of a new year, read into memory and written back
+// whole after every recorded win. It also answers the month and year counts the
+// daily and trophy screens show.
+#pragma once
+
+#include <array>
+
+#include "daily/daily_rules.h"
+#include "platform/clock.h"
+#include "platform/prefs.h"
+#include "records/daily_calendar.h"
+
+namespace tp {
+
+class DailyRecords {
+public:
+    // The creation steps: the year's length, the three keys when missing, the
+    // stored calendar, and the roll-over into a later year.
+    DailyRecords(Preferences& prefs, Clock& clock);
+
+    bool isPlayCompleteDaily(int day) const;
+    int getNumberGameInMonth(int month) const;
+    // The month's solved days, its cup and its length.
+    std::array<int, 3> getNumOfGameInMonth(int month) const;
+    MonthSummary Summary(int month) const;
+    // Counts the year's solved days again and keeps the count.
+    int getTotalGameComplete();
+    int TotalGameComplete() const { return totalGameComplete; }
+    int getFirstInstall() const;
+    int getMonthFirstInstall() const { return getFirstInstall(); }
+
+    // Records a win of day-of-year `day`: flag 1, the time, the best stars;
+    // saved at once. A day before 1 January records nothing.
+    void RecordWin(int day, int time, int star);
+
+    // The default day to offer: the newest unsolved day of `month` up to today.
+    int DefaultDay(int month) const;
+
+    void initTotalDay();
+    void initKeyCalendar();
+    void getCalendarData();
+    void checkDateTime();
+    void resetData();
+    void saveData();
+
+    const Calendar& Data() const { return mData; }
+    int TotalDay() const { return totalDay; }
+    // The clock's year: every month is counted in it.
+    int Year() const;
+
+private:
+    Preferences& m_prefs;
+    Clock& m_clock;
+    Calendar mData;
+    int totalDay = 365;
+    int totalGameComplete = 0;
+};
+
+}  // namespace tp

@@ -1,0 +1,96 @@
+// The daily challenge's rules on plain numbers.
+#include "daily/daily_rules.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+
+namespace tp {
+namespace {
+
+bool IsCountedDay(const Calendar& calendar, int dayOfYear) {
+    return dayOfYear >= 1 && dayOfYear <= static_cast<int>(calendar.size()) &&
+           calendar[static_cast<std::size_t>(dayOfYear - 1)].Counted();
+}
+
+bool IsSolvedDay(const Calendar& calendar, int dayOfYear) {
+    return dayOfYear >= 1 && dayOfYear <= static_cast<int>(calendar.size()) &&
+           calendar[static_cast<std::size_t>(dayOfYear - 1)].Solved();
+}
+
+}  // namespace
+
+std::string MonthName(int month) {
+    if (month < 1 || month > 12) return "";
+    return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+CUPTYPE CupTypeFor(int solved, int daysInMonth) {
+    if (solved >= daysInMonth && daysInMonth > 0) return Gold;
+    if (solved >= 20) return Silver;
+    if (solved >= 10) return Brone;
+    return None;
+}
+
+int CountSolved(const Calendar& calendar, int first, int count) {
+    int solved = 0;
+    for (int day = first; day < first + count; ++day)
+        if (IsCountedDay(calendar, day)) ++solved;
+    return solved;
+}
+
+MonthSummary SummaryOfMonth(const Calendar& calendar, int year, int month) {
+    if (month < 1 || month > 12) return {};
+    const int days = DaysInMonth(year, month);
+    const int solved = CountSolved(calendar, DayOfYear(year, month, 1), days);
+    return {solved, CupTypeFor(solved, days), days};
+}
+
+Color CupTint(int cup) {
+    switch (cup) {
+        case Brone:
+            return Color::FromBytes(255, 133, 0, 255);
+        case Silver:
+            return Color::FromBytes(255, 255, 255, 255);
+        case Gold:
+            return Color::FromBytes(228, 248, 104, 255);
+        default:
+            return Color::FromBytes(255, 255, 255, 110);
+    }
+}
+
+Color CupProgressColor(int solved, int daysInMonth) {
+    if (solved <= 9) return Color::FromBytes(0, 0, 0, 114);
+    if (solved <= 19) return Color::FromBytes(120, 76, 76, 255);
+    if (solved < daysInMonth) return Color::FromBytes(199, 178, 178, 255);
+    return Color::FromBytes(255, 255, 255, 255);
+}
+
+std::string MonthReport(int solved, int days) {
+    std::string report = "Solved " + std::to_string(solved) + " out of " + std::to_string(days);
+    if (solved <= 9) return report + "\n" + std::to_string(10 - solved) + " until Bronze";
+    if (solved <= 19) return report + "\n" + std::to_string(20 - solved) + " until Silver";
+    if (solved < days) return report + "\n" + std::to_string(days - solved) + " until Gold";
+    return report + "\nGold is earned";
+}
+
+// The lines of the cups already won read "0 until" with the cup's own spelling.
+std::array<std::string, 3> CupInfoLines(int solved, int daysInMonth) {
+    const auto until = [](int left, const char* cup) {
+        return std::to_string(std::max(left, 0)) + " until " + cup;
+    };
+    std::array<std::string, 3> lines{until(10 - solved, "Bronze"), until(20 - solved, "Silver"),
+                                     until(daysInMonth - solved, "Gold")};
+    if (solved >= 10) lines[0] = "0 until Brone";
+    if (solved >= 20) lines[1] = "0 until Silver";
+    if (solved >= daysInMonth) lines[2] = "0 until Gold";
+    return lines;
+}
+
+int DefaultDay(const Calendar& calendar, int firstOfMonth, int today) {
+    for (int day = today; day >= firstOfMonth; --day)
+        if (!IsSolvedDay(calendar, day)) return day;
+    return today;
+}
+
+}  // namespace tp

@@ -1,0 +1,251 @@
+// The daily screen itself: opening and closing it, the month grid, the day
+// panel and the counts, the arrows, the popups, the cup celebration and the
+// layout for portrait and landscape.
+#include "daily/daily_controller.h"
+#include "daily/trophy_controller.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+// The 3 : 4 portrait shrinks both panels.
+DailyLayout DailyPortraitLayout(DailyShape shape) {
+    if (shape.IsS8_3) return {{3, 200}, 0.8f, {3, -200}, 0.7f, {740, 450}};
+    return {{3, 230}, 1, {3, -230}, 1, {740, 450}};
+}
+
+// The tall landscapes shrink both panels and lift the day panel.
+DailyLayout DailyLandscapeLayout(DailyShape shape) {
+    if (shape.IsS8_1 || shape.IsS8_2) return {{-270, -110}, 0.85f, {370, -50}, 0.85f, {515, 450}};
+    return {{-270, -110}, 1, {370, -85}, 1, {515, 450}};
+}
+
+// ---- opening and closing ------------------------------------------------------------
+
+void DailyController::ShowDaily(bool isDone) {
+    PopUpCupInfo->active = false;
+    popUpCup->active = false;
+    Trophy.HideTrophy();
+
+    const LocalDateTime now = Now();
+    CurrentMonth = now.month;
+    CurrentDaily = TodayOfYear();
+    Today = now.day;
+
+    ShowScreen(*Alpha);
+    IsShowing = true;
+    changeOrient();
+    setNextDaily();
+    GetMonthDate(CurrentMonth, false);
+    checkNewMonth();
+    TintArrows();
+    if (isDone) checkDoneInMonth();
+}
+
+// The trophy screen is opened over this one and goes with it.
+void DailyController::HideDaily() {
+    HideScreen(*Alpha);
+    IsShowing = false;
+    Trophy.HideTrophy();
+}
+
+// ---- the month grid -----------------------------------------------------------------
+
+void DailyController::GetMonthDate(int month, bool isReset) {
+    showCup();
+    TextMonth->text->text = MonthName(month);
+    if (month < 1 || month > 12) return;
+    const int year = Now().year;
+    const int days = DaysInMonth(year, month);
+    const int first = DayOfYear(year, month, 1);
+    const int weekday = Weekday(year, month, 1);
+    for (int i = 0; i < static_cast<int>(AllDay.size()); ++i) {
+        DayController& cell = AllDay[static_cast<std::size_t>(i)];
+        const int dayOfMonth = i - weekday + 1;
+        if (i < weekday || dayOfMonth > days) {
+            cell.SetShown(false);
+            continue;
+        }
+        cell.SetShown(true);
+        const int dayOfYear = first + dayOfMonth - 1;
+        const bool future = CurrentMonth == MaxMonth && dayOfMonth > Today;
+        const bool complete = isPlayCompleteDaily(dayOfYear);
+        cell.SetData(dayOfMonth, future, dayOfYear, complete);
+        if (!isReset && dayOfYear == CurrentDaily) {
+            cell.ColorBlock(kSelectedDayColor);
+            cell.selected = true;
+            ShowDailyDay(dayOfYear, dayOfMonth, complete, future);
+        }
+    }
+}
+
+void DailyController::Reset() {
+    GetMonthDate(CurrentMonth, true);
+}
+
+void DailyController::OnThisButtonClick(DayController& cell) {
+    m_host.PlayButtonSound();
+    GetMonthDate(CurrentMonth, true);
+    cell.ColorBlock(kSelectedDayColor);
+    cell.selected = true;
+    ShowDailyDay(cell.currentDay, cell.day, cell.isComplete, cell.isBlock);
+}
+
+// ---- the day panel and the counts ---------------------------------------------------
+
+void DailyController::ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock) {
+    CurrentDaily = day;
+    Solved->text->text = isComplete ? "Solved" : "Unsolved";
+    ButtonPlayText->text->text = isComplete ? "Replay" : "Play";
+    ButtonPlay->image->color = isComplete ? kReplayButtonColor : kPlayButtonColor;
+    ButtonPlay->button->enabled = isComplete || !isBlock;
+    CurrentDate->text->text = MonthName(CurrentMonth) + " " + std::to_string(dayOfMonth);
+}
+
+void DailyController::showCup() {
+    const MonthSummary month = m_records.Summary(CurrentMonth);
+    ThisMonth->text->text = "This Month: " + std::to_string(month.solved);
+    AllTime->text->text = "All Time: " + std::to_string(m_records.TotalGameComplete());
+    Cup->image->color = CupProgressColor(month.solved, month.days);
+}
+
+// ---- month navigation -----------------------------------------------------------------
+
+void DailyController::OnChangeClick(bool isLeft) {
+    m_host.PlayButtonSound();
+    if (isLeft) {
+        if (monthFirstInstall < CurrentMonth) {
+            --CurrentMonth;
+            GetMonthDate(CurrentMonth, false);
+        } else {
+            ShowWaring(true);
+        }
+    } else if (CurrentMonth < MaxMonth) {
+        ++CurrentMonth;
+        GetMonthDate(CurrentMonth, false);
+    } else {
+        ShowWaring(false);
+    }
+    TintArrows();
+}
+
+// The arrows stay pressable at the limits; only their tint tells.
+void DailyController::TintArrows() {
+    Left->image->color =
+        CurrentMonth > monthFirstInstall ? kArrowEnabledColor : kArrowDisabledColor;
+    Right->image->color = CurrentMonth == MaxMonth ? kArrowDisabledColor : kArrowEnabledColor;
+}
+
+// ---- the popups -----------------------------------------------------------------------
+
+void DailyController::ShowWaring(bool isLeft) {
+    BroneText->active = false;
+    SilverText->active = false;
+    GoldText->active = false;
+    Warning->active = true;
+    Warning->text->text = isLeft ? kPreviousMonthWarning : kNextMonthWarning;
+    popUpCup->active = true;
+}
+
+void DailyController::showCupInfo() {
+    BroneText->active = true;
+    SilverText->active = true;
+    GoldText->active = true;
+    Warning->active = false;
+    popUpCup->active = true;
+    const MonthSummary month = m_records.Summary(CurrentMonth);
+    const std::array<std::string, 3> lines = CupInfoLines(month.solved, month.days);
+    BroneText->text->text = lines[0];
+    SilverText->text->text = lines[1];
+    GoldText->text->text = lines[2];
+}
+
+void DailyController::onButtonCupClick() {
+    m_host.PlayButtonSound();
+    showCupInfo();
+}
+
+void DailyController::onButtonOkClick() {
+    m_host.PlayButtonSound();
+    popUpCup->active = false;
+}
+
+void DailyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
+                                     int dayOfMonth) {
+    Month->text->text = month;
+    CupPopUp->image->color = CupTint(cupType);
+    Info->text->text = MonthReport(numOfGame, dayOfMonth);
+}
+
+void DailyController::onButtonCloseCupPopUpInfo() {
+    m_host.PlayButtonSound();
+    PopUpCupInfo->active = false;
+}
+
+// Shown, and faded out after a while; it runs to its end even if the screen closes.
+void DailyController::ShowCupWin(int count) {
+    Tweener& tweens = m_platform.loop.tweens;
+    tweens.Kill(CupWin);
+    tweens.Kill(this);
+    const int cup = count == 10 ? Brone : count == 20 ? Silver : Gold;
+    CupWin->image->color = CupTint(cup);
+    CupWin->active = true;
+    tweens.DelayedCall(this, TimeShowCupWin, [this, &tweens] {
+        tweens.FadeImage(*CupWin, 0, TimeFadeCupWin).OnComplete([this] { CupWin->active = false; });
+    });
+}
+
+// ---- the other buttons ----------------------------------------------------------------
+
+void DailyController::onButtonTrophyClick() {
+    m_host.PlayButtonSound();
+    Trophy.ShowTrophy();
+}
+
+void DailyController::onButtonCloseClick() {
+    m_host.PlayButtonSound();
+    HideDaily();
+}
+
+void DailyController::onButtonBackClick() {
+    m_host.PlayButtonSound();
+    m_host.BackAction();
+}
+
+// ---- layout ---------------------------------------------------------------------------
+
+void DailyController::changeOrient() {
+    if (!IsShowing) return;
+    const DailyShape shape = m_host.Shape();
+    switch (m_host.OrientMode()) {
+        case DailyOrient::Auto: {
+            const ScreenSize size = m_platform.screen.Size();
+            ApplyLayout(size.width >= size.height ? DailyLandscapeLayout(shape)
+                                                  : DailyPortraitLayout(shape));
+            break;
+        }
+        case DailyOrient::Portrait:
+            ApplyLayout(DailyPortraitLayout(shape));
+            break;
+        default:
+            ApplyLayout(DailyLandscapeLayout(shape));
+    }
+}
+
+// Only the setting that follows the device lays the screen out anew.
+void DailyController::OnScreenSizeChanged(ScreenSize size) {
+    if (!IsShowing || m_host.OrientMode() != DailyOrient::Auto) return;
+    if (size.width == 0 || size.height == 0) return;
+    const DailyShape shape = m_host.Shape();
+    ApplyLayout(size.width >= size.height ? DailyLandscapeLayout(shape)
+                                          : DailyPortraitLayout(shape));
+}
+
+void DailyController::ApplyLayout(const DailyLayout& layout) {
+    PopUp->SetLocalPosition(layout.popUpPosition);
+    PopUp->scale = {layout.popUpScale, layout.popUpScale};
+    BGBottom->SetLocalPosition(layout.bottomPosition);
+    BGBottom->scale = {layout.bottomScale, layout.bottomScale};
+    RectBGBottom->SetSize(layout.bottomSize);
+}
+
+}  // namespace tp

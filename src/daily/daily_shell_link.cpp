@@ -1,0 +1,56 @@
+// The daily host on the application controller, the home and play screens and
+// the sound controller.
+#include "daily/daily_shell_link.h"
+
+#include "play/play_game_controller.h"
+#include "shell/audio_controller.h"
+#include "shell/home_controller.h"
+#include "shell/scene_manager.h"
+
+namespace tp {
+
+void DailyShellLink::EnterDailyMode() {
+    m_manager.m_GameMode = SceneManager::Daily;
+}
+
+int DailyShellLink::SavedGameSlot() {
+    return m_manager.GameModeSave;
+}
+
+DailyOrient DailyShellLink::OrientMode() {
+    return static_cast<DailyOrient>(m_manager.OrientMode);
+}
+
+DailyShape DailyShellLink::Shape() {
+    return {m_manager.IsS8_1, m_manager.IsS8_2, m_manager.IsS8_3};
+}
+
+void DailyShellLink::HideHome() {
+    m_home.HideHome();
+}
+
+void DailyShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
+    m_play.ShowPlayGame(isSetting, isNewGame);
+}
+
+void DailyShellLink::ShowDailyBanner(const LocalDateTime& date) {
+    m_play.showDaily(date);
+}
+
+void DailyShellLink::BackAction() {
+    m_manager.OnButtonBackNativeClick();
+}
+
+void DailyShellLink::ApplyStoredOrientation() {
+    m_manager.checkOrientOnLoad();
+}
+
+void DailyShellLink::PlayButtonSound() {
+    m_audio.PlayButton(true);
+}
+
+void DailyShellLink::PlaySortSound() {
+    m_audio.PlaySoundSortCard();
+}
+
+}  // namespace tp

@@ -1,0 +1,148 @@
+// The trophy screen's tiles, detail area and layout.
+#include "daily/trophy_controller.h"
+
+#include "shell/scene_lookup.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+TrophyLayout TrophyPortraitLayout(DailyShape shape) {
+    if (shape.IsS8_3) return {{0, 220}, 0.8f, {0, -195}, 0.8f, {740, 450}};
+    return {{0, 270}, 1, {0, -250}, 1, {740, 450}};
+}
+
+TrophyLayout TrophyLandscapeLayout(DailyShape shape) {
+    if (shape.IsS8_2) return {{-230, -10}, 0.9f, {385, -10}, 0.85f, {460, 570}};
+    return {{-230, -10}, 1, {385, -10}, 1, {460, 570}};
+}
+
+TrophyController::TrophyController(Platform& platform, Element& screen, const DailyRecords& records,
+                                   DailyHost& host)
+    : group(&screen), m_platform(platform), m_records(records), m_host(host) {}
+
+TrophyController::~TrophyController() {
+    m_platform.sizeChanges.Unsubscribe(this);
+}
+
+Result<std::unique_ptr<TrophyController>> TrophyController::Create(Platform& platform,
+                                                                   Element& screen,
+                                                                   const DailyRecords& records,
+                                                                   DailyHost& host) {
+    std::unique_ptr<TrophyController> trophy(new TrophyController(platform, screen, records, host));
+    Lookup find(screen);
+    trophy->Result = find.Get("Result");
+    trophy->BGBottom = find.Get("BGBottom");
+    trophy->RectBGBottom = trophy->BGBottom;
+    trophy->Month = find.Get("BGBottom/Month", Needs::Text);
+    trophy->Cup = find.Get("BGBottom/Cup", Needs::Image);
+    trophy->Info = find.Get("BGBottom/Info", Needs::Text);
+    for (int i = 0; i < 12; ++i) {
+        DailyMonth& tile = trophy->Months[static_cast<std::size_t>(i)];
+        const std::string name = "Result/Month" + std::to_string(i + 1);
+        tile.backGround = find.Get(name, Needs::Button);
+        tile.cup = find.Get(name + "/Cup", Needs::Image);
+        tile.currentMonth = find.Get(name + "/Name", Needs::Text);
+        tile.month = i + 1;
+    }
+    if (!find.Ok()) return find.Failure();
+    TrophyController* self = trophy.get();
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    return trophy;
+}
+
+void TrophyController::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register(
+        "TrophyController.onButtonDoneClick",
+        [this](Element&, const std::vector<BindingArgument>&) { onButtonDoneClick(); });
+    handlers.Register("DailyMonth.onClick", [this](Element& button, const auto&) {
+        for (DailyMonth& tile : Months)
+            if (tile.backGround == &button && tile.enabled) {
+                m_host.PlayButtonSound();
+                OnMonthClick(tile);
+            }
+    });
+}
+
+// Months from the stored first viewable one to the current one are enabled; the
+// first viewable month ends up selected.
+void TrophyController::init() {
+    const int first = m_records.getFirstInstall();
+    const int current = m_platform.clock.Now().month;
+    for (DailyMonth& tile : Months) {
+        if (tile.month >= first && tile.month <= current) {
+            InitMonth(tile, tile.month);
+        } else {
+            Disable(tile);
+        }
+    }
+}
+
+void TrophyController::InitMonth(DailyMonth& tile, int month) {
+    tile.month = month;
+    tile.enabled = true;
+    tile.backGround->button->enabled = true;
+    tile.cup->active = true;
+    tile.currentMonth->active = true;
+    tile.currentMonth->text->text = MonthName(month);
+    const MonthSummary summary = m_records.Summary(month);
+    tile.numOfGameInMonth = summary.solved;
+    tile.cupType = summary.cup;
+    tile.numOfDayInMonth = summary.days;
+    tile.cup->image->color = CupTint(summary.cup);
+    if (month == m_records.getFirstInstall()) OnMonthClick(tile);
+}
+
+void TrophyController::Disable(DailyMonth& tile) {
+    tile.enabled = false;
+    tile.backGround->button->enabled = false;
+    tile.cup->active = false;
+    tile.currentMonth->active = false;
+}
+
+void TrophyController::OnMonthClick(DailyMonth& tile) {
+    ShowDailyMonth(MonthName(tile.month), tile.numOfGameInMonth, tile.cupType,
+                   tile.numOfDayInMonth);
+}
+
+void TrophyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
+                                      int dayOfMonth) {
+    Month->text->text = month;
+    Cup->image->color = CupTint(cupType);
+    Info->text->text = MonthReport(numOfGame, dayOfMonth);
+}
+
+void TrophyController::ShowTrophy() {
+    init();
+    ShowScreen(*group);
+    isShow = true;
+    ApplyLayout(m_platform.screen.Size());
+}
+
+void TrophyController::HideTrophy() {
+    HideScreen(*group);
+    isShow = false;
+}
+
+void TrophyController::onButtonDoneClick() {
+    m_host.PlayButtonSound();
+    HideTrophy();
+}
+
+void TrophyController::OnScreenSizeChanged(ScreenSize size) {
+    if (isShow) ApplyLayout(size);
+}
+
+void TrophyController::ApplyLayout(ScreenSize size) {
+    if (size.width == 0 || size.height == 0) return;
+    const DailyShape shape = m_host.Shape();
+    const TrophyLayout layout =
+        size.width >= size.height ? TrophyLandscapeLayout(shape) : TrophyPortraitLayout(shape);
+    Result->SetLocalPosition(layout.resultPosition);
+    Result->scale = {layout.resultScale, layout.resultScale};
+    BGBottom->SetLocalPosition(layout.bottomPosition);
+    BGBottom->scale = {layout.bottomScale, layout.bottomScale};
+    RectBGBottom->SetSize(layout.bottomSize);
+}
+
+}  // namespace tp

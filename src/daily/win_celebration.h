@@ -1,0 +1,55 @@
+// The celebration that ends a won Arcade deal on the play screen: the tableau is
+// cleared, the celebration cards under "EndAnim" run the figure of RectangeAnim,
+// and when the sweep ends the next deal starts by itself. The screen keeps its
+// orientation while the cards move and returns to the setting in force after.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "daily/daily_host.h"
+#include "daily/rectange_anim.h"
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/ui/element.h"
+
+namespace tp {
+
+class PlayGameController;
+
+class WinCelebration {
+public:
+    // Collects the celebration cards under the play screen's "EndAnim" (their
+    // number must be a non-zero multiple of 4) and finds its "Center".
+    static Result<std::unique_ptr<WinCelebration>> Create(Platform& platform, Element& playScreen,
+                                                          PlayGameController& play,
+                                                          DailyHost& host);
+    ~WinCelebration();
+    WinCelebration(const WinCelebration&) = delete;
+    WinCelebration& operator=(const WinCelebration&) = delete;
+
+    // Clears the play screen and starts the deal-out phase.
+    void ShowWinAnim();
+    // From ShowWinAnim until the completion step.
+    bool IsRunning() const { return m_running; }
+
+    RectangeAnim& rect() { return *m_rect; }
+    const std::vector<AnimEnd>& anim() const { return m_cards; }
+
+private:
+    WinCelebration(Platform& platform, PlayGameController& play, DailyHost& host);
+    std::unique_ptr<RectangeAnim> NewFigure();
+    // Every card takes its face and lies on the waste pile.
+    void LayCardsOnWaste();
+    void Complete();
+
+    Platform& m_platform;
+    PlayGameController& m_play;
+    DailyHost& m_host;
+    Element* m_center = nullptr;
+    std::vector<AnimEnd> m_cards;
+    std::unique_ptr<RectangeAnim> m_rect;
+    bool m_running = false;
+};
+
+}  // namespace tp
