@@ -54,6 +54,7 @@ void DayController::SetData(int dayOfMonth, bool future, int dayOfYear, bool isC
     }
     ColorBlock(isBlock ? kFutureDayColor : kClearDayColor);
     Block->image->takesTouches = isBlock;
+    ButtonElement->button->enabled = !isBlock;
 }
 
 void DayController::SetShown(bool shown) {

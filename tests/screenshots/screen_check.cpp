@@ -240,8 +240,10 @@ private:
     void CollectWidgets() {
         for (Element* card : m_screen.cards)
             if (card->ActiveInHierarchy() && card->EffectiveAlpha() > 0) Add(card, Kind::Card);
+        // A disabled button (a day still to come) is no touch target.
         for (Element* button : FindWithComponent(m_screen.canvas, &Element::button))
-            if (!IsCardPart(button) && Shown(*button)) Add(button, Kind::Button);
+            if (!IsCardPart(button) && Shown(*button) && button->button->enabled)
+                Add(button, Kind::Button);
         for (Element* text : FindWithComponent(m_screen.canvas, &Element::text))
             if (!IsCardPart(text) && !text->text->text.empty() && text->ActiveInHierarchy() &&
                 text->EffectiveAlpha() * text->text->color.a > 0)

@@ -56,6 +56,16 @@ std::vector<std::string> Then(std::vector<std::string> first,
     return first;
 }
 
+// A daily calendar of 2026 with these days of the year won.
+std::string CalendarWith(int firstWon, int lastWon) {
+    std::string text;
+    for (int day = 1; day <= 365; ++day) {
+        if (day > 1) text += "*";
+        text += day >= firstWon && day <= lastWon ? "1-60-3" : "0-0-0";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<TourStop> ScreenTour() {
@@ -69,6 +79,8 @@ std::vector<TourStop> ScreenTour() {
     // With an ace on the waste and a 6 (value 20) the only card in the stock,
     // the draw leaves no card to play.
     const auto losing = SavedDeal(1, -1, {20}, 0);
+    const std::vector<std::pair<std::string, std::string>> marchDays = {
+        {"Calendar", CalendarWith(60, 68)}};
     return {
         {"loading", {"wait 0.5"}, "Loading"},
         {"home", home, "Home"},
@@ -97,9 +109,31 @@ std::vector<TourStop> ScreenTour() {
          "PlayGame"},
         {"result_daily",
          Then(Then(home, WinnableDeal(2, -1)),
-              {"tap @HomeController.ButtonDailyClick", "wait 1",
+              {"pref set setDate int 74", "tap @HomeController.ButtonDailyClick", "wait 1",
                "tap @DailyController.onButtonPlayClick", "wait 0.5", "tap card 25", "wait 2"}),
          "Popup"},
+        // Nine days of March won, the tenth won now: the bronze cup celebration.
+        {"daily_cup_win",
+         Then(Then(home, WinnableDeal(2, -1)),
+              {"pref set setDate int 74", "tap @HomeController.ButtonDailyClick", "wait 1",
+               "tap @DailyController.onButtonPlayClick", "wait 0.5", "tap card 25", "wait 2",
+               "tap @PopupController.OnMenuClick", "wait 1"}),
+         "Daily", marchDays},
+        {"daily_solved", daily, "Daily", marchDays},
+        {"daily_cup_popup", Then(daily, {"tap @DailyController.onButtonCupClick", "wait 0.5"}),
+         "Daily", marchDays},
+        {"daily_warning", Then(daily, {"tap @DailyController.OnChangeClick(false)", "wait 0.5"}),
+         "Daily"},
+        // Fourteen days of February won and none of March yet: February's result.
+        {"daily_month_result", daily, "Daily", {{"Calendar", CalendarWith(32, 45)}}},
+        {"trophy", Then(daily, {"tap @DailyController.onButtonTrophyClick", "wait 0.5"}), "Trophy",
+         marchDays},
+        // An Arcade win goes on to the celebration; 5.7 s in, the cards sweep.
+        {"celebration",
+         Then(Then(home, WinnableDeal(0, 0)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2",
+               "tap @PopupController.OnButtonNextClick", "wait 5.7"}),
+         "PlayGame"},
         {"settings", settings, "Setting"},
         {"card_backs", Then(settings, {"tap @MainSettingController.OnCardPackClick", "wait 1"}),
          "CardPack"},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tp {
@@ -11,6 +12,8 @@ struct TourStop {
     std::string name;                   // names the screenshot file
     std::vector<std::string> commands;  // driver commands from start-up
     std::string screen;                 // the field of "screens" that is then true
+    // Strings in the store before the game starts (an earlier run's calendar).
+    std::vector<std::pair<std::string, std::string>> stored = {};
 };
 
 std::vector<TourStop> ScreenTour();

@@ -1,0 +1,106 @@
+// The whole game on the headless host on a chosen date, past its loading
+// screen, with a calendar and the other daily keys stored before it starts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "backends/headless/headless_host.h"
+#include "daily/daily_controller.h"
+#include "daily/trophy_controller.h"
+#include "daily/win_celebration.h"
+#include "platform/ui/handlers.h"
+#include "play/play_game_controller.h"
+#include "shell/game.h"
+#include "shell/home_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/screen_visibility.h"
+
+namespace tp {
+
+// A calendar of `days` entries with the given days of the year won (1-60-3).
+inline std::string CalendarWith(const std::vector<int>& solved, int days = 365) {
+    Calendar calendar = FreshCalendar(days);
+    for (int day : solved) calendar[static_cast<std::size_t>(day - 1)] = {"1", 60, 3};
+    return FormatCalendar(calendar);
+}
+
+// Days `first` to `last` of the year.
+inline std::vector<int> Days(int first, int last) {
+    std::vector<int> days;
+    for (int day = first; day <= last; ++day) days.push_back(day);
+    return days;
+}
+
+class DailyGameFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game.reset();
+        host.reset();
+    }
+
+    // Starts the game on `date`; `setup` writes the store before it starts.
+    void Start(LocalDateTime date, const std::function<void(Preferences&)>& setup = {},
+               ScreenSize screen = {1080, 1920}) {
+        game.reset();  // a test may start the game more than once
+        host.reset();
+        HeadlessOptions options;
+        options.dataDirectory = TP_SOURCE_DIR "/data";
+        options.date = date;
+        options.screen = screen;
+        host = std::make_unique<HeadlessHost>(options);
+        if (setup) setup(host->Prefs());
+        auto made = Game::Create(host->GetPlatform());
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        Seconds(1.1);
+    }
+
+    // A store of this year with FirstInstall `first` and these days won.
+    static std::function<void(Preferences&)> Stored(int first, const std::vector<int>& solved,
+                                                    int year = 2026) {
+        return [=](Preferences& prefs) {
+            prefs.SetInt(kCurrentYearKey, year);
+            prefs.SetInt(kFirstInstallKey, first);
+            prefs.SetString(kCalendarKey, CalendarWith(solved, IsLeapYear(year) ? 366 : 365));
+        };
+    }
+
+    // The daily screen as the home screen's Daily button opens it.
+    void OpenDaily() {
+        game->homeController().ButtonDailyClick();
+        Frames(1);
+    }
+
+    void Click(Element* button) {
+        ASSERT_TRUE(button && button->button);
+        ASSERT_TRUE(RunClick(*button, host->GetPlatform().handlers, nullptr));
+    }
+
+    DayController& Cell(int dayOfMonth) {
+        for (DayController& cell : Daily().AllDay)
+            if (cell.Shown() && cell.day == dayOfMonth) return cell;
+        ADD_FAILURE() << "no cell shows day " << dayOfMonth;
+        return Daily().AllDay.front();
+    }
+
+    static std::string Text(const Element* element) { return element->text->text; }
+    static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
+
+    DailyController& Daily() { return game->dailyController(); }
+    TrophyController& Trophy() { return game->trophyController(); }
+    PlayGameController& Play() { return game->playGameController(); }
+    SceneManager& Manager() { return game->sceneManager(); }
+    Preferences& Prefs() { return host->Prefs(); }
+    void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
+    void Frames(int count) { host->Frames(count); }
+
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace tp

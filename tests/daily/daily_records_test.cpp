@@ -1,0 +1,102 @@
+// The daily calendar in the preferences store: its first creation, the new
+// year, recorded wins, and stored calendars that are damaged or too short.
+#include <gtest/gtest.h>
+
+#include "daily/daily_records.h"
+#include "platform/store/memory_prefs.h"
+
+namespace tp {
+namespace {
+
+struct FixedClock final : Clock {
+    LocalDateTime now{2026, 3, 15, 12, 0, 0};
+    LocalDateTime Now() override { return now; }
+};
+
+class DailyRecordsTest : public ::testing::Test {
+protected:
+    Calendar Stored() { return ParseCalendar(prefs.GetString(kCalendarKey), 0); }
+
+    MemoryPrefs prefs;
+    FixedClock clock;
+};
+
+TEST_F(DailyRecordsTest, AFirstStartOnTheFifteenthOfMarchCreatesTheYear) {
+    DailyRecords records(prefs, clock);
+    EXPECT_EQ(Stored(), FreshCalendar(365));
+    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+    EXPECT_EQ(prefs.GetInt(kFirstInstallKey), 3);
+    EXPECT_EQ(records.TotalDay(), 365);
+}
+
+TEST_F(DailyRecordsTest, TheFirstStartOfALeapYearBeginsAFreshCalendarOf366Days) {
+    {
+        DailyRecords records(prefs, clock);
+        records.RecordWin(45, 100, 2);
+    }
+    clock.now = {2028, 5, 2, 9, 0, 0};
+    DailyRecords records(prefs, clock);
+    EXPECT_EQ(Stored(), FreshCalendar(366));
+    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2028);
+    EXPECT_EQ(prefs.GetInt(kFirstInstallKey), 1);
+    EXPECT_EQ(records.TotalGameComplete(), 0);
+}
+
+TEST_F(DailyRecordsTest, AClockSetBackKeepsTheStoredYear) {
+    { DailyRecords(prefs, clock).RecordWin(45, 100, 2); }
+    clock.now.year = 2025;
+    DailyRecords records(prefs, clock);
+    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+    EXPECT_TRUE(records.isPlayCompleteDaily(45));
+}
+
+TEST_F(DailyRecordsTest, EachWinKeepsItsTimeAndTheBestStars) {
+    DailyRecords records(prefs, clock);
+    const auto entry45 = [this] { return FormatDayEntry(Stored()[44]); };
+    records.RecordWin(45, 300, 1);
+    EXPECT_EQ(entry45(), "1-300-1");
+    records.RecordWin(45, 200, 3);
+    EXPECT_EQ(entry45(), "1-200-3");
+    records.RecordWin(45, 400, 2);
+    EXPECT_EQ(entry45(), "1-400-3");
+    EXPECT_EQ(records.TotalGameComplete(), 1);
+    EXPECT_EQ(records.getNumberGameInMonth(2), 1);  // 14 February
+}
+
+// Damage never costs a solved day: short or malformed texts read what they
+// hold, and the next save writes the whole year.
+TEST_F(DailyRecordsTest, ADamagedCalendarKeepsItsSolvedDaysAndIsWrittenBackWhole) {
+    prefs.SetInt(kCurrentYearKey, 2026);
+    prefs.SetInt(kFirstInstallKey, 1);
+    prefs.SetString(kCalendarKey, "1-60-3*garbage*1*0-0");
+    DailyRecords records(prefs, clock);
+    EXPECT_TRUE(records.isPlayCompleteDaily(1));
+    EXPECT_FALSE(records.isPlayCompleteDaily(2));
+    EXPECT_TRUE(records.isPlayCompleteDaily(3));
+    EXPECT_FALSE(records.isPlayCompleteDaily(300));
+    EXPECT_EQ(records.TotalGameComplete(), 2);
+
+    records.RecordWin(74, 90, 2);
+    const Calendar stored = Stored();
+    ASSERT_EQ(stored.size(), 365u);
+    EXPECT_EQ(FormatDayEntry(stored[0]), "1-60-3");
+    EXPECT_EQ(FormatDayEntry(stored[1]), "0-0-0");
+    EXPECT_EQ(FormatDayEntry(stored[2]), "1-0-0");
+    EXPECT_EQ(FormatDayEntry(stored[73]), "1-90-2");
+}
+
+// Left open across New Year, the game records day numbers of the new year in
+// the old calendar until its next start; a day past its end grows it.
+TEST_F(DailyRecordsTest, ADayBeyondTheStoredEntriesIsRecordedAllTheSame) {
+    prefs.SetString(kCalendarKey, "0-0-0*0-0-0");
+    DailyRecords records(prefs, clock);
+    records.RecordWin(366, 50, 1);
+    EXPECT_TRUE(records.isPlayCompleteDaily(366));
+    EXPECT_EQ(Stored().size(), 366u);
+    records.RecordWin(0, 50, 1);
+    records.RecordWin(-4, 50, 1);
+    EXPECT_EQ(Stored().size(), 366u);
+}
+
+}  // namespace
+}  // namespace tp

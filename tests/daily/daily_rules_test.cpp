@@ -1,0 +1,72 @@
+// The daily challenge's rules on numbers: cups, colours, the month report, the
+// cup popup's lines and the default day.
+#include <gtest/gtest.h>
+
+#include "daily/daily_rules.h"
+
+namespace tp {
+namespace {
+
+TEST(DailyRulesTest, CupsOfAThirtyDayMonth) {
+    struct Case {
+        int solved;
+        int cup;
+    };
+    for (const Case c : {Case{0, None}, Case{9, None}, Case{10, Brone}, Case{19, Brone},
+                         Case{20, Silver}, Case{29, Silver}, Case{30, Gold}}) {
+        EXPECT_EQ(CupTypeFor(c.solved, 30), c.cup) << c.solved;
+        EXPECT_EQ(CupTint(c.cup), CupTint(CupTypeFor(c.solved, 30)));
+    }
+    EXPECT_EQ(CupTint(Brone), Color::FromBytes(255, 133, 0, 255));
+    EXPECT_EQ(CupTint(Gold), Color::FromBytes(228, 248, 104, 255));
+    EXPECT_EQ(CupTint(None), Color::FromBytes(255, 255, 255, 110));
+    EXPECT_EQ(CupTint(7), CupTint(None));
+}
+
+TEST(DailyRulesTest, TheDailyScreensCupColourFollowsTheMonthsProgress) {
+    EXPECT_EQ(CupProgressColor(9, 31), Color::FromBytes(0, 0, 0, 114));
+    EXPECT_EQ(CupProgressColor(10, 31), Color::FromBytes(120, 76, 76, 255));
+    EXPECT_EQ(CupProgressColor(30, 31), Color::FromBytes(199, 178, 178, 255));
+    EXPECT_EQ(CupProgressColor(31, 31), Color::FromBytes(255, 255, 255, 255));
+}
+
+TEST(DailyRulesTest, MonthReportNamesWhatTheNextCupNeeds) {
+    EXPECT_EQ(MonthReport(0, 31), "Solved 0 out of 31\n10 until Bronze");
+    EXPECT_EQ(MonthReport(12, 31), "Solved 12 out of 31\n8 until Silver");
+    EXPECT_EQ(MonthReport(25, 31), "Solved 25 out of 31\n6 until Gold");
+    EXPECT_EQ(MonthReport(28, 28), "Solved 28 out of 28\nGold is earned");
+}
+
+TEST(DailyRulesTest, CupPopupLinesSpellTheCupsWonAsTheGameDoes) {
+    using Lines = std::array<std::string, 3>;
+    EXPECT_EQ(CupInfoLines(3, 31), (Lines{"7 until Bronze", "17 until Silver", "28 until Gold"}));
+    EXPECT_EQ(CupInfoLines(10, 31), (Lines{"0 until Brone", "10 until Silver", "21 until Gold"}));
+    EXPECT_EQ(CupInfoLines(20, 30), (Lines{"0 until Brone", "0 until Silver", "10 until Gold"}));
+    EXPECT_EQ(CupInfoLines(30, 30), (Lines{"0 until Brone", "0 until Silver", "0 until Gold"}));
+}
+
+// Days 10 to 12 of a month beginning on day-of-year 60, today the 12th (71).
+TEST(DailyRulesTest, TheDefaultDayIsTheNewestUnsolvedDayUpToToday) {
+    Calendar calendar = FreshCalendar(365);
+    for (int day = 69; day <= 71; ++day) calendar[static_cast<std::size_t>(day - 1)].flag = "1";
+    EXPECT_EQ(DefaultDay(calendar, 60, 71), 68) << "the 9th";
+    for (int day = 60; day <= 71; ++day) calendar[static_cast<std::size_t>(day - 1)].flag = "1";
+    EXPECT_EQ(DefaultDay(calendar, 60, 71), 71) << "all solved: today";
+    EXPECT_EQ(DefaultDay(calendar, 1, 400), 400) << "a day beyond the calendar is unsolved";
+}
+
+TEST(DailyRulesTest, MonthSummaryCountsOnlyFlagsOfOne) {
+    Calendar calendar = FreshCalendar(365);
+    calendar[59].flag = "1";  // 1 March 2026
+    calendar[60].flag = "2";
+    calendar[89].flag = "1";  // 31 March
+    calendar[90].flag = "1";  // 1 April
+    const MonthSummary march = SummaryOfMonth(calendar, 2026, 3);
+    EXPECT_EQ(march.solved, 2);
+    EXPECT_EQ(march.cup, None);
+    EXPECT_EQ(march.days, 31);
+    EXPECT_EQ(SummaryOfMonth(calendar, 2028, 2).days, 29);
+}
+
+}  // namespace
+}  // namespace tp

@@ -1,0 +1,339 @@
+// The daily screen on the whole game: the month grid, the day offered, the
+// panel, the arrows and their warnings, the popups, the cup celebration, the
+// start of a day's deal and its banner, and the trophy screen.
+#include "daily_game_fixture.h"
+#include "play/saved_game.h"
+
+namespace tp {
+namespace {
+
+// 2026: 1 March is day 60 and a Sunday; 1 August is day 213 and a Saturday.
+constexpr int kMarch1 = 60;
+
+class DailyScreenTest : public DailyGameFixture {};
+
+TEST_F(DailyScreenTest, OpensOnTheNewestUnsolvedDayWithSolvedDaysTickedAndFutureDaysGrey) {
+    Start({2026, 3, 12, 9, 0, 0}, Stored(3, Days(kMarch1 + 9, kMarch1 + 11)));
+    OpenDaily();
+    ASSERT_TRUE(Shown(Daily().Alpha));
+    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 8) << "the 9th";
+    EXPECT_TRUE(Cell(9).selected);
+    EXPECT_EQ(Cell(9).Block->image->color, kSelectedDayColor);
+    EXPECT_EQ(Text(Daily().CurrentDate), "March 9");
+    EXPECT_EQ(Text(Daily().Solved), "Unsolved");
+    EXPECT_EQ(Text(Daily().ButtonPlayText), "Play");
+    EXPECT_EQ(Daily().ButtonPlay->image->color, kPlayButtonColor);
+
+    const DayController& solved = Cell(10);
+    EXPECT_EQ(solved.DayText[0]->image->sprite, "ui/tick");
+    EXPECT_FALSE(solved.DayText[1]->active);
+    EXPECT_EQ(Cell(8).DayText[0]->image->sprite, "digit/2/8");
+    EXPECT_FALSE(Cell(8).DayText[1]->active) << "one digit, one picture";
+
+    for (int day = 1; day <= 31; ++day) {
+        const DayController& cell = Cell(day);
+        EXPECT_EQ(cell.isBlock, day > 12) << day;
+        EXPECT_EQ(cell.Block->image->takesTouches, day > 12) << day;
+        if (day > 12) {
+            EXPECT_EQ(cell.Block->image->color, kFutureDayColor) << day;
+        }
+    }
+    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 3");
+    EXPECT_EQ(Text(Daily().AllTime), "All Time: 3");
+}
+
+TEST_F(DailyScreenTest, AllDaysSolvedOffersToday) {
+    Start({2026, 3, 12, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 11)));
+    OpenDaily();
+    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 11);
+    EXPECT_EQ(Text(Daily().Solved), "Solved");
+    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
+    EXPECT_EQ(Daily().ButtonPlay->image->color, kReplayButtonColor);
+    EXPECT_TRUE(Daily().ButtonPlay->button->enabled);
+    EXPECT_EQ(Daily().Cup->image->color, CupProgressColor(12, 31));
+}
+
+TEST_F(DailyScreenTest, TheGridStartsOnTheWeekdayOfTheFirstAndHidesCellsOutsideTheMonth) {
+    Start({2026, 8, 20, 9, 0, 0}, Stored(1, {}));
+    struct Case {
+        int month, firstCell, days;
+    };
+    for (const Case c : {Case{3, 0, 31}, Case{8, 6, 31}, Case{2, 0, 28}}) {
+        SCOPED_TRACE(c.month);
+        Daily().CurrentMonth = c.month;
+        Daily().GetMonthDate(c.month, true);
+        for (int i = 0; i < static_cast<int>(Daily().AllDay.size()); ++i) {
+            const DayController& cell = Daily().AllDay[static_cast<std::size_t>(i)];
+            const bool inMonth = i >= c.firstCell && i < c.firstCell + c.days;
+            EXPECT_EQ(cell.Shown(), inMonth) << i;
+            EXPECT_EQ(cell.ButtonElement->active, inMonth) << i;
+            if (inMonth) {
+                EXPECT_EQ(cell.day, i - c.firstCell + 1);
+            }
+        }
+    }
+    EXPECT_FALSE(Daily().AllDay[42 - 1].Shown());
+}
+
+TEST_F(DailyScreenTest, ADayCellSelectsItsDayAndEarlierMonthsHaveNoGreyDays) {
+    Start({2026, 4, 10, 9, 0, 0}, Stored(3, {kMarch1 + 4}));
+    OpenDaily();
+    Daily().OnChangeClick(true);
+    EXPECT_EQ(Daily().CurrentMonth, 3);
+    for (int day = 1; day <= 31; ++day) EXPECT_FALSE(Cell(day).isBlock) << day;
+    Click(Cell(5).ButtonElement);
+    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 4);
+    EXPECT_EQ(Text(Daily().CurrentDate), "March 5");
+    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
+    int selected = 0;
+    for (const DayController& cell : Daily().AllDay) selected += cell.selected;
+    EXPECT_EQ(selected, 1);
+}
+
+TEST_F(DailyScreenTest, AFutureDayStartsNothing) {
+    Start({2026, 3, 15, 9, 0, 0});
+    OpenDaily();
+    Prefs().SetInt("SAVE2", 1);
+    Daily().ShowDailyDay(80, 21, false, true);
+    EXPECT_FALSE(Daily().ButtonPlay->button->enabled);
+    Daily().onButtonPlayClick();
+    Frames(2);
+    EXPECT_FALSE(Shown(Play().PlayGame));
+    EXPECT_TRUE(Shown(Daily().Alpha));
+    EXPECT_EQ(Prefs().GetInt("SAVE2"), 1);
+}
+
+TEST_F(DailyScreenTest, ArrowsAndWarningsBetweenTheFirstViewableAndTheCurrentMonth) {
+    Start({2026, 5, 20, 9, 0, 0}, Stored(3, {}));
+    OpenDaily();
+    EXPECT_EQ(Daily().Left->image->color, kArrowEnabledColor);
+    EXPECT_EQ(Daily().Right->image->color, kArrowDisabledColor);
+
+    Daily().OnChangeClick(false);
+    EXPECT_EQ(Daily().CurrentMonth, 5);
+    EXPECT_TRUE(Daily().popUpCup->active);
+    EXPECT_TRUE(Daily().Warning->active);
+    EXPECT_FALSE(Daily().BroneText->active);
+    EXPECT_EQ(Text(Daily().Warning), kNextMonthWarning);
+    Click(Daily().popUpCup->Find("Panel/Ok"));
+    EXPECT_FALSE(Daily().popUpCup->active);
+
+    Daily().OnChangeClick(true);
+    Daily().OnChangeClick(true);
+    EXPECT_EQ(Daily().CurrentMonth, 3);
+    EXPECT_EQ(Text(Daily().TextMonth), "March");
+    EXPECT_EQ(Daily().Left->image->color, kArrowDisabledColor);
+    EXPECT_EQ(Daily().Right->image->color, kArrowEnabledColor);
+    Daily().OnChangeClick(true);
+    EXPECT_EQ(Daily().CurrentMonth, 3);
+    EXPECT_EQ(Text(Daily().Warning), kPreviousMonthWarning);
+}
+
+TEST_F(DailyScreenTest, TheCupPopupTellsWhatEachCupNeeds) {
+    Start({2026, 3, 15, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 9)));
+    OpenDaily();
+    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 10");
+    Click(Daily().Cup);
+    EXPECT_TRUE(Daily().popUpCup->active);
+    EXPECT_FALSE(Daily().Warning->active);
+    EXPECT_EQ(Text(Daily().BroneText), "0 until Brone");
+    EXPECT_EQ(Text(Daily().SilverText), "10 until Silver");
+    EXPECT_EQ(Text(Daily().GoldText), "21 until Gold");
+}
+
+TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
+    struct Case {
+        LocalDateTime date;
+        std::vector<int> solved;
+        bool shown;
+        const char* month;
+        const char* info;
+        int cup;
+    };
+    const Case cases[] = {
+        {{2026, 4, 1, 9, 0, 0},
+         Days(kMarch1, kMarch1 + 11),
+         true,
+         "March",
+         "Solved 12 out of 31\n8 until Silver",
+         Brone},
+        {{2026, 4, 1, 9, 0, 0}, Days(kMarch1, kMarch1 + 8), false, "", "", None},
+        {{2026, 4, 2, 9, 0, 0},
+         Days(kMarch1, kMarch1 + 30),
+         true,
+         "March",
+         "Solved 31 out of 31\nGold is earned",
+         Gold},
+        {{2026, 2, 28, 9, 0, 0},
+         Days(32, 59),
+         true,
+         "February",
+         "Solved 28 out of 28\nGold is earned",
+         Gold},
+        {{2026, 1, 1, 9, 0, 0}, {}, false, "", "", None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.date.month) + "/" + std::to_string(c.date.day));
+        Start(c.date, Stored(1, c.solved));
+        OpenDaily();
+        EXPECT_EQ(Daily().PopUpCupInfo->active, c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(Text(Daily().Month), c.month);
+        EXPECT_EQ(Text(Daily().Info), c.info);
+        EXPECT_EQ(Daily().CupPopUp->image->color, CupTint(c.cup));
+        Daily().onButtonCloseCupPopUpInfo();
+        EXPECT_FALSE(Daily().PopUpCupInfo->active);
+    }
+}
+
+// The tenth and twentieth days of a month, and only they, run the celebration
+// when the player comes back from the deal's result.
+TEST_F(DailyScreenTest, TheCupCelebrationRunsAtTenAndTwentyAndFadesAway) {
+    struct Case {
+        int solvedBefore;
+        bool runs;
+        int cup;
+    };
+    for (const Case c : {Case{9, true, Brone}, Case{19, true, Silver}, Case{10, false, None},
+                         Case{20, false, None}}) {
+        SCOPED_TRACE(c.solvedBefore);
+        Start({2026, 3, 25, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + c.solvedBefore - 1)));
+        OpenDaily();
+        Daily().saveDaily(100, 2);
+        Daily().ShowDaily(true);
+        EXPECT_EQ(Daily().CupWin->active, c.runs);
+        if (!c.runs) continue;
+        EXPECT_EQ(Daily().CupWin->image->color, CupTint(c.cup));
+        Seconds(2.4);
+        EXPECT_EQ(Daily().CupWin->image->color.a, 1);
+        Seconds(0.3);
+        EXPECT_LT(Daily().CupWin->image->color.a, 1);
+        EXPECT_TRUE(Daily().CupWin->active);
+        Seconds(0.35);
+        EXPECT_FALSE(Daily().CupWin->active);
+    }
+}
+
+TEST_F(DailyScreenTest, PlayStartsTheDaysDealWithItsBannerForTwoSeconds) {
+    Start({2026, 3, 15, 9, 0, 0});
+    OpenDaily();
+    Click(Cell(7).ButtonElement);
+    Click(Daily().ButtonPlay);
+    Frames(1);
+    EXPECT_TRUE(Shown(Play().PlayGame));
+    EXPECT_FALSE(Shown(Daily().Alpha));
+    EXPECT_FALSE(Shown(game->homeController().Alpha));
+    EXPECT_EQ(Manager().m_GameMode, SceneManager::Daily);
+    EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 6);
+    EXPECT_TRUE(Play().DailyObj->active);
+    EXPECT_EQ(Text(Play().DailyText), "Playing Daily Challenge 3/7/2026");
+    Seconds(1.9);
+    EXPECT_TRUE(Play().DailyObj->active);
+    Seconds(0.2);
+    EXPECT_FALSE(Play().DailyObj->active);
+}
+
+// The daily slot's deal is kept only for the day it was dealt for.
+TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsAnew) {
+    Start({2026, 3, 15, 9, 0, 0});
+    OpenDaily();
+    Click(Cell(7).ButtonElement);
+    Click(Daily().ButtonPlay);
+    Seconds(2.5);
+    Play().OnDrawClick();
+    Seconds(0.5);
+    const int moves = Play().m_MoveCount;
+    const std::vector<int> stock = Play().CardLeftValue;
+    ASSERT_TRUE(IsResumable(Prefs(), 2));
+
+    Manager().OnButtonBackNativeClick();
+    ASSERT_TRUE(Shown(Daily().Alpha));
+    Click(Cell(7).ButtonElement);
+    Click(Daily().ButtonPlay);
+    Frames(2);
+    EXPECT_EQ(Play().m_MoveCount, moves) << "resumed";
+    EXPECT_EQ(Play().CardLeftValue, stock);
+
+    Manager().OnButtonBackNativeClick();
+    Click(Cell(8).ButtonElement);
+    Click(Daily().ButtonPlay);
+    Frames(2);
+    EXPECT_EQ(Play().m_MoveCount, 0) << "a new deal";
+    EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 7);
+}
+
+TEST_F(DailyScreenTest, AWonDayIsTickedAndOffersReplay) {
+    Start({2026, 3, 15, 9, 0, 0});
+    OpenDaily();
+    Daily().saveDaily(95, 3);
+    Daily().ShowDaily(true);
+    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 13) << "the day before";
+    Click(Cell(15).ButtonElement);
+    EXPECT_EQ(Cell(15).DayText[0]->image->sprite, "ui/tick");
+    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
+    EXPECT_EQ(Text(Daily().AllTime), "All Time: 1");
+}
+
+TEST_F(DailyScreenTest, TheLayoutFollowsTheOrientationSettingAndTheScreensShape) {
+    Start({2026, 3, 15, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
+          {1920, 1080});
+    OpenDaily();
+    EXPECT_EQ(Daily().PopUp->LocalPosition(), (Vec2{-270, -110}));
+    EXPECT_EQ(Daily().PopUp->scale.x, 0.85f) << "1920 x 1080 is a tall shape";
+    EXPECT_EQ(Daily().BGBottom->LocalPosition(), (Vec2{370, -50}));
+    EXPECT_EQ(Daily().RectBGBottom->Size(), (Vec2{515, 450}));
+    host->GetScreen().SetSize({1080, 1920});
+    Frames(2);
+    EXPECT_EQ(Daily().PopUp->LocalPosition(), (Vec2{3, 230}));
+    EXPECT_EQ(Daily().BGBottom->LocalPosition(), (Vec2{3, -230}));
+    EXPECT_EQ(Daily().RectBGBottom->Size(), (Vec2{740, 450}));
+    EXPECT_EQ(DailyPortraitLayout({false, false, true}).bottomScale, 0.7f);
+}
+
+TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
+    Start({2026, 5, 20, 9, 0, 0}, Stored(3, Days(91, 115)));  // 25 days of April
+    OpenDaily();
+    Daily().onButtonTrophyClick();
+    ASSERT_TRUE(Shown(Trophy().group));
+    for (const DailyMonth& tile : Trophy().Months) {
+        const bool enabled = tile.month >= 3 && tile.month <= 5;
+        EXPECT_EQ(tile.enabled, enabled) << tile.month;
+        EXPECT_EQ(tile.backGround->button->enabled, enabled) << tile.month;
+        EXPECT_EQ(tile.cup->active, enabled) << tile.month;
+        EXPECT_EQ(tile.currentMonth->active, enabled) << tile.month;
+    }
+    EXPECT_EQ(Text(Trophy().Months[3].currentMonth), "April");
+    EXPECT_EQ(Trophy().Months[3].cup->image->color, CupTint(Silver));
+    EXPECT_EQ(Trophy().Months[2].cup->image->color, CupTint(None));
+    EXPECT_EQ(Text(Trophy().Month), "March") << "the first viewable month";
+    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\n10 until Bronze");
+
+    Click(Trophy().Months[3].backGround);
+    EXPECT_EQ(Text(Trophy().Month), "April");
+    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\n5 until Gold");
+    EXPECT_EQ(Trophy().Cup->image->color, CupTint(Silver));
+    Click(Trophy().Months[8].backGround);
+    EXPECT_EQ(Text(Trophy().Month), "April") << "an empty tile selects nothing";
+
+    Trophy().onButtonDoneClick();
+    EXPECT_FALSE(Shown(Trophy().group));
+    EXPECT_TRUE(Shown(Daily().Alpha));
+}
+
+TEST_F(DailyScreenTest, AfterANewYearEveryMonthToNowIsViewableFromJanuary) {
+    Start({2026, 3, 15, 9, 0, 0}, Stored(3, {10, 20}, 2025));
+    EXPECT_EQ(Prefs().GetInt(kFirstInstallKey), 1);
+    OpenDaily();
+    Daily().onButtonTrophyClick();
+    EXPECT_EQ(Text(Trophy().Month), "January");
+    for (const DailyMonth& tile : Trophy().Months) EXPECT_EQ(tile.enabled, tile.month <= 3);
+    Daily().ShowDaily(false);
+    EXPECT_FALSE(Shown(Trophy().group)) << "opening the daily screen closes the trophies";
+    Daily().OnChangeClick(true);
+    Daily().OnChangeClick(true);
+    EXPECT_EQ(Daily().CurrentMonth, 1);
+    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 0") << "last year's wins are gone";
+}
+
+}  // namespace
+}  // namespace tp
