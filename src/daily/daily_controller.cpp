@@ -27,6 +27,7 @@ DailyController::~DailyController() {
     m_platform.sizeChanges.Unsubscribe(this);
     m_platform.loop.tweens.Kill(this);
     if (CupWin) m_platform.loop.tweens.Kill(CupWin);
+    if (CupWinShade) m_platform.loop.tweens.Kill(CupWinShade);
 }
 
 Result<std::unique_ptr<DailyController>> DailyController::Create(
@@ -66,6 +67,8 @@ Result<bool> DailyController::FindElements(Element& screen, const SceneConfig& c
     CupPopUp = find.Get("CupPopUp", Needs::Image);
     Info = find.Get("Info", Needs::Text);
     CupWin = find.Get("CupWin", Needs::Image);
+    CupWinLayer = find.Get("CupWinLayer");
+    CupWinShade = find.Get("CupWinLayer/Shade", Needs::Image);
     PopUp = find.Get("PopUp");
     BGBottom = find.Get("BGBottom");
     RectBGBottom = BGBottom;  // the day panel is sized through its own rectangle

@@ -142,6 +142,9 @@ public:
     Element* CupPopUp = nullptr;
     Element* Info = nullptr;
     Element* CupWin = nullptr;
+    // What the cup celebration is shown on: CupWin's dimmed backdrop, faded with it.
+    Element* CupWinLayer = nullptr;
+    Element* CupWinShade = nullptr;
     Element* PopUp = nullptr;
     Element* BGBottom = nullptr;
     Element* RectBGBottom = nullptr;

@@ -7,6 +7,8 @@
 
 namespace tp {
 
+constexpr float kCupWinShadeAlpha = 110 / 255.0f;
+
 // The 3 : 4 portrait shrinks both panels.
 DailyLayout DailyPortraitLayout(DailyShape shape) {
     if (shape.IsS8_3) return {{3, 200}, 0.8f, {3, -200}, 0.7f, {740, 450}};
@@ -185,12 +187,19 @@ void DailyController::onButtonCloseCupPopUpInfo() {
 void DailyController::ShowCupWin(int count) {
     Tweener& tweens = m_platform.loop.tweens;
     tweens.Kill(CupWin);
+    tweens.Kill(CupWinShade);
     tweens.Kill(this);
     const int cup = count == 10 ? Brone : count == 20 ? Silver : Gold;
     CupWin->image->color = CupTint(cup);
+    CupWinShade->image->color.a = kCupWinShadeAlpha;
     CupWin->active = true;
+    CupWinLayer->active = true;
     tweens.DelayedCall(this, TimeShowCupWin, [this, &tweens] {
-        tweens.FadeImage(*CupWin, 0, TimeFadeCupWin).OnComplete([this] { CupWin->active = false; });
+        tweens.FadeImage(*CupWinShade, 0, TimeFadeCupWin);
+        tweens.FadeImage(*CupWin, 0, TimeFadeCupWin).OnComplete([this] {
+            CupWin->active = false;
+            CupWinLayer->active = false;
+        });
     });
 }
 

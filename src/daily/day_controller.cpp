@@ -16,7 +16,7 @@ Result<DayController> DayController::Create(Element& cell, std::vector<std::stri
     day.Block = find.Get("Block", Needs::Image);
     if (!find.Ok()) return find.Failure();
     for (int i = 0;; ++i) {
-        Element* digit = cell.Find("Button/Digits/DayText" + std::to_string(i));
+        Element* digit = cell.Find("Digits/DayText" + std::to_string(i));
         if (!digit) break;
         if (!digit->image) return Error{"element '" + digit->Path() + "' has no image"};
         day.DayText.push_back(digit);

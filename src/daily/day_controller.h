@@ -15,8 +15,8 @@ class SpriteCatalogue;
 
 class DayController {
 public:
-    // `cell` holds a "Button" (the cell's picture and button) with the digit
-    // images "DayText0", "DayText1", ..., and the overlay "Block".
+    // `cell` holds the digit images "Digits/DayText0", "Digits/DayText1", ...,
+    // a "Button" over them and the overlay "Block" over that.
     // Each digit picture drawn takes its natural size from `sprites` (none in
     // tests without art).
     static Result<DayController> Create(Element& cell, std::vector<std::string> digits,

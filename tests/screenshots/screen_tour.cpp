@@ -128,12 +128,15 @@ std::vector<TourStop> ScreenTour() {
         {"daily_month_result", daily, "Daily", {{"Calendar", CalendarWith(32, 45)}}},
         {"trophy", Then(daily, {"tap @DailyController.onButtonTrophyClick", "wait 0.5"}), "Trophy",
          marchDays},
-        // An Arcade win goes on to the celebration; 5.7 s in, the cards sweep.
+        // An Arcade win goes on to the celebration; 5.7 s in, the cards sweep,
+        // in landscape over the level's label.
         {"celebration",
          Then(Then(home, WinnableDeal(0, 0)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2",
                "tap @PopupController.OnButtonNextClick", "wait 5.7"}),
-         "PlayGame"},
+         "PlayGame",
+         {},
+         {"Canvas/PlayGame/Level"}},
         {"settings", settings, "Setting"},
         {"card_backs", Then(settings, {"tap @MainSettingController.OnCardPackClick", "wait 1"}),
          "CardPack"},

@@ -14,6 +14,8 @@ struct TourStop {
     std::string screen;                 // the field of "screens" that is then true
     // Strings in the store before the game starts (an earlier run's calendar).
     std::vector<std::pair<std::string, std::string>> stored = {};
+    // Texts that moving pictures pass over by design (cards in flight).
+    std::vector<std::string> passedOver = {};
 };
 
 std::vector<TourStop> ScreenTour();

@@ -35,7 +35,8 @@ struct Shot {
 };
 
 // The card views the deal has on the table: the tableau cards not yet played,
-// the stock's view while it holds cards, and the waste's.
+// the stock's view while it holds cards, and the waste's; none while the win
+// celebration has shrunk them away.
 std::vector<Element*> CardsOnTheTable(const std::vector<Element*>& views,
                                       const nlohmann::json& deal) {
     std::vector<Element*> cards;
@@ -46,7 +47,18 @@ std::vector<Element*> CardsOnTheTable(const std::vector<Element*>& views,
         if (!deal["stock"].empty()) cards.push_back(views[tableau.size()]);
         if (!deal["waste"].empty()) cards.push_back(views[tableau.size() + 1]);
     }
+    std::erase_if(cards, [](const Element* card) { return card->scale.x == 0; });
     return cards;
+}
+
+// A text of `stop` that its moving pictures may cover for a moment.
+bool IsPassedOver(const std::string& problem, const TourStop& stop) {
+    for (const std::string& path : stop.passedOver)
+        if (problem.starts_with("text " + path + " ") &&
+            (problem.find("drawn over it") != std::string::npos ||
+             problem.find("hardly be told") != std::string::npos))
+            return true;
+    return false;
 }
 
 // Upright and sideways phones; the last three are the small phone, the tall
@@ -116,7 +128,8 @@ TEST_P(ScreenshotTest, ShowsEveryCardButtonAndTextWhereTheTreeSays) {
     const ScreenUnderTest screen{
         host.Canvas(),   host.Mapping(), CardsOnTheTable(cardViews(), state["deal"]),
         picture.Value(), painter,        widePainter};
-    for (const std::string& problem : CheckScreen(screen)) ADD_FAILURE() << problem;
+    for (const std::string& problem : CheckScreen(screen))
+        if (!IsPassedOver(problem, shot.stop)) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, ScreenshotTest, ::testing::ValuesIn(AllShots()),
