@@ -217,7 +217,8 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     EXPECT_EQ(Play().m_MoveCount, 7);
     EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Auto);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
+        << "back to the lock of a fresh install";
     for (int i = 0; i < kTableau; ++i) {
         EXPECT_EQ(Card(i).CardBg.LocalPosition(), Card(i).HomePosition) << "card " << i;
         EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
