@@ -168,6 +168,7 @@ public:
     Element* CurrentTurnText = nullptr;
     Element* TextEnd = nullptr;
     Element* LosePopUp = nullptr;
+    Element* LoseDialog = nullptr;  // the lose popup's panel, placed by the layout
     Element* EndAnim = nullptr;
     Element* Drop1 = nullptr;
     Element* Drop2 = nullptr;
