@@ -201,16 +201,16 @@ TEST_F(DailyScreenTest, TheCupCelebrationRunsAtTenAndTwentyAndFadesAway) {
         OpenDaily();
         Daily().saveDaily(100, 2);
         Daily().ShowDaily(true);
-        EXPECT_EQ(Daily().CupWin->active, c.runs);
+        EXPECT_EQ(Daily().CupWinLayer->active, c.runs);
         if (!c.runs) continue;
         EXPECT_EQ(Daily().CupWin->image->color, CupTint(c.cup));
         Seconds(2.4);
         EXPECT_EQ(Daily().CupWin->image->color.a, 1);
         Seconds(0.3);
         EXPECT_LT(Daily().CupWin->image->color.a, 1);
-        EXPECT_TRUE(Daily().CupWin->active);
+        EXPECT_TRUE(Daily().CupWinLayer->active);
         Seconds(0.35);
-        EXPECT_FALSE(Daily().CupWin->active);
+        EXPECT_FALSE(Daily().CupWinLayer->active);
     }
 }
 
