@@ -1,0 +1,57 @@
+// Arbitrary bytes as the stored daily calendar: reading must never fail and
+// must give at least a year of days; what was read must be written into a text
+// that reads as the same calendar; and recording wins and counting months on
+// whatever was stored must stay safe and keep every solved day.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "daily/daily_records.h"
+#include "platform/store/memory_prefs.h"
+#include "records/daily_calendar.h"
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+int NumberAt(std::string_view text, std::size_t at) {
+    int value = 0;
+    if (text.size() >= at + sizeof value) std::memcpy(&value, text.data() + at, sizeof value);
+    return value;
+}
+
+struct FixedClock final : tp::Clock {
+    tp::LocalDateTime Now() override { return {2028, 7, 9, 12, 0, 0}; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const tp::Calendar calendar = tp::ParseCalendar(text, 366);
+    Check(calendar.size() >= 366);
+    const tp::Calendar again = tp::ParseCalendar(tp::FormatCalendar(calendar), 366);
+    Check(again == calendar);
+
+    tp::MemoryPrefs prefs;
+    FixedClock clock;
+    prefs.SetInt(tp::kCurrentYearKey, 2028);
+    prefs.SetInt(tp::kFirstInstallKey, NumberAt(text, 0));
+    prefs.SetString(tp::kCalendarKey, text);
+    tp::DailyRecords records(prefs, clock);
+    for (int month = -1; month <= 13; ++month) (void)records.getNumOfGameInMonth(month);
+    (void)records.DefaultDay(NumberAt(text, 4));
+
+    // A day and a result taken from the input, as a broken selection might give.
+    const int day = NumberAt(text, 8) % 1000;
+    records.RecordWin(day, NumberAt(text, 12), NumberAt(text, 16));
+    const tp::Calendar stored = tp::ParseCalendar(prefs.GetString(tp::kCalendarKey), 0);
+    for (std::size_t i = 0; i < calendar.size(); ++i)
+        if (calendar[i].Solved()) Check(stored[i].Solved());
+    if (day >= 1) Check(records.isPlayCompleteDaily(day));
+    return 0;
+}
