@@ -72,8 +72,9 @@ Result<bool> DailyController::FindElements(Element& screen, const SceneConfig& c
     PopUp = find.Get("PopUp");
     BGBottom = find.Get("BGBottom");
     RectBGBottom = BGBottom;  // the day panel is sized through its own rectangle
-    if (!ButtonPlay || !ButtonPlay->image) find.Get("ButtonPlay", Needs::Image);
     if (!find.Ok()) return find.Failure();
+    // The Play button's own picture takes the Play or Replay colour.
+    if (!ButtonPlay->image) return Error{"element '" + ButtonPlay->Path() + "' has no image"};
 
     const std::vector<std::string> digits =
         config.GetStrings(kController, "Number", DefaultDigits());
