@@ -36,9 +36,16 @@ void DailyRecords::getCalendarData() {
 }
 
 // Only a later year starts a new calendar; a clock set back keeps the stored one.
+// A stored year that is no year at all (0, or not a number) is taken for this
+// one, so that a damaged key costs no solved day.
 void DailyRecords::checkDateTime() {
     const int year = Year();
-    if (m_prefs.GetInt(kCurrentYearKey) >= year) return;
+    const int stored = m_prefs.GetInt(kCurrentYearKey);
+    if (stored <= 0) {
+        m_prefs.SetInt(kCurrentYearKey, year);
+        return;
+    }
+    if (stored >= year) return;
     m_prefs.SetInt(kCurrentYearKey, year);
     m_prefs.SetInt(kFirstInstallKey, 1);
     resetData();
@@ -76,8 +83,9 @@ int DailyRecords::getTotalGameComplete() {
     return totalGameComplete;
 }
 
+// A stored month outside 1 to 12 reads as the nearest month.
 int DailyRecords::getFirstInstall() const {
-    return m_prefs.GetInt(kFirstInstallKey);
+    return std::clamp(m_prefs.GetInt(kFirstInstallKey), 1, 12);
 }
 
 // A day beyond the stored entries (the game left open across New Year) grows

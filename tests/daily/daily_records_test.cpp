@@ -85,6 +85,18 @@ TEST_F(DailyRecordsTest, ADamagedCalendarKeepsItsSolvedDaysAndIsWrittenBackWhole
     EXPECT_EQ(FormatDayEntry(stored[73]), "1-90-2");
 }
 
+TEST_F(DailyRecordsTest, ADamagedYearOrFirstMonthKeepsTheCalendar) {
+    { DailyRecords(prefs, clock).RecordWin(45, 100, 2); }
+    prefs.SetString(kCurrentYearKey, "twenty");
+    prefs.SetInt(kFirstInstallKey, -7);
+    DailyRecords records(prefs, clock);
+    EXPECT_TRUE(records.isPlayCompleteDaily(45));
+    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+    EXPECT_EQ(records.getFirstInstall(), 1);
+    prefs.SetInt(kFirstInstallKey, 40);
+    EXPECT_EQ(records.getFirstInstall(), 12);
+}
+
 // Left open across New Year, the game records day numbers of the new year in
 // the old calendar until its next start; a day past its end grows it.
 TEST_F(DailyRecordsTest, ADayBeyondTheStoredEntriesIsRecordedAllTheSame) {
