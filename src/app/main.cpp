@@ -7,8 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/run_headless.h"
+#include "deal/scene_layout.h"
 #include "solver/analysis.h"
-#include "solver/scene_layout.h"
 #include "solver/solve_command.h"
 
 #ifdef TP_HAVE_SDL

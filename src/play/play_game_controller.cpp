@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "play/card_rules.h"
-#include "play/card_view_data.h"
-#include "play/deal.h"
+#include "deal/card_rank.h"
+#include "deal/card_view_data.h"
+#include "deal/shuffle.h"
 #include "play/play_texts.h"
 #include "play/saved_game.h"
 #include "shell/audio_controller.h"

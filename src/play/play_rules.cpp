@@ -1,7 +1,7 @@
 // The rules of a deal: dealing, drawing from the stock, playing a free card onto
 // the waste, the end of the deal and its result, and the clock.
-#include "play/card_rules.h"
-#include "play/deal.h"
+#include "deal/card_rank.h"
+#include "deal/shuffle.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "play/saved_game.h"
@@ -122,7 +122,7 @@ int PlayGameController::OnSelectLeftCard() {
     SetStockPileVisible(false);
     // The last card of the stock is about to become the waste card; with nothing
     // to play on it the deal is over at once, while the card still flies.
-    const int rank = CardRank(drawn);
+    const int rank = RankOf(drawn);
     for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
         const CardController& card = *AllCardList[i];
         if (card.CheckCardClick() && AreNeighbourRanks(card.CardIndex, rank)) return drawn;

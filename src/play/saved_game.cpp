@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "play/deal.h"
+#include "deal/shuffle.h"
 
 namespace tp {
 

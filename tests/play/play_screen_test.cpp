@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "deal/layout.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/hit_test.h"
 #include "play/play_texts.h"
 #include "play_fixture.h"
 #include "shell/main_setting_controller.h"
-#include "solver/layout.h"
 
 namespace tp {
 namespace {
