@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 namespace {
 

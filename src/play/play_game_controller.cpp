@@ -9,7 +9,7 @@
 #include "deal/card_view_data.h"
 #include "deal/shuffle.h"
 #include "play/play_texts.h"
-#include "play/saved_game.h"
+#include "records/saved_game.h"
 #include "shell/audio_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"

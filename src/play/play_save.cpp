@@ -3,12 +3,12 @@
 // full is never resumed in part: the player gets a new deal instead.
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
-#include "play/saved_game.h"
+#include "records/map_data.h"
+#include "records/saved_game.h"
+#include "records/user_data.h"
 #include "shell/audio_controller.h"
-#include "shell/map_data.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/user_data.h"
 
 namespace tp {
 

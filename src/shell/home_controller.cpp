@@ -4,7 +4,7 @@
 
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 #include "shell/daily_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"

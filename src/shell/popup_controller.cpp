@@ -9,14 +9,14 @@
 
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "records/map_data.h"
+#include "records/user_data.h"
 #include "shell/audio_controller.h"
 #include "shell/daily_controller.h"
-#include "shell/map_data.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
 #include "shell/screen_visibility.h"
-#include "shell/user_data.h"
 
 namespace tp {
 namespace {

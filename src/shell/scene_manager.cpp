@@ -8,7 +8,7 @@
 
 #include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"

@@ -16,8 +16,9 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
-#include "shell/map_data.h"
-#include "shell/user_data.h"
+#include "records/game_mode.h"
+#include "records/map_data.h"
+#include "records/user_data.h"
 
 namespace tp {
 
@@ -39,9 +40,12 @@ inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
 
 class SceneManager {
 public:
-    // Plain enums: the modes share their numbering with the saved-game slots and
-    // the stored values, and are compared with them as numbers.
-    enum GameMode { Arcade = 0, Classis = 1, Daily = 2 };
+    // The modes under the names the screens use; like them, the other plain
+    // enums here are compared with stored values as numbers.
+    using GameMode = tp::GameMode;
+    static constexpr GameMode Arcade = tp::Arcade;
+    static constexpr GameMode Classis = tp::Classis;
+    static constexpr GameMode Daily = tp::Daily;
     enum GameOrient { Auto = 0, Portrait = 1, Landscape = 2 };
     enum ObjectManager { MainMenu = 0, Message = 1, PlayGame = 2, Option = 3 };
     enum ObjectDialog { WinLose = 0 };

@@ -16,7 +16,7 @@
 #include "backends/headless/headless_host.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
-#include "play/saved_game.h"
+#include "records/saved_game.h"
 #include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"

@@ -2,7 +2,7 @@
 // the parsers accept exactly what the formatters write (so a round trip gives the
 // same text back) and refuse anything else with an Error, which makes the play
 // screen deal a new deal instead of resuming a broken one.
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 #include <charconv>
 #include <optional>

@@ -1,6 +1,6 @@
 // Moving a deal in and out of its saved-game slot, and the checks that keep a
 // damaged slot from being played.
-#include "play/saved_game.h"
+#include "records/saved_game.h"
 
 #include <algorithm>
 #include <array>
