@@ -5,10 +5,6 @@
 #include "play/play_texts.h"
 #include "records/map_data.h"
 #include "records/saved_game.h"
-#include "records/user_data.h"
-#include "shell/audio_controller.h"
-#include "shell/popup_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -24,7 +20,7 @@ int PlaceOf(const CardController& card) {
 // its detached record, which a win leaves unstored. Negative indices are "no
 // level", and the cap keeps the level number (index + 1) from overflowing.
 bool IsArcadeLevel(int level) {
-    return level >= 0 && level <= kMaxDealCounter && SceneManager::instance;
+    return level >= 0 && level <= kMaxDealCounter;
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void PlayGameController::SaveAllGame() {
     SavedDeal deal;
     deal.moves = m_MoveCount;
     deal.time = m_Time;
-    deal.mapLevel = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+    deal.mapLevel = m_host.CurrentLevel();
     deal.stock = CardLeftValue;
     deal.waste = CardRightValue;
     for (int i = 0; i < TableauCount(); ++i) {
@@ -71,7 +67,7 @@ bool PlayGameController::LoadGame() {
     const int slot = Slot();
     // The saved level stays in force even when the rest can't be resumed, so that
     // the new deal is one of the level the player was on.
-    if (Mode() == SceneManager::Arcade) {
+    if (Mode() == Arcade) {
         const Result<int> level = ReadSavedNumber(prefs, slot, kMapLevelKey);
         if (!level || !IsArcadeLevel(level.Value())) return false;
         ApplyArcadeLevel(level.Value());
@@ -82,10 +78,7 @@ bool PlayGameController::LoadGame() {
 }
 
 void PlayGameController::ApplyArcadeLevel(int level) {
-    SceneManager& manager = *SceneManager::instance;
-    manager.CurrentMapData = manager.GetMapData(level);
-    manager.CurrentLevel = level;
-    manager.CurrentMap = level / kLevelsPerPage + 1;
+    m_host.SelectLevel(level);
     CurrentLevel = level + 1;
     Level->text->text = LevelLabel(CurrentLevel);
     Level->active = true;
@@ -104,9 +97,9 @@ void PlayGameController::ResetForResume() {
     m_platform.loop.timers.Cancel(this);
     isBlock = false;
     TextEnd->active = false;
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
-    if (SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
-    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    m_host.Sound(PlaySound::Button, true);
+    m_host.DealStarting();
+    m_host.HideResult();
     HideLosePopUp();
 }
 
@@ -139,7 +132,7 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     HideAllDrop();
     HideDrop();
     CardRight->RemoveCard();
-    if (Mode() != SceneManager::Arcade) Level->active = false;
+    if (Mode() != Arcade) Level->active = false;
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     CardLeftValue = deal.stock;

@@ -1,7 +1,6 @@
 // Taking back the last draw or play of a deal, any number of times, back to its
 // first draw. Each undo counts as a move.
 #include "play/play_game_controller.h"
-#include "shell/audio_controller.h"
 
 namespace tp {
 
@@ -10,7 +9,7 @@ void PlayGameController::Undo() {
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+    m_host.Sound(PlaySound::Button, true);
     if (NameAction.empty()) return;
 
     SetMoveCount(m_MoveCount + 1);

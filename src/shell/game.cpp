@@ -14,6 +14,7 @@
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
+#include "shell/play_screen_host.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/rate_game_controller.h"
@@ -54,6 +55,7 @@ Game::~Game() {
     m_setting.reset();
     m_map.reset();
     m_play.reset();
+    m_playHost.reset();
     m_popup.reset();
     m_home.reset();
     m_loading.reset();
@@ -133,6 +135,19 @@ Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
     return true;
 }
 
+// The play screen, with the host that answers it for the rest of the game.
+Result<bool> Game::MakePlay() {
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    const LoadedScene* scene = nullptr;
+    for (const LoadedScene& s : m_scenes)
+        if (s.file == "play") scene = &s;
+    if (!scene) return Error{"no screen definition 'play' was loaded"};
+    auto made = PlayGameController::Create(m_platform, *scene->root, scene->config, *m_playHost);
+    if (!made) return Error{scene->path + ": " + made.Failure().message};
+    m_play = made.Take();
+    return true;
+}
+
 Result<bool> Game::CreateControllers() {
     auto manager = SceneManager::Create(m_platform, m_platform.canvas, ConfigOf("loading"));
     if (!manager) return manager.Failure();
@@ -150,7 +165,7 @@ Result<bool> Game::CreateControllers() {
     make(m_home, "home");
     make(m_map, "map");
     make(m_daily, "daily");
-    make(m_play, "play");
+    if (made) made = MakePlay();
     make(m_setting, "setting");
     make(m_cardPack, "cardpack");
     make(m_backGround, "background");
@@ -160,6 +175,8 @@ Result<bool> Game::CreateControllers() {
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
 
+    m_playHost->Connect(
+        {*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround, *m_cardFace});
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
     m.playGameController = m_play.get();

@@ -21,6 +21,7 @@ class AudioController;
 class SoundManager;
 class PopupController;
 class PlayGameController;
+class PlayScreenHost;
 class MapController;
 class MainSettingController;
 class CardPackController;
@@ -66,6 +67,7 @@ private:
     Result<bool> CreateControllers();
     template <typename Controller>
     Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
+    Result<bool> MakePlay();
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PlayScreenHost> m_playHost;
     std::unique_ptr<PlayGameController> m_play;
     std::unique_ptr<MapController> m_map;
     std::unique_ptr<MainSettingController> m_setting;

@@ -2,15 +2,15 @@
 // landscape with its variants for the screen's shape.
 #include "shell/home_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
 #include "shell/daily_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {

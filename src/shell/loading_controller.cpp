@@ -1,10 +1,10 @@
 // The loading screen and its one-second bar.
 #include "shell/loading_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "shell/home_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {

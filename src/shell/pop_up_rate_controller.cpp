@@ -2,10 +2,10 @@
 // re-shows the result popup, Rate after opening the game's store page.
 #include "shell/pop_up_rate_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "shell/popup_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <span>
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "records/map_data.h"
@@ -14,9 +16,7 @@
 #include "shell/audio_controller.h"
 #include "shell/daily_controller.h"
 #include "shell/pop_up_rate_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 namespace {

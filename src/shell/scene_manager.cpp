@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
@@ -18,7 +19,6 @@
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 namespace {

@@ -94,6 +94,9 @@ public:
     // Where the templates come from: a lookup over the loaded screen definitions.
     void SetTemplateSource(std::function<const Element*(std::string_view name)> find);
 
+    // Puts an Arcade level index in force: its record, the level and its map page.
+    void SelectLevel(int level);
+
     // Reads the summary keys of saved deals (the Arcade level, the daily day).
     void LoadDataGame();
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
@@ -17,7 +18,6 @@
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "test_platform.h"
 
 namespace tp {
