@@ -7,9 +7,6 @@
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
-#include "shell/daily_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/shell_sound.h"
 

@@ -31,7 +31,8 @@ void BackToSettings() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (manager && manager->mainSettingController)
-        manager->mainSettingController->ShowMainSetting(manager->mainSettingController->IsPlayGame);
+        manager->mainSettingController->ShowMainSetting(
+            manager->mainSettingController->OpenedFromPlay());
 }
 
 int Chosen(int (SceneManager::*get)()) {

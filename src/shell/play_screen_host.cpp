@@ -2,14 +2,10 @@
 #include "shell/play_screen_host.h"
 
 #include "shell/audio_controller.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
 #include "shell/home_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 

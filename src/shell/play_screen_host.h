@@ -11,22 +11,22 @@ namespace tp {
 class SceneManager;
 class AudioController;
 class PopupController;
-class MapController;
 class HomeController;
-class MainSettingController;
-class CardPackController;
-class BackGroundController;
-class CardFaceController;
+class MapScreen;
+class SettingsScreen;
+class CardBackPicker;
+class BackgroundPicker;
+class CardFacePicker;
 
 // The screens the host hands on to, all created before the game's first frame.
 struct PlayScreenNeighbours {
     PopupController& popup;
-    MapController& map;
+    MapScreen& map;
     HomeController& home;
-    MainSettingController& setting;
-    CardPackController& cardPack;
-    BackGroundController& backGround;
-    CardFaceController& cardFace;
+    SettingsScreen& setting;
+    CardBackPicker& cardPack;
+    BackgroundPicker& backGround;
+    CardFacePicker& cardFace;
 };
 
 class PlayScreenHost final : public PlayHost {

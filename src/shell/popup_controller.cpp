@@ -14,7 +14,6 @@
 #include "records/map_data.h"
 #include "records/user_data.h"
 #include "shell/audio_controller.h"
-#include "shell/daily_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/scene_manager.h"
 

@@ -10,14 +10,8 @@
 #include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
-#include "shell/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
 
 namespace tp {
@@ -165,7 +159,7 @@ void SceneManager::LoadDataGame() {
     const std::string daily = prefs.GetString(kDataGameDailyKey);
     if (!daily.empty() && dailyController) {
         const Result<int> day = SummaryNumber(daily, 6);
-        if (day) dailyController->CurrentDaily = day.Value();
+        if (day) dailyController->SetCurrentDaily(day.Value());
     }
     (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
 }
@@ -178,7 +172,7 @@ void SceneManager::OnButtonBackNativeClick() {
 
     if (homeController && Visible(homeController->Alpha)) {
         // The daily screen lies over the home screen: close it first.
-        if (dailyController && Visible(dailyController->Alpha)) {
+        if (dailyController && dailyController->IsDailyShown()) {
             dailyController->HideDaily();
             showHomeAgain();
         } else {
@@ -186,25 +180,25 @@ void SceneManager::OnButtonBackNativeClick() {
         }
         return;
     }
-    if (mapController && Visible(mapController->Alpha)) {
+    if (mapController && mapController->IsMapShown()) {
         mapController->HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = (cardPackController && Visible(cardPackController->Alpha)) ||
-                             (backGroundController && Visible(backGroundController->Alpha)) ||
-                             (cardFaceController && Visible(cardFaceController->Alpha));
+    const bool pickerShown = (cardPackController && cardPackController->IsCardPackShown()) ||
+                             (backGroundController && backGroundController->IsBackGroundShown()) ||
+                             (cardFaceController && cardFaceController->IsCardFaceShown());
     if (pickerShown) {
         if (cardPackController) cardPackController->HideCardPack();
         if (backGroundController) backGroundController->HideBackGround();
         if (cardFaceController) cardFaceController->HideCardFace();
         if (mainSettingController)
-            mainSettingController->ShowMainSetting(mainSettingController->IsPlayGame);
+            mainSettingController->ShowMainSetting(mainSettingController->OpenedFromPlay());
         return;
     }
-    if (mainSettingController && Visible(mainSettingController->Alpha)) {
+    if (mainSettingController && mainSettingController->IsSettingShown()) {
         mainSettingController->HideMainSetting();
-        if (mainSettingController->IsPlayGame) {
+        if (mainSettingController->OpenedFromPlay()) {
             // Through the start of a game: the slot's saved deal is resumed.
             if (playGameController) playGameController->ShowPlayGame(false, true);
             return;

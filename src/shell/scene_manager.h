@@ -19,19 +19,14 @@
 #include "records/game_mode.h"
 #include "records/map_data.h"
 #include "records/user_data.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
 class HomeController;
 class PlayGameController;
 class LoadingController;
-class MapController;
-class MainSettingController;
-class CardPackController;
-class BackGroundController;
-class CardFaceController;
 class PopUpRateController;
-class DailyController;
 
 inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
@@ -175,13 +170,13 @@ public:
     HomeController* homeController = nullptr;
     PlayGameController* playGameController = nullptr;
     LoadingController* loadingController = nullptr;
-    MapController* mapController = nullptr;
-    MainSettingController* mainSettingController = nullptr;
-    CardPackController* cardPackController = nullptr;
-    BackGroundController* backGroundController = nullptr;
-    CardFaceController* cardFaceController = nullptr;
+    MapScreen* mapController = nullptr;
+    SettingsScreen* mainSettingController = nullptr;
+    CardBackPicker* cardPackController = nullptr;
+    BackgroundPicker* backGroundController = nullptr;
+    CardFacePicker* cardFaceController = nullptr;
     PopUpRateController* popUpRateController = nullptr;
-    DailyController* dailyController = nullptr;
+    DailyScreen* dailyController = nullptr;
 
 private:
     SceneManager(Platform& platform, Element& root);
