@@ -13,7 +13,7 @@
 
 #ifdef TP_HAVE_SDL
 #include "backends/sdl/sdl_window.h"
-#include "shell/game.h"
+#include "game/game.h"
 #endif
 
 namespace {

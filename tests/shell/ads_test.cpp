@@ -11,9 +11,9 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 

@@ -1,7 +1,7 @@
 // The composition root. Screens are loaded in drawing order (later files on
 // top); the application controller is created before every screen controller,
 // because its creation writes the first-run defaults the others read.
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"

@@ -1,5 +1,5 @@
 // Reads the game's state for the driver. Nothing here changes the game.
-#include "app/game_state.h"
+#include "game/game_state.h"
 
 #include <string>
 
@@ -120,13 +120,6 @@ void FillGameState(Game& game, json& state) {
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
     state["popup"] = Popup(game.popupController());
-}
-
-DriverGame MakeDriverGame(Game& game) {
-    DriverGame driverGame;
-    driverGame.dumpState = [&game](json& state) { FillGameState(game, state); };
-    driverGame.cardViews = [&game] { return game.playGameController().CardViews(); };
-    return driverGame;
 }
 
 }  // namespace tp
