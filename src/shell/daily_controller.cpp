@@ -36,8 +36,7 @@ void DailyController::onButtonPlayClick() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (!manager) return;
-    manager->m_GameMode = SceneManager::Daily;
-    manager->GameModeSave = 2;
+    manager->EnterMode(SceneManager::Daily);
     if (manager->homeController) manager->homeController->HideHome();
     HideDaily();
     if (manager->playGameController) manager->playGameController->ShowPlayGame(false, true);

@@ -119,8 +119,7 @@ void HomeController::OnButtonArcadeClick() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (!manager) return;
-    manager->m_GameMode = SceneManager::Arcade;
-    manager->GameModeSave = 0;
+    manager->EnterMode(SceneManager::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
         if (PlayGameController* play = manager->playGameController) {
@@ -137,8 +136,7 @@ void HomeController::OnButtonClassisClick() {
     SceneManager* manager = SceneManager::instance;
     if (!manager) return;
     manager->CurrentLevel = -1;
-    manager->GameModeSave = 1;
-    manager->m_GameMode = SceneManager::Classis;
+    manager->EnterMode(SceneManager::Classis);
     HideHome();
     if (PlayGameController* play = manager->playGameController) {
         play->ShowPlayGame(false, true);
@@ -151,8 +149,7 @@ void HomeController::ButtonDailyClick() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (!manager) return;
-    manager->GameModeSave = 2;
-    manager->m_GameMode = SceneManager::Daily;
+    manager->EnterMode(SceneManager::Daily);
     if (manager->dailyController) manager->dailyController->ShowDaily(false);
 }
 

@@ -261,6 +261,11 @@ bool SceneManager::IsPortrait() {
     return size.width < size.height;
 }
 
+void SceneManager::EnterMode(GameMode mode) {
+    m_GameMode = mode;
+    GameModeSave = mode;
+}
+
 int SceneManager::GetGameMode() {
     return m_platform.prefs.GetInt(kGameModeKey);
 }

@@ -70,6 +70,8 @@ public:
     void Update(float dt);
     void OnScreenSizeChanged(ScreenSize size);
 
+    // Puts a mode in force, with the saved-game slot of the same number.
+    void EnterMode(GameMode mode);
     int GetGameMode();
     void SetGameMode(int mode);
     int getOrient();
