@@ -47,7 +47,7 @@ void LoadingController::HideLoading() {
     if (isLoadGame) return;
     if (HomeController::instance) HomeController::instance->ShowHome(false);
     if (SceneManager* manager = SceneManager::instance) {
-        manager->StartShowBanner = true;
+        manager->ads.StartShowBanner = true;
         manager->ShowBanner(true);
         manager->LoadNewIntertitialBanner();
     }

@@ -35,7 +35,10 @@ void KillTweensOf(Tweener& tweens, Element& root) {
 SceneManager* SceneManager::instance = nullptr;
 
 SceneManager::SceneManager(Platform& platform, Element& root)
-    : m_platform(platform), m_root(root), m_userData(platform.prefs) {}
+    : ads(platform.ads, platform.screen),
+      m_platform(platform),
+      m_root(root),
+      m_userData(platform.prefs) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -65,8 +68,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     m.MAX_BG = config.GetInt(kConfigName, "MAX_BG", m.MAX_BG);
     m.RateURL = config.GetString(kConfigName, "RateURL", m.RateURL);
     m.MoreGameURL = config.GetString(kConfigName, "MoreGameURL", m.MoreGameURL);
-    m.TimeShowInterstitial =
-        config.GetFloat(kConfigName, "TimeShowInterstitial", m.TimeShowInterstitial);
+    m.ads.TimeShowInterstitial =
+        config.GetFloat(kConfigName, "TimeShowInterstitial", m.ads.TimeShowInterstitial);
     m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
@@ -215,24 +218,7 @@ void SceneManager::OnButtonBackNativeClick() {
 void SceneManager::Update(float dt) {
     if (m_platform.input.KeyDown(Key::Back)) OnButtonBackNativeClick();
 
-    if (!isShowInterstitial) {
-        _preTimeShowAds += dt;
-        if (_preTimeShowAds >= TimeShowInterstitial) {
-            _preTimeShowAds = 0;
-            isShowInterstitial = true;
-        }
-    }
-
-    // A rotation the size-change handler missed must not leave the banner over
-    // a landscape screen.
-    _preTimeCheckHide += dt;
-    if (_preTimeCheckHide > 2 && !checkHide) {
-        const ScreenSize size = m_platform.screen.Size();
-        if (size.width > size.height) {
-            if (m_platform.ads) m_platform.ads->HideBanner();
-            checkHide = true;
-        }
-    }
+    ads.Update(dt);
 }
 
 void SceneManager::OnScreenSizeChanged(ScreenSize size) {
@@ -254,11 +240,6 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
         m_platform.scaler.referenceResolution = kLandscapeReference;
         ShowBanner(false);
     }
-}
-
-bool SceneManager::IsPortrait() {
-    const ScreenSize size = m_platform.screen.Size();
-    return size.width < size.height;
 }
 
 void SceneManager::EnterMode(GameMode mode) {

@@ -19,6 +19,7 @@
 #include "records/game_mode.h"
 #include "records/map_data.h"
 #include "records/user_data.h"
+#include "shell/ad_pacing.h"
 #include "shell/side_screens.h"
 
 namespace tp {
@@ -105,7 +106,7 @@ public:
     void OnHideIntertitialBanner();
     // Whether a full-screen advertisement covers the game, from its showing
     // until the service reports it closed.
-    bool IsInterstitialOnScreen() const { return m_interstitialOnScreen; }
+    bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
 
     // ---- the player's records (kept in the preferences store) ----------------
     void CreateNewDataUser();
@@ -155,15 +156,7 @@ public:
     bool IsS8_2 = false;
     bool IsS8_3 = false;
 
-    // Advertising pacing.
-    float TimeShowInterstitial = 90;
-    float _preTimeShowAds = 0;
-    bool isShowInterstitial = false;
-    bool isLoadBanner = false;
-    bool StartShowBanner = false;
-    bool lastBanner = false;
-    bool checkHide = false;
-    float _preTimeCheckHide = 0;
+    AdPacing ads;
 
     Element* preScene = nullptr;
     Element* preDialog = nullptr;
@@ -184,7 +177,6 @@ private:
     SceneManager(Platform& platform, Element& root);
     void WriteFirstRunDefaults();
     void CreateUserDataWhenMissing();
-    bool IsPortrait();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
 
@@ -193,7 +185,6 @@ private:
     UserData m_userData;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
-    bool m_interstitialOnScreen = false;
 };
 
 }  // namespace tp
