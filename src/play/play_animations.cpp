@@ -105,7 +105,7 @@ void PlayGameController::AnimDraw() {
     CardLeft->CardBg.scale.x = 0;
     tweens.ScaleX(CardLeft->CardBg, 1, TIME_DRAW);
     CheckDraw();
-    AddNewAction(kActionDraw, nullptr, nullptr, 0, 0);
+    AddNewAction(kActionDraw, kNoCard, kNoCard, 0, 0);
 
     const std::uint64_t deal = m_dealNumber;
     tweens.MoveToElement(*Drop1, CardRight->CardBg, TIME_DRAW).OnComplete([this, deal] {

@@ -102,8 +102,8 @@ public:
     void ShowWinAnim();
 
     // ---- undo ------------------------------------------------------------------
-    void AddNewAction(int type, CardController* firstItem, CardController* secondItem,
-                      int firstIndex, int secondIndex);
+    // `firstItem` and `secondItem` are places in AllCardList, or kNoCard.
+    void AddNewAction(int type, int firstItem, int secondItem, int firstIndex, int secondIndex);
     void Undo();
     void UndoDrop(CardController& card, const UndoData& data);
     void UndoDraw();

@@ -160,7 +160,7 @@ void PlayGameController::OnCardClick(CardController& card) {
         ShowAnimDrop(card);
         card.RemoveCard();
         CheckAllFaceUp(true);
-        AddNewAction(kActionPlay, &card, nullptr, card.RealIndex, 0);
+        AddNewAction(kActionPlay, IndexOf(&card), kNoCard, card.RealIndex, 0);
         m_host.Sound(PlaySound::MatchSuccess, true);
         SetMoveCount(m_MoveCount + 1);
         SaveAllGame();
@@ -295,8 +295,8 @@ void PlayGameController::AddTime() {
     SetTime(m_Time + 1);
 }
 
-void PlayGameController::AddNewAction(int type, CardController* firstItem,
-                                      CardController* secondItem, int firstIndex, int secondIndex) {
+void PlayGameController::AddNewAction(int type, int firstItem, int secondItem, int firstIndex,
+                                      int secondIndex) {
     NameAction.push_back({type, firstItem, secondItem, firstIndex, secondIndex});
 }
 

@@ -47,13 +47,14 @@ void PlayGameController::SaveAllGame() {
     for (const UndoData& action : NameAction) {
         SavedUndoRecord record;
         record.type = action.TypeAction;
-        if (action.FirstCard) {
+        if (action.FirstCard != kNoCard) {
             record.hasFirst = true;
-            record.firstPlace = PlaceOf(*action.FirstCard);
+            record.firstPlace = PlaceOf(*AllCardList[static_cast<std::size_t>(action.FirstCard)]);
             record.firstValue = action.CardValueLeft;
-            if (action.SecondCard) {
+            if (action.SecondCard != kNoCard) {
                 record.hasSecond = true;
-                record.secondPlace = PlaceOf(*action.SecondCard);
+                record.secondPlace =
+                    PlaceOf(*AllCardList[static_cast<std::size_t>(action.SecondCard)]);
                 record.secondValue = action.CardValueRight;
             }
         }
@@ -106,18 +107,19 @@ void PlayGameController::ResetForResume() {
 bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     // The history's cards first: a record that names no card leaves the deal as it was.
     std::vector<UndoData> history;
-    auto cardAt = [this, &deal](bool has, int place, int value) -> CardController* {
-        if (!has) return nullptr;
-        if (place == kPlaceStock) return CardLeft;
-        if (place == kPlaceWaste) return CardRight;
+    auto cardAt = [this, &deal](bool has, int place, int value) -> int {
+        if (!has) return kNoCard;
+        if (place == kPlaceStock) return IndexOf(CardLeft);
+        if (place == kPlaceWaste) return IndexOf(CardRight);
         for (std::size_t i = 0; i < deal.tableau.size(); ++i)
-            if (deal.tableau[i].value == value) return AllCardList[i];
-        return nullptr;
+            if (deal.tableau[i].value == value) return static_cast<int>(i);
+        return kNoCard;
     };
     for (const SavedUndoRecord& record : deal.undo) {
-        CardController* first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
-        CardController* second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
-        if ((record.hasFirst && !first) || (record.hasSecond && !second)) return false;
+        const int first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
+        const int second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
+        if ((record.hasFirst && first == kNoCard) || (record.hasSecond && second == kNoCard))
+            return false;
         history.push_back({record.type, first, second, record.hasFirst ? record.firstValue : 0,
                            record.hasSecond ? record.secondValue : 0});
     }

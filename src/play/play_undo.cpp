@@ -14,8 +14,8 @@ void PlayGameController::Undo() {
 
     SetMoveCount(m_MoveCount + 1);
     const UndoData last = NameAction.back();
-    if (last.TypeAction == kActionPlay && last.FirstCard) {
-        UndoDrop(*last.FirstCard, last);
+    if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
+        UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
     } else if (last.TypeAction == kActionDraw) {
         UndoDraw();
     }
