@@ -123,28 +123,16 @@ const Element* Game::FindTemplate(std::string_view name) const {
 
 // Creates one screen controller on the root of `file`; its Error is prefixed
 // with the file's path.
-template <typename Controller>
-Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file) {
+template <typename Controller, typename... Collaborators>
+Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                        Collaborators&... collaborators) {
     const LoadedScene* scene = nullptr;
     for (const LoadedScene& s : m_scenes)
         if (s.file == file) scene = &s;
     if (!scene) return Error{"no screen definition '" + std::string(file) + "' was loaded"};
-    auto made = Controller::Create(m_platform, *scene->root, scene->config);
+    auto made = Controller::Create(m_platform, *scene->root, scene->config, collaborators...);
     if (!made) return Error{scene->path + ": " + made.Failure().message};
     slot = made.Take();
-    return true;
-}
-
-// The play screen, with the host that answers it for the rest of the game.
-Result<bool> Game::MakePlay() {
-    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
-    const LoadedScene* scene = nullptr;
-    for (const LoadedScene& s : m_scenes)
-        if (s.file == "play") scene = &s;
-    if (!scene) return Error{"no screen definition 'play' was loaded"};
-    auto made = PlayGameController::Create(m_platform, *scene->root, scene->config, *m_playHost);
-    if (!made) return Error{scene->path + ": " + made.Failure().message};
-    m_play = made.Take();
     return true;
 }
 
@@ -162,10 +150,12 @@ Result<bool> Game::CreateControllers() {
         if (made) made = Make(slot, file);
     };
     make(m_loading, "loading");
-    make(m_home, "home");
+    if (made) made = Make(m_home, "home", *m_sceneManager);
     make(m_map, "map");
     make(m_daily, "daily");
-    if (made) made = MakePlay();
+    // The play screen asks the rest of the game through its host.
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    if (made) made = Make(m_play, "play", *m_playHost);
     make(m_setting, "setting");
     make(m_cardPack, "cardpack");
     make(m_backGround, "background");

@@ -65,9 +65,9 @@ private:
     explicit Game(Platform& platform);
     Result<bool> LoadScenes();
     Result<bool> CreateControllers();
-    template <typename Controller>
-    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
-    Result<bool> MakePlay();
+    template <typename Controller, typename... Collaborators>
+    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                      Collaborators&... collaborators);
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;
