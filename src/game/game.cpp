@@ -160,7 +160,7 @@ Result<bool> Game::CreateControllers() {
     make(m_cardPack, "cardpack");
     make(m_backGround, "background");
     make(m_cardFace, "cardface");
-    make(m_popup, "popup");
+    if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     make(m_rate, "rate");
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
