@@ -161,7 +161,7 @@ Result<bool> Game::CreateControllers() {
     make(m_backGround, "background");
     make(m_cardFace, "cardface");
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
-    make(m_rate, "rate");
+    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup);
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
 

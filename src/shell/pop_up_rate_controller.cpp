@@ -12,8 +12,10 @@ namespace tp {
 
 Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(Platform& platform,
                                                                          Element& screen,
-                                                                         const SceneConfig&) {
-    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform));
+                                                                         const SceneConfig&,
+                                                                         SceneManager& manager,
+                                                                         PopupController& popup) {
+    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform, manager, popup));
     Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
     if (!prompt) return prompt.Failure();
     rate->Alpha = prompt.Value();
@@ -37,15 +39,15 @@ void PopUpRateController::HidePopUpRate() {
 void PopUpRateController::OnButtonNotNowClick() {
     PlayClick();
     HidePopUpRate();
-    if (PopupController::instance) PopupController::instance->ReShowDialog();
+    m_popup.ReShowDialog();
 }
 
 // An empty RateURL goes to the link opener as it is.
 void PopUpRateController::OnButtonRateClick() {
     PlayClick();
     HidePopUpRate();
-    if (SceneManager::instance) m_platform.app.OpenUrl(SceneManager::instance->RateURL);
-    if (PopupController::instance) PopupController::instance->ReShowDialog();
+    m_platform.app.OpenUrl(m_manager.RateURL);
+    m_popup.ReShowDialog();
 }
 
 }  // namespace tp
