@@ -202,6 +202,8 @@ def record(exe, out, seeds, sessions, length):
     os.makedirs(out)
     commands = 0
     for script in sorted(glob.glob(os.path.join(ROOT, "tests", "scenarios", "*.txt"))):
+        if os.path.basename(script) == "CMakeLists.txt":
+            continue
         stdout, status = run(exe, [], script, ROOT)
         name = os.path.splitext(os.path.basename(script))[0]
         with open(os.path.join(out, f"scenario_{name}.out"), "wb") as f:
