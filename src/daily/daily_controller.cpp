@@ -3,8 +3,8 @@
 #include "daily/daily_controller.h"
 
 #include "daily/trophy_controller.h"
-#include "play/saved_game.h"
-#include "shell/scene_lookup.h"
+#include "platform/scene/scene_lookup.h"
+#include "records/saved_game.h"
 
 namespace tp {
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
@@ -47,7 +48,7 @@ inline constexpr const char* kPreviousMonthWarning =
     "You cannot view any additional months at this time.";
 inline constexpr const char* kNextMonthWarning = "You cannot view a month in the future.";
 
-class DailyController {
+class DailyController final : public DailyScreen {
 public:
     // Finds the screen's elements (an Error names any that is missing) and its
     // day cells under "AllDayHolder"; `records` is the calendar, created before.
@@ -74,9 +75,10 @@ public:
     int getTotalGameComplete() { return m_records.getTotalGameComplete(); }
     int getFirstInstall() const { return m_records.getFirstInstall(); }
     int getMonthFirstInstall() const { return m_records.getMonthFirstInstall(); }
-    void saveDaily(int time, int star);
+    void saveDaily(int time, int star) override;
     void setNextDaily();
     void setCurrentDaily(int day) { CurrentDaily = day; }
+    void SetCurrentDaily(int day) override { setCurrentDaily(day); }
     int getCurrentDaily() const { return CurrentDaily; }
     void onButtonPlayClick();
     void initDailyPlayGame();
@@ -84,8 +86,9 @@ public:
     void checkDoneInMonth();
 
     // ---- the screen (daily_screen.cpp) ----------------------------------------
-    void ShowDaily(bool isDone);
-    void HideDaily();
+    void ShowDaily(bool isDone) override;
+    void HideDaily() override;
+    bool IsDailyShown() const override;
     void GetMonthDate(int month, bool isReset);
     void Reset();
     void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);

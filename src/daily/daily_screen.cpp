@@ -3,7 +3,7 @@
 // layout for portrait and landscape.
 #include "daily/daily_controller.h"
 #include "daily/trophy_controller.h"
-#include "shell/screen_visibility.h"
+#include "platform/scene/screen_visibility.h"
 
 namespace tp {
 
@@ -48,6 +48,10 @@ void DailyController::HideDaily() {
     HideScreen(*Alpha);
     IsShowing = false;
     Trophy.HideTrophy();
+}
+
+bool DailyController::IsDailyShown() const {
+    return IsScreenVisible(*Alpha);
 }
 
 // ---- the month grid -----------------------------------------------------------------

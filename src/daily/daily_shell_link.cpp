@@ -10,7 +10,7 @@
 namespace tp {
 
 void DailyShellLink::EnterDailyMode() {
-    m_manager.m_GameMode = SceneManager::Daily;
+    m_manager.EnterMode(Daily);
 }
 
 int DailyShellLink::SavedGameSlot() {

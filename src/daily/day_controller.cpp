@@ -1,8 +1,8 @@
 // Drawing one day cell of the month grid.
 #include "daily/day_controller.h"
 
+#include "platform/scene/scene_lookup.h"
 #include "platform/scene/sprite_catalogue.h"
-#include "shell/scene_lookup.h"
 
 namespace tp {
 

@@ -1,8 +1,8 @@
 // The trophy screen's tiles, detail area and layout.
 #include "daily/trophy_controller.h"
 
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 
 namespace tp {
 

@@ -1,9 +1,9 @@
 // Preparing the play screen for the celebration, and its completion step.
 #include "daily/win_celebration.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 
@@ -37,6 +37,11 @@ std::unique_ptr<RectangeAnim> WinCelebration::NewFigure() {
     return std::make_unique<RectangeAnim>(
         m_platform.loop.tweens, m_center->WorldPosition(), [this] { m_host.PlaySortSound(); },
         [this] { Complete(); });
+}
+
+void WinCelebration::RunWinCelebration(std::function<void()> next) {
+    m_next = std::move(next);
+    ShowWinAnim();
 }
 
 void WinCelebration::ShowWinAnim() {
@@ -73,7 +78,7 @@ void WinCelebration::Complete() {
     m_running = false;
     if (stillShown) {
         m_play.ShowAds = true;
-        m_play.NewGame();
+        if (m_next) m_next();
     }
 }
 

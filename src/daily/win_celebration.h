@@ -4,6 +4,7 @@
 // orientation while the cards move and returns to the setting in force after.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,12 +13,13 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/ui/element.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
 class PlayGameController;
 
-class WinCelebration {
+class WinCelebration final : public WinCelebrationScreen {
 public:
     // Collects the celebration cards under the play screen's "EndAnim" (their
     // number must be a non-zero multiple of 4) and finds its "Center".
@@ -28,7 +30,9 @@ public:
     WinCelebration(const WinCelebration&) = delete;
     WinCelebration& operator=(const WinCelebration&) = delete;
 
-    // Clears the play screen and starts the deal-out phase.
+    // Clears the play screen and starts the deal-out phase; `next` deals the
+    // next level at the end, when nothing else has dealt meanwhile.
+    void RunWinCelebration(std::function<void()> next) override;
     void ShowWinAnim();
     // From ShowWinAnim until the completion step.
     bool IsRunning() const { return m_running; }
@@ -49,6 +53,7 @@ private:
     Element* m_center = nullptr;
     std::vector<AnimEnd> m_cards;
     std::unique_ptr<RectangeAnim> m_rect;
+    std::function<void()> m_next;
     bool m_running = false;
 };
 

@@ -1,6 +1,5 @@
 // The banner that names the day of a daily deal for a moment when it starts.
 #include "play/play_game_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -8,7 +7,7 @@ void PlayGameController::showDaily(const LocalDateTime& date) {
     DailyText->text->text = "Playing Daily Challenge " + std::to_string(date.month) + "/" +
                             std::to_string(date.day) + "/" + std::to_string(date.year);
     DailyObj->active = true;
-    if (Mode() == SceneManager::Daily) LevelText->active = true;
+    if (Mode() == Daily) LevelText->active = true;
     delayHideDaily();
 }
 

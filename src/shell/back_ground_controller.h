@@ -10,23 +10,26 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "shell/picker_sprites.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class BackGroundController {
+class BackGroundController final : public BackgroundPicker {
 public:
     static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowBackGround();
-    void HideBackGround();
+    void ShowBackGround() override;
+    void HideBackGround() override;
+    bool IsBackGroundShown() const override { return IsScreenVisible(*Alpha); }
     void OnBackClick();
     // The sprite of the chosen table background.
-    std::string CurrentBackGround() const;
+    std::string CurrentBackGround() const override;
 
     Element* Alpha = nullptr;
     std::vector<std::string> BG;  // "bg/0", "bg/1", ...

@@ -10,23 +10,26 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "shell/picker_sprites.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class CardFaceController {
+class CardFaceController final : public CardFacePicker {
 public:
     static Result<std::unique_ptr<CardFaceController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowCardFace();
-    void HideCardFace();
+    void ShowCardFace() override;
+    void HideCardFace() override;
+    bool IsCardFaceShown() const override { return IsScreenVisible(*Alpha); }
     void OnBackClick();
     // The 52 face sprites of the chosen deck, by card value.
-    std::vector<std::string> GetCurrentCardFace() const;
+    std::vector<std::string> GetCurrentCardFace() const override;
 
     Element* Alpha = nullptr;
     std::vector<std::string>

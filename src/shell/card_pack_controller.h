@@ -10,23 +10,26 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "shell/picker_sprites.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class CardPackController {
+class CardPackController final : public CardBackPicker {
 public:
     static Result<std::unique_ptr<CardPackController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowCardPack();
-    void HideCardPack();
+    void ShowCardPack() override;
+    void HideCardPack() override;
+    bool IsCardPackShown() const override { return IsScreenVisible(*Alpha); }
     void OnBackClick();
     // The sprite of the chosen card back.
-    std::string CurrentCardBack() const;
+    std::string CurrentCardBack() const override;
 
     Element* Alpha = nullptr;
     std::vector<std::string> CardBack;  // "back/0", "back/1", ...

@@ -1,13 +1,13 @@
 // The settings screen's panel, its back button and the ways to the pickers.
 #include "shell/main_setting_controller.h"
 
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 #include "shell/sound_manager.h"
 

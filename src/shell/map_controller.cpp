@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {
@@ -60,15 +60,12 @@ void MapController::OnLevelClick(int level) {
     SceneManager* manager = SceneManager::instance;
     if (!manager || !manager->playGameController) return;
     HideMap();
-    manager->m_GameMode = SceneManager::Arcade;
-    manager->GameModeSave = 0;
+    manager->EnterMode(SceneManager::Arcade);
     if (level == manager->CurrentLevel) {
         manager->playGameController->ShowPlayGame(false, true);
         return;
     }
-    manager->CurrentLevel = level;
-    manager->CurrentMap = level / kLevelsPerPage + 1;
-    manager->CurrentMapData = manager->GetMapData(level);
+    manager->SelectLevel(level);
     manager->playGameController->ShowPlayGame(false, false);
     manager->playGameController->NewGame();
 }

@@ -7,21 +7,24 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class MapController {
+class MapController final : public MapScreen {
 public:
     static Result<std::unique_ptr<MapController>> Create(Platform& platform, Element& screen,
                                                          const SceneConfig& config);
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowMap();
-    void HideMap();
+    void ShowMap() override;
+    void HideMap() override;
     // After an Arcade win: shows the page of SceneManager.CurrentLevel.
-    void NextLevel();
+    void NextLevel() override;
+    bool IsMapShown() const override { return IsScreenVisible(*Alpha); }
     // Starts the level of global index `level` (0-based) on the play screen.
     void OnLevelClick(int level);
     void OnBackClick();

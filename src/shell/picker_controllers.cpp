@@ -2,12 +2,12 @@
 // lists.
 #include <string>
 
+#include "platform/scene/screen_visibility.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {
@@ -31,7 +31,8 @@ void BackToSettings() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (manager && manager->mainSettingController)
-        manager->mainSettingController->ShowMainSetting(manager->mainSettingController->IsPlayGame);
+        manager->mainSettingController->ShowMainSetting(
+            manager->mainSettingController->OpenedFromPlay());
 }
 
 int Chosen(int (SceneManager::*get)()) {

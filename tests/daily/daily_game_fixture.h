@@ -13,12 +13,12 @@
 #include "daily/daily_controller.h"
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 

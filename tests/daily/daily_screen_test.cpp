@@ -2,7 +2,7 @@
 // panel, the arrows and their warnings, the popups, the cup celebration, the
 // start of a day's deal and its banner, and the trophy screen.
 #include "daily_game_fixture.h"
-#include "play/saved_game.h"
+#include "records/saved_game.h"
 
 namespace tp {
 namespace {

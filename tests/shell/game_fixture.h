@@ -7,17 +7,17 @@
 #include <memory>
 
 #include "daily/daily_controller.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/back_ground_controller.h"
 #include "shell/card_face_controller.h"
 #include "shell/card_pack_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "test_platform.h"
 
 namespace tp {

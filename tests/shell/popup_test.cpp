@@ -8,8 +8,8 @@
 #include "../play/play_fixture.h"
 #include "daily/daily_controller.h"
 #include "platform/ui/handlers.h"
+#include "records/user_data.h"
 #include "shell/popup_controller.h"
-#include "shell/user_data.h"
 
 namespace tp {
 namespace {

@@ -5,16 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/driver.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tp {
 
 // Adds the game's fields to `state` (see the driver's contract for their shapes).
 void FillGameState(Game& game, nlohmann::json& state);
-
-// What the driver needs of `game`: the state above and the card views in
-// AllCardList order. `game` must outlive the driver.
-DriverGame MakeDriverGame(Game& game);
 
 }  // namespace tp

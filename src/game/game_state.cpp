@@ -1,5 +1,5 @@
 // Reads the game's state for the driver. Nothing here changes the game.
-#include "app/game_state.h"
+#include "game/game_state.h"
 
 #include <string>
 
@@ -116,7 +116,7 @@ bool Shown(const Element* element) {
     return element && element->ActiveInHierarchy() && element->EffectiveAlpha() > 0;
 }
 
-json DailyScreen(const DailyController& daily) {
+json DailyState(const DailyController& daily) {
     json cells = json::array();
     for (const DayController& cell : daily.AllDay) {
         if (!cell.Shown()) continue;
@@ -159,7 +159,7 @@ json DailyScreen(const DailyController& daily) {
     };
 }
 
-json Trophy(const TrophyController& trophy) {
+json TrophyState(const TrophyController& trophy) {
     json tiles = json::array();
     for (const DailyMonth& tile : trophy.Months)
         tiles.push_back({{"month", tile.month},
@@ -188,16 +188,9 @@ void FillGameState(Game& game, json& state) {
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
     state["popup"] = Popup(game.popupController());
-    state["daily"] = DailyScreen(game.dailyController());
-    state["trophy"] = Trophy(game.trophyController());
+    state["daily"] = DailyState(game.dailyController());
+    state["trophy"] = TrophyState(game.trophyController());
     state["celebration"] = game.winCelebration().IsRunning();
-}
-
-DriverGame MakeDriverGame(Game& game) {
-    DriverGame driverGame;
-    driverGame.dumpState = [&game](json& state) { FillGameState(game, state); };
-    driverGame.cardViews = [&game] { return game.playGameController().CardViews(); };
-    return driverGame;
 }
 
 }  // namespace tp

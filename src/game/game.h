@@ -21,6 +21,7 @@ class AudioController;
 class SoundManager;
 class PopupController;
 class PlayGameController;
+class PlayScreenHost;
 class MapController;
 class MainSettingController;
 class CardPackController;
@@ -71,8 +72,9 @@ private:
     Result<bool> LoadScenes();
     Result<bool> CreateControllers();
     Result<bool> CreateDailyScreens();
-    template <typename Controller>
-    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
+    template <typename Controller, typename... Collaborators>
+    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                      Collaborators&... collaborators);
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PlayScreenHost> m_playHost;
     std::unique_ptr<PlayGameController> m_play;
     std::unique_ptr<MapController> m_map;
     std::unique_ptr<MainSettingController> m_setting;

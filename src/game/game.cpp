@@ -1,7 +1,7 @@
 // The composition root. Screens are loaded in drawing order (later files on
 // top); the application controller is created before every screen controller,
 // because its creation writes the first-run defaults the others read.
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
@@ -18,6 +18,7 @@
 #include "shell/loading_controller.h"
 #include "shell/main_setting_controller.h"
 #include "shell/map_controller.h"
+#include "shell/play_screen_host.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/rate_game_controller.h"
@@ -62,6 +63,7 @@ Game::~Game() {
     m_setting.reset();
     m_map.reset();
     m_play.reset();
+    m_playHost.reset();
     m_popup.reset();
     m_home.reset();
     m_loading.reset();
@@ -130,13 +132,14 @@ const Element* Game::FindTemplate(std::string_view name) const {
 
 // Creates one screen controller on the root of `file`; its Error is prefixed
 // with the file's path.
-template <typename Controller>
-Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file) {
+template <typename Controller, typename... Collaborators>
+Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                        Collaborators&... collaborators) {
     const LoadedScene* scene = nullptr;
     for (const LoadedScene& s : m_scenes)
         if (s.file == file) scene = &s;
     if (!scene) return Error{"no screen definition '" + std::string(file) + "' was loaded"};
-    auto made = Controller::Create(m_platform, *scene->root, scene->config);
+    auto made = Controller::Create(m_platform, *scene->root, scene->config, collaborators...);
     if (!made) return Error{scene->path + ": " + made.Failure().message};
     slot = made.Take();
     return true;
@@ -156,19 +159,23 @@ Result<bool> Game::CreateControllers() {
         if (made) made = Make(slot, file);
     };
     make(m_loading, "loading");
-    make(m_home, "home");
+    if (made) made = Make(m_home, "home", *m_sceneManager);
     make(m_map, "map");
-    make(m_play, "play");
+    // The play screen asks the rest of the game through its host.
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    if (made) made = Make(m_play, "play", *m_playHost);
     make(m_setting, "setting");
     make(m_cardPack, "cardpack");
     make(m_backGround, "background");
     make(m_cardFace, "cardface");
-    make(m_popup, "popup");
-    make(m_rate, "rate");
+    if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
+    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup);
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
 
+    m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
+                         *m_cardFace, *m_celebration});
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
     m.playGameController = m_play.get();
@@ -207,7 +214,6 @@ Result<bool> Game::CreateDailyScreens() {
         WinCelebration::Create(m_platform, *ScreenRoot("play"), *m_play, *m_dailyLink);
     if (!celebration) return failed("play", celebration.Failure());
     m_celebration = celebration.Take();
-    m_play->winAnimation = [this] { m_celebration->ShowWinAnim(); };
     return true;
 }
 
