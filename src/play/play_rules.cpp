@@ -6,7 +6,7 @@
 #include "play/play_texts.h"
 #include "play/saved_game.h"
 #include "shell/audio_controller.h"
-#include "shell/map_controller.h"
+#include "arcade/map_controller.h"
 #include "shell/map_data.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"

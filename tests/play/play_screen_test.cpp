@@ -9,7 +9,7 @@
 #include "platform/ui/hit_test.h"
 #include "play/play_texts.h"
 #include "play_fixture.h"
-#include "shell/main_setting_controller.h"
+#include "arcade/main_setting_controller.h"
 #include "solver/layout.h"
 
 namespace tp {

@@ -1,5 +1,5 @@
 // The level map's panel, and starting a level from it.
-#include "shell/map_controller.h"
+#include "arcade/map_controller.h"
 
 #include <algorithm>
 

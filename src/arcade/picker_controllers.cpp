@@ -2,10 +2,10 @@
 // lists.
 #include <string>
 
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
-#include "shell/main_setting_controller.h"
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"

@@ -12,7 +12,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
-#include "shell/picker_sprites.h"
+#include "arcade/picker_sprites.h"
 
 namespace tp {
 

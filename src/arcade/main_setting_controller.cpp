@@ -1,10 +1,10 @@
 // The settings screen's panel, its back button and the ways to the pickers.
-#include "shell/main_setting_controller.h"
+#include "arcade/main_setting_controller.h"
 
 #include "play/play_game_controller.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/screen_visibility.h"
