@@ -1,41 +1,32 @@
-// The card face picker: for now a panel with real show and hide and a back button
-// to the settings screen; its grid comes with later work. It already owns the
-// decks the play screen draws its faces from.
+// The card face picker, which also holds the sixteen decks the cards are
+// drawn from.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/platform.h"
-#include "platform/result.h"
-#include "platform/scene/scene_config.h"
-#include "platform/ui/element.h"
-#include "platform/ui/handlers.h"
-#include "arcade/picker_sprites.h"
+#include "arcade/picker_controller.h"
 
 namespace tp {
 
-class CardFaceController {
+class CardFaceController final : public CosmeticPicker {
 public:
     static Result<std::unique_ptr<CardFaceController>> Create(Platform& platform, Element& screen,
-                                                              const SceneConfig& config);
-    void RegisterHandlers(HandlerRegistry& handlers);
+                                                              const SceneConfig& config,
+                                                              ArcadeShell& shell,
+                                                              MainSettingController& setting);
+    void ShowCardPack(bool isplaygame) { Show(isplaygame); }
+    void HideCardPack() { Hide(); }
+    // One thumbnail per deck, by index.
+    const std::vector<std::string>& CardBack() const { return Items; }
 
-    void ShowCardFace();
-    void HideCardFace();
-    void OnBackClick();
-    // The 52 face sprites of the chosen deck, by card value.
-    std::vector<std::string> GetCurrentCardFace() const;
+    // The deck of the stored card face, its 52 pictures by card value: a stored
+    // 0 to 14 gives deck 1 to 15, anything else deck 16.
+    std::vector<std::string> GetCurrentCardFace();
+    // Deck `number` (1 to 16): "Face1" .. "Face16".
+    std::vector<std::string> Face(int number) const;
 
-    Element* Alpha = nullptr;
-    std::vector<std::string>
-        Decks;  // "face/0", "face/1", ...: a deck's sprites are "<deck>/<value>"
+    std::vector<std::string> Decks;  // each deck's sprite prefix, "face/0" .. "face/15"
 
 private:
-    CardFaceController(Platform& platform, Element& screen)
-        : Alpha(&screen), m_platform(platform) {}
-    Platform& m_platform;
+    using CosmeticPicker::CosmeticPicker;
 };
 
 }  // namespace tp

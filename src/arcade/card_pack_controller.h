@@ -1,40 +1,23 @@
-// The card back picker: for now a panel with real show and hide and a back button
-// to the settings screen; its grid comes with later work. It already owns the list
-// of card backs the play screen draws from.
+// The card back picker.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/platform.h"
-#include "platform/result.h"
-#include "platform/scene/scene_config.h"
-#include "platform/ui/element.h"
-#include "platform/ui/handlers.h"
-#include "arcade/picker_sprites.h"
+#include "arcade/picker_controller.h"
 
 namespace tp {
 
-class CardPackController {
+class CardPackController final : public CosmeticPicker {
 public:
     static Result<std::unique_ptr<CardPackController>> Create(Platform& platform, Element& screen,
-                                                              const SceneConfig& config);
-    void RegisterHandlers(HandlerRegistry& handlers);
-
-    void ShowCardPack();
-    void HideCardPack();
-    void OnBackClick();
-    // The sprite of the chosen card back.
-    std::string CurrentCardBack() const;
-
-    Element* Alpha = nullptr;
-    std::vector<std::string> CardBack;  // "back/0", "back/1", ...
+                                                              const SceneConfig& config,
+                                                              ArcadeShell& shell,
+                                                              MainSettingController& setting);
+    void ShowCardPack(bool isplaygame) { Show(isplaygame); }
+    void HideCardPack() { Hide(); }
+    // The pictures of the card backs, by index.
+    const std::vector<std::string>& CardBack() const { return Items; }
 
 private:
-    CardPackController(Platform& platform, Element& screen)
-        : Alpha(&screen), m_platform(platform) {}
-    Platform& m_platform;
+    using CosmeticPicker::CosmeticPicker;
 };
 
 }  // namespace tp

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <map>
 
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
 #include "play/card_rules.h"
 #include "play/card_view_data.h"
 #include "play/deal.h"
 #include "play/play_texts.h"
 #include "play/saved_game.h"
 #include "shell/audio_controller.h"
-#include "arcade/back_ground_controller.h"
-#include "arcade/card_face_controller.h"
-#include "arcade/card_pack_controller.h"
 #include "shell/home_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
@@ -243,9 +243,10 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
 
     if (SceneManager* manager = SceneManager::instance) {
         if (manager->backGroundController)
-            BackGround->image->sprite = manager->backGroundController->CurrentBackGround();
+            BackGround->image->sprite =
+                manager->backGroundController->TablePicture(manager->GetBackGround());
         if (manager->cardPackController)
-            CardBack->image->sprite = manager->cardPackController->CurrentCardBack();
+            CardBack->image->sprite = manager->cardPackController->Picture(manager->GetCardBack());
     }
     SetCardFace();
     for (CardController* card : AllCardList) {
@@ -286,10 +287,9 @@ void PlayGameController::LoadLevelText() {
         case SceneManager::Daily:
             LevelText->text->text = kDailyChallengeText;
             break;
-        default: {
-            const int level = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
-            LevelText->text->text = LevelLabel(level + 1);
-        }
+        default:
+            // The level itself has a label of its own beside the mode's.
+            LevelText->text->text = kArcadeModeText;
     }
 }
 

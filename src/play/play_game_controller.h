@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,8 +95,10 @@ public:
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();
-    // The reward screen comes later: for now the result popup is shown.
+    // The first win of a gift level shows its reward, whose screen then brings
+    // up the result popup; without a reward screen the popup comes at once.
     void UnlockReward(const MapData& record);
+    std::function<void(const MapData&)> onUnlockReward;
     // The celebration comes later: for now it ends at once.
     void ShowWinAnim();
 

@@ -1,12 +1,12 @@
 // The rules of a deal: dealing, drawing from the stock, playing a free card onto
 // the waste, the end of the deal and its result, and the clock.
+#include "arcade/map_controller.h"
 #include "play/card_rules.h"
 #include "play/deal.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "play/saved_game.h"
 #include "shell/audio_controller.h"
-#include "arcade/map_controller.h"
 #include "shell/map_data.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
@@ -278,8 +278,11 @@ void PlayGameController::RunLose() {
     HideScreen(*EndAnim);
 }
 
-void PlayGameController::UnlockReward(const MapData&) {
-    ShowResultPopup(m_Time);
+void PlayGameController::UnlockReward(const MapData& record) {
+    if (onUnlockReward)
+        onUnlockReward(record);
+    else
+        ShowResultPopup(m_Time);
 }
 
 void PlayGameController::ShowWinAnim() {

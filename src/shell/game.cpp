@@ -3,17 +3,20 @@
 // because its creation writes the first-run defaults the others read.
 #include "shell/game.h"
 
-#include "platform/ui/handlers.h"
-#include "play/play_game_controller.h"
-#include "shell/audio_controller.h"
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "arcade/reward_controller.h"
+#include "arcade/shell_link.h"
+#include "platform/ui/handlers.h"
+#include "play/play_game_controller.h"
+#include "records/reward_data.h"
+#include "shell/audio_controller.h"
 #include "shell/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/rate_game_controller.h"
@@ -29,7 +32,7 @@ namespace {
 // loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
     "home",       "map",      "daily", "play", "setting", "cardpack",
-    "background", "cardface", "popup", "rate", "loading",
+    "background", "cardface", "popup", "rate", "reward",  "loading",
 };
 
 const SceneConfig kNoConfig;
@@ -45,6 +48,7 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 
 // Screen controllers go before the application controller they point into.
 Game::~Game() {
+    m_reward.reset();
     m_rateGame.reset();
     m_rate.reset();
     m_daily.reset();
@@ -59,6 +63,7 @@ Game::~Game() {
     m_loading.reset();
     m_sound.reset();
     m_audio.reset();
+    m_arcadeShell.reset();
     m_sceneManager.reset();
     m_platform.loop.timeScale = 1;
 
@@ -121,13 +126,14 @@ const Element* Game::FindTemplate(std::string_view name) const {
 
 // Creates one screen controller on the root of `file`; its Error is prefixed
 // with the file's path.
-template <typename Controller>
-Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file) {
+template <typename Controller, typename... Collaborators>
+Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                        Collaborators&... collaborators) {
     const LoadedScene* scene = nullptr;
     for (const LoadedScene& s : m_scenes)
         if (s.file == file) scene = &s;
     if (!scene) return Error{"no screen definition '" + std::string(file) + "' was loaded"};
-    auto made = Controller::Create(m_platform, *scene->root, scene->config);
+    auto made = Controller::Create(m_platform, *scene->root, scene->config, collaborators...);
     if (!made) return Error{scene->path + ": " + made.Failure().message};
     slot = made.Take();
     return true;
@@ -148,17 +154,13 @@ Result<bool> Game::CreateControllers() {
     };
     make(m_loading, "loading");
     make(m_home, "home");
-    make(m_map, "map");
     make(m_daily, "daily");
     make(m_play, "play");
-    make(m_setting, "setting");
-    make(m_cardPack, "cardpack");
-    make(m_backGround, "background");
-    make(m_cardFace, "cardface");
     make(m_popup, "popup");
     make(m_rate, "rate");
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
+    if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
 
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
@@ -175,13 +177,44 @@ Result<bool> Game::CreateControllers() {
     return true;
 }
 
+// The map, the reward picture, the settings screen and the pickers reach the
+// rest of the game through one link.
+Result<bool> Game::CreateArcadeScreens() {
+    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
+                                                *m_popup, *m_audio, *m_sound);
+    ArcadeShell& shell = *m_arcadeShell;
+    Result<bool> made = Make(m_setting, "setting", shell);
+    if (made) made = Make(m_cardPack, "cardpack", shell, *m_setting);
+    if (made) made = Make(m_backGround, "background", shell, *m_setting);
+    if (made) made = Make(m_cardFace, "cardface", shell, *m_setting);
+    if (made) made = Make(m_reward, "reward", shell);
+    if (!made) return made.Failure();
+    m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
+
+    // A won gift level's panel shows the pickers' pictures of what it gave.
+    RewardPicture pictureOf = [this](int code) -> std::string {
+        const std::optional<RewardItem> item = RewardItemOfCode(code);
+        if (!item) return "";
+        const CosmeticPicker& picker =
+            item->kind == RewardKind::CardFace     ? static_cast<CosmeticPicker&>(*m_cardFace)
+            : item->kind == RewardKind::BackGround ? static_cast<CosmeticPicker&>(*m_backGround)
+                                                   : static_cast<CosmeticPicker&>(*m_cardPack);
+        if (item->index >= static_cast<int>(picker.Items.size())) return "";
+        return picker.Items[static_cast<std::size_t>(item->index)];
+    };
+    made = Make(m_map, "map", shell, pictureOf);
+    if (!made) return made.Failure();
+    m_play->onUnlockReward = [this](const MapData& record) { m_reward->UnlockReward(record); };
+    return true;
+}
+
 // The result popup and the rating prompt belong to the play screen: they are
 // drawn over it and vanish with it, whichever way the player leaves a deal.
 void Game::AttachPopups() {
     Element* play = ScreenRoot("play");
     if (!play) return;
     for (LoadedScene& scene : m_scenes) {
-        if (scene.file != "popup" && scene.file != "rate") continue;
+        if (scene.file != "popup" && scene.file != "rate" && scene.file != "reward") continue;
         play->AddChild(scene.root->Detach());
         scene.insidePlay = true;
     }
@@ -205,6 +238,7 @@ void Game::RegisterHandlers() {
     m_popup->RegisterHandlers(handlers);
     m_rate->RegisterHandlers(handlers);
     m_rateGame->RegisterHandlers(handlers);
+    m_reward->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

@@ -29,6 +29,8 @@ class CardFaceController;
 class DailyController;
 class PopUpRateController;
 class RateGameController;
+class RewardController;
+class ArcadeShell;
 
 class Game {
 public:
@@ -55,6 +57,7 @@ public:
     DailyController& dailyController() { return *m_daily; }
     PopUpRateController& popUpRateController() { return *m_rate; }
     RateGameController& rateGameController() { return *m_rateGame; }
+    RewardController& rewardController() { return *m_reward; }
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
@@ -64,8 +67,10 @@ private:
     explicit Game(Platform& platform);
     Result<bool> LoadScenes();
     Result<bool> CreateControllers();
-    template <typename Controller>
-    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file);
+    template <typename Controller, typename... Collaborators>
+    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file,
+                      Collaborators&... collaborators);
+    Result<bool> CreateArcadeScreens();
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;
@@ -101,6 +106,9 @@ private:
     std::unique_ptr<DailyController> m_daily;
     std::unique_ptr<PopUpRateController> m_rate;
     std::unique_ptr<RateGameController> m_rateGame;
+    // The Arcade screens' way into the shell, and the reward picture.
+    std::unique_ptr<ArcadeShell> m_arcadeShell;
+    std::unique_ptr<RewardController> m_reward;
 };
 
 }  // namespace tp

@@ -2,12 +2,12 @@
 // landscape with its variants for the screen's shape.
 #include "shell/home_controller.h"
 
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "play/saved_deal.h"
 #include "shell/daily_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
 #include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
 #include "shell/screen_visibility.h"

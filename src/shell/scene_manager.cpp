@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/ui/canvas.h"
-#include "play/play_game_controller.h"
-#include "play/saved_deal.h"
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "platform/ui/canvas.h"
+#include "play/play_game_controller.h"
+#include "play/saved_deal.h"
 #include "shell/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/screen_visibility.h"
 
@@ -140,8 +140,8 @@ void SceneManager::StartUp() {
     if (homeController) homeController->HideHome();
     if (mainSettingController) mainSettingController->HideMainSetting();
     if (cardPackController) cardPackController->HideCardPack();
-    if (backGroundController) backGroundController->HideBackGround();
-    if (cardFaceController) cardFaceController->HideCardFace();
+    if (backGroundController) backGroundController->HideBG();
+    if (cardFaceController) cardFaceController->HideCardPack();
     if (playGameController) playGameController->HidePlayGame();
     if (popUpRateController) popUpRateController->HidePopUpRate();
     if (mapController) mapController->HideMap();
@@ -186,23 +186,23 @@ void SceneManager::OnButtonBackNativeClick() {
         }
         return;
     }
-    if (mapController && Visible(mapController->Alpha)) {
+    if (mapController && Visible(mapController->Map)) {
         mapController->HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = (cardPackController && Visible(cardPackController->Alpha)) ||
-                             (backGroundController && Visible(backGroundController->Alpha)) ||
-                             (cardFaceController && Visible(cardFaceController->Alpha));
+    const bool pickerShown = (cardPackController && Visible(cardPackController->Group)) ||
+                             (backGroundController && Visible(backGroundController->Group)) ||
+                             (cardFaceController && Visible(cardFaceController->Group));
     if (pickerShown) {
         if (cardPackController) cardPackController->HideCardPack();
-        if (backGroundController) backGroundController->HideBackGround();
-        if (cardFaceController) cardFaceController->HideCardFace();
+        if (backGroundController) backGroundController->HideBG();
+        if (cardFaceController) cardFaceController->HideCardPack();
         if (mainSettingController)
             mainSettingController->ShowMainSetting(mainSettingController->IsPlayGame);
         return;
     }
-    if (mainSettingController && Visible(mainSettingController->Alpha)) {
+    if (mainSettingController && Visible(mainSettingController->MainSetting)) {
         mainSettingController->HideMainSetting();
         if (mainSettingController->IsPlayGame) {
             // Through the start of a game: the slot's saved deal is resumed.

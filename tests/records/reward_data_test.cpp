@@ -31,7 +31,8 @@ TEST(RewardCode, KindIsTestedFaceThenBackgroundThenBack) {
 }
 
 TEST(RewardCode, EveryItemTheRewardsCanReachReadsBackAsItself) {
-    for (const RewardKind kind : {RewardKind::CardFace, RewardKind::BackGround, RewardKind::CardBack})
+    for (const RewardKind kind :
+         {RewardKind::CardFace, RewardKind::BackGround, RewardKind::CardBack})
         for (int index = 1; index <= 40; ++index) {
             const auto code = RewardCodeOf({kind, index});
             ASSERT_TRUE(code);
