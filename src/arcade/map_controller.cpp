@@ -111,6 +111,9 @@ void MapController::InitData() {
     if (_currentLevel < PageCount()) FillPage(*MapBox2, _currentLevel + 1);
     MapBox1->Page->SetLocalPosition({0, posX});
     MapBox2->Page->SetLocalPosition({SlidePos, posX});
+    // The page waiting off the screen is not drawn.
+    MapBox1->Page->active = true;
+    MapBox2->Page->active = false;
     isShowMap1 = true;
     m_shell.SetCurrentMap(_currentLevel);
 }
@@ -165,6 +168,7 @@ void MapController::OnChangeMapClick(bool isRight) {
     MapBoxController& incoming = isShowMap1 ? *MapBox2 : *MapBox1;
     _currentLevel = target;
     incoming.Page->SetLocalPosition({isRight ? SlidePos : -SlidePos, posX});
+    incoming.Page->active = true;
     FillPage(incoming, _currentLevel);
 
     Tweener& tweens = m_platform.loop.tweens;
@@ -180,6 +184,7 @@ void MapController::OnChangeMapClick(bool isRight) {
 }
 
 void MapController::OnMoveComplete() {
+    (isShowMap1 ? *MapBox2 : *MapBox1).Page->active = false;
     isBlockClick = false;
     _isTouch = true;
 }
