@@ -37,6 +37,7 @@ CosmeticPicker::CosmeticPicker(Platform& platform, Element& screen, ArcadeShell&
 
 CosmeticPicker::~CosmeticPicker() {
     m_platform.sizeChanges.Unsubscribe(this);
+    m_platform.loop.tweens.Kill(this);
 }
 
 Result<bool> CosmeticPicker::Init(const SceneConfig& config) {
@@ -150,8 +151,11 @@ void CosmeticPicker::changeOrient() {
     }
 }
 
+// The grid is fitted to the canvas, which takes its new size after the
+// size-change handlers have run: the layout waits for the frame's tween step.
 void CosmeticPicker::OnScreenSizeChanged(ScreenSize) {
-    if (IsShowing && m_shell.Layout().orientMode == 0) changeOrient();
+    if (!IsShowing || m_shell.Layout().orientMode != 0) return;
+    m_platform.loop.tweens.DelayedCall(this, 0, [this] { changeOrient(); });
 }
 
 void CosmeticPicker::Layout(bool isLandscape) {
