@@ -6,6 +6,7 @@
 
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
+#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -65,10 +66,15 @@ Routine PlayGameController::StartSharkle() {
     EndDealAnimation();
 }
 
+// The screen goes back to the orientation the player chose.
 void PlayGameController::EndDealAnimation() {
     isAnimDraw = false;
     DrawBtn->button->enabled = true;
-    m_platform.screen.SetOrientationLock(OrientationLock::Auto);
+    if (SceneManager* manager = SceneManager::instance) {
+        manager->checkOrientOnLoad();
+    } else {
+        m_platform.screen.SetOrientationLock(OrientationLock::Auto);
+    }
 }
 
 bool PlayGameController::StopDealAnimation() {
@@ -140,7 +146,7 @@ Element* PlayGameController::TakeFromPool() {
 void PlayGameController::ShowAnimDrop(CardController& card) {
     Element& image = *TakeFromPool();
     const std::uint64_t flight = m_nextFlight++;
-    m_dropFlight[&image] = flight;
+    m_dropFlight[&image] = {flight, &card};
     image.SetAsLastSibling();
     // The face, even when the card is still turning over from the back.
     card.ShowFace();
@@ -173,8 +179,10 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         });
 }
 
+// The deal's end is recorded once: the spins of quick plays before the last one
+// may still end after the deal has been won or lost.
 void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
-    if (deal != m_dealNumber) return;
+    if (deal != m_dealNumber || isEndGame) return;
     if (CheckWin()) {
         ShowWin();
     } else if (CheckLose()) {
@@ -186,12 +194,22 @@ void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
 // play keeps its lock and stays not resumable.
 void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std::uint64_t flight) {
     const auto owner = m_dropFlight.find(&image);
-    if (owner != m_dropFlight.end() && owner->second == flight) HideDropingList(image);
+    if (owner != m_dropFlight.end() && owner->second.number == flight) HideDropingList(image);
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
     if (!CardRightValue.empty()) CardRight->SetCardValue(CardRightValue.back());
     HideCardRight(false);
     SaveAllGame();
+}
+
+void PlayGameController::CancelPlayFlight(const CardController& card) {
+    for (const auto& image : DropHolder->Children()) {
+        const auto flight = m_dropFlight.find(image.get());
+        if (flight == m_dropFlight.end() || flight->second.card != &card) continue;
+        m_platform.loop.tweens.Kill(image.get());
+        HideDropingList(*image);
+        return;
+    }
 }
 
 // ---- the flying images --------------------------------------------------------

@@ -113,6 +113,7 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
     CurrentTurnText = look.Get("CurrentTurnText", Needs::Text);
     TextEnd = look.Get("TextEnd");
     LosePopUp = look.Get("LosePopUp", Needs::Group);
+    LoseDialog = look.Get("LosePopUp/Panel");
     EndAnim = look.Get("EndAnim", Needs::Group);
     Drop1 = look.Get("Drop1", Needs::Image);
     Drop2 = look.Get("Drop2", Needs::Image);

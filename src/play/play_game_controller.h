@@ -171,6 +171,7 @@ public:
     Element* CurrentTurnText = nullptr;
     Element* TextEnd = nullptr;
     Element* LosePopUp = nullptr;
+    Element* LoseDialog = nullptr;  // the lose popup's panel, placed by the layout
     Element* EndAnim = nullptr;
     Element* Drop1 = nullptr;
     Element* Drop2 = nullptr;
@@ -222,6 +223,12 @@ private:
     // yet past its first draw) takes no card: its rank is a leftover.
     bool MatchesWaste(const CardController& card) const;
     bool MatchesRank(const CardController& card, int rank) const;
+    // The deal has ended once its peaks are cleared, even while the spin that
+    // records the win still runs: it takes no more touches.
+    bool IsDealOver() const;
+    // Takes the image carrying `card` to the waste out of the air, its landing
+    // and the end tests of its spin with it: the play has been taken back.
+    void CancelPlayFlight(const CardController& card);
     int Mode() const;
     int Slot() const;
 
@@ -255,8 +262,13 @@ private:
     RoutineId m_dealRoutine = 0;
     RoutineId m_hintRoutine = 0;
     // For each image of the pool in the air, the number of the flight using it,
-    // so that a flight whose image was taken back meanwhile does not return it.
-    std::map<const Element*, std::uint64_t> m_dropFlight;
+    // so that a flight whose image was taken back meanwhile does not return it,
+    // and the card it carries.
+    struct PlayFlight {
+        std::uint64_t number = 0;
+        const CardController* card = nullptr;
+    };
+    std::map<const Element*, PlayFlight> m_dropFlight;
     std::uint64_t m_nextFlight = 1;
 };
 

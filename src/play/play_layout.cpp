@@ -22,12 +22,20 @@ struct ShapeLayout {
     Vec2 textsAnchor;           // RectAllText's anchors and pivot
     float textsX;               // RectAllText
     float textsSpacing;         // RectAllText
+    // The hint's message strip (its centre, mirrored with the hand) and the top
+    // edge of the lose popup's panel, which grows downwards when scaled: both
+    // on the felt clear of the tableau and the piles, so that the player sees
+    // the cards the hint is about and why a deal was lost.
+    Vec2 toast;
+    Vec2 loseDialogTop;
 };
 
-// Portrait: the texts hang from the top edge. Landscape: they stand on the
-// bottom edge, a little right of the middle.
-constexpr ShapeLayout kPortraitLayout{false, 50, 300, {0.5f, 1}, 0, 40};
-constexpr ShapeLayout kLandscapeLayout{true, 20, 100, {0.5f, 0}, 70, 60};
+// Portrait: the texts hang from the top edge; the strip lies between the
+// tableau and the piles, the lose panel under the piles. Landscape: the texts
+// stand on the bottom edge, a little right of the middle; the strip and the
+// lose panel lie under the tableau.
+constexpr ShapeLayout kPortraitLayout{false, 50, 300, {0.5f, 1}, 0, 40, {0, 40}, {0, -200}};
+constexpr ShapeLayout kLandscapeLayout{true, 20, 100, {0.5f, 0}, 70, 60, {-200, -110}, {0, -45}};
 
 constexpr float kGameBoxScale = 0.9f;
 constexpr float kTallGameBoxScale = 0.85f;  // landscape on a very wide screen
@@ -113,6 +121,9 @@ void PlayGameController::ApplyLayout(ScreenSize size) {
     RectAllText->SetLocalX(shape.textsX);
     RectAllText->horizontal->spacing = shape.textsSpacing;
     SetScreen(size);
+    const bool leftHand = shape.landscape && HandInForce() != kRightHand;
+    Toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
+    LoseDialog->SetLocalPosition(shape.loseDialogTop);
 }
 
 void PlayGameController::SetScreen(ScreenSize size) {

@@ -96,7 +96,7 @@ void PlayGameController::NewGame() {
 // ---- drawing --------------------------------------------------------------------
 
 void PlayGameController::OnDrawClick() {
-    if (isBlock) return;
+    if (isBlock || IsDealOver()) return;
     if (!isStartTime) {
         StartTimeCount();
         isStartTime = true;
@@ -152,6 +152,7 @@ void PlayGameController::CheckDraw() {
 // ---- playing --------------------------------------------------------------------
 
 void PlayGameController::OnCardClick(CardController& card) {
+    if (IsDealOver()) return;
     // The stock view is the draw button's: a play of it would leave its value in
     // the stock as well as on the waste.
     if (card.IsDrawLeft) {
@@ -181,8 +182,10 @@ void PlayGameController::OnCardClick(CardController& card) {
     if (AudioController* audio = Sound()) audio->PlayButton(true);
 }
 
+// The waste's true top is the last of its values: the waste view goes on showing
+// the card below while a drawn card flies onto it.
 bool PlayGameController::MatchesWaste(const CardController& card) const {
-    return !CardRightValue.empty() && MatchesRank(card, CardRight->CardIndex);
+    return !CardRightValue.empty() && MatchesRank(card, CardRank(CardRightValue.back()));
 }
 
 bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
@@ -202,9 +205,13 @@ bool PlayGameController::CheckLose() const {
 bool PlayGameController::IsLosing() const {
     for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
         const CardController& card = *AllCardList[i];
-        if (card.CheckCardClick() && MatchesRank(card, CardRight->CardIndex)) return false;
+        if (card.CheckCardClick() && MatchesWaste(card)) return false;
     }
     return true;
+}
+
+bool PlayGameController::IsDealOver() const {
+    return isEndGame || CheckWin();
 }
 
 void PlayGameController::ShowWin() {
@@ -298,7 +305,11 @@ void PlayGameController::MarkNotResumable() {
 
 void PlayGameController::StartTimeCount() {
     AddTime();
-    m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] { AddTime(); });
+    m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] {
+        // Behind a full-screen advertisement the player cannot play.
+        const SceneManager* manager = SceneManager::instance;
+        if (!manager || !manager->IsInterstitialOnScreen()) AddTime();
+    });
 }
 
 void PlayGameController::StopTimeCount() {

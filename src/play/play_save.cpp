@@ -20,9 +20,11 @@ int PlaceOf(const CardController& card) {
     return kPlaceTableau;
 }
 
+// A level index the records can be asked about: one beyond the level table gets
+// its detached record, which a win leaves unstored. Negative indices are "no
+// level", and the cap keeps the level number (index + 1) from overflowing.
 bool IsArcadeLevel(int level) {
-    return level >= 0 && SceneManager::instance &&
-           SceneManager::instance->GetMapData(level).Level != kNoSuchLevel;
+    return level >= 0 && level <= kMaxDealCounter && SceneManager::instance;
 }
 
 }  // namespace

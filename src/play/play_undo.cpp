@@ -24,6 +24,7 @@ void PlayGameController::Undo() {
 }
 
 void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
+    CancelPlayFlight(card);
     // The card waits, shrunk, for the flying image to land on it.
     if (card.IsTableauCard()) card.CardBg.scale = {0, 0};
     isBlock = true;

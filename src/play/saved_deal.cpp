@@ -1,7 +1,9 @@
 // The text forms of a saved deal. Every stored string is read as outside input:
-// the parsers accept exactly what the formatters write (so a round trip gives the
-// same text back) and refuse anything else with an Error, which makes the play
-// screen deal a new deal instead of resuming a broken one.
+// the parsers accept what the formatters write (so a round trip gives the same
+// text back) and refuse anything they can't read with an Error, which makes the
+// play screen deal a new deal instead of resuming a broken one. Only the undo
+// history reads more than it writes: any record type, and any place code other
+// than the two piles' as a tableau card.
 #include "play/saved_deal.h"
 
 #include <charconv>
@@ -63,6 +65,14 @@ void AppendCard(std::string& text, int place, int value) {
     text += '-';
 }
 
+// The stock view is 1 and the waste view 2; any other code names the tableau
+// card of the record's value.
+int PlaceOfCode(std::string_view code) {
+    if (code == "1") return kPlaceStock;
+    if (code == "2") return kPlaceWaste;
+    return kPlaceTableau;
+}
+
 Result<SavedUndoRecord> ParseUndoRecord(std::string_view piece) {
     constexpr std::string_view kForm = "undo record";
     const auto fields = TerminatedPieces(piece, '-');
@@ -71,27 +81,23 @@ Result<SavedUndoRecord> ParseUndoRecord(std::string_view piece) {
         return Refuse(kForm, piece, "expected a type and zero, one or two cards");
     }
 
+    // A type other than a play or a draw is kept: taking it back only removes it.
     SavedUndoRecord record;
     const std::optional<int> type = ParseNumber((*fields)[0]);
-    if (!type || (*type != kUndoPlay && *type != kUndoDraw)) {
-        return Refuse(kForm, piece, "the type is neither 0 (play) nor 1 (draw)");
-    }
+    if (!type) return Refuse(kForm, piece, "the type is not a number");
     record.type = *type;
 
     // Each card is a place code and a card value.
     for (std::size_t card = 0; 1 + 2 * card < fields->size(); ++card) {
-        const std::optional<int> place = ParseNumber((*fields)[1 + 2 * card]);
+        const int place = PlaceOfCode((*fields)[1 + 2 * card]);
         const std::optional<int> value = ParseCardValue((*fields)[2 + 2 * card]);
-        if (!place || *place < kPlaceTableau || *place > kPlaceWaste) {
-            return Refuse(kForm, piece, "a place code is not 0, 1 or 2");
-        }
         if (!value) return Refuse(kForm, piece, "a card value is not a number from 0 to 51");
         if (card == 0) {
-            record.firstPlace = *place;
+            record.firstPlace = place;
             record.firstValue = *value;
             record.hasFirst = true;
         } else {
-            record.secondPlace = *place;
+            record.secondPlace = place;
             record.secondValue = *value;
             record.hasSecond = true;
         }

@@ -74,7 +74,8 @@ struct SavedUndoRecord {
 
 // "UNDODATA", oldest record first: "type-", then "place-value-" for each card,
 // then ";". Draw, play of tableau card 23, draw is "1-;0-0-23-;1-;". A second
-// card is written only after a first one.
+// card is written only after a first one. Read back, a type may be any number,
+// and a place code other than 1 and 2 (whatever its text) is the tableau's.
 std::string FormatUndoData(const std::vector<SavedUndoRecord>& records);
 Result<std::vector<SavedUndoRecord>> ParseUndoData(std::string_view text);
 

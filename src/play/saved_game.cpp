@@ -54,6 +54,7 @@ Result<bool> UndoesBackToTheStart(const SavedDeal& deal) {
             }
             continue;
         }
+        if (record->type != kUndoPlay) continue;  // taken back, it moves nothing
         if (waste.empty() || waste.back() != record->firstValue)
             return Error{"a saved play is not the card on top of the waste when it is undone"};
         waste.pop_back();
@@ -190,8 +191,6 @@ Result<bool> CheckSavedDeal(const SavedDeal& deal, int tableauCount) {
         return place == kPlaceTableau && !onTableau[static_cast<std::size_t>(value)];
     };
     for (const SavedUndoRecord& record : deal.undo) {
-        if (record.type != kUndoPlay && record.type != kUndoDraw)
-            return Error{"an undo record is neither a play nor a draw"};
         if (record.type == kUndoPlay && !record.hasFirst)
             return Error{"a saved play names no card"};
         if (namesNoCard(record.hasFirst, record.firstPlace, record.firstValue) ||

@@ -46,9 +46,10 @@ Result<SavedDeal> ReadSavedDeal(Preferences& prefs, int slot);
 // Whether `deal` is a position of play on a tableau of `tableauCount` cards:
 // one entry per tableau card; counters from 0 to kMaxDealCounter; each of the 52
 // card values exactly once on the tableau, the stock or the waste; every removed
-// tableau card on the waste; every undo record naming a card, and the whole
-// history taken back move by move as Undo would, each play finding its card on
-// top of the waste. What fails is refused whole: resuming half a deal, or a
+// tableau card on the waste; every card an undo record names a real one; and the
+// whole history taken back move by move as Undo would, each play finding its
+// card on top of the waste (a record that is neither a play nor a draw moves
+// nothing). What fails is refused whole: resuming half a deal, or a
 // history that doesn't fit it, would lose or duplicate cards.
 Result<bool> CheckSavedDeal(const SavedDeal& deal, int tableauCount);
 

@@ -219,6 +219,7 @@ void Game::AttachPopups() {
         scene.insidePlay = true;
     }
     m_popup->PopUpLose = m_play->LosePopUp;
+    m_popup->PopUpLosePanel = m_play->LoseDialog;
 }
 
 void Game::RegisterHandlers() {

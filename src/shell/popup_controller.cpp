@@ -1,5 +1,5 @@
 // The result popup: its three layouts, the time pictures, the stars and the
-// new-record mark with the best time it keeps in "BEST_SCORE", the rating prompt
+// new-record mark with the best time the records keep in "BEST_SCORE", the rating prompt
 // it gives way to, its buttons, and its scale for the orientation.
 #include "shell/popup_controller.h"
 
@@ -372,14 +372,12 @@ void PopupController::ShowStars(int time) {
     for (std::size_t k = 0; k < Star.size(); ++k) Star[k]->active = static_cast<int>(k) < stars;
 }
 
-// A win faster than "BEST_SCORE", or the first one, is a new record and its time
-// the new best. A stored best of 0 or less is no best time at all; a negative
-// time is no real win.
+// The records decide whether the win is a new best time and keep it; the popup
+// shows the mark and the best time as it was before.
 int PopupController::ShowRecord(int time) {
-    const int best = m_platform.prefs.GetInt(kBestScoreKey);
-    const bool isRecord = time >= 0 && (best <= 0 || best > time);
-    SetPictureVisible(*Record, isRecord);
-    if (isRecord) m_platform.prefs.SetInt(kBestScoreKey, time);
+    UserData records(m_platform.prefs);
+    const int best = records.GetBestScore();
+    SetPictureVisible(*Record, records.EnterBestScore(time));
     return best;
 }
 
@@ -473,7 +471,7 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     else
         return;
     Alpha->scale = {scale, scale};
-    if (PopUpLose) PopUpLose->scale = {scale, scale};
+    if (Element* lose = PopUpLosePanel ? PopUpLosePanel : PopUpLose) lose->scale = {scale, scale};
 }
 
 // ---- the buttons ------------------------------------------------------------------

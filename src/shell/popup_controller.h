@@ -104,6 +104,10 @@ public:
     std::array<std::vector<Element*>, 3> BestScoreRows;
     Element* DailyText = nullptr;
     Element* PopUpLose = nullptr;  // the lose popup of the play screen
+    // Its panel, which the orientation scales (the dimmer covers the screen at
+    // any scale): scaling the whole popup would move the panel, placed clear of
+    // the cards, along with it. Without one the whole popup is scaled.
+    Element* PopUpLosePanel = nullptr;
     int _time = 0;
     bool _isNormal = true;
     long long _level = 0;  // the level number of the last Arcade popup

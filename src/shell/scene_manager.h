@@ -99,6 +99,9 @@ public:
     void OnLoadIntertitialBannerSuccess();
     void ShowIntertitialBanner();
     void OnHideIntertitialBanner();
+    // Whether a full-screen advertisement covers the game, from its showing
+    // until the service reports it closed.
+    bool IsInterstitialOnScreen() const { return m_interstitialOnScreen; }
 
     // ---- the player's records (kept in the preferences store) ----------------
     void CreateNewDataUser();
@@ -186,6 +189,7 @@ private:
     UserData m_userData;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
+    bool m_interstitialOnScreen = false;
 };
 
 }  // namespace tp

@@ -30,11 +30,13 @@ void SceneManager::ShowIntertitialBanner() {
     if (!isLoadBanner || !isShowInterstitial) return;
     if (m_platform.ads) {
         m_platform.ads->HideBanner();
+        if (m_platform.ads->IsInterstitialLoaded()) m_interstitialOnScreen = true;
         m_platform.ads->ShowInterstitial();
     }
 }
 
 void SceneManager::OnHideIntertitialBanner() {
+    m_interstitialOnScreen = false;
     ShowBanner(lastBanner);
     isShowInterstitial = false;
     isLoadBanner = false;

@@ -239,8 +239,15 @@ void UserData::SaveTopScore(int time) {
     for (std::size_t i = entered; i < static_cast<std::size_t>(kNumberTopScore); ++i) {
         m_prefs.SetInt(TopScoreKey(static_cast<int>(i) + 1), times[i]);
     }
-    if (entered == 0) m_prefs.SetInt(kBestScoreKey, ScoreForTime(time, kTimeRate));
+    if (entered == 0) EnterBestScore(time);
     transaction.Commit();
+}
+
+bool UserData::EnterBestScore(int time) {
+    const int best = GetBestScore();
+    const bool isRecord = time >= 0 && (best <= 0 || best > time);
+    if (isRecord) m_prefs.SetInt(kBestScoreKey, time);
+    return isRecord;
 }
 
 std::vector<int> UserData::GetTopScore() const {

@@ -86,12 +86,18 @@ public:
                    int& currentLevel, int& currentMap, int levelPerMap, int mapNumber);
 
     // Enters a winning time of Classis or Daily into the three best times; a new
-    // best also writes its score to "BEST_SCORE". Creates the best times (10000
-    // each, "BEST_SCORE" 0) when they are missing, and then enters nothing. A
-    // negative time can't be a real win and is not entered.
+    // first place is also offered to "BEST_SCORE" (EnterBestScore). Creates the
+    // best times (10000 each, "BEST_SCORE" 0) when they are missing, and then
+    // enters nothing. A negative time can't be a real win and is not entered.
     void SaveTopScore(int time);
     std::vector<int> GetTopScore() const;  // T1, T2, T3
     int GetBestTime() const;               // T1
+
+    // "BEST_SCORE" is the fastest win in seconds that the result popups show,
+    // whichever mode set it. A win is a new record when it is faster than the
+    // stored time or none is stored (0 or less); a record replaces it. Whether
+    // `time` was a record; a negative time is no real win.
+    bool EnterBestScore(int time);
     int GetBestScore() const;
 
     int GetCardBack() const;

@@ -2,7 +2,9 @@
 // end of the deal and what a win records.
 #include <gtest/gtest.h>
 
+#include "play/card_rules.h"
 #include "play_fixture.h"
+#include "shell/audio_controller.h"
 #include "shell/popup_controller.h"
 
 namespace tp {
@@ -21,7 +23,8 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
     Seconds(2.5);
     EXPECT_FALSE(Play().isAnimDraw);
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Auto);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
+        << "the lock of a fresh install";
     EXPECT_EQ(Play().CardRightValue.size(), 1u);
     EXPECT_EQ(Play().CardLeftValue.size(), 52u - 28u - 1u);
     EXPECT_EQ(Play().m_MoveCount, 1);
@@ -217,6 +220,128 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         ASSERT_TRUE(Play().isWin);
         EXPECT_EQ(Manager().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
         PopupController::instance->HidePopup();
+    }
+}
+
+// Quick last plays end their spins after the last peak is gone: each completion
+// that follows the first end of the deal must record nothing more, and a card
+// touched once the peaks are cleared is not played.
+TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
+    constexpr int kLevel = 3;
+    int fasterTime = 500;
+    for (const int mode : {SceneManager::Arcade, SceneManager::Classis, SceneManager::Daily}) {
+        for (const double gap : {0.1, 0.35, 0.6}) {
+            // The last peak comes second: the card after it is touched too late.
+            for (const bool peakLast : {true, false}) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(gap) +
+                             " s apart" + (peakLast ? "" : ", the peak second"));
+                Position position = peakLast ? EndGame({{0, V(3)}, {1, V(4)}, {25, V(5)}})
+                                             : EndGame({{0, V(3)}, {25, V(4)}, {1, V(5)}});
+                position.mapLevel = kLevel;
+                Arrange(position, mode);
+                // Each win faster than the one before, so that each enters the best times.
+                const int time = --fasterTime;
+                Play().SetTime(time);
+                host->GetAudio().TakeStarted();
+
+                const std::vector<int> order =
+                    peakLast ? std::vector<int>{0, 1, 25} : std::vector<int>{0, 25, 1};
+                for (const int index : order) {
+                    Play().OnCardClick(Card(index));
+                    Seconds(gap);
+                }
+                Seconds(2);
+
+                ASSERT_TRUE(Play().isWin);
+                const std::vector<int> sounds = host->GetAudio().TakeStarted();
+                EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
+                EXPECT_EQ(Card(1).IsRemoved, peakLast) << "played only before the peaks cleared";
+                if (mode == SceneManager::Arcade) {
+                    EXPECT_EQ(PopupController::instance->Drawn().level, kLevel + 1);
+                    EXPECT_EQ(Manager().CurrentLevel, kLevel + 1);
+                    EXPECT_EQ(Manager().GetMapData(kLevel + 1).Score, 0) << "not won";
+                } else {
+                    const std::vector<int> best = Manager().GetTopScore();
+                    EXPECT_EQ(std::count(best.begin(), best.end(), time), 1);
+                }
+                PopupController::instance->HidePopup();
+            }
+        }
+    }
+}
+
+// While the drawn card flies, the waste view still shows the card it covers; a
+// touch then is judged against the drawn card, the true top of the waste.
+TEST_F(DealTest, ATouchWhileADrawnCardFliesIsJudgedAgainstTheDrawnCard) {
+    struct Case {
+        int rank;
+        bool plays;
+    };
+    // A 4 on the waste, a 7 drawn onto it.
+    for (const Case c : {Case{5, false}, Case{3, false}, Case{8, true}, Case{6, true}}) {
+        SCOPED_TRACE("a " + std::to_string(c.rank) + " touched");
+        Arrange(Deal({{0, V(c.rank, 1)}}, {V(4)}, {V(7), V(10)}));
+        Play().OnDrawClick();
+        Frames(3);
+        ASSERT_TRUE(Play().isBlock) << "the drawn card still flies";
+        Play().OnCardClick(Card(0));
+        EXPECT_EQ(Card(0).IsRemoved, c.plays);
+        Seconds(1.2);
+        EXPECT_EQ(Play().CardRightValue.back(), c.plays ? V(c.rank, 1) : V(7));
+        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue.back());
+        EXPECT_TRUE(EveryCardOnce());
+    }
+}
+
+// The deal animation draws the first card; until it lands, the waste view still
+// shows the previous deal's last card.
+TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) {
+    EnterClassis();
+    for (const bool fitsDrawn : {false, true}) {
+        SCOPED_TRACE(fitsDrawn ? "fits the drawn card" : "fits the card that has left");
+        // Deals until the first card drawn differs in rank from the one it replaces.
+        int left = 0, drawn = 0, rank = 0;
+        for (int deal = 0; deal < 10 && rank == 0; ++deal) {
+            Play().NewGame();
+            for (int frame = 0; frame < 200 && Play().CardRightValue.empty(); ++frame) Frames(1);
+            ASSERT_EQ(Play().CardRightValue.size(), 1u);
+            ASSERT_TRUE(Play().isAnimDraw);
+            left = Play().CardRight->CardIndex;
+            drawn = CardRank(Play().CardRightValue.back());
+            for (int r = 1; r <= 13 && rank == 0; ++r)
+                if (AreNeighbourRanks(r, drawn) == fitsDrawn &&
+                    AreNeighbourRanks(r, left) != fitsDrawn)
+                    rank = r;
+            if (rank == 0) Seconds(2);
+        }
+        ASSERT_NE(rank, 0) << "the card that left is " << left << ", the drawn " << drawn;
+
+        // A card of that rank from the tableau or the stock, swapped onto card 0.
+        const int value = Card(0).RealIndex;
+        int wanted = -1;
+        for (int suit = 0; suit < 4 && wanted < 0; ++suit) {
+            const int v = V(rank, suit);
+            if (v == Play().CardRightValue.back()) continue;
+            wanted = v;
+        }
+        auto& stock = Play().CardLeftValue;
+        const auto inStock = std::find(stock.begin(), stock.end(), wanted);
+        if (inStock != stock.end()) {
+            *inStock = value;
+            if (inStock == stock.begin()) Play().CardLeft->SetCardValue(value);
+        } else {
+            for (int i = 1; i < kTableau; ++i)
+                if (Card(i).RealIndex == wanted) Card(i).SetCardValue(value);
+        }
+        Card(0).SetCardValue(wanted);
+        ASSERT_TRUE(EveryCardOnce());
+
+        Play().OnCardClick(Card(0));
+        EXPECT_EQ(Card(0).IsRemoved, fitsDrawn);
+        Seconds(2);
+        EXPECT_EQ(Play().CardRightValue.back(), fitsDrawn ? wanted : Play().CardRightValue[0]);
+        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue.back());
+        EXPECT_TRUE(EveryCardOnce());
     }
 }
 

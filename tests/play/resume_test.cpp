@@ -117,7 +117,8 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
          [](Preferences& p) { p.SetString("UNDODATA1", "1-;0-0-" + N(V(5)) + "-;"); }},
         {"a play that is not the waste card",
          [&](Preferences& p) { p.SetString("UNDODATA1", "1-;0-1-" + stockValue + "-;"); }},
-        {"an unknown record type", [](Preferences& p) { p.SetString("UNDODATA1", "7-;"); }},
+        {"a record of another type naming no card",
+         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;7-0-" + stockValue + "-;"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,17 +138,85 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
     }
 }
 
-TEST_F(ResumeTest, AnArcadeSaveOfALevelThatDoesNotExistDealsTheCurrentLevel) {
+// Card 0 (a 5) played on the 4, as the game saves it, with the history written
+// by hand.
+SavedDeal OnePlayed() {
+    SavedDeal deal = TwoPlays().Build();
+    deal.tableau[0].present = false;
+    deal.waste.push_back(V(5));
+    deal.moves = 2;
+    return deal;
+}
+
+void ResumeClassisWithHistory(Preferences& prefs, PlayGameController& play,
+                              const std::string& history) {
+    WriteSavedDeal(prefs, 1, OnePlayed());
+    prefs.SetString("UNDODATA1", history);
+    play.StartGame();
+}
+
+TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {
+    Arrange(TwoPlays());
+    ResumeClassisWithHistory(Prefs(), Play(), "1-;0-0-" + N(V(5)) + "-;7-;");
+    ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    ASSERT_EQ(Play().NameAction.size(), 3u);
+    EXPECT_EQ(Play().NameAction[2].TypeAction, 7);
+
+    Play().Undo();
+    Seconds(0.5);
+    EXPECT_EQ(Play().NameAction.size(), 2u);
+    EXPECT_EQ(Play().m_MoveCount, 3) << "an undo counts as a move";
+    EXPECT_EQ(Play().CardRightValue, (std::vector<int>{V(4), V(5)}));
+    EXPECT_EQ(Play().CardLeftValue.front(), V(10));
+    EXPECT_TRUE(Card(0).IsRemoved);
+
+    Play().Undo();  // the play before it is taken back as usual
+    Seconds(0.5);
+    EXPECT_FALSE(Card(0).IsRemoved);
+    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+    EXPECT_EQ(SavedText(kUndoDataKey), "1-;");
+    EXPECT_TRUE(EveryCardOnce());
+}
+
+TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
+    for (const std::string code : {"5", "00", "x"}) {
+        SCOPED_TRACE("place code \"" + code + "\"");
+        Arrange(TwoPlays());
+        ResumeClassisWithHistory(Prefs(), Play(), "1-;0-" + code + "-" + N(V(5)) + "-;");
+        ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+        ASSERT_EQ(Play().NameAction.size(), 2u);
+        EXPECT_EQ(Play().NameAction[1].FirstCard, &Card(0));
+
+        Play().Undo();
+        Seconds(0.5);
+        EXPECT_FALSE(Card(0).IsRemoved);
+        EXPECT_EQ(Card(0).RealIndex, V(5));
+        EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+        EXPECT_TRUE(EveryCardOnce());
+    }
+}
+
+// A level the table doesn't hold is played on its detached record: the label
+// numbers it, and its win stores nothing in the level table.
+TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
     Manager().m_GameMode = SceneManager::Arcade;
     Manager().GameModeSave = 0;
     Manager().CurrentLevel = 2;
-    Position position = TwoPlays();
-    position.mapLevel = 5000;
-    WriteSavedDeal(Prefs(), 0, position.Build());
+    WriteSavedDeal(Prefs(), 0, NearlyWon(5000).Build());
+    const std::string records = Prefs().GetString("USER_DATA");
+    game->homeController().HideHome();
+    Play().ShowPlayGame(true, false);
     Play().StartGame();
-    EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_EQ(Manager().CurrentLevel, 2);
-    EXPECT_EQ(Play().Level->text->text, "Level: 3");
+    ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    EXPECT_EQ(Manager().CurrentLevel, 5000);
+    EXPECT_EQ(Manager().CurrentMapData.Level, kNoSuchLevel);
+    EXPECT_EQ(Play().Level->text->text, "Level: 5001");
+    EXPECT_TRUE(Play().Level->active);
+
+    Play().OnCardClick(Card(25));
+    Seconds(1.1);
+    EXPECT_TRUE(Play().isWin);
+    EXPECT_EQ(Prefs().GetString("USER_DATA"), records);
 }
 
 TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
@@ -217,7 +286,8 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     EXPECT_EQ(Play().m_MoveCount, 7);
     EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Auto);
+    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
+        << "back to the lock of a fresh install";
     for (int i = 0; i < kTableau; ++i) {
         EXPECT_EQ(Card(i).CardBg.LocalPosition(), Card(i).HomePosition) << "card " << i;
         EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;

@@ -54,6 +54,33 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     EXPECT_EQ(SavedText(kUndoDataKey), "1-;0-0-" + std::to_string(V(5)) + "-;");
 }
 
+// The undone play's image is taken out of the air at once: it must not go on
+// spinning towards the waste and land there.
+TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
+    auto flying = [this] {
+        int count = 0;
+        for (const auto& image : Play().DropHolder->Children())
+            if (image->image && image->scale != Vec2{0, 0}) ++count;
+        return count;
+    };
+    Arrange(Deal({{0, V(5)}}, {V(4)}));
+    Play().OnCardClick(Card(0));
+    Seconds(0.2);
+    ASSERT_EQ(flying(), 1);
+    Play().Undo();
+    Frames(1);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(Play().DropList.size(), 8u);
+
+    Seconds(1.2);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_FALSE(Card(0).IsRemoved);
+    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+    EXPECT_EQ(Play().CardRight->RealIndex, V(4));
+    EXPECT_FALSE(Play().isBlock);
+    EXPECT_TRUE(EveryCardOnce());
+}
+
 TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(8), V(9)}));
     Play().OnDrawClick();

@@ -71,6 +71,31 @@ TEST(SavedDeal, UndoHistoryBothWays) {
     EXPECT_EQ(ParseUndoData("0-1-7-2-51-;").Value().at(0), twoCards);
 }
 
+// Read back more widely than written: a record of another type, and a place
+// code that names neither pile, which is the tableau's.
+TEST(SavedDeal, UndoHistoriesReadAnyTypeAndAnyOtherPlaceAsTheTableau) {
+    struct Case {
+        const char* text;
+        SavedUndoRecord read;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"2-;", {.type = 2}, "2-;"},
+        {"7-0-23-;", {.type = 7, .firstValue = 23, .hasFirst = true}, "7-0-23-;"},
+        {"0-3-23-;", Play(kPlaceTableau, 23), "0-0-23-;"},
+        {"0-x-23-;", Play(kPlaceTableau, 23), "0-0-23-;"},
+        {"0--23-;", Play(kPlaceTableau, 23), "0-0-23-;"},
+        {"0-01-23-;", Play(kPlaceTableau, 23), "0-0-23-;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = ParseUndoData(c.text);
+        ASSERT_TRUE(read.Ok()) << read.Failure().message;
+        EXPECT_EQ(read.Value(), std::vector<SavedUndoRecord>{c.read});
+        EXPECT_EQ(FormatUndoData(read.Value()), c.written);
+    }
+}
+
 TEST(SavedDeal, BrokenCardListsAreRefused) {
     for (const std::string_view text : {"12-5-33", "-", "12--5-", "x-", "52-", "-1-", "1-+2-",
                                         "99999999999-", "007-", " 1-", "1 -", "1;", "1-2"}) {
@@ -90,8 +115,8 @@ TEST(SavedDeal, BrokenTableausAreRefused) {
 
 TEST(SavedDeal, BrokenUndoHistoriesAreRefused) {
     for (const std::string_view text :
-         {"1-", "1", "1;", ";", "2-;", "0-;", "0-0-;", "0-0-23;", "0-3-23-;", "0-0-52-;",
-          "0-0-23-1-;", "0-0-23-1-2-3-;", "1-;;", "-1-;", "0-0-x-;", "0-0-99999999999-;"}) {
+         {"1-", "1", "1;", ";", "x-;", "0-;", "0-0-;", "0-0-23;", "0-0-52-;", "0-0-23-1-;",
+          "0-0-23-1-2-3-;", "1-;;", "-1-;", "0-0-x-;", "0-0-99999999999-;"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseUndoData(text).Ok());
     }

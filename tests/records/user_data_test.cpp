@@ -228,18 +228,37 @@ TEST(BestTimes, ANewTimeTakesItsPlace) {
 
     data.SaveTopScore(90);
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{90, 10000, 10000}));
-    EXPECT_EQ(data.GetBestScore(), 9000);
+    EXPECT_EQ(data.GetBestScore(), 90);
     data.SaveTopScore(60);
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{60, 90, 10000}));
     EXPECT_EQ(data.GetBestTime(), 60);
-    EXPECT_EQ(data.GetBestScore(), 12000);
+    EXPECT_EQ(data.GetBestScore(), 60);
     data.SaveTopScore(90);  // an equal time goes after the listed one
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{60, 90, 90}));
     for (const int slow : {90, 10000, 20000, -5}) data.SaveTopScore(slow);
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{60, 90, 90}));
     data.SaveTopScore(75);
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{60, 75, 90}));
-    EXPECT_EQ(data.GetBestScore(), 12000);  // only a new best writes its score
+    EXPECT_EQ(data.GetBestScore(), 60);  // only a new best is offered
+}
+
+// "BEST_SCORE" is the fastest win of any mode: a new first place of the best
+// times that an Arcade win has beaten leaves it, and an old stored score (read
+// as seconds) gives way to the next win.
+TEST(BestTimes, ANewFirstPlaceIsOfferedToTheBestScore) {
+    struct Case {
+        int storedBest, time, bestAfter;
+    };
+    for (const Case c : {Case{0, 90, 90}, Case{50, 90, 50}, Case{8500, 90, 90}, Case{-3, 90, 90}}) {
+        SCOPED_TRACE(std::to_string(c.storedBest) + " stored, " + std::to_string(c.time) + " s");
+        MemoryPrefs prefs;
+        UserData data(prefs);
+        data.SaveTopScore(kEmptyBestTime);
+        prefs.SetInt(kBestScoreKey, c.storedBest);
+        data.SaveTopScore(c.time);
+        EXPECT_EQ(data.GetBestTime(), c.time);
+        EXPECT_EQ(data.GetBestScore(), c.bestAfter);
+    }
 }
 
 TEST(BestTimes, AnyStoredValueIsSafe) {

@@ -364,6 +364,7 @@ private:
         float nearest = 0;
         for (const Sample& sample : widget.whole.opaque) {
             if (!m_screen.screenshot.Inside(sample.x, sample.y)) continue;
+            if (widget.kind == Kind::Card && UnderAMark(sample)) continue;
             ++tally.onScreen;
             if (touchable) {
                 Element* hit = HitAt(sample);
@@ -414,6 +415,17 @@ private:
         }
     }
 
+    bool UnderAMark(const Sample& sample) const {
+        for (const Element* mark : m_screen.marks) {
+            if (!Shown(*mark)) continue;
+            const PixelBox box = ScreenBox(*mark, m_screen.mapping);
+            if (sample.x >= box.x && sample.x < box.Right() && sample.y >= box.y &&
+                sample.y < box.Bottom())
+                return true;
+        }
+        return false;
+    }
+
     Element* HitAt(const Sample& sample) const {
         const Vec2 world = m_screen.mapping.ScreenToWorld(
             {static_cast<float>(sample.x) + 0.5f, static_cast<float>(sample.y) + 0.5f});
@@ -450,6 +462,21 @@ private:
 
 std::vector<std::string> CheckScreen(const ScreenUnderTest& screen) {
     return Checker(screen).Run();
+}
+
+std::vector<std::string> CheckLeavesCardsInView(const Element& element,
+                                                const std::vector<Element*>& cardPlaces,
+                                                const CanvasMapping& mapping) {
+    std::vector<std::string> problems;
+    const PixelBox cover = ScreenBox(element, mapping);
+    for (const Element* card : cardPlaces) {
+        const PixelBox place = ScreenBox(*card, mapping);
+        const PixelBox shared = Intersection(cover, place);
+        if (shared.w < kTouching || shared.h < kTouching) continue;
+        problems.push_back(element.Path() + " at " + Describe(cover) + " covers card " +
+                           card->Path() + " at " + Describe(place));
+    }
+    return problems;
 }
 
 }  // namespace tp

@@ -22,6 +22,9 @@ struct ScreenUnderTest {
     OffscreenPainter& painter;    // for a screen of the screenshot's size
     // The same with a margin, for texts that run past the screen's edges.
     OffscreenPainter& widePainter;
+    // Marks laid over cards on purpose (the hint's): where one lies, a card
+    // is not expected to show its own pixels.
+    std::vector<Element*> marks;
 };
 
 // The smallest side of a button, in canvas units, that a finger hits reliably.
@@ -30,5 +33,12 @@ inline constexpr float kSmallestTouchTarget = 44;
 // One sentence per fault, naming the element by its path; empty when the
 // screen is sound. The tree is left as it was found.
 std::vector<std::string> CheckScreen(const ScreenUnderTest& screen);
+
+// A message or a popup laid over the table must leave the cards in view: one
+// sentence for each of `cardPlaces` (every tableau card's place, played or not,
+// and the piles) that `element`'s rectangle covers.
+std::vector<std::string> CheckLeavesCardsInView(const Element& element,
+                                                const std::vector<Element*>& cardPlaces,
+                                                const CanvasMapping& mapping);
 
 }  // namespace tp

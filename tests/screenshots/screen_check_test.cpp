@@ -78,7 +78,7 @@ TEST_P(ScreenCheckTest, ReportsTheFault) {
         shot = painter.Draw(table.canvas, table.mapping, {0, 0, 0});
 
     const auto problems =
-        CheckScreen({table.canvas, table.mapping, {table.card}, shot, painter, widePainter});
+        CheckScreen({table.canvas, table.mapping, {table.card}, shot, painter, widePainter, {}});
     if (std::string(fault.reported).empty()) {
         EXPECT_TRUE(problems.empty()) << Joined(problems);
     } else {
@@ -158,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(Faults, ScreenCheckTest, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& info) {
                              return std::string(info.param.name);
                          });
+
+// A strip over the table must not lie on a card; touching its edge is no cover.
+TEST(LeavesCardsInViewTest, ReportsACardUnderTheStripOnly) {
+    Table table;
+    Element& strip = Table::Add(table.canvas, "Strip", {0, 0}, {560, 72}, {0, 0, 0, 1});
+    struct Case {
+        Vec2 position;
+        bool covers;
+    };
+    // The card spans y 102 to 298 in canvas units; the strip is 72 high.
+    for (const Case c :
+         {Case{{0, 0}, false}, Case{{0, 200}, true}, Case{{0, 66}, false}, Case{{0, 90}, true}}) {
+        SCOPED_TRACE("strip at y " + std::to_string(c.position.y));
+        strip.anchoredPosition = c.position;
+        const auto problems = CheckLeavesCardsInView(strip, {table.card}, table.mapping);
+        EXPECT_EQ(!problems.empty(), c.covers) << Joined(problems);
+        if (c.covers) {
+            EXPECT_NE(Joined(problems).find("covers card Canvas/Card"), std::string::npos);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tp

@@ -11,6 +11,11 @@ struct TourStop {
     std::string name;                   // names the screenshot file
     std::vector<std::string> commands;  // driver commands from start-up
     std::string screen;                 // the field of "screens" that is then true
+    // Elements then shown over the table (paths from the canvas) that must
+    // leave every card's place in view.
+    std::vector<std::string> clearOfCards = {};
+    // Elements (by name) then laid over cards on purpose, such as the hint's marks.
+    std::vector<std::string> marks = {};
 };
 
 std::vector<TourStop> ScreenTour();

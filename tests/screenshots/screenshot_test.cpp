@@ -112,10 +112,28 @@ TEST_P(ScreenshotTest, ShowsEveryCardButtonAndTextWhereTheTreeSays) {
     OffscreenPainter painter(shot.size, art, assets);
     OffscreenPainter widePainter(shot.size, art, assets, 240);
     ASSERT_TRUE(painter.Ready() && widePainter.Ready());
-    const ScreenUnderTest screen{
-        host.Canvas(),   host.Mapping(), CardsOnTheTable(cardViews(), state["deal"]),
-        picture.Value(), painter,        widePainter};
+    std::vector<Element*> marks;
+    for (const std::string& name : shot.stop.marks) {
+        Element* mark = host.Canvas().Find(name);
+        ASSERT_TRUE(mark) << name << " is not on the screen";
+        marks.push_back(mark);
+    }
+    const ScreenUnderTest screen{host.Canvas(),
+                                 host.Mapping(),
+                                 CardsOnTheTable(cardViews(), state["deal"]),
+                                 picture.Value(),
+                                 painter,
+                                 widePainter,
+                                 marks};
     for (const std::string& problem : CheckScreen(screen)) ADD_FAILURE() << problem;
+    for (const std::string& path : shot.stop.clearOfCards) {
+        const Element* cover = host.Canvas().Find(path);
+        ASSERT_TRUE(cover) << path << " is not on the screen";
+        EXPECT_TRUE(cover->ActiveInHierarchy()) << path << " is not shown";
+        for (const std::string& problem :
+             CheckLeavesCardsInView(*cover, cardViews(), host.Mapping()))
+            ADD_FAILURE() << problem;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, ScreenshotTest, ::testing::ValuesIn(AllShots()),

@@ -209,6 +209,26 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     EXPECT_TRUE(IsInside(hit, *Play().PlayGame)) << (hit ? hit->Path() : "");
 }
 
+// The deal's time is the player's: behind the card the clock stands still, and
+// it runs again once the card is closed.
+TEST_F(AdsTest, TheDealsClockStandsStillBehindAFullScreenAdvertisement) {
+    ASSERT_NO_FATAL_FAILURE(Start(Service::House));
+    HouseAdService& house = *host->GetHouseAds();
+    PlayClassis();
+    SecondsTo(91);
+    NewDealAfterALoss();
+    ASSERT_TRUE(house.IsInterstitialOnScreen());
+    Seconds(3);  // the deal is dealt behind the card and its clock started
+    ASSERT_TRUE(Play().isStartTime);
+    const int time = Play().m_Time;
+    Seconds(60);
+    EXPECT_EQ(Play().m_Time, time);
+
+    ASSERT_EQ(Tap(house.CloseButton()), &house.CloseButton());
+    Seconds(5);
+    EXPECT_NEAR(Play().m_Time, time + 5, 1);
+}
+
 // The back key dismisses a shown house card the way it dismisses a network
 // advertisement: the game under it never sees the key.
 TEST_F(AdsTest, BackKeyClosesTheHouseCardAndNotThePlayScreen) {

@@ -107,6 +107,30 @@ TEST_F(PopupTest, AFasterOrFirstWinIsANewRecordAndBecomesTheBestTime) {
     }
 }
 
+// A Classic win's best time is the same kind of figure: seconds, never a score.
+TEST_F(PopupTest, AnArcadeWinAfterAClassicWinComparesTimesInSeconds) {
+    struct Case {
+        int arcadeTime;
+        bool record;
+        int bestAfter;
+    };
+    for (const Case c : {Case{100, true, 100}, Case{200, false, 150}}) {
+        SCOPED_TRACE(std::to_string(c.arcadeTime) + " s");
+        Prefs().SetInt(kBestScoreKey, 0);
+        for (int place = 1; place <= kNumberTopScore; ++place)
+            Prefs().SetInt(TopScoreKey(place), kEmptyBestTime);
+        WinIn(150, SceneManager::Classis);
+        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), 150);
+
+        WinIn(c.arcadeTime, SceneManager::Arcade);
+        const PopupView view = Shown();
+        EXPECT_EQ(view.layout, "arcade");
+        EXPECT_EQ(view.best, "02:30");
+        EXPECT_EQ(view.record, c.record);
+        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), c.bestAfter);
+    }
+}
+
 // The popup opens before the win is entered; it lists the best times as the win
 // leaves them, and the records agree.
 TEST_F(PopupTest, AClassicWinListsTheBestTimesWithItsNewTime) {
@@ -218,7 +242,7 @@ TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
     };
     const auto scales = [this](float expected) {
         EXPECT_FLOAT_EQ(Popup().Alpha->scale.x, expected);
-        EXPECT_FLOAT_EQ(Play().LosePopUp->scale.x, expected);
+        EXPECT_FLOAT_EQ(Play().LoseDialog->scale.x, expected);
     };
     Manager().CurrentLevel = 0;
     ShowIn(SceneManager::Classis, 100);

@@ -179,6 +179,7 @@ Atlas PanelsAtlas(const Fonts&) {
     Atlas atlas{"panels", {}};
     Add(atlas, "ui/panel/popup", 600, 720, 1, [](cairo_t* cr) { DrawPanel(cr, 600, 720, 100); });
     Add(atlas, "ui/panel/dialog", 560, 400, 1, [](cairo_t* cr) { DrawPanel(cr, 560, 400, 90); });
+    Add(atlas, "ui/panel/notice", 560, 230, 1, [](cairo_t* cr) { DrawPanel(cr, 560, 230, 66); });
     Add(atlas, "ui/panel/plain", 480, 320, 1, [](cairo_t* cr) { DrawPanel(cr, 480, 320, 0); });
     Add(atlas, "ui/panel/dark", 480, 320, 1, [](cairo_t* cr) { DrawDarkPanel(cr, 480, 320); });
     Add(atlas, "ui/toast", 560, 72, 2, [](cairo_t* cr) { DrawToast(cr, 560, 72); });
