@@ -118,6 +118,10 @@ void FillArcadeState(Game& game, json& state) {
                         {"BackGround", Picker(game.backGroundController())}};
     state["reward"] = {{"picture", reward.shownPicture}};
     state["layouts"] = Layouts(game);
+    const PlayGameController& play = game.playGameController();
+    state["table"] = {{"background", play.BackGround->image->sprite},
+                      {"cardBack", play.CardBack->image->sprite},
+                      {"face", play.CardValue.empty() ? "" : play.CardValue.front()}};
 }
 
 }  // namespace tp
