@@ -57,7 +57,8 @@ TEST_F(MapTest, AFreshPlayerSeesLevelOneOpenAndTheGiftsOfEveryFifthLevel) {
         EXPECT_FALSE(level.GiftBlock->active);
     }
     // Only the page indicator of page 1 is lit.
-    for (std::size_t p = 0; p < Map().MiniMap.size(); ++p) EXPECT_EQ(Map().MiniMap[p]->active, p == 0);
+    for (std::size_t p = 0; p < Map().MiniMap.size(); ++p)
+        EXPECT_EQ(Map().MiniMap[p]->active, p == 0);
 }
 
 TEST_F(MapTest, OpensOnThePageOfTheFirstLevelNeverWon) {
@@ -102,13 +103,12 @@ TEST_F(MapTest, TheGiftPanelPlacesTwoOrThreeCodesAsStoredAndNothingWithoutRecord
         int level;  // the level number
         const char *back, *face, *bg;
     };
-    for (const Case c :
-         {Case{"15-999-1000;", 15, "bg/1/thumb", "", "back/1"},
-          Case{"10-2000;", 10, "", "back/2", ""},
-          Case{"20-998-999-1000;", 20, "back/1", "face/1/thumb", "bg/1/thumb"},
-          Case{"", 15, "", "", ""},
-          // Codes that name nothing the pickers hold leave their places empty.
-          Case{"15-1-99999;", 15, "", "", ""}}) {
+    for (const Case c : {Case{"15-999-1000;", 15, "bg/1/thumb", "", "back/1"},
+                         Case{"10-2000;", 10, "", "back/2", ""},
+                         Case{"20-998-999-1000;", 20, "back/1", "face/1/thumb", "bg/1/thumb"},
+                         Case{"", 15, "", "", ""},
+                         // Codes that name nothing the pickers hold leave their places empty.
+                         Case{"15-1-99999;", 15, "", "", ""}}) {
         SCOPED_TRACE(c.stored);
         WinLevels(20);
         FindMapData(Manager().AllMapData, 5)->Score = 0;  // keeps the map on page 1

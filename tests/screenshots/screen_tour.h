@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tp {
@@ -16,6 +17,8 @@ struct TourStop {
     std::vector<std::string> clearOfCards = {};
     // Elements (by name) then laid over cards on purpose, such as the hint's marks.
     std::vector<std::string> marks = {};
+    // Texts stored before the game starts (records it reads only then).
+    std::vector<std::pair<std::string, std::string>> storedBefore = {};
 };
 
 std::vector<TourStop> ScreenTour();
