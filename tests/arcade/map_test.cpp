@@ -157,6 +157,17 @@ TEST_F(MapTest, ASwipeNeedsThreePixelsRightwardAndMoreThanThreeLeftward) {
     }
 }
 
+TEST_F(MapTest, ASwipeThatEndsOutsideTheScreenTurnsOnePage) {
+    OpenMap();
+    Swipe(-400, 100);  // lifted 300 pixels left of the screen's edge
+    EXPECT_EQ(Map()._currentLevel, 2);
+    Swipe(-400, 100);  // within the slide: ignored
+    Seconds(0.3);
+    EXPECT_EQ(Map()._currentLevel, 2);
+    EXPECT_EQ(PagesOnDisplay(), 1);
+    EXPECT_FALSE(Map().isBlockClick);
+}
+
 TEST_F(MapTest, KeysAndSwipesStopAtTheFirstAndTheLastPage) {
     OpenMap();
     ASSERT_EQ(Map()._currentLevel, 1);

@@ -116,10 +116,12 @@ std::vector<TourStop> ScreenTour() {
          Then(Then(home, WinnableDeal(0, 0)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
          "Popup"},
-        // Every twentieth level asks for a rating before its result.
+        // Every twentieth level asks for a rating before its result, once its
+        // reward has been seen.
         {"rating",
          Then(Then(home, WinnableDeal(0, 19)),
-              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2",
+               "tap @PlayGameController.HideReward", "wait 0.5"}),
          "RatePopUp"},
         {"map", map, "Map"},
         {"map_page_two",
