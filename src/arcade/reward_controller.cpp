@@ -68,10 +68,15 @@ void RewardController::OnShowReceive(int index) {
 }
 
 void RewardController::HideReward() {
-    HideScreen(*Reward);
-    shownPicture = -1;
+    Dismiss();
     m_shell.ShowResultPopup(false);
     m_shell.PlayWinGame();
+}
+
+void RewardController::Dismiss() {
+    if (shownPicture < 0) return;
+    HideScreen(*Reward);
+    shownPicture = -1;
 }
 
 }  // namespace tp

@@ -33,6 +33,8 @@ public:
     void OnShowReceive(int index);
     // Hides the picture and brings up the result popup, with the win's sound.
     void HideReward();
+    // Hides the picture alone (a new deal, or the play screen shown again).
+    void Dismiss();
 
     Element* Reward = nullptr;  // the screen's group
     Element* ReceiveReward = nullptr;

@@ -241,6 +241,7 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
     if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    if (onHideReward) onHideReward();
 
     if (SceneManager* manager = SceneManager::instance) {
         if (manager->backGroundController)

@@ -99,6 +99,9 @@ public:
     // up the result popup; without a reward screen the popup comes at once.
     void UnlockReward(const MapData& record);
     std::function<void(const MapData&)> onUnlockReward;
+    // Takes a reward picture left on the screen away, as a new deal or a
+    // return to the screen does with the result popup.
+    std::function<void()> onHideReward;
     // The celebration comes later: for now it ends at once.
     void ShowWinAnim();
 

@@ -61,6 +61,7 @@ void PlayGameController::NewGame() {
     if (AudioController* audio = Sound()) audio->PlayButton(true);
     if (ShowAds && SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
     if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    if (onHideReward) onHideReward();
     HideLosePopUp();
 
     SetTime(0);

@@ -205,6 +205,7 @@ Result<bool> Game::CreateArcadeScreens() {
     made = Make(m_map, "map", shell, pictureOf);
     if (!made) return made.Failure();
     m_play->onUnlockReward = [this](const MapData& record) { m_reward->UnlockReward(record); };
+    m_play->onHideReward = [this] { m_reward->Dismiss(); };
     return true;
 }
 

@@ -146,6 +146,19 @@ TEST_F(RewardFlowTest, TheLastLevelsOfPagesRaiseAllThreeCountersAndRecordThreeCo
     EXPECT_EQ(Prefs().GetString(kRewardDataKey), "20-998-999-1000;40-1996-1998-2000;");
 }
 
+TEST_F(RewardFlowTest, LeavingTheDealTakesTheRewardPictureAwayWithIt) {
+    WinLevels(4);
+    WinArcadeLevel(4);
+    ASSERT_TRUE(RewardShown());
+    PressKey(Key::Back);
+    EXPECT_TRUE(Shown(game->homeController().Alpha));
+    game->homeController().OnButtonArcadeClick();
+    Map().OnThisLevelClick(*Map().ShownPage().CurrentLevelList[5].Button);
+    EXPECT_TRUE(Shown(Play().PlayGame));
+    EXPECT_FALSE(RewardShown());
+    EXPECT_EQ(Counter(kBackGroundRewardKey) + Counter(kCardBackRewardKey), 1);
+}
+
 TEST_F(RewardFlowTest, AGiftLevelStoredWithoutAScoreGrantsItsRewardAgain) {
     WinLevels(4);
     WinArcadeLevel(4);
