@@ -23,7 +23,7 @@
 #include <string>
 
 #include "backends/sdl/sdl_window.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 extern char** environ;
 

@@ -1,11 +1,12 @@
 // Arbitrary bytes as each text of a saved deal: each must be read or refused with
 // an Error, never crash; what is read must hold only card values, and writing it
-// again must give back the very text that was read.
+// again must give back the very text that was read (the undo history: the
+// same records).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 namespace {
 
@@ -34,12 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (auto history = tp::ParseUndoData(text); history.Ok()) {
         for (const tp::SavedUndoRecord& record : history.Value()) {
-            Check(record.type == tp::kUndoPlay || record.type == tp::kUndoDraw);
             Check(record.type != tp::kUndoPlay || record.hasFirst);
             Check(!record.hasFirst || IsCardValue(record.firstValue));
             Check(!record.hasSecond || (record.hasFirst && IsCardValue(record.secondValue)));
         }
-        Check(tp::FormatUndoData(history.Value()) == text);
+        // Any type and any place code read back, and an odd place code is written
+        // again as the tableau's: what is written reads back as the same records.
+        auto again = tp::ParseUndoData(tp::FormatUndoData(history.Value()));
+        Check(again.Ok() && again.Value() == history.Value());
     }
 
     (void)tp::SplitSummary(text);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/store/memory_prefs.h"
-#include "shell/user_data.h"
+#include "records/user_data.h"
 
 namespace {
 

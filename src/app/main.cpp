@@ -7,13 +7,13 @@
 
 #include "app/command_line.h"
 #include "app/run_headless.h"
+#include "deal/scene_layout.h"
 #include "solver/analysis.h"
-#include "solver/scene_layout.h"
 #include "solver/solve_command.h"
 
 #ifdef TP_HAVE_SDL
 #include "backends/sdl/sdl_window.h"
-#include "shell/game.h"
+#include "game/game.h"
 #endif
 
 namespace {

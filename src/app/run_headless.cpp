@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/game_state.h"
+#include "app/driver_game.h"
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 #ifdef TP_HAVE_SDL
 #include "backends/sdl/screenshot.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "shell/map_data.h"
+#include "records/map_data.h"
 
 namespace tp {
 
@@ -71,9 +71,9 @@ public:
     virtual void ShowHome(bool isPlayGame) = 0;
     // The device's back key.
     virtual void BackAction() = 0;
-    // The result popup of the deal just won; `isNormal` false once the win has
-    // moved the Arcade position on to the next level.
-    virtual void ShowResultPopup(bool isNormal) = 0;
+    // The result popup of the deal just won in `seconds`; `isNormal` false once
+    // the win has moved the Arcade position on to the next level.
+    virtual void ShowResultPopup(int seconds, bool isNormal) = 0;
 };
 
 }  // namespace tp

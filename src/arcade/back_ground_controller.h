@@ -2,10 +2,11 @@
 #pragma once
 
 #include "arcade/picker_controller.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class BackGroundController final : public CosmeticPicker {
+class BackGroundController final : public CosmeticPicker, public BackgroundPicker {
 public:
     static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config,
@@ -13,6 +14,13 @@ public:
                                                                 MainSettingController& setting);
     void ShowBG(bool isplaygame) { Show(isplaygame); }
     void HideBG() { Hide(); }
+    void ShowBackGround() override { Show(SettingOpenedFromPlay()); }
+    void HideBackGround() override { Hide(); }
+    bool IsBackGroundShown() const override { return IsShown(); }
+    // The full picture of the chosen background, for the table.
+    std::string CurrentBackGround() const override {
+        return TablePicture(Shell().Choice(Cosmetic::BackGround));
+    }
     // The picker's thumbnails, by index, and the full picture the table shows.
     const std::vector<std::string>& BG() const { return Items; }
     std::string TablePicture(int index) const;

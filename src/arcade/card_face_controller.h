@@ -3,10 +3,11 @@
 #pragma once
 
 #include "arcade/picker_controller.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class CardFaceController final : public CosmeticPicker {
+class CardFaceController final : public CosmeticPicker, public CardFacePicker {
 public:
     static Result<std::unique_ptr<CardFaceController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config,
@@ -14,12 +15,15 @@ public:
                                                               MainSettingController& setting);
     void ShowCardPack(bool isplaygame) { Show(isplaygame); }
     void HideCardPack() { Hide(); }
+    void ShowCardFace() override { Show(SettingOpenedFromPlay()); }
+    void HideCardFace() override { Hide(); }
+    bool IsCardFaceShown() const override { return IsShown(); }
     // One thumbnail per deck, by index.
     const std::vector<std::string>& CardBack() const { return Items; }
 
     // The deck of the stored card face, its 52 pictures by card value: a stored
     // 0 to 14 gives deck 1 to 15, anything else deck 16.
-    std::vector<std::string> GetCurrentCardFace();
+    std::vector<std::string> GetCurrentCardFace() const override;
     // Deck `number` (1 to 16): "Face1" .. "Face16".
     std::vector<std::string> Face(int number) const;
 

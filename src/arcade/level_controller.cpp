@@ -1,9 +1,9 @@
 // Drawing one level button from its record.
 #include "arcade/level_controller.h"
 
+#include "platform/scene/scene_lookup.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "records/reward_data.h"
-#include "shell/scene_lookup.h"
 
 namespace tp {
 

@@ -4,8 +4,8 @@
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 
 namespace tp {
 namespace {
@@ -88,6 +88,10 @@ void MainSettingController::ShowMainSetting(bool isplaygame) {
     CheckHand();
     IsShowing = true;
     changeOrient();
+}
+
+bool MainSettingController::IsSettingShown() const {
+    return IsScreenVisible(*MainSetting);
 }
 
 void MainSettingController::HideMainSetting() {

@@ -12,6 +12,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
@@ -19,7 +20,7 @@ class CardFaceController;
 class BackGroundController;
 class CardPackController;
 
-class MainSettingController {
+class MainSettingController final : public SettingsScreen {
 public:
     static Result<std::unique_ptr<MainSettingController>> Create(Platform& platform,
                                                                  Element& screen,
@@ -35,8 +36,10 @@ public:
                     CardPackController& cardPack);
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowMainSetting(bool isplaygame);
-    void HideMainSetting();
+    void ShowMainSetting(bool isplaygame) override;
+    void HideMainSetting() override;
+    bool IsSettingShown() const override;
+    bool OpenedFromPlay() const override { return IsPlayGame; }
     void OnSoundClick();
     void CheckSound();
     void OnChangeHandClick(bool isLeft);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/scene_lookup.h"
-#include "shell/user_data.h"
+#include "platform/scene/scene_lookup.h"
+#include "records/user_data.h"
 
 namespace tp {
 

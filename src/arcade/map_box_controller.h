@@ -9,7 +9,7 @@
 #include "arcade/level_controller.h"
 #include "platform/result.h"
 #include "platform/ui/element.h"
-#include "shell/map_data.h"
+#include "records/map_data.h"
 
 namespace tp {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "records/reward_data.h"
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
-#include "shell/user_data.h"
+#include "records/user_data.h"
 
 namespace tp {
 namespace {
@@ -93,6 +93,10 @@ void MapController::ShowMap() {
     m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
     IsShowing = true;
     changeOrient();
+}
+
+bool MapController::IsMapShown() const {
+    return IsScreenVisible(*Map);
 }
 
 void MapController::HideMap() {

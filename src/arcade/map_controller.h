@@ -15,10 +15,11 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class MapController {
+class MapController final : public MapScreen {
 public:
     // `pictureOf` gives the picture of a reward code, for the won gift levels.
     static Result<std::unique_ptr<MapController>> Create(Platform& platform, Element& screen,
@@ -31,8 +32,9 @@ public:
 
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowMap();
-    void HideMap();
+    void ShowMap() override;
+    void HideMap() override;
+    bool IsMapShown() const override;
     // Rebuilds both pages from the records, on the current page.
     void InitData();
     void ShowMiniMap();
@@ -42,7 +44,7 @@ public:
     void OnChangeMapClick(bool isRight);
     void OnMoveComplete();
     // After an Arcade win: the record of the level now current.
-    void NextLevel();
+    void NextLevel() override;
     void OnBackClick();
     void OnThisLevelClick(Element& button);
     void changeOrient();

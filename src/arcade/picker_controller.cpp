@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "arcade/main_setting_controller.h"
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 
 namespace tp {
 namespace {
@@ -97,6 +97,14 @@ void CosmeticPicker::Show(bool isplaygame) {
     CheckUnlock();
     IsShowing = true;
     changeOrient();
+}
+
+bool CosmeticPicker::IsShown() const {
+    return IsScreenVisible(*Group);
+}
+
+bool CosmeticPicker::SettingOpenedFromPlay() const {
+    return m_setting.IsPlayGame;
 }
 
 void CosmeticPicker::Hide() {

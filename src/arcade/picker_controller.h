@@ -46,6 +46,7 @@ public:
     Result<bool> BuildGrid();
     void Show(bool isplaygame);
     void Hide();
+    bool IsShown() const;
     // Items beyond the unlock counter show the lock picture.
     void CheckUnlock();
     void OnCardBackClick(Element& item);
@@ -56,7 +57,9 @@ public:
     // Picture `index` of the list; entry 0's for an index the list does not
     // hold (a choice stored by another version of the game).
     std::string Picture(int index) const;
-    int Counter() { return m_shell.Counter(m_kind.kind); }
+    // The picture of the stored choice.
+    std::string ChosenPicture() const { return Picture(m_shell.Choice(m_kind.kind)); }
+    int Counter() const { return m_shell.Counter(m_kind.kind); }
     bool IsLocked(int index) { return index > Counter(); }
 
     std::vector<std::string> Items;  // the item pictures
@@ -73,7 +76,9 @@ protected:
     CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell,
                    MainSettingController& setting, PickerKind kind);
     Result<bool> Init(const SceneConfig& config);
-    ArcadeShell& Shell() { return m_shell; }
+    ArcadeShell& Shell() const { return m_shell; }
+    // The settings screen's own flag: the pickers it opened come back to it.
+    bool SettingOpenedFromPlay() const;
 
 private:
     void Layout(bool isLandscape);

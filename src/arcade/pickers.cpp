@@ -77,7 +77,7 @@ std::vector<std::string> CardFaceController::Face(int number) const {
     return faces;
 }
 
-std::vector<std::string> CardFaceController::GetCurrentCardFace() {
+std::vector<std::string> CardFaceController::GetCurrentCardFace() const {
     const int stored = Shell().Choice(Cosmetic::CardFace);
     return Face(stored >= 0 && stored <= 14 ? stored + 1 : 16);
 }

@@ -1,9 +1,9 @@
 // Granting a gift level's reward and showing its picture.
 #include "arcade/reward_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "records/reward_data.h"
-#include "shell/scene_lookup.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 
@@ -29,6 +29,11 @@ void RewardController::RegisterHandlers(HandlerRegistry& handlers) {
 RewardCounters RewardController::Counters() {
     return {m_shell.Counter(Cosmetic::CardFace), m_shell.Counter(Cosmetic::BackGround),
             m_shell.Counter(Cosmetic::CardBack)};
+}
+
+void RewardController::ShowReward(const MapData& record, int seconds) {
+    m_Time = seconds;
+    UnlockReward(record);
 }
 
 void RewardController::UnlockReward(const MapData& curMap) {
@@ -69,7 +74,7 @@ void RewardController::OnShowReceive(int index) {
 
 void RewardController::HideReward() {
     Dismiss();
-    m_shell.ShowResultPopup(false);
+    m_shell.ShowResultPopup(m_Time, false);
     m_shell.PlayWinGame();
 }
 

@@ -15,16 +15,19 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
-class RewardController {
+class RewardController final : public RewardScreen {
 public:
     static Result<std::unique_ptr<RewardController>> Create(Platform& platform, Element& screen,
                                                             const SceneConfig& config,
                                                             ArcadeShell& shell);
     void RegisterHandlers(HandlerRegistry& handlers);
 
+    void ShowReward(const MapData& record, int seconds) override;
+    void DismissReward() override { Dismiss(); }
     // Grants the reward of the won gift level whose record (before the win is
     // recorded) is `curMap`, and shows its picture.
     void UnlockReward(const MapData& curMap);
@@ -40,6 +43,7 @@ public:
     Element* ReceiveReward = nullptr;
     std::vector<std::string> ListReward = {"reward/face", "reward/background", "reward/back"};
     int shownPicture = -1;  // the entry of ListReward on display; -1 none
+    int m_Time = 0;         // the won deal's seconds, for its result popup
 
 private:
     RewardController(Platform& platform, Element& screen, ArcadeShell& shell)

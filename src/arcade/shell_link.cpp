@@ -127,8 +127,8 @@ void ShellLink::ShowHome(bool isPlayGame) {
 void ShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();
 }
-void ShellLink::ShowResultPopup(bool isNormal) {
-    m_popup.ShowPopup(m_play.m_Time, isNormal, "");
+void ShellLink::ShowResultPopup(int seconds, bool isNormal) {
+    m_popup.ShowPopup(seconds, isNormal, "");
 }
 
 }  // namespace tp

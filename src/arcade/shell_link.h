@@ -54,7 +54,7 @@ public:
     void NewGame() override;
     void ShowHome(bool isPlayGame) override;
     void BackAction() override;
-    void ShowResultPopup(bool isNormal) override;
+    void ShowResultPopup(int seconds, bool isNormal) override;
 
 private:
     Platform& m_platform;

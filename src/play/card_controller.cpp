@@ -1,7 +1,7 @@
 // A card view: its value, its free-ness and its own animations.
 #include "play/card_controller.h"
 
-#include "play/card_rules.h"
+#include "deal/card_rank.h"
 #include "play/play_game_controller.h"
 
 namespace tp {
@@ -32,7 +32,7 @@ void CardController::SetCardValue(int value) {
     IsRemoved = false;
     CardBg.image->takesTouches = true;
     CardBg.image->sprite = m_game.CardValue[static_cast<std::size_t>(value)];
-    CardIndex = CardRank(value);
+    CardIndex = RankOf(value);
     CardBg.image->color = kOpaqueWhite;
     IsHint = false;
 }

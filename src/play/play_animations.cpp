@@ -5,8 +5,6 @@
 #include <array>
 
 #include "play/play_game_controller.h"
-#include "shell/audio_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -31,12 +29,9 @@ Routine PlayGameController::StartSharkle() {
     DrawBtn->button->enabled = false;
     co_await WaitSeconds{kOrientationSettle};
 
-    if (AudioController* audio = AudioController::instance) {
-        audio->PlayFlipCard(true);
-        m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength, [] {
-            if (AudioController* later = AudioController::instance) later->PlayFlipCard(false);
-        });
-    }
+    m_host.Sound(PlaySound::FlipCard, true);
+    m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength,
+                                       [this] { m_host.Sound(PlaySound::FlipCard, false); });
     SetStockPileVisible(false);
     const Vec2 start = SplitTarget->WorldPosition();
     for (CardController* card : AllCardList) {
@@ -70,11 +65,7 @@ Routine PlayGameController::StartSharkle() {
 void PlayGameController::EndDealAnimation() {
     isAnimDraw = false;
     DrawBtn->button->enabled = true;
-    if (SceneManager* manager = SceneManager::instance) {
-        manager->checkOrientOnLoad();
-    } else {
-        m_platform.screen.SetOrientationLock(OrientationLock::Auto);
-    }
+    m_host.RestoreOrientation();
 }
 
 bool PlayGameController::StopDealAnimation() {
@@ -114,7 +105,7 @@ void PlayGameController::AnimDraw() {
     CardLeft->CardBg.scale.x = 0;
     tweens.ScaleX(CardLeft->CardBg, 1, TIME_DRAW);
     CheckDraw();
-    AddNewAction(kActionDraw, nullptr, nullptr, 0, 0);
+    AddNewAction(kActionDraw, kNoCard, kNoCard, 0, 0);
 
     const std::uint64_t deal = m_dealNumber;
     tweens.MoveToElement(*Drop1, CardRight->CardBg, TIME_DRAW).OnComplete([this, deal] {

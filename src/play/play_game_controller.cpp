@@ -5,22 +5,13 @@
 #include <algorithm>
 #include <map>
 
-#include "arcade/back_ground_controller.h"
-#include "arcade/card_face_controller.h"
-#include "arcade/card_pack_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
-#include "play/card_rules.h"
-#include "play/card_view_data.h"
-#include "play/deal.h"
+#include "deal/card_rank.h"
+#include "deal/card_view_data.h"
+#include "deal/shuffle.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_texts.h"
-#include "play/saved_game.h"
-#include "shell/audio_controller.h"
-#include "shell/home_controller.h"
-#include "shell/popup_controller.h"
-#include "shell/scene_lookup.h"
-#include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
+#include "records/saved_game.h"
 
 namespace tp {
 
@@ -46,13 +37,10 @@ bool HasRoleOfPlace(const CardController& card, std::size_t index, std::size_t c
     return card.IsTableauCard();
 }
 
-void PlayButtonSound() {
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
-}
-
 }  // namespace
 
-PlayGameController::PlayGameController(Platform& platform) : m_platform(platform) {}
+PlayGameController::PlayGameController(Platform& platform, PlayHost& host)
+    : m_platform(platform), m_host(host) {}
 
 PlayGameController::~PlayGameController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -70,8 +58,9 @@ PlayGameController::~PlayGameController() {
 
 Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform& platform,
                                                                        Element& screen,
-                                                                       const SceneConfig& config) {
-    std::unique_ptr<PlayGameController> controller(new PlayGameController(platform));
+                                                                       const SceneConfig& config,
+                                                                       PlayHost& host) {
+    std::unique_ptr<PlayGameController> controller(new PlayGameController(platform, host));
     controller->ReadConfig(config);
     Result<bool> found = controller->FindElements(screen);
     if (!found) return found.Failure();
@@ -240,16 +229,10 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     isShow = true;
     ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
-    if (PopupController* popup = PopupController::instance) popup->HidePopup();
-    if (onHideReward) onHideReward();
+    m_host.HideResult();
 
-    if (SceneManager* manager = SceneManager::instance) {
-        if (manager->backGroundController)
-            BackGround->image->sprite =
-                manager->backGroundController->TablePicture(manager->GetBackGround());
-        if (manager->cardPackController)
-            CardBack->image->sprite = manager->cardPackController->Picture(manager->GetCardBack());
-    }
+    BackGround->image->sprite = m_host.BackgroundSprite();
+    CardBack->image->sprite = m_host.CardBackSprite();
     SetCardFace();
     for (CardController* card : AllCardList) {
         if (card->CheckCardClick()) {
@@ -272,9 +255,7 @@ void PlayGameController::HidePlayGame() {
 }
 
 void PlayGameController::SetCardFace() {
-    SceneManager* manager = SceneManager::instance;
-    if (!manager || !manager->cardFaceController) return;
-    const std::vector<std::string> faces = manager->cardFaceController->GetCurrentCardFace();
+    const std::vector<std::string> faces = m_host.CardFaces();
     const std::size_t count = std::min(faces.size(), CardValue.size());
     for (std::size_t i = 1; i <= count; ++i)
         CardValue[CardValue.size() - i] = faces[faces.size() - i];
@@ -283,10 +264,10 @@ void PlayGameController::SetCardFace() {
 void PlayGameController::LoadLevelText() {
     LevelText->active = true;
     switch (Mode()) {
-        case SceneManager::Classis:
+        case Classis:
             LevelText->text->text = kClassicModeText;
             break;
-        case SceneManager::Daily:
+        case Daily:
             LevelText->text->text = kDailyChallengeText;
             break;
         default:
@@ -314,22 +295,15 @@ void PlayGameController::SetTime(int time) {
 }
 
 void PlayGameController::OnSettingClick() {
-    PlayButtonSound();
+    m_host.Sound(PlaySound::Button, true);
     HidePlayGame();
-    if (SceneManager::instance && SceneManager::instance->mainSettingController)
-        SceneManager::instance->mainSettingController->ShowMainSetting(true);
+    m_host.ShowSettings();
 }
 
 void PlayGameController::OnButtonBackClick() {
-    PlayButtonSound();
+    m_host.Sound(PlaySound::Button, true);
     HidePlayGame();
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
-    if (Mode() == SceneManager::Arcade) {
-        if (manager->mapController) manager->mapController->ShowMap();
-    } else if (manager->homeController) {
-        manager->homeController->ShowHome(true);
-    }
+    m_host.LeavePlay();
 }
 
 void PlayGameController::ShowTextEnd() {
@@ -385,11 +359,11 @@ int PlayGameController::IndexOf(const CardController* card) const {
 }
 
 int PlayGameController::Mode() const {
-    return SceneManager::instance ? SceneManager::instance->m_GameMode : SceneManager::Classis;
+    return m_host.Mode();
 }
 
 int PlayGameController::Slot() const {
-    return SceneManager::instance ? SceneManager::instance->GameModeSave : SceneManager::Classis;
+    return m_host.Slot();
 }
 
 }  // namespace tp

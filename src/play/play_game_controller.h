@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,20 +22,22 @@
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "play/card_controller.h"
+#include "play/play_host.h"
 #include "play/undo_data.h"
 
 namespace tp {
 
-struct MapData;
 struct SavedDeal;
 
 class PlayGameController {
 public:
     // Finds the play screen's elements under `screen` (an Error names any that is
     // missing) and reads the "PlayGameController" configuration: the durations,
-    // the tableau order "AllCardList" and the key cards.
+    // the tableau order "AllCardList" and the key cards. `host` answers for the
+    // game around the screen and outlives it.
     static Result<std::unique_ptr<PlayGameController>> Create(Platform& platform, Element& screen,
-                                                              const SceneConfig& config);
+                                                              const SceneConfig& config,
+                                                              PlayHost& host);
     ~PlayGameController();
     PlayGameController(const PlayGameController&) = delete;
     PlayGameController& operator=(const PlayGameController&) = delete;
@@ -95,19 +96,14 @@ public:
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();
-    // The first win of a gift level shows its reward, whose screen then brings
-    // up the result popup; without a reward screen the popup comes at once.
+    // The first win of a gift level: the host shows what it unlocks.
     void UnlockReward(const MapData& record);
-    std::function<void(const MapData&)> onUnlockReward;
-    // Takes a reward picture left on the screen away, as a new deal or a
-    // return to the screen does with the result popup.
-    std::function<void()> onHideReward;
-    // The celebration comes later: for now it ends at once.
+    // The host celebrates the win, then the next deal is dealt.
     void ShowWinAnim();
 
     // ---- undo ------------------------------------------------------------------
-    void AddNewAction(int type, CardController* firstItem, CardController* secondItem,
-                      int firstIndex, int secondIndex);
+    // `firstItem` and `secondItem` are places in AllCardList, or kNoCard.
+    void AddNewAction(int type, int firstItem, int secondItem, int firstIndex, int secondIndex);
     void Undo();
     void UndoDrop(CardController& card, const UndoData& data);
     void UndoDraw();
@@ -202,7 +198,7 @@ public:
     Element* DailyObj = nullptr;
 
 private:
-    explicit PlayGameController(Platform& platform);
+    PlayGameController(Platform& platform, PlayHost& host);
     Result<bool> FindElements(Element& screen);
     Result<bool> BuildCards(Element& screen, const SceneConfig& config);
     // Layout (play_layout.cpp). The containers must carry what the layout sets.
@@ -258,6 +254,7 @@ private:
     void ResetForResume();
 
     Platform& m_platform;
+    PlayHost& m_host;
     std::vector<std::unique_ptr<CardController>> m_cards;
     // Counts the deals begun (new or resumed). A flight that ends after its deal
     // was replaced only tidies its image: its rules belong to a deal that is gone.

@@ -3,7 +3,6 @@
 // on the draw button shows when the player has done nothing for a while.
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
-#include "shell/audio_controller.h"
 
 namespace tp {
 
@@ -20,7 +19,7 @@ void PlayGameController::Hint() {
     if (isAnimDraw) return;
     ResetBlinkDraw();
     if (isHinting) return;
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+    m_host.Sound(PlaySound::Button, true);
     m_hintRoutine = m_platform.loop.routines.Start(this, RunHint());
 }
 

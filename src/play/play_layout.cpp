@@ -4,7 +4,6 @@
 // piles sit side by side, the piles on the side of the player's hand. Only a few
 // containers are moved here; what lies inside them is placed by the scene.
 #include "play/play_game_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -84,14 +83,6 @@ void SetAnchorsAndPivot(Element& element, Vec2 point) {
     element.pivot = point;
 }
 
-int HandInForce() {
-    return SceneManager::instance ? SceneManager::instance->GetHand() : kRightHand;
-}
-
-bool IsVeryTallOrWide() {
-    return SceneManager::instance && SceneManager::instance->IsS8_2;
-}
-
 }  // namespace
 
 Result<bool> PlayGameController::CheckLayoutElements() const {
@@ -121,7 +112,7 @@ void PlayGameController::ApplyLayout(ScreenSize size) {
     RectAllText->SetLocalX(shape.textsX);
     RectAllText->horizontal->spacing = shape.textsSpacing;
     SetScreen(size);
-    const bool leftHand = shape.landscape && HandInForce() != kRightHand;
+    const bool leftHand = shape.landscape && m_host.Hand() != kRightHand;
     Toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
     LoseDialog->SetLocalPosition(shape.loseDialogTop);
 }
@@ -139,11 +130,11 @@ void PlayGameController::SetScreen(ScreenSize size) {
         return;
     }
 
-    const bool rightHand = HandInForce() == kRightHand;
+    const bool rightHand = m_host.Hand() == kRightHand;
     const bool leftHand = !rightHand;  // the piles on the left: the mirror image
     GameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
     DrawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
-    if (IsVeryTallOrWide()) {
+    if (m_host.IsVeryTallOrWide()) {
         GameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
         GameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
         DailyObj->SetHeight(kTallDailyBannerHeight);

@@ -1,30 +1,18 @@
 // The rules of a deal: dealing, drawing from the stock, playing a free card onto
 // the waste, the end of the deal and its result, and the clock.
-#include "arcade/map_controller.h"
-#include "play/card_rules.h"
-#include "play/deal.h"
+#include "deal/card_rank.h"
+#include "deal/shuffle.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
-#include "play/saved_game.h"
-#include "shell/audio_controller.h"
-#include "shell/map_data.h"
-#include "shell/popup_controller.h"
-#include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
+#include "records/map_data.h"
+#include "records/saved_game.h"
 
 namespace tp {
 
 namespace {
 
 constexpr const char* kClockTimer = "AddTime";
-
-AudioController* Sound() {
-    return AudioController::instance;
-}
-
-void ShowResultPopup(int time) {
-    if (PopupController* popup = PopupController::instance) popup->ShowPopup(time, true, "");
-}
 
 }  // namespace
 
@@ -58,10 +46,9 @@ void PlayGameController::NewGame() {
     isStartTime = false;
     isBlock = false;
 
-    if (AudioController* audio = Sound()) audio->PlayButton(true);
-    if (ShowAds && SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
-    if (PopupController* popup = PopupController::instance) popup->HidePopup();
-    if (onHideReward) onHideReward();
+    m_host.Sound(PlaySound::Button, true);
+    if (ShowAds) m_host.DealStarting();
+    m_host.HideResult();
     HideLosePopUp();
 
     SetTime(0);
@@ -77,8 +64,8 @@ void PlayGameController::NewGame() {
     CardLeft->CardBg.scale = {1, 1};
     SetStockPileVisible(false);
 
-    if (Mode() == SceneManager::Arcade) {
-        CurrentLevel = (SceneManager::instance ? SceneManager::instance->CurrentLevel : -1) + 1;
+    if (Mode() == Arcade) {
+        CurrentLevel = m_host.CurrentLevel() + 1;
         Level->text->text = LevelLabel(CurrentLevel);
         Level->active = true;
     } else {
@@ -102,7 +89,7 @@ void PlayGameController::OnDrawClick() {
         StartTimeCount();
         isStartTime = true;
     }
-    if (AudioController* audio = Sound()) audio->PlaySwapCard(true);
+    m_host.Sound(PlaySound::SwapCard, true);
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
@@ -123,7 +110,7 @@ int PlayGameController::OnSelectLeftCard() {
     SetStockPileVisible(false);
     // The last card of the stock is about to become the waste card; with nothing
     // to play on it the deal is over at once, while the card still flies.
-    const int rank = CardRank(drawn);
+    const int rank = RankOf(drawn);
     for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
         const CardController& card = *AllCardList[i];
         if (card.CheckCardClick() && AreNeighbourRanks(card.CardIndex, rank)) return drawn;
@@ -173,20 +160,20 @@ void PlayGameController::OnCardClick(CardController& card) {
         ShowAnimDrop(card);
         card.RemoveCard();
         CheckAllFaceUp(true);
-        AddNewAction(kActionPlay, &card, nullptr, card.RealIndex, 0);
-        if (AudioController* audio = Sound()) audio->PlayMatchSuccess(true);
+        AddNewAction(kActionPlay, IndexOf(&card), kNoCard, card.RealIndex, 0);
+        m_host.Sound(PlaySound::MatchSuccess, true);
         SetMoveCount(m_MoveCount + 1);
         SaveAllGame();
         return;
     }
     card.CardShackle();
-    if (AudioController* audio = Sound()) audio->PlayButton(true);
+    m_host.Sound(PlaySound::Button, true);
 }
 
 // The waste's true top is the last of its values: the waste view goes on showing
 // the card below while a drawn card flies onto it.
 bool PlayGameController::MatchesWaste(const CardController& card) const {
-    return !CardRightValue.empty() && MatchesRank(card, CardRank(CardRightValue.back()));
+    return !CardRightValue.empty() && MatchesRank(card, RankOf(CardRightValue.back()));
 }
 
 bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
@@ -218,20 +205,19 @@ bool PlayGameController::IsDealOver() const {
 void PlayGameController::ShowWin() {
     isWin = true;
     m_platform.loop.timers.Cancel(this);
-    if (AudioController* audio = Sound()) audio->PlayWinGame(true);
+    m_host.Sound(PlaySound::WinGame, true);
     MarkNotResumable();
 
-    SceneManager* manager = SceneManager::instance;
-    if (Mode() != SceneManager::Arcade || !manager) {
-        ShowResultPopup(m_Time);
+    if (Mode() != Arcade) {
+        m_host.ShowResult(m_Time);
     } else {
-        const MapData record = manager->GetMapData(manager->CurrentLevel);
+        const MapData record = m_host.LevelRecord(m_host.CurrentLevel());
         const bool firstWinOfGiftLevel =
             record.Level != kNoSuchLevel && record.Score == 0 && record.Level % 5 == 0;
         if (firstWinOfGiftLevel) {
             UnlockReward(record);
         } else {
-            ShowResultPopup(m_Time);
+            m_host.ShowResult(m_Time);
         }
     }
     SaveGame();
@@ -242,19 +228,14 @@ void PlayGameController::ShowWin() {
 // Records the won deal: the best times in Classis and Daily, the level's stars
 // and score in Arcade (the slowest wins still score 1, so the level counts as won).
 void PlayGameController::SaveGame() {
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
-    if (Mode() != SceneManager::Arcade) {
-        manager->SaveTopScore(m_Time);
+    if (Mode() != Arcade) {
+        m_host.RecordBestTime(m_Time);
         return;
     }
-    MapData record = manager->GetMapData(manager->CurrentLevel);
+    MapData record = m_host.LevelRecord(m_host.CurrentLevel());
     record.Score = ScoreForTime(m_Time, TIME_RATE);
     record.Star = StarsForTime(m_Time, TIME_RATE);
-    manager->CurrentMapData = record;
-    const int wonLevel = manager->CurrentLevel;
-    manager->SavePoint();
-    IsSave = manager->CurrentLevel != wonLevel;
+    IsSave = m_host.RecordLevelWin(record);
 }
 
 void PlayGameController::ShowLose() {
@@ -262,40 +243,34 @@ void PlayGameController::ShowLose() {
     MarkNotResumable();
     ShowScreen(*LosePopUp);
     isBlock = true;
-    if (AudioController* audio = Sound()) audio->PlayLoseGame(true);
+    m_host.Sound(PlaySound::LoseGame, true);
     ShowAds = true;
     isEndGame = true;
-    if (PopupController* popup = PopupController::instance) popup->CheckLoseUI();
+    m_host.ShowLoseResult();
 }
 
 void PlayGameController::RunWin() {
-    if (SceneManager::instance && SceneManager::instance->mapController)
-        SceneManager::instance->mapController->NextLevel();
+    m_host.NextLevel();
     isAnimDraw = true;
     ShowWinAnim();
-    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    m_host.HideResult();
 }
 
 void PlayGameController::RunLose() {
-    if (AudioController* audio = Sound()) {
-        audio->PlayLoseGame(false);
-        audio->PlayButton(true);
-    }
+    m_host.Sound(PlaySound::LoseGame, false);
+    m_host.Sound(PlaySound::Button, true);
     HideLosePopUp();
     NewGame();
     HideScreen(*EndAnim);
 }
 
 void PlayGameController::UnlockReward(const MapData& record) {
-    if (onUnlockReward)
-        onUnlockReward(record);
-    else
-        ShowResultPopup(m_Time);
+    m_host.ShowReward(record, m_Time);
 }
 
 void PlayGameController::ShowWinAnim() {
     ShowAds = true;
-    NewGame();
+    m_host.RunWinCelebration([this] { NewGame(); });
 }
 
 void PlayGameController::MarkNotResumable() {
@@ -308,8 +283,7 @@ void PlayGameController::StartTimeCount() {
     AddTime();
     m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] {
         // Behind a full-screen advertisement the player cannot play.
-        const SceneManager* manager = SceneManager::instance;
-        if (!manager || !manager->IsInterstitialOnScreen()) AddTime();
+        if (!m_host.IsAdOnScreen()) AddTime();
     });
 }
 
@@ -321,8 +295,8 @@ void PlayGameController::AddTime() {
     SetTime(m_Time + 1);
 }
 
-void PlayGameController::AddNewAction(int type, CardController* firstItem,
-                                      CardController* secondItem, int firstIndex, int secondIndex) {
+void PlayGameController::AddNewAction(int type, int firstItem, int secondItem, int firstIndex,
+                                      int secondIndex) {
     NameAction.push_back({type, firstItem, secondItem, firstIndex, secondIndex});
 }
 

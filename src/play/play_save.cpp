@@ -3,12 +3,8 @@
 // full is never resumed in part: the player gets a new deal instead.
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
-#include "play/saved_game.h"
-#include "shell/audio_controller.h"
-#include "shell/map_data.h"
-#include "shell/popup_controller.h"
-#include "shell/scene_manager.h"
-#include "shell/user_data.h"
+#include "records/map_data.h"
+#include "records/saved_game.h"
 
 namespace tp {
 
@@ -24,7 +20,7 @@ int PlaceOf(const CardController& card) {
 // its detached record, which a win leaves unstored. Negative indices are "no
 // level", and the cap keeps the level number (index + 1) from overflowing.
 bool IsArcadeLevel(int level) {
-    return level >= 0 && level <= kMaxDealCounter && SceneManager::instance;
+    return level >= 0 && level <= kMaxDealCounter;
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ void PlayGameController::SaveAllGame() {
     SavedDeal deal;
     deal.moves = m_MoveCount;
     deal.time = m_Time;
-    deal.mapLevel = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+    deal.mapLevel = m_host.CurrentLevel();
     deal.stock = CardLeftValue;
     deal.waste = CardRightValue;
     for (int i = 0; i < TableauCount(); ++i) {
@@ -51,13 +47,14 @@ void PlayGameController::SaveAllGame() {
     for (const UndoData& action : NameAction) {
         SavedUndoRecord record;
         record.type = action.TypeAction;
-        if (action.FirstCard) {
+        if (action.FirstCard != kNoCard) {
             record.hasFirst = true;
-            record.firstPlace = PlaceOf(*action.FirstCard);
+            record.firstPlace = PlaceOf(*AllCardList[static_cast<std::size_t>(action.FirstCard)]);
             record.firstValue = action.CardValueLeft;
-            if (action.SecondCard) {
+            if (action.SecondCard != kNoCard) {
                 record.hasSecond = true;
-                record.secondPlace = PlaceOf(*action.SecondCard);
+                record.secondPlace =
+                    PlaceOf(*AllCardList[static_cast<std::size_t>(action.SecondCard)]);
                 record.secondValue = action.CardValueRight;
             }
         }
@@ -71,7 +68,7 @@ bool PlayGameController::LoadGame() {
     const int slot = Slot();
     // The saved level stays in force even when the rest can't be resumed, so that
     // the new deal is one of the level the player was on.
-    if (Mode() == SceneManager::Arcade) {
+    if (Mode() == Arcade) {
         const Result<int> level = ReadSavedNumber(prefs, slot, kMapLevelKey);
         if (!level || !IsArcadeLevel(level.Value())) return false;
         ApplyArcadeLevel(level.Value());
@@ -82,10 +79,7 @@ bool PlayGameController::LoadGame() {
 }
 
 void PlayGameController::ApplyArcadeLevel(int level) {
-    SceneManager& manager = *SceneManager::instance;
-    manager.CurrentMapData = manager.GetMapData(level);
-    manager.CurrentLevel = level;
-    manager.CurrentMap = level / kLevelsPerPage + 1;
+    m_host.SelectLevel(level);
     CurrentLevel = level + 1;
     Level->text->text = LevelLabel(CurrentLevel);
     Level->active = true;
@@ -104,27 +98,28 @@ void PlayGameController::ResetForResume() {
     m_platform.loop.timers.Cancel(this);
     isBlock = false;
     TextEnd->active = false;
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
-    if (SceneManager::instance) SceneManager::instance->ShowIntertitialBanner();
-    if (PopupController* popup = PopupController::instance) popup->HidePopup();
+    m_host.Sound(PlaySound::Button, true);
+    m_host.DealStarting();
+    m_host.HideResult();
     HideLosePopUp();
 }
 
 bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     // The history's cards first: a record that names no card leaves the deal as it was.
     std::vector<UndoData> history;
-    auto cardAt = [this, &deal](bool has, int place, int value) -> CardController* {
-        if (!has) return nullptr;
-        if (place == kPlaceStock) return CardLeft;
-        if (place == kPlaceWaste) return CardRight;
+    auto cardAt = [this, &deal](bool has, int place, int value) -> int {
+        if (!has) return kNoCard;
+        if (place == kPlaceStock) return IndexOf(CardLeft);
+        if (place == kPlaceWaste) return IndexOf(CardRight);
         for (std::size_t i = 0; i < deal.tableau.size(); ++i)
-            if (deal.tableau[i].value == value) return AllCardList[i];
-        return nullptr;
+            if (deal.tableau[i].value == value) return static_cast<int>(i);
+        return kNoCard;
     };
     for (const SavedUndoRecord& record : deal.undo) {
-        CardController* first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
-        CardController* second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
-        if ((record.hasFirst && !first) || (record.hasSecond && !second)) return false;
+        const int first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
+        const int second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
+        if ((record.hasFirst && first == kNoCard) || (record.hasSecond && second == kNoCard))
+            return false;
         history.push_back({record.type, first, second, record.hasFirst ? record.firstValue : 0,
                            record.hasSecond ? record.secondValue : 0});
     }
@@ -139,7 +134,7 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     HideAllDrop();
     HideDrop();
     CardRight->RemoveCard();
-    if (Mode() != SceneManager::Arcade) Level->active = false;
+    if (Mode() != Arcade) Level->active = false;
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     CardLeftValue = deal.stock;

@@ -1,7 +1,6 @@
 // Taking back the last draw or play of a deal, any number of times, back to its
 // first draw. Each undo counts as a move.
 #include "play/play_game_controller.h"
-#include "shell/audio_controller.h"
 
 namespace tp {
 
@@ -10,13 +9,13 @@ void PlayGameController::Undo() {
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
-    if (AudioController* audio = AudioController::instance) audio->PlayButton(true);
+    m_host.Sound(PlaySound::Button, true);
     if (NameAction.empty()) return;
 
     SetMoveCount(m_MoveCount + 1);
     const UndoData last = NameAction.back();
-    if (last.TypeAction == kActionPlay && last.FirstCard) {
-        UndoDrop(*last.FirstCard, last);
+    if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
+        UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
     } else if (last.TypeAction == kActionDraw) {
         UndoDraw();
     }

@@ -1,10 +1,10 @@
 // The daily screen's panel, its Play and back buttons.
 #include "shell/daily_controller.h"
 
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {
@@ -36,8 +36,7 @@ void DailyController::onButtonPlayClick() {
     PlayClick();
     SceneManager* manager = SceneManager::instance;
     if (!manager) return;
-    manager->m_GameMode = SceneManager::Daily;
-    manager->GameModeSave = 2;
+    manager->EnterMode(SceneManager::Daily);
     if (manager->homeController) manager->homeController->HideHome();
     HideDaily();
     if (manager->playGameController) manager->playGameController->ShowPlayGame(false, true);

@@ -2,23 +2,19 @@
 // landscape with its variants for the screen's shape.
 #include "shell/home_controller.h"
 
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
-#include "play/saved_deal.h"
-#include "shell/daily_controller.h"
-#include "shell/scene_lookup.h"
+#include "records/saved_deal.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {
 namespace {
 
-ScreenShape CurrentShape() {
-    const SceneManager* m = SceneManager::instance;
-    return m ? ScreenShape{m->IsS8_1, m->IsS8_2, m->IsS8_3} : ScreenShape{};
+ScreenShape CurrentShape(const SceneManager& m) {
+    return ScreenShape{m.IsS8_1, m.IsS8_2, m.IsS8_3};
 }
 
 }  // namespace
@@ -48,8 +44,8 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
 
 HomeController* HomeController::instance = nullptr;
 
-HomeController::HomeController(Platform& platform, Element& screen)
-    : Alpha(&screen), m_platform(platform) {}
+HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager)
+    : Alpha(&screen), m_platform(platform), m_manager(manager) {}
 
 HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -57,8 +53,9 @@ HomeController::~HomeController() {
 }
 
 Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
-                                                               const SceneConfig& config) {
-    std::unique_ptr<HomeController> home(new HomeController(platform, screen));
+                                                               const SceneConfig& config,
+                                                               SceneManager& manager) {
+    std::unique_ptr<HomeController> home(new HomeController(platform, screen, manager));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -99,14 +96,13 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 void HomeController::StartUp() {
-    if (SceneManager::instance) MoreGameURL = SceneManager::instance->MoreGameURL;
+    MoreGameURL = m_manager.MoreGameURL;
 }
 
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    if (SceneManager* manager = SceneManager::instance)
-        if (manager->playGameController) manager->playGameController->ShowAds = false;
+    if (m_manager.playGameController) m_manager.playGameController->ShowAds = false;
     ShowScreen(*Alpha);
     IsShowing = true;
     changeOrient();
@@ -120,10 +116,8 @@ void HomeController::HideHome() {
 
 void HomeController::OnButtonArcadeClick() {
     PlayClick();
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
-    manager->m_GameMode = SceneManager::Arcade;
-    manager->GameModeSave = 0;
+    SceneManager* manager = &m_manager;
+    manager->EnterMode(SceneManager::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
         if (PlayGameController* play = manager->playGameController) {
@@ -137,11 +131,9 @@ void HomeController::OnButtonArcadeClick() {
 
 void HomeController::OnButtonClassisClick() {
     PlayClick();
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
+    SceneManager* manager = &m_manager;
     manager->CurrentLevel = -1;
-    manager->GameModeSave = 1;
-    manager->m_GameMode = SceneManager::Classis;
+    manager->EnterMode(SceneManager::Classis);
     HideHome();
     if (PlayGameController* play = manager->playGameController) {
         play->ShowPlayGame(false, true);
@@ -152,27 +144,24 @@ void HomeController::OnButtonClassisClick() {
 // The daily screen covers the home screen, which stays where it is.
 void HomeController::ButtonDailyClick() {
     PlayClick();
-    SceneManager* manager = SceneManager::instance;
-    if (!manager) return;
-    manager->GameModeSave = 2;
-    manager->m_GameMode = SceneManager::Daily;
+    SceneManager* manager = &m_manager;
+    manager->EnterMode(SceneManager::Daily);
     if (manager->dailyController) manager->dailyController->ShowDaily(false);
 }
 
 void HomeController::ButtonSettingClick() {
     PlayClick();
     HideHome();
-    if (SceneManager::instance && SceneManager::instance->mainSettingController)
-        SceneManager::instance->mainSettingController->ShowMainSetting(false);
+    if (m_manager.mainSettingController) m_manager.mainSettingController->ShowMainSetting(false);
 }
 
 void HomeController::OnButtonMoreClick() {
     PlayClick();
-    if (SceneManager::instance) m_platform.app.OpenUrl(SceneManager::instance->MoreGameURL);
+    m_platform.app.OpenUrl(m_manager.MoreGameURL);
 }
 
 void HomeController::OnRateGameClick() {
-    if (SceneManager::instance) m_platform.app.OpenUrl(SceneManager::instance->RateURL);
+    m_platform.app.OpenUrl(m_manager.RateURL);
 }
 
 void HomeController::OnDailyClick() {
@@ -190,8 +179,7 @@ void HomeController::ButtonBackClick() {
 }
 
 void HomeController::changeOrient() {
-    const SceneManager* manager = SceneManager::instance;
-    const int mode = manager ? manager->OrientMode : SceneManager::Portrait;
+    const int mode = m_manager.OrientMode;
     if (mode == SceneManager::Auto) {
         const ScreenSize size = m_platform.screen.Size();
         if (size.width < size.height)
@@ -207,8 +195,7 @@ void HomeController::changeOrient() {
 
 // A hidden home screen is laid out when it is next shown.
 void HomeController::OnScreenSizeChanged(ScreenSize size) {
-    const SceneManager* manager = SceneManager::instance;
-    if (!IsShowing || !manager || manager->OrientMode != SceneManager::Auto) return;
+    if (!IsShowing || m_manager.OrientMode != SceneManager::Auto) return;
     if (size.width < size.height)
         LayoutPortrait();
     else
@@ -217,12 +204,12 @@ void HomeController::OnScreenSizeChanged(ScreenSize size) {
 
 void HomeController::LayoutPortrait() {
     ApplyTitle(Title1);
-    ApplyLayout(HomePortraitLayout(CurrentShape()));
+    ApplyLayout(HomePortraitLayout(CurrentShape(m_manager)));
 }
 
 void HomeController::LayoutLandscape() {
     ApplyTitle(Title2);
-    ApplyLayout(HomeLandscapeLayout(CurrentShape()));
+    ApplyLayout(HomeLandscapeLayout(CurrentShape(m_manager)));
 }
 
 // The title takes its picture at the picture's natural size.

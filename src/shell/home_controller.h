@@ -31,6 +31,8 @@ struct ScreenShape {
 HomeLayout HomePortraitLayout(ScreenShape shape);
 HomeLayout HomeLandscapeLayout(ScreenShape shape);
 
+class SceneManager;
+
 class HomeController {
 public:
     static HomeController* instance;
@@ -38,8 +40,10 @@ public:
     // Needs under `screen`: "Arcade", "Classis", "More" (buttons), "ButtonBox",
     // "Title" (an image), "AllObject0" to "AllObject3", "MoreBtnPos",
     // "RateBtnPos", "RateBtn" and "Daily" (an overlay with an opacity group).
+    // `manager` outlives the controller.
     static Result<std::unique_ptr<HomeController>> Create(Platform& platform, Element& screen,
-                                                          const SceneConfig& config);
+                                                          const SceneConfig& config,
+                                                          SceneManager& manager);
     ~HomeController();
     HomeController(const HomeController&) = delete;
     HomeController& operator=(const HomeController&) = delete;
@@ -86,12 +90,13 @@ public:
     bool IsShowing = false;
 
 private:
-    HomeController(Platform& platform, Element& screen);
+    HomeController(Platform& platform, Element& screen, SceneManager& manager);
     void ApplyTitle(const std::string& sprite);
     void ApplyLayout(const HomeLayout& layout);
     void PlaceMoreAndRate();
 
     Platform& m_platform;
+    SceneManager& m_manager;
 };
 
 }  // namespace tp

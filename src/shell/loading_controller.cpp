@@ -1,10 +1,10 @@
 // The loading screen and its one-second bar.
 #include "shell/loading_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "shell/home_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 
@@ -47,7 +47,7 @@ void LoadingController::HideLoading() {
     if (isLoadGame) return;
     if (HomeController::instance) HomeController::instance->ShowHome(false);
     if (SceneManager* manager = SceneManager::instance) {
-        manager->StartShowBanner = true;
+        manager->ads.StartShowBanner = true;
         manager->ShowBanner(true);
         manager->LoadNewIntertitialBanner();
     }

@@ -2,18 +2,20 @@
 // re-shows the result popup, Rate after opening the game's store page.
 #include "shell/pop_up_rate_controller.h"
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "shell/popup_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "shell/shell_sound.h"
 
 namespace tp {
 
 Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(Platform& platform,
                                                                          Element& screen,
-                                                                         const SceneConfig&) {
-    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform));
+                                                                         const SceneConfig&,
+                                                                         SceneManager& manager,
+                                                                         PopupController& popup) {
+    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform, manager, popup));
     Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
     if (!prompt) return prompt.Failure();
     rate->Alpha = prompt.Value();
@@ -37,15 +39,15 @@ void PopUpRateController::HidePopUpRate() {
 void PopUpRateController::OnButtonNotNowClick() {
     PlayClick();
     HidePopUpRate();
-    if (PopupController::instance) PopupController::instance->ReShowDialog();
+    m_popup.ReShowDialog();
 }
 
 // An empty RateURL goes to the link opener as it is.
 void PopUpRateController::OnButtonRateClick() {
     PlayClick();
     HidePopUpRate();
-    if (SceneManager::instance) m_platform.app.OpenUrl(SceneManager::instance->RateURL);
-    if (PopupController::instance) PopupController::instance->ReShowDialog();
+    m_platform.app.OpenUrl(m_manager.RateURL);
+    m_popup.ReShowDialog();
 }
 
 }  // namespace tp

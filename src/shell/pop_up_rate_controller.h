@@ -14,12 +14,18 @@
 
 namespace tp {
 
+class SceneManager;
+class PopupController;
+
 class PopUpRateController {
 public:
     // The prompt is "RatePopUp", an opacity group, under `screen` (or the screen
-    // itself). Rate opens the application controller's RateURL.
+    // itself). Rate opens the application controller's RateURL; either answer
+    // brings the result popup back. `manager` and `popup` outlive the prompt.
     static Result<std::unique_ptr<PopUpRateController>> Create(Platform& platform, Element& screen,
-                                                               const SceneConfig& config);
+                                                               const SceneConfig& config,
+                                                               SceneManager& manager,
+                                                               PopupController& popup);
     void RegisterHandlers(HandlerRegistry& handlers);
 
     void ShowPopUpRate();
@@ -30,8 +36,11 @@ public:
     Element* Alpha = nullptr;
 
 private:
-    explicit PopUpRateController(Platform& platform) : m_platform(platform) {}
+    PopUpRateController(Platform& platform, SceneManager& manager, PopupController& popup)
+        : m_platform(platform), m_manager(manager), m_popup(popup) {}
     Platform& m_platform;
+    SceneManager& m_manager;
+    PopupController& m_popup;
 };
 
 }  // namespace tp

@@ -7,16 +7,15 @@
 #include <cstdio>
 #include <span>
 
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "records/map_data.h"
+#include "records/user_data.h"
 #include "shell/audio_controller.h"
-#include "shell/daily_controller.h"
-#include "shell/map_data.h"
 #include "shell/pop_up_rate_controller.h"
-#include "shell/scene_lookup.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
-#include "shell/user_data.h"
 
 namespace tp {
 namespace {
@@ -100,26 +99,24 @@ bool RatingPromptDue(const SceneManager& manager, long long level) {
     return level >= 1 && every != 0 && level % every == 0;
 }
 
-void StopWinSoundAndClick() {
-    if (AudioController* audio = AudioController::instance) {
-        audio->PlayWinGame(false);
-        audio->PlayButton(true);
-    }
+void StopWinSoundAndClick(AudioController& audio) {
+    audio.PlayWinGame(false);
+    audio.PlayButton(true);
 }
 
 // The 1-based number of the level won. After a reward display the records
 // already name the next level, whose 0-based index is that number.
-long long ArcadeLevelNumber(bool isNormal) {
-    const long long current = SceneManager::instance ? SceneManager::instance->CurrentLevel : -1;
+long long ArcadeLevelNumber(const SceneManager& manager, bool isNormal) {
+    const long long current = manager.CurrentLevel;
     return isNormal ? current + 1 : current;
 }
 
-int CurrentMode() {
-    return SceneManager::instance ? SceneManager::instance->m_GameMode : SceneManager::Classis;
+int CurrentMode(const SceneManager& manager) {
+    return manager.m_GameMode;
 }
 
-PlayGameController* Play() {
-    return SceneManager::instance ? SceneManager::instance->playGameController : nullptr;
+PlayGameController* Play(const SceneManager& manager) {
+    return manager.playGameController;
 }
 
 }  // namespace
@@ -138,8 +135,9 @@ std::string FormatPopupTime(int seconds) {
 
 PopupController* PopupController::instance = nullptr;
 
-PopupController::PopupController(Platform& platform, Element& screen)
-    : Alpha(&screen), m_platform(platform) {}
+PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
+                                 AudioController& audio)
+    : Alpha(&screen), m_platform(platform), m_manager(manager), m_audio(audio) {}
 
 PopupController::~PopupController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -148,8 +146,10 @@ PopupController::~PopupController() {
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(Platform& platform,
                                                                  Element& screen,
-                                                                 const SceneConfig& config) {
-    std::unique_ptr<PopupController> popup(new PopupController(platform, screen));
+                                                                 const SceneConfig& config,
+                                                                 SceneManager& manager,
+                                                                 AudioController& audio) {
+    std::unique_ptr<PopupController> popup(new PopupController(platform, screen, manager, audio));
     if (auto found = popup->FindElements(screen); !found) return found.Failure();
     if (auto read = popup->ReadDigitSprites(config); !read) return read.Failure();
     instance = popup.get();
@@ -241,13 +241,13 @@ bool PopupController::IsShown() const {
 // ---- showing and hiding -------------------------------------------------------
 
 void PopupController::ShowPopup(int time, bool isNormal, const std::string& daily) {
-    SceneManager* manager = SceneManager::instance;
-    const int mode = CurrentMode();
+    SceneManager* manager = &m_manager;
+    const int mode = CurrentMode(m_manager);
     if (mode == SceneManager::Arcade) {
         _time = time;
         _isNormal = isNormal;
-        _level = ArcadeLevelNumber(isNormal);
-        if (manager && manager->popUpRateController && RatingPromptDue(*manager, _level)) {
+        _level = ArcadeLevelNumber(m_manager, isNormal);
+        if (manager->popUpRateController && RatingPromptDue(*manager, _level)) {
             manager->popUpRateController->ShowPopUpRate();
             return;  // ReShowDialog follows when the prompt closes
         }
@@ -275,7 +275,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
 void PopupController::ReShowDialog() {
     ShowScreen(*Alpha);
     Panel->active = true;
-    if (CurrentMode() == SceneManager::Arcade) FillArcade(_time, _level);
+    if (CurrentMode(m_manager) == SceneManager::Arcade) FillArcade(_time, _level);
     ApplyLayoutRule(true);
 }
 
@@ -293,7 +293,7 @@ void PopupController::HidePopup() {
 // ---- the layouts --------------------------------------------------------------
 
 void PopupController::ShowPopUpModeArcade(int time, bool isNormal) {
-    FillArcade(time, ArcadeLevelNumber(isNormal));
+    FillArcade(time, ArcadeLevelNumber(m_manager, isNormal));
 }
 
 void PopupController::FillArcade(int time, long long level) {
@@ -361,8 +361,8 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
     ShowStars(time);
     ShowRecord(time);
     DrawTime(TimeScore, time, Number);
-    if (SceneManager::instance && SceneManager::instance->dailyController)
-        SceneManager::instance->dailyController->saveDaily(time, StarsForTime(time, kTimeRate));
+    if (m_manager.dailyController)
+        m_manager.dailyController->saveDaily(time, StarsForTime(time, kTimeRate));
 }
 
 // Star 1 always; 2 and 3 under two rates; only 2 under three: the bands an
@@ -466,7 +466,7 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     float scale = 0;
     if (size.width <= size.height)
         scale = kPortraitScale;
-    else if (SceneManager::instance && SceneManager::instance->IsS8_2)
+    else if (m_manager.IsS8_2)
         scale = kWideLandscapeScale;
     else
         return;
@@ -480,21 +480,21 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
 // it. An Arcade win has already moved the records on to the next level, so
 // Retry steps back to the level just won.
 void PopupController::OnButtonRetryClick() {
-    StopWinSoundAndClick();
+    StopWinSoundAndClick(m_audio);
     HidePopup();
-    SceneManager* manager = SceneManager::instance;
-    PlayGameController* play = Play();
-    if (!manager || !play || !play->IsSave || manager->m_GameMode != SceneManager::Arcade) return;
+    SceneManager* manager = &m_manager;
+    PlayGameController* play = Play(m_manager);
+    if (!play || !play->IsSave || manager->m_GameMode != SceneManager::Arcade) return;
     play->IsSave = false;
     manager->CurrentLevel -= 1;
     manager->CurrentMapData = manager->GetMapData(manager->CurrentLevel);
 }
 
 void PopupController::OnButtonNextClick() {
-    StopWinSoundAndClick();
-    PlayGameController* play = Play();
+    StopWinSoundAndClick(m_audio);
+    PlayGameController* play = Play(m_manager);
     if (!play) return;
-    if (CurrentMode() != SceneManager::Arcade) {
+    if (CurrentMode(m_manager) != SceneManager::Arcade) {
         HidePopup();
         play->NewGame();
     } else if (play->isWin) {
@@ -505,16 +505,15 @@ void PopupController::OnButtonNextClick() {
 }
 
 void PopupController::OnMenuClick() {
-    PlayGameController* play = Play();
+    PlayGameController* play = Play(m_manager);
     if (!play) return;
-    switch (CurrentMode()) {
+    switch (CurrentMode(m_manager)) {
         case SceneManager::Arcade:
             play->RunWin();
             break;
         case SceneManager::Daily:
             play->OnButtonBackClick();
-            if (SceneManager::instance->dailyController)
-                SceneManager::instance->dailyController->ShowDaily(true);
+            if (m_manager.dailyController) m_manager.dailyController->ShowDaily(true);
             break;
         default:
             play->OnButtonBackClick();
@@ -524,7 +523,7 @@ void PopupController::OnMenuClick() {
 void PopupController::onButtonContinueClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    if (PlayGameController* play = Play()) play->NewGame();
+    if (PlayGameController* play = Play(m_manager)) play->NewGame();
 }
 
 }  // namespace tp

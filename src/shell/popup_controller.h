@@ -36,6 +36,9 @@ struct PopupView {
     std::array<std::string, 3> bestTimes;  // the Classis rows; "" for an empty place
 };
 
+class SceneManager;
+class AudioController;
+
 class PopupController {
 public:
     enum class Layout { None, Arcade, Classis, Daily };
@@ -45,8 +48,11 @@ public:
     // Finds the popup's elements under `screen` (an Error names the first that
     // is missing) and reads the digit sprite lists "Number", "Number1" and
     // "Number2" of the "PopupController" configuration (ten sprites each).
+    // `manager` and `audio` outlive the controller.
     static Result<std::unique_ptr<PopupController>> Create(Platform& platform, Element& screen,
-                                                           const SceneConfig& config);
+                                                           const SceneConfig& config,
+                                                           SceneManager& manager,
+                                                           AudioController& audio);
     ~PopupController();
     PopupController(const PopupController&) = delete;
     PopupController& operator=(const PopupController&) = delete;
@@ -113,7 +119,8 @@ public:
     long long _level = 0;  // the level number of the last Arcade popup
 
 private:
-    PopupController(Platform& platform, Element& screen);
+    PopupController(Platform& platform, Element& screen, SceneManager& manager,
+                    AudioController& audio);
     Result<bool> FindElements(Element& screen);
     Result<bool> ReadDigitSprites(const SceneConfig& config);
     void FillArcade(int time, long long level);
@@ -125,6 +132,8 @@ private:
     void ApplyLayoutRule(bool onlyWhenShown);
 
     Platform& m_platform;
+    SceneManager& m_manager;
+    AudioController& m_audio;
     Layout m_layout = Layout::None;
 };
 

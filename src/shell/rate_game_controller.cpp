@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "shell/scene_lookup.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 namespace {

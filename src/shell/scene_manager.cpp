@@ -6,19 +6,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "arcade/back_ground_controller.h"
-#include "arcade/card_face_controller.h"
-#include "arcade/card_pack_controller.h"
-#include "arcade/main_setting_controller.h"
-#include "arcade/map_controller.h"
+#include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
 #include "play/play_game_controller.h"
-#include "play/saved_deal.h"
-#include "shell/daily_controller.h"
+#include "records/saved_deal.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/pop_up_rate_controller.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 namespace {
@@ -41,7 +35,10 @@ void KillTweensOf(Tweener& tweens, Element& root) {
 SceneManager* SceneManager::instance = nullptr;
 
 SceneManager::SceneManager(Platform& platform, Element& root)
-    : m_platform(platform), m_root(root), m_userData(platform.prefs) {}
+    : ads(platform.ads, platform.screen),
+      m_platform(platform),
+      m_root(root),
+      m_userData(platform.prefs) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -71,8 +68,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     m.MAX_BG = config.GetInt(kConfigName, "MAX_BG", m.MAX_BG);
     m.RateURL = config.GetString(kConfigName, "RateURL", m.RateURL);
     m.MoreGameURL = config.GetString(kConfigName, "MoreGameURL", m.MoreGameURL);
-    m.TimeShowInterstitial =
-        config.GetFloat(kConfigName, "TimeShowInterstitial", m.TimeShowInterstitial);
+    m.ads.TimeShowInterstitial =
+        config.GetFloat(kConfigName, "TimeShowInterstitial", m.ads.TimeShowInterstitial);
     m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
@@ -140,8 +137,8 @@ void SceneManager::StartUp() {
     if (homeController) homeController->HideHome();
     if (mainSettingController) mainSettingController->HideMainSetting();
     if (cardPackController) cardPackController->HideCardPack();
-    if (backGroundController) backGroundController->HideBG();
-    if (cardFaceController) cardFaceController->HideCardPack();
+    if (backGroundController) backGroundController->HideBackGround();
+    if (cardFaceController) cardFaceController->HideCardFace();
     if (playGameController) playGameController->HidePlayGame();
     if (popUpRateController) popUpRateController->HidePopUpRate();
     if (mapController) mapController->HideMap();
@@ -165,7 +162,7 @@ void SceneManager::LoadDataGame() {
     const std::string daily = prefs.GetString(kDataGameDailyKey);
     if (!daily.empty() && dailyController) {
         const Result<int> day = SummaryNumber(daily, 6);
-        if (day) dailyController->CurrentDaily = day.Value();
+        if (day) dailyController->SetCurrentDaily(day.Value());
     }
     (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
 }
@@ -178,7 +175,7 @@ void SceneManager::OnButtonBackNativeClick() {
 
     if (homeController && Visible(homeController->Alpha)) {
         // The daily screen lies over the home screen: close it first.
-        if (dailyController && Visible(dailyController->Alpha)) {
+        if (dailyController && dailyController->IsDailyShown()) {
             dailyController->HideDaily();
             showHomeAgain();
         } else {
@@ -186,25 +183,25 @@ void SceneManager::OnButtonBackNativeClick() {
         }
         return;
     }
-    if (mapController && Visible(mapController->Map)) {
+    if (mapController && mapController->IsMapShown()) {
         mapController->HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = (cardPackController && Visible(cardPackController->Group)) ||
-                             (backGroundController && Visible(backGroundController->Group)) ||
-                             (cardFaceController && Visible(cardFaceController->Group));
+    const bool pickerShown = (cardPackController && cardPackController->IsCardPackShown()) ||
+                             (backGroundController && backGroundController->IsBackGroundShown()) ||
+                             (cardFaceController && cardFaceController->IsCardFaceShown());
     if (pickerShown) {
         if (cardPackController) cardPackController->HideCardPack();
-        if (backGroundController) backGroundController->HideBG();
-        if (cardFaceController) cardFaceController->HideCardPack();
+        if (backGroundController) backGroundController->HideBackGround();
+        if (cardFaceController) cardFaceController->HideCardFace();
         if (mainSettingController)
-            mainSettingController->ShowMainSetting(mainSettingController->IsPlayGame);
+            mainSettingController->ShowMainSetting(mainSettingController->OpenedFromPlay());
         return;
     }
-    if (mainSettingController && Visible(mainSettingController->MainSetting)) {
+    if (mainSettingController && mainSettingController->IsSettingShown()) {
         mainSettingController->HideMainSetting();
-        if (mainSettingController->IsPlayGame) {
+        if (mainSettingController->OpenedFromPlay()) {
             // Through the start of a game: the slot's saved deal is resumed.
             if (playGameController) playGameController->ShowPlayGame(false, true);
             return;
@@ -221,24 +218,7 @@ void SceneManager::OnButtonBackNativeClick() {
 void SceneManager::Update(float dt) {
     if (m_platform.input.KeyDown(Key::Back)) OnButtonBackNativeClick();
 
-    if (!isShowInterstitial) {
-        _preTimeShowAds += dt;
-        if (_preTimeShowAds >= TimeShowInterstitial) {
-            _preTimeShowAds = 0;
-            isShowInterstitial = true;
-        }
-    }
-
-    // A rotation the size-change handler missed must not leave the banner over
-    // a landscape screen.
-    _preTimeCheckHide += dt;
-    if (_preTimeCheckHide > 2 && !checkHide) {
-        const ScreenSize size = m_platform.screen.Size();
-        if (size.width > size.height) {
-            if (m_platform.ads) m_platform.ads->HideBanner();
-            checkHide = true;
-        }
-    }
+    ads.Update(dt);
 }
 
 void SceneManager::OnScreenSizeChanged(ScreenSize size) {
@@ -262,9 +242,9 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
     }
 }
 
-bool SceneManager::IsPortrait() {
-    const ScreenSize size = m_platform.screen.Size();
-    return size.width < size.height;
+void SceneManager::EnterMode(GameMode mode) {
+    m_GameMode = mode;
+    GameModeSave = mode;
 }
 
 int SceneManager::GetGameMode() {

@@ -16,21 +16,18 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
-#include "shell/map_data.h"
-#include "shell/user_data.h"
+#include "records/game_mode.h"
+#include "records/map_data.h"
+#include "records/user_data.h"
+#include "shell/ad_pacing.h"
+#include "shell/side_screens.h"
 
 namespace tp {
 
 class HomeController;
 class PlayGameController;
 class LoadingController;
-class MapController;
-class MainSettingController;
-class CardPackController;
-class BackGroundController;
-class CardFaceController;
 class PopUpRateController;
-class DailyController;
 
 inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
@@ -39,9 +36,12 @@ inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
 
 class SceneManager {
 public:
-    // Plain enums: the modes share their numbering with the saved-game slots and
-    // the stored values, and are compared with them as numbers.
-    enum GameMode { Arcade = 0, Classis = 1, Daily = 2 };
+    // The modes under the names the screens use; like them, the other plain
+    // enums here are compared with stored values as numbers.
+    using GameMode = tp::GameMode;
+    static constexpr GameMode Arcade = tp::Arcade;
+    static constexpr GameMode Classis = tp::Classis;
+    static constexpr GameMode Daily = tp::Daily;
     enum GameOrient { Auto = 0, Portrait = 1, Landscape = 2 };
     enum ObjectManager { MainMenu = 0, Message = 1, PlayGame = 2, Option = 3 };
     enum ObjectDialog { WinLose = 0 };
@@ -71,6 +71,8 @@ public:
     void Update(float dt);
     void OnScreenSizeChanged(ScreenSize size);
 
+    // Puts a mode in force, with the saved-game slot of the same number.
+    void EnterMode(GameMode mode);
     int GetGameMode();
     void SetGameMode(int mode);
     int getOrient();
@@ -90,6 +92,9 @@ public:
     // Where the templates come from: a lookup over the loaded screen definitions.
     void SetTemplateSource(std::function<const Element*(std::string_view name)> find);
 
+    // Puts an Arcade level index in force: its record, the level and its map page.
+    void SelectLevel(int level);
+
     // Reads the summary keys of saved deals (the Arcade level, the daily day).
     void LoadDataGame();
 
@@ -101,7 +106,7 @@ public:
     void OnHideIntertitialBanner();
     // Whether a full-screen advertisement covers the game, from its showing
     // until the service reports it closed.
-    bool IsInterstitialOnScreen() const { return m_interstitialOnScreen; }
+    bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
 
     // ---- the player's records (kept in the preferences store) ----------------
     void CreateNewDataUser();
@@ -151,15 +156,7 @@ public:
     bool IsS8_2 = false;
     bool IsS8_3 = false;
 
-    // Advertising pacing.
-    float TimeShowInterstitial = 90;
-    float _preTimeShowAds = 0;
-    bool isShowInterstitial = false;
-    bool isLoadBanner = false;
-    bool StartShowBanner = false;
-    bool lastBanner = false;
-    bool checkHide = false;
-    float _preTimeCheckHide = 0;
+    AdPacing ads;
 
     Element* preScene = nullptr;
     Element* preDialog = nullptr;
@@ -168,19 +165,18 @@ public:
     HomeController* homeController = nullptr;
     PlayGameController* playGameController = nullptr;
     LoadingController* loadingController = nullptr;
-    MapController* mapController = nullptr;
-    MainSettingController* mainSettingController = nullptr;
-    CardPackController* cardPackController = nullptr;
-    BackGroundController* backGroundController = nullptr;
-    CardFaceController* cardFaceController = nullptr;
+    MapScreen* mapController = nullptr;
+    SettingsScreen* mainSettingController = nullptr;
+    CardBackPicker* cardPackController = nullptr;
+    BackgroundPicker* backGroundController = nullptr;
+    CardFacePicker* cardFaceController = nullptr;
     PopUpRateController* popUpRateController = nullptr;
-    DailyController* dailyController = nullptr;
+    DailyScreen* dailyController = nullptr;
 
 private:
     SceneManager(Platform& platform, Element& root);
     void WriteFirstRunDefaults();
     void CreateUserDataWhenMissing();
-    bool IsPortrait();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
 
@@ -189,7 +185,6 @@ private:
     UserData m_userData;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
-    bool m_interstitialOnScreen = false;
 };
 
 }  // namespace tp

@@ -17,6 +17,12 @@ MapData SceneManager::GetMapData(int level) {
     return tp::GetMapData(AllMapData, level);
 }
 
+void SceneManager::SelectLevel(int level) {
+    CurrentMapData = GetMapData(level);
+    CurrentLevel = level;
+    CurrentMap = level / kLevelsPerPage + 1;
+}
+
 void SceneManager::SavePoint() {
     m_userData.SavePoint(AllMapData, CurrentMapData, CurrentLevel, CurrentMap, LevelPerMap,
                          MapNumber);

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "play/deal.h"
+#include "deal/shuffle.h"
 #include "solver/greedy.h"
 
 namespace tp {

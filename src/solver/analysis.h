@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solver/layout.h"
+#include "deal/layout.h"
 #include "solver/solver.h"
 
 namespace tp {

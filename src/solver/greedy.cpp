@@ -1,54 +1,31 @@
-// The greedy player, written straight from the rules with no search, masks or
-// tables, so that it also reads as a plain statement of them.
+// The greedy player, played on the deal's own rules with no search, masks or
+// tables.
 #include "solver/greedy.h"
 
-#include <algorithm>
-
-#include "solver/card_rank.h"
+#include "deal/deal_state.h"
 
 namespace tp {
 
 namespace {
 
-bool IsFree(const TableauLayout& layout, const Position& position, int card) {
-    const auto& coverers = layout.coveredBy[static_cast<std::size_t>(card)];
-    return !position.removed[static_cast<std::size_t>(card)] &&
-           std::all_of(coverers.begin(), coverers.end(), [&position](int coverer) {
-               return position.removed[static_cast<std::size_t>(coverer)];
-           });
-}
-
-bool KeysRemoved(const TableauLayout& layout, const Position& position) {
-    return std::all_of(layout.keys.begin(), layout.keys.end(), [&position](int key) {
-        return position.removed[static_cast<std::size_t>(key)];
-    });
-}
-
-// The cards that removing `card` would free.
-int FreedBy(const TableauLayout& layout, Position& position, int card) {
-    const int count = static_cast<int>(layout.coveredBy.size());
-    position.removed[static_cast<std::size_t>(card)] = true;
+// The cards that playing `card` would free.
+int FreedBy(const DealState& deal, int card) {
+    DealState after = deal;
+    after.removed[static_cast<std::size_t>(card)] = true;
     int freed = 0;
-    for (int other = 0; other < count; ++other) {
-        const auto& coverers = layout.coveredBy[static_cast<std::size_t>(other)];
-        const bool coveredByCard =
-            std::find(coverers.begin(), coverers.end(), card) != coverers.end();
-        if (coveredByCard && IsFree(layout, position, other)) ++freed;
-    }
-    position.removed[static_cast<std::size_t>(card)] = false;
+    for (int other = 0; other < TableauSize(deal); ++other)
+        if (!IsFree(deal, other) && !deal.removed[static_cast<std::size_t>(other)] &&
+            IsFree(after, other))
+            ++freed;
     return freed;
 }
 
 // The card the rule plays, or -1 when no free card matches the waste.
-int ChoosePlay(const TableauLayout& layout, Position& position) {
-    if (position.wasteTop < 0) return -1;
+int ChoosePlay(const DealState& deal) {
     int best = -1;
     int bestFreed = -1;
-    for (int card = 0; card < static_cast<int>(layout.coveredBy.size()); ++card) {
-        const int rank = RankOf(position.tableauValues[static_cast<std::size_t>(card)]);
-        if (!IsFree(layout, position, card) || !AreNeighbourRanks(rank, RankOf(position.wasteTop)))
-            continue;
-        const int freed = FreedBy(layout, position, card);
+    for (int card : PlayableCards(deal)) {
+        const int freed = FreedBy(deal, card);
         if (freed > bestFreed) {
             best = card;
             bestFreed = freed;
@@ -61,15 +38,14 @@ int ChoosePlay(const TableauLayout& layout, Position& position) {
 
 bool PlayGreedy(const TableauLayout& layout, Position position) {
     if (!ValidatePosition(layout, position)) return false;
-    std::size_t drawn = 0;
-    while (!KeysRemoved(layout, position)) {
-        const int card = ChoosePlay(layout, position);
+    DealState deal = StartDeal(layout, position.tableauValues, position.stock);
+    deal.removed.assign(position.removed.begin(), position.removed.end());
+    if (position.wasteTop >= 0) deal.waste.push_back(position.wasteTop);
+    while (!IsWon(deal)) {
+        const int card = ChoosePlay(deal);
         if (card >= 0) {
-            position.removed[static_cast<std::size_t>(card)] = true;
-            position.wasteTop = position.tableauValues[static_cast<std::size_t>(card)];
-        } else if (drawn < position.stock.size()) {
-            position.wasteTop = position.stock[drawn++];
-        } else {
+            Play(deal, card);
+        } else if (!Draw(deal)) {
             return false;
         }
     }

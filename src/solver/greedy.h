@@ -2,7 +2,7 @@
 // looks ahead.
 #pragma once
 
-#include "solver/layout.h"
+#include "deal/layout.h"
 #include "solver/solver.h"
 
 namespace tp {

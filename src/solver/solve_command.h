@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "solver/layout.h"
+#include "deal/layout.h"
 
 namespace tp {
 

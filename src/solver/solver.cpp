@@ -12,7 +12,7 @@
 #include <bit>
 #include <string>
 
-#include "solver/card_rank.h"
+#include "deal/card_rank.h"
 
 namespace tp {
 

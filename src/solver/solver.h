@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "deal/layout.h"
 #include "platform/result.h"
-#include "solver/layout.h"
 
 namespace tp {
 

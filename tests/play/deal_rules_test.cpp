@@ -2,7 +2,7 @@
 // end of the deal and what a win records.
 #include <gtest/gtest.h>
 
-#include "play/card_rules.h"
+#include "deal/card_rank.h"
 #include "play_fixture.h"
 #include "shell/audio_controller.h"
 #include "shell/popup_controller.h"
@@ -307,7 +307,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
             ASSERT_EQ(Play().CardRightValue.size(), 1u);
             ASSERT_TRUE(Play().isAnimDraw);
             left = Play().CardRight->CardIndex;
-            drawn = CardRank(Play().CardRightValue.back());
+            drawn = RankOf(Play().CardRightValue.back());
             for (int r = 1; r <= 13 && rank == 0; ++r)
                 if (AreNeighbourRanks(r, drawn) == fitsDrawn &&
                     AreNeighbourRanks(r, left) != fitsDrawn)

@@ -14,13 +14,13 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
-#include "play/saved_game.h"
-#include "shell/game.h"
+#include "records/saved_game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 

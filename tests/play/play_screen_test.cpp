@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "arcade/main_setting_controller.h"
+#include "deal/layout.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/hit_test.h"
 #include "play/play_texts.h"
 #include "play_fixture.h"
-#include "solver/layout.h"
+#include "quiet_play_host.h"
 
 namespace tp {
 namespace {
@@ -143,7 +144,8 @@ Result<std::unique_ptr<PlayGameController>> CreateFromChangedScene(Platform& pla
     Result<Scene> parsed = ParseScene(json, "play.json", nullptr);
     if (!parsed) return parsed.Failure();
     scene = parsed.Take();
-    return PlayGameController::Create(platform, *scene.root, scene.config);
+    static QuietPlayHost quiet;
+    return PlayGameController::Create(platform, *scene.root, scene.config, quiet);
 }
 
 TEST(PlayScreenDefinitionTest, AFaultInTheDefinitionIsAnErrorThatNamesIt) {

@@ -52,9 +52,8 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
         EXPECT_TRUE(Play().isStartTime);
         EXPECT_TRUE(EveryCardOnce());
         ASSERT_EQ(Play().NameAction.size(), 4u);
-        EXPECT_EQ(Play().NameAction[1].FirstCard, &Card(0));
-        EXPECT_EQ(Play().NameAction[2].FirstCard, &Card(1))
-            << "the tableau card, not the waste view";
+        EXPECT_EQ(Play().NameAction[1].FirstCard, 0);
+        EXPECT_EQ(Play().NameAction[2].FirstCard, 1) << "the tableau card, not the waste view";
         EXPECT_EQ(Play().NameAction[3].TypeAction, kActionDraw);
         Seconds(0.5);
     }
@@ -185,7 +184,7 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
         ResumeClassisWithHistory(Prefs(), Play(), "1-;0-" + code + "-" + N(V(5)) + "-;");
         ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
         ASSERT_EQ(Play().NameAction.size(), 2u);
-        EXPECT_EQ(Play().NameAction[1].FirstCard, &Card(0));
+        EXPECT_EQ(Play().NameAction[1].FirstCard, 0);
 
         Play().Undo();
         Seconds(0.5);

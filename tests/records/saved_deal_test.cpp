@@ -1,6 +1,6 @@
 // The saved deal's text forms: the stored examples read and written both ways, and
 // broken stored texts refused rather than half-read.
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The player's records: the level table's text and its replacement when unreadable,
 // recording Arcade wins page by page, the best times, and the choice keys.
-#include "shell/user_data.h"
+#include "records/user_data.h"
 
 #include <gtest/gtest.h>
 

@@ -11,15 +11,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/game_state.h"
+#include "app/driver_game.h"
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
 #include "backends/sdl/screenshot.h"
+#include "game/game.h"
 #include "picture.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "screen_check.h"
 #include "screen_tour.h"
-#include "shell/game.h"
 
 namespace tp {
 namespace {

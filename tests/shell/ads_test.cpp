@@ -11,11 +11,11 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 
 namespace tp {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
 
     // The request was dropped, not kept for when the interval has passed.
     SecondsTo(95);
-    EXPECT_TRUE(Manager().isShowInterstitial);
+    EXPECT_TRUE(Manager().ads.isShowInterstitial);
     EXPECT_EQ(Shown(), 0);
 
     // A deal that starts without asking shows none either.
@@ -119,8 +119,8 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
     // Closed: the banner comes back, the next one loads, the interval restarts.
     Seconds(RecordingAds::kViewSeconds + RecordingAds::kLoadSeconds + 0.1);
     EXPECT_TRUE(Banner());
-    EXPECT_TRUE(Manager().isLoadBanner);
-    EXPECT_FALSE(Manager().isShowInterstitial);
+    EXPECT_TRUE(Manager().ads.isLoadBanner);
+    EXPECT_FALSE(Manager().ads.isShowInterstitial);
     Seconds(80);
     NewDealAfterALoss();
     EXPECT_EQ(Shown(), 1);
@@ -158,7 +158,7 @@ TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     NewDealAfterALoss();
     ASSERT_EQ(Shown(), 1);
     Seconds(RecordingAds::kViewSeconds + 0.1);
-    EXPECT_FALSE(Manager().isShowInterstitial);  // it was closed
+    EXPECT_FALSE(Manager().ads.isShowInterstitial);  // it was closed
     EXPECT_FALSE(Banner());
     Rotate({1080, 1920});
     EXPECT_TRUE(Banner());
@@ -174,8 +174,8 @@ TEST_F(AdsTest, TheGameRunsWithoutAService) {
     SecondsTo(95);
     NewDealAfterALoss();
     Seconds(3);
-    EXPECT_TRUE(Manager().isShowInterstitial);
-    EXPECT_FALSE(Manager().isLoadBanner);  // nothing ever loads
+    EXPECT_TRUE(Manager().ads.isShowInterstitial);
+    EXPECT_FALSE(Manager().ads.isLoadBanner);  // nothing ever loads
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(Play().CardRightValue.size(), 1u);  // the new deal is up
 }
@@ -201,9 +201,9 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     EXPECT_EQ(Tap(house.CloseButton()), &house.CloseButton());
     EXPECT_FALSE(house.IsInterstitialOnScreen());
     EXPECT_TRUE(house.IsBannerShown());
-    EXPECT_FALSE(Manager().isShowInterstitial);
+    EXPECT_FALSE(Manager().ads.isShowInterstitial);
     Seconds(HouseAdService::kLoadSeconds + 0.1);
-    EXPECT_TRUE(Manager().isLoadBanner);
+    EXPECT_TRUE(Manager().ads.isLoadBanner);
 
     const Element* hit = Tap(draw);
     EXPECT_TRUE(IsInside(hit, *Play().PlayGame)) << (hit ? hit->Path() : "");

@@ -11,13 +11,13 @@
 #include "arcade/card_pack_controller.h"
 #include "arcade/main_setting_controller.h"
 #include "arcade/map_controller.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "shell/daily_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/screen_visibility.h"
 #include "test_platform.h"
 
 namespace tp {

@@ -7,9 +7,9 @@
 
 #include "../play/play_fixture.h"
 #include "platform/ui/handlers.h"
+#include "records/user_data.h"
 #include "shell/daily_controller.h"
 #include "shell/popup_controller.h"
-#include "shell/user_data.h"
 
 namespace tp {
 namespace {

@@ -97,7 +97,7 @@ TEST_F(SceneManagerTest, ShapeFlagsAreNeverCleared) {
 
 TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
     auto manager = Make();
-    manager->StartShowBanner = true;
+    manager->ads.StartShowBanner = true;
     test.SetScreen({1080, 1920});
     manager->OnScreenSizeChanged({1080, 1920});
     EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{800, 1280}));
@@ -107,21 +107,21 @@ TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
     manager->OnScreenSizeChanged({1000, 1000});
     EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{1280, 800}));
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(manager->checkHide);
+    EXPECT_TRUE(manager->ads.checkHide);
 }
 
 TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
     auto manager = Make();
     manager->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_FALSE(manager->checkHide);
+    EXPECT_FALSE(manager->ads.checkHide);
 }
 
 // A rotation that no size change reported leaves the banner over a landscape
 // screen for at most two seconds.
 TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     auto manager = Make();
-    manager->StartShowBanner = true;
+    manager->ads.StartShowBanner = true;
     manager->ShowBanner(true);
     ASSERT_TRUE(Ads().IsBannerShown());
     test.SetScreen({1920, 1080});
@@ -129,7 +129,7 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     EXPECT_TRUE(Ads().IsBannerShown());
     manager->Update(0.6f);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(manager->checkHide);
+    EXPECT_TRUE(manager->ads.checkHide);
     // Quiet until the banner is placed again.
     Ads().ShowBanner();
     manager->Update(5);
@@ -141,23 +141,23 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
 
 TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     auto manager = Make();
-    manager->StartShowBanner = true;
+    manager->ads.StartShowBanner = true;
     manager->ShowBanner(true);
     manager->ShowIntertitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);
 
     manager->LoadNewIntertitialBanner();
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(manager->isLoadBanner);
+    EXPECT_TRUE(manager->ads.isLoadBanner);
     manager->Update(89.9f);
     manager->ShowIntertitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);  // the interval has not passed
 
     manager->Update(0.1f);
-    EXPECT_TRUE(manager->isShowInterstitial);
-    EXPECT_EQ(manager->_preTimeShowAds, 0.0f);
+    EXPECT_TRUE(manager->ads.isShowInterstitial);
+    EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
     manager->Update(50);  // no counting while an ad may be shown
-    EXPECT_EQ(manager->_preTimeShowAds, 0.0f);
+    EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
     manager->ShowIntertitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 1);
     EXPECT_FALSE(Ads().IsBannerShown());
@@ -165,10 +165,10 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     // Closing restores the banner, restarts the interval and loads the next one.
     Ads().Advance(RecordingAds::kViewSeconds + 0.1);
     EXPECT_TRUE(Ads().IsBannerShown());
-    EXPECT_FALSE(manager->isShowInterstitial);
-    EXPECT_FALSE(manager->isLoadBanner);
+    EXPECT_FALSE(manager->ads.isShowInterstitial);
+    EXPECT_FALSE(manager->ads.isLoadBanner);
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(manager->isLoadBanner);
+    EXPECT_TRUE(manager->ads.isLoadBanner);
 }
 
 TEST_F(SceneManagerTest, StartUpCreatesMissingSummaryKeysInOrder) {

@@ -8,11 +8,11 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "deal/scene_layout.h"
+#include "game/game.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
-#include "shell/game.h"
 #include "shell/home_controller.h"
-#include "solver/scene_layout.h"
 #include "solver/solver.h"
 
 namespace tp {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/layout.h"
+#include "deal/layout.h"
 #include "solver/solver.h"
 
 namespace tp::testing {

@@ -8,15 +8,9 @@
 
 #include "backends/headless/headless_services.h"
 #include "platform/ads/house_ad_service.h"
-#include "platform/frame_loop.h"
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/platform_session.h"
 #include "platform/random.h"
 #include "platform/store/open_preferences.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/element.h"
-#include "platform/ui/handlers.h"
-#include "platform/ui/pointer_dispatcher.h"
 
 namespace tp {
 
@@ -42,7 +36,7 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    Platform& GetPlatform() { return m_platform; }
+    Platform& GetPlatform() { return m_session.platform; }
 
     // Runs one frame of 1/fps virtual seconds, unless the game has quit.
     void Frame();
@@ -51,11 +45,11 @@ public:
 
     // Screen pixels (origin top left) and the canvas, as the last frame mapped
     // them.
-    const CanvasMapping& Mapping() const { return m_mapping; }
+    const CanvasMapping& Mapping() const { return m_session.Mapping(); }
 
     int Fps() const { return m_fps; }
-    Element& Canvas() { return m_canvas; }
-    Input& GetInput() { return m_input; }
+    Element& Canvas() { return m_session.canvas; }
+    Input& GetInput() { return m_session.input; }
     HeadlessScreen& GetScreen() { return m_screen; }
     RecordingAudio& GetAudio() { return m_audio; }
     RecordingApp& GetApp() { return m_app; }
@@ -66,13 +60,10 @@ public:
     bool InterstitialOnScreen() const;
     VirtualClock& GetClock() { return m_clock; }
     Preferences& Prefs() { return *m_opened.prefs; }
-    const PointerDispatcher& Dispatcher() const { return m_dispatcher; }
-    const std::string& StartupWarning() const { return m_platform.startupWarning; }
+    const PointerDispatcher& Dispatcher() const { return m_session.dispatcher; }
+    const std::string& StartupWarning() const { return m_session.platform.startupWarning; }
 
 private:
-    void DeliverInput();
-    void FitCanvas();
-
     int m_fps;
     long long m_frames = 0;  // run so far; virtual time is m_frames / m_fps exactly
     OpenedPreferences m_opened;
@@ -82,17 +73,8 @@ private:
     RecordingAudio m_audio;
     RecordingApp m_app;
     std::unique_ptr<RecordingAds> m_ads;
-    Input m_input;
-    FrameLoop m_loop;
-    HandlerRegistry m_handlers;
-    Element m_canvas{"Canvas"};
+    PlatformSession m_session;
     std::unique_ptr<HouseAdService> m_houseAds;  // after the canvas it builds under
-    CanvasScaler m_scaler;
-    SizeChangeEvents m_sizeChanges;
-    CanvasMapping m_mapping;
-    PointerDispatcher m_dispatcher;
-    ScreenSize m_reportedSize{0, 0};
-    Platform m_platform;
 };
 
 }  // namespace tp

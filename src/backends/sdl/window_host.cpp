@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/platform_session.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
@@ -58,52 +59,17 @@ ScreenSize UsableDesktop() {
 
 }  // namespace
 
-// One run of the game: the platform bundle it is built on and the game itself.
-// Made anew when the game is rebuilt from its first screen.
+// One run of the game: the platform it is built on and the game itself. Made
+// anew when the game is rebuilt from its first screen.
 struct GameRun {
-    struct Services {
-        Preferences& prefs;
-        Clock& clock;
-        Random& random;
-        Screen& screen;
-        Audio& audio;
-        AppServices& app;
-        const SpriteCatalogue* sprites;
-        std::string dataDirectory;
-        std::string startupWarning;
-        bool ads;
-    };
+    GameRun(const BackEndServices& services, bool withAds)
+        : session(services),
+          ads(withAds ? std::make_unique<HouseAdService>(session.canvas) : nullptr) {
+        session.platform.ads = ads.get();
+    }
 
-    explicit GameRun(const Services& s)
-        : ads(s.ads ? std::make_unique<HouseAdService>(canvas) : nullptr),
-          platform{.prefs = s.prefs,
-                   .clock = s.clock,
-                   .random = s.random,
-                   .screen = s.screen,
-                   .audio = s.audio,
-                   .app = s.app,
-                   .ads = ads.get(),
-                   .input = input,
-                   .loop = loop,
-                   .handlers = handlers,
-                   .canvas = canvas,
-                   .scaler = scaler,
-                   .sizeChanges = sizeChanges,
-                   .sprites = s.sprites,
-                   .dataDirectory = s.dataDirectory,
-                   .startupWarning = s.startupWarning} {}
-
-    FrameLoop loop;
-    HandlerRegistry handlers;
-    Element canvas{"Canvas"};
-    CanvasScaler scaler;
-    SizeChangeEvents sizeChanges;
-    Input input;
-    PointerDispatcher dispatcher{canvas, handlers};
-    std::unique_ptr<HouseAdService> ads;
-    Platform platform;
-    CanvasMapping mapping;
-    ScreenSize reportedSize{0, 0};
+    PlatformSession session;
+    std::unique_ptr<HouseAdService> ads;  // after the canvas it builds under
     // Last, so that the game is released before the platform it was built on.
     GameHandle game;
 };
@@ -177,22 +143,20 @@ int WindowHost::Run(const GameFactory& makeGame) {
 }
 
 bool WindowHost::StartGame() {
-    m_run = std::make_unique<GameRun>(GameRun::Services{.prefs = *m_opened.prefs,
-                                                        .clock = m_clock,
-                                                        .random = m_random,
-                                                        .screen = m_screen,
-                                                        .audio = *m_audio,
-                                                        .app = m_app,
-                                                        .sprites = m_sprites.get(),
-                                                        .dataDirectory = m_options.dataDirectory,
-                                                        .startupWarning = m_opened.warning,
-                                                        .ads = !m_options.noAds});
-    m_run->loop.hooks.input = [this] { DeliverInput(); };
-    m_run->loop.hooks.layout = [this] { ApplyLayouts(m_run->canvas); };
-    m_run->loop.hooks.draw = [this] { Draw(); };
+    m_run = std::make_unique<GameRun>(BackEndServices{.prefs = *m_opened.prefs,
+                                                      .clock = m_clock,
+                                                      .random = m_random,
+                                                      .screen = m_screen,
+                                                      .audio = *m_audio,
+                                                      .app = m_app,
+                                                      .sprites = m_sprites.get(),
+                                                      .dataDirectory = m_options.dataDirectory,
+                                                      .startupWarning = m_opened.warning},
+                                      !m_options.noAds);
+    m_run->session.loop.hooks.draw = [this] { Draw(); };
     m_work = true;
     if (!m_makeGame) return true;
-    auto made = m_makeGame(m_run->platform);
+    auto made = m_makeGame(m_run->session.platform);
     if (!made) {
         std::fprintf(stderr, "threepeaks: %s\n", made.Failure().message.c_str());
         return false;
@@ -209,8 +173,8 @@ double WindowHost::Now() const {
 // Seconds from now until the next timer, routine or advertisement falls due.
 std::optional<double> WindowHost::SecondsUntilDeadline() const {
     std::optional<double> due;
-    if (const auto deadline = m_run->loop.NextDeadline())
-        due = *deadline - m_run->loop.UnscaledTime();
+    if (const auto deadline = m_run->session.loop.NextDeadline())
+        due = *deadline - m_run->session.loop.UnscaledTime();
     if (m_run->ads)
         if (const auto ad = m_run->ads->SecondsUntilNext()) due = due ? std::min(*due, *ad) : *ad;
     if (!due) return std::nullopt;
@@ -218,7 +182,7 @@ std::optional<double> WindowHost::SecondsUntilDeadline() const {
 }
 
 bool WindowHost::FrameDue() const {
-    if (m_work || ChangesEveryFrame(m_run->loop)) return true;
+    if (m_work || ChangesEveryFrame(m_run->session.loop)) return true;
     const auto deadline = SecondsUntilDeadline();
     return deadline && *deadline <= 0;
 }
@@ -266,7 +230,8 @@ void WindowHost::HandleEvents() {
                     // as on a phone, and only then reaches the game.
                     const bool back =
                         input->kind == InputEvent::Kind::KeyDown && input->key == Key::Back;
-                    if (!(back && m_run->ads && m_run->ads->OnBackKey())) m_run->input.Push(*input);
+                    if (!(back && m_run->ads && m_run->ads->OnBackKey()))
+                        m_run->session.input.Push(*input);
                     m_work = true;
                 }
         }
@@ -284,7 +249,7 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // The ups of the touches that are down will not come.
             m_mapper.Reset();
-            m_run->dispatcher.CancelTouches();
+            m_run->session.dispatcher.CancelTouches();
             m_work = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -315,24 +280,8 @@ void WindowHost::RunFrame() {
     m_lastFrame = now;
     m_work = false;
     if (m_run->ads) m_run->ads->Advance(dt);
-    m_run->loop.Frame(static_cast<float>(dt));
-    m_lastFrameAnimated = ChangesEveryFrame(m_run->loop);
-}
-
-// The input pass of a frame: a size change first (as the headless host does),
-// then the canvas fitted to the screen and the frame's touches delivered.
-void WindowHost::DeliverInput() {
-    GameRun& run = *m_run;
-    const ScreenSize size = m_screen.Size();
-    if (size != run.reportedSize) {
-        run.reportedSize = size;
-        run.sizeChanges.Raise(size);
-    }
-    run.mapping = CanvasMapping(size, run.scaler.referenceResolution);
-    FitRoot(run.canvas, run.mapping);
-    const auto events = run.input.BeginFrame();
-    run.dispatcher.SetMapping(run.mapping);
-    run.dispatcher.Deliver(events);
+    m_run->session.loop.Frame(static_cast<float>(dt));
+    m_lastFrameAnimated = ChangesEveryFrame(m_run->session.loop);
 }
 
 void WindowHost::Draw() {
@@ -345,7 +294,7 @@ void WindowHost::Draw() {
     const PixelRect v = m_screen.Viewport();
     const SDL_Rect viewport{v.x, v.y, v.w, v.h};
     SDL_RenderSetViewport(renderer, &viewport);
-    m_tree->Draw(m_run->canvas, m_run->mapping);
+    m_tree->Draw(m_run->session.canvas, m_run->session.Mapping());
     SDL_RenderPresent(renderer);
 }
 

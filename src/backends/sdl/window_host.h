@@ -44,7 +44,6 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void RunFrame();
     void UpdateGeometry();
-    void DeliverInput();
     void Draw();
     void ToggleFullscreen();
     void RememberWindow();

@@ -1,5 +1,5 @@
 // Showing and hiding screens by opacity, touchability and place.
-#include "shell/screen_visibility.h"
+#include "platform/scene/screen_visibility.h"
 
 namespace tp {
 

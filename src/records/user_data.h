@@ -10,7 +10,7 @@
 
 #include "platform/prefs.h"
 #include "platform/result.h"
-#include "shell/map_data.h"
+#include "records/map_data.h"
 
 namespace tp {
 

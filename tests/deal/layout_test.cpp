@@ -1,5 +1,5 @@
 // The standard tableau's shape and the checks a tableau from elsewhere must pass.
-#include "solver/layout.h"
+#include "deal/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The composition root. Screens are loaded in drawing order (later files on
 // top); the application controller is created before every screen controller,
 // because its creation writes the first-run defaults the others read.
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
@@ -17,6 +17,7 @@
 #include "shell/daily_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
+#include "shell/play_screen_host.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/rate_game_controller.h"
@@ -58,6 +59,7 @@ Game::~Game() {
     m_setting.reset();
     m_map.reset();
     m_play.reset();
+    m_playHost.reset();
     m_popup.reset();
     m_home.reset();
     m_loading.reset();
@@ -153,15 +155,19 @@ Result<bool> Game::CreateControllers() {
         if (made) made = Make(slot, file);
     };
     make(m_loading, "loading");
-    make(m_home, "home");
+    if (made) made = Make(m_home, "home", *m_sceneManager);
     make(m_daily, "daily");
-    make(m_play, "play");
-    make(m_popup, "popup");
-    make(m_rate, "rate");
+    // The play screen asks the rest of the game through its host.
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    if (made) made = Make(m_play, "play", *m_playHost);
+    if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
+    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup);
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
 
+    m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
+                         *m_cardFace, *m_reward});
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
     m.playGameController = m_play.get();
@@ -204,8 +210,6 @@ Result<bool> Game::CreateArcadeScreens() {
     };
     made = Make(m_map, "map", shell, pictureOf);
     if (!made) return made.Failure();
-    m_play->onUnlockReward = [this](const MapData& record) { m_reward->UnlockReward(record); };
-    m_play->onHideReward = [this] { m_reward->Dismiss(); };
     return true;
 }
 

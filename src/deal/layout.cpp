@@ -1,5 +1,5 @@
 // The standard tableau and the checks a tableau read from elsewhere must pass.
-#include "solver/layout.h"
+#include "deal/layout.h"
 
 #include <string>
 

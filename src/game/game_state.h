@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/driver.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tp {
 
@@ -15,9 +14,5 @@ bool IsVisibleScreen(const Element* screen);
 
 // Adds the game's fields to `state` (see the driver's contract for their shapes).
 void FillGameState(Game& game, nlohmann::json& state);
-
-// What the driver needs of `game`: the state above and the card views in
-// AllCardList order. `game` must outlive the driver.
-DriverGame MakeDriverGame(Game& game);
 
 }  // namespace tp

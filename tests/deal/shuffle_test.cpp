@@ -1,6 +1,6 @@
 // The deal: every value exactly once, the tableau and stock sizes, and the
 // order in which it takes the random numbers, which fixes the deal of a seed.
-#include "play/deal.h"
+#include "deal/shuffle.h"
 
 #include <algorithm>
 #include <numeric>

@@ -21,6 +21,7 @@ class AudioController;
 class SoundManager;
 class PopupController;
 class PlayGameController;
+class PlayScreenHost;
 class MapController;
 class MainSettingController;
 class CardPackController;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<HomeController> m_home;
     std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PlayScreenHost> m_playHost;
     std::unique_ptr<PlayGameController> m_play;
     std::unique_ptr<MapController> m_map;
     std::unique_ptr<MainSettingController> m_setting;

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "deal/layout.h"
 #include "platform/result.h"
-#include "solver/layout.h"
 
 namespace tp {
 

@@ -1,5 +1,5 @@
 // Element lookups with errors that say what the screen definition lacks.
-#include "shell/scene_lookup.h"
+#include "platform/scene/scene_lookup.h"
 
 namespace tp {
 namespace {

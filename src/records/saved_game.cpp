@@ -1,12 +1,12 @@
 // Moving a deal in and out of its saved-game slot, and the checks that keep a
 // damaged slot from being played.
-#include "play/saved_game.h"
+#include "records/saved_game.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "play/deal.h"
+#include "deal/shuffle.h"
 
 namespace tp {
 

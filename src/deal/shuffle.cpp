@@ -1,7 +1,7 @@
 // The shuffle of a new deal. The order of the random draws is part of the game:
 // the same seed must give the same deal on every platform, so the pool is taken
 // in value order and each draw removes one entry, never swapped or shuffled in place.
-#include "play/deal.h"
+#include "deal/shuffle.h"
 
 #include <algorithm>
 #include <numeric>

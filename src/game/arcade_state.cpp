@@ -1,9 +1,9 @@
 // Reads the Arcade screens for the driver. Nothing here changes the game.
-#include "app/arcade_state.h"
+#include "game/arcade_state.h"
 
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"

@@ -4,7 +4,7 @@
 // play screen deal a new deal instead of resuming a broken one. Only the undo
 // history reads more than it writes: any record type, and any place code other
 // than the two piles' as a tableau card.
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 #include <charconv>
 #include <optional>

@@ -1,14 +1,14 @@
 // Reads the game's state for the driver. Nothing here changes the game.
-#include "app/game_state.h"
+#include "game/game_state.h"
 
 #include <string>
 
-#include "app/arcade_state.h"
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
 #include "arcade/main_setting_controller.h"
 #include "arcade/map_controller.h"
+#include "game/arcade_state.h"
 #include "play/play_game_controller.h"
 #include "shell/daily_controller.h"
 #include "shell/home_controller.h"
@@ -126,13 +126,6 @@ void FillGameState(Game& game, json& state) {
     state["texts"] = Texts(game.playGameController());
     state["popup"] = Popup(game.popupController());
     FillArcadeState(game, state);
-}
-
-DriverGame MakeDriverGame(Game& game) {
-    DriverGame driverGame;
-    driverGame.dumpState = [&game](json& state) { FillGameState(game, state); };
-    driverGame.cardViews = [&game] { return game.playGameController().CardViews(); };
-    return driverGame;
 }
 
 }  // namespace tp

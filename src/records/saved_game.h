@@ -8,7 +8,7 @@
 
 #include "platform/prefs.h"
 #include "platform/result.h"
-#include "play/saved_deal.h"
+#include "records/saved_deal.h"
 
 namespace tp {
 

@@ -2,7 +2,7 @@
 // text that can't be read as a level table is replaced by a new player's records
 // rather than half-loaded, and every number taken from the store is used with
 // arithmetic that can't overflow, whatever it holds.
-#include "shell/user_data.h"
+#include "records/user_data.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tp {
 

@@ -1,12 +1,12 @@
 // Reads the tableau layout out of the play screen's definition, so the solver
 // and the game can never disagree about which card covers which.
-#include "solver/scene_layout.h"
+#include "deal/scene_layout.h"
 
 #include <map>
 #include <vector>
 
+#include "deal/card_view_data.h"
 #include "platform/scene/scene_loader.h"
-#include "play/card_view_data.h"
 
 namespace tp {
 namespace {

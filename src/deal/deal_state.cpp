@@ -1,0 +1,96 @@
+// The rules of a deal on its plain data.
+#include "deal/deal_state.h"
+
+#include <algorithm>
+
+#include "deal/card_rank.h"
+
+namespace tp {
+
+namespace {
+
+std::size_t At(int card) {
+    return static_cast<std::size_t>(card);
+}
+
+}  // namespace
+
+DealState StartDeal(TableauLayout layout, std::vector<int> tableau, std::vector<int> stock) {
+    DealState deal;
+    deal.layout = std::move(layout);
+    deal.tableau = std::move(tableau);
+    deal.tableau.resize(deal.layout.coveredBy.size(), 0);
+    deal.removed.assign(deal.tableau.size(), false);
+    deal.stock = std::move(stock);
+    return deal;
+}
+
+int TableauSize(const DealState& deal) {
+    return static_cast<int>(deal.tableau.size());
+}
+
+bool IsTableauCard(const DealState& deal, int card) {
+    return card >= 0 && card < TableauSize(deal);
+}
+
+bool IsFree(const DealState& deal, int card) {
+    if (!IsTableauCard(deal, card) || deal.removed[At(card)]) return false;
+    const std::vector<int>& coverers = deal.layout.coveredBy[At(card)];
+    return std::all_of(coverers.begin(), coverers.end(), [&deal](int coverer) {
+        return !IsTableauCard(deal, coverer) || deal.removed[At(coverer)];
+    });
+}
+
+bool CanPlay(const DealState& deal, int card) {
+    return IsFree(deal, card) && !deal.waste.empty() &&
+           AreNeighbourRanks(RankOf(deal.tableau[At(card)]), RankOf(deal.waste.back()));
+}
+
+std::vector<int> PlayableCards(const DealState& deal) {
+    std::vector<int> playable;
+    for (int card = 0; card < TableauSize(deal); ++card)
+        if (CanPlay(deal, card)) playable.push_back(card);
+    return playable;
+}
+
+bool Play(DealState& deal, int card) {
+    if (!CanPlay(deal, card)) return false;
+    deal.removed[At(card)] = true;
+    deal.waste.push_back(deal.tableau[At(card)]);
+    deal.history.push_back({MoveKind::Play, card});
+    return true;
+}
+
+bool Draw(DealState& deal) {
+    if (deal.stock.empty()) return false;
+    deal.waste.push_back(deal.stock.front());
+    deal.stock.erase(deal.stock.begin());
+    deal.history.push_back({MoveKind::Draw, -1});
+    return true;
+}
+
+bool IsWon(const DealState& deal) {
+    return std::all_of(deal.layout.keys.begin(), deal.layout.keys.end(), [&deal](int key) {
+        return IsTableauCard(deal, key) && deal.removed[At(key)];
+    });
+}
+
+bool IsLost(const DealState& deal) {
+    return !IsWon(deal) && deal.stock.empty() && PlayableCards(deal).empty();
+}
+
+std::optional<Move> Undo(DealState& deal) {
+    if (deal.history.empty()) return std::nullopt;
+    const Move last = deal.history.back();
+    deal.history.pop_back();
+    if (last.kind == MoveKind::Play) {
+        deal.removed[At(last.card)] = false;
+        deal.waste.pop_back();
+    } else if (deal.waste.size() > 1) {
+        deal.stock.insert(deal.stock.begin(), deal.waste.back());
+        deal.waste.pop_back();
+    }
+    return last;
+}
+
+}  // namespace tp

@@ -1,0 +1,75 @@
+// What the play screen asks of the game around it: the mode, slot and level in
+// force, the records, sounds, the result and what follows a win, advertising,
+// leaving the screen and the cosmetics. The play screen declares it; the layers
+// above implement it, so nothing here knows their screens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/game_mode.h"
+#include "records/map_data.h"
+
+namespace tp {
+
+enum class PlaySound { Button, SwapCard, MatchSuccess, WinGame, LoseGame, FlipCard };
+
+class PlayHost {
+public:
+    virtual ~PlayHost() = default;
+
+    // ---- the mode, slot and level in force ---------------------------------------
+    virtual GameMode Mode() const = 0;
+    virtual int Slot() const = 0;
+    // The Arcade level index in force (-1 before the first).
+    virtual int CurrentLevel() const = 0;
+    // A resumed Arcade deal brings its level back into force.
+    virtual void SelectLevel(int level) = 0;
+
+    // ---- records ---------------------------------------------------------------
+    virtual MapData LevelRecord(int level) = 0;
+    // Stores the won level's record; true when that moved the records on to the
+    // next level (the last level has none).
+    virtual bool RecordLevelWin(const MapData& record) = 0;
+    // A won Classis or Daily deal's time.
+    virtual void RecordBestTime(int seconds) = 0;
+
+    // ---- sounds ------------------------------------------------------------------
+    // Starts (`on`) or stops a sound.
+    virtual void Sound(PlaySound sound, bool on) = 0;
+
+    // ---- the result and what follows a win ----------------------------------------
+    virtual void ShowResult(int seconds) = 0;
+    virtual void HideResult() = 0;
+    // The lose panel has appeared: the result screens lay it out.
+    virtual void ShowLoseResult() = 0;
+    // The first win of a gift level: the reward it unlocks, shown for the deal's time.
+    virtual void ShowReward(const MapData& record, int seconds) = 0;
+    // The records move on to the level after the one won.
+    virtual void NextLevel() = 0;
+    // The celebration of a win, then `next` (which deals the next level).
+    virtual void RunWinCelebration(std::function<void()> next) = 0;
+
+    // ---- advertising ---------------------------------------------------------------
+    // A deal starts (a new one after an ended one, or a resumed one): the moment
+    // a full-screen advertisement may be shown.
+    virtual void DealStarting() = 0;
+    virtual bool IsAdOnScreen() const = 0;
+
+    // ---- leaving the screen ----------------------------------------------------------
+    virtual void ShowSettings() = 0;
+    // The back button: to the map in Arcade, home otherwise.
+    virtual void LeavePlay() = 0;
+
+    // ---- the screen's shape and the cosmetics in force -------------------------------
+    virtual int Hand() const = 0;
+    virtual bool IsVeryTallOrWide() const = 0;
+    // The deal animation is over: the orientation the player chose applies again.
+    virtual void RestoreOrientation() = 0;
+    virtual std::string BackgroundSprite() const = 0;
+    virtual std::string CardBackSprite() const = 0;
+    virtual std::vector<std::string> CardFaces() const = 0;
+};
+
+}  // namespace tp

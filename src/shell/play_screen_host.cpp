@@ -1,0 +1,148 @@
+// The play screen's requests, each handed to the controller that answers it.
+#include "shell/play_screen_host.h"
+
+#include "shell/audio_controller.h"
+#include "shell/home_controller.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/side_screens.h"
+
+namespace tp {
+
+PlayScreenHost::PlayScreenHost(SceneManager& manager, AudioController& audio)
+    : m_manager(manager), m_audio(audio) {}
+
+void PlayScreenHost::Connect(const PlayScreenNeighbours& neighbours) {
+    m_neighbours.emplace(neighbours);
+}
+
+const PlayScreenNeighbours& PlayScreenHost::Neighbours() const {
+    return *m_neighbours;
+}
+
+GameMode PlayScreenHost::Mode() const {
+    return m_manager.m_GameMode;
+}
+
+int PlayScreenHost::Slot() const {
+    return m_manager.GameModeSave;
+}
+
+int PlayScreenHost::CurrentLevel() const {
+    return m_manager.CurrentLevel;
+}
+
+void PlayScreenHost::SelectLevel(int level) {
+    m_manager.SelectLevel(level);
+}
+
+MapData PlayScreenHost::LevelRecord(int level) {
+    return m_manager.GetMapData(level);
+}
+
+bool PlayScreenHost::RecordLevelWin(const MapData& record) {
+    m_manager.CurrentMapData = record;
+    const int wonLevel = m_manager.CurrentLevel;
+    m_manager.SavePoint();
+    return m_manager.CurrentLevel != wonLevel;
+}
+
+void PlayScreenHost::RecordBestTime(int seconds) {
+    m_manager.SaveTopScore(seconds);
+}
+
+void PlayScreenHost::Sound(PlaySound sound, bool on) {
+    switch (sound) {
+        case PlaySound::Button:
+            m_audio.PlayButton(on);
+            break;
+        case PlaySound::SwapCard:
+            m_audio.PlaySwapCard(on);
+            break;
+        case PlaySound::MatchSuccess:
+            m_audio.PlayMatchSuccess(on);
+            break;
+        case PlaySound::WinGame:
+            m_audio.PlayWinGame(on);
+            break;
+        case PlaySound::LoseGame:
+            m_audio.PlayLoseGame(on);
+            break;
+        case PlaySound::FlipCard:
+            m_audio.PlayFlipCard(on);
+            break;
+    }
+}
+
+void PlayScreenHost::ShowResult(int seconds) {
+    Neighbours().popup.ShowPopup(seconds, true, "");
+}
+
+// A reward picture left on the screen goes with the popup.
+void PlayScreenHost::HideResult() {
+    Neighbours().popup.HidePopup();
+    Neighbours().reward.DismissReward();
+}
+
+void PlayScreenHost::ShowLoseResult() {
+    Neighbours().popup.CheckLoseUI();
+}
+
+void PlayScreenHost::ShowReward(const MapData& record, int seconds) {
+    Neighbours().reward.ShowReward(record, seconds);
+}
+
+void PlayScreenHost::NextLevel() {
+    Neighbours().map.NextLevel();
+}
+
+// The celebration comes later: for now it ends at once.
+void PlayScreenHost::RunWinCelebration(std::function<void()> next) {
+    next();
+}
+
+void PlayScreenHost::DealStarting() {
+    m_manager.ShowIntertitialBanner();
+}
+
+bool PlayScreenHost::IsAdOnScreen() const {
+    return m_manager.IsInterstitialOnScreen();
+}
+
+void PlayScreenHost::ShowSettings() {
+    Neighbours().setting.ShowMainSetting(true);
+}
+
+void PlayScreenHost::LeavePlay() {
+    if (Mode() == Arcade) {
+        Neighbours().map.ShowMap();
+    } else {
+        Neighbours().home.ShowHome(true);
+    }
+}
+
+int PlayScreenHost::Hand() const {
+    return m_manager.GetHand();
+}
+
+bool PlayScreenHost::IsVeryTallOrWide() const {
+    return m_manager.IsS8_2;
+}
+
+void PlayScreenHost::RestoreOrientation() {
+    m_manager.checkOrientOnLoad();
+}
+
+std::string PlayScreenHost::BackgroundSprite() const {
+    return Neighbours().backGround.CurrentBackGround();
+}
+
+std::string PlayScreenHost::CardBackSprite() const {
+    return Neighbours().cardPack.CurrentCardBack();
+}
+
+std::vector<std::string> PlayScreenHost::CardFaces() const {
+    return Neighbours().cardFace.GetCurrentCardFace();
+}
+
+}  // namespace tp

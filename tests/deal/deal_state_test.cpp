@@ -1,0 +1,122 @@
+// The rules of a deal on the model alone, on small tableaux written out by hand.
+#include "deal/deal_state.h"
+
+#include <gtest/gtest.h>
+
+namespace tp {
+namespace {
+
+// Card values by rank: four per rank, rank 1 (Ace) is 0 to 3, rank 13 (King) 48 to 51.
+constexpr int Ace = 0, Two = 4, Three = 8, Four = 12, Five = 16, Queen = 44, King = 48;
+
+// Two base cards (0, 1) under one peak (2); cards 0 and 1 are the keys with it.
+TableauLayout SmallPeak() {
+    TableauLayout layout;
+    layout.coveredBy = {{}, {}, {0, 1}};
+    layout.keys = {0, 1, 2};
+    return layout;
+}
+
+DealState Started(std::vector<int> tableau, std::vector<int> stock) {
+    DealState deal = StartDeal(SmallPeak(), std::move(tableau), std::move(stock));
+    Draw(deal);  // the deal's first draw turns the first waste card
+    return deal;
+}
+
+TEST(DealStateTest, PlaysFollowRanksRoundTheCorner) {
+    struct Case {
+        const char* name;
+        int waste;
+        int card;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"one above", Two, Three, true},      {"one below", Three, Two, true},
+        {"King on Ace", Ace, King, true},     {"Ace on King", King, Ace, true},
+        {"Queen on King", King, Queen, true}, {"same rank", Two, Two + 1, false},
+        {"two apart", Three, Five, false},    {"Ace on Queen", Queen, Ace, false},
+    };
+    for (const Case& c : cases) {
+        DealState deal = Started({c.card, Five, Five + 1}, {c.waste});
+        EXPECT_EQ(CanPlay(deal, 0), c.plays) << c.name;
+        EXPECT_EQ(Play(deal, 0), c.plays) << c.name;
+        EXPECT_EQ(deal.waste.back(), c.plays ? c.card : c.waste) << c.name;
+    }
+}
+
+TEST(DealStateTest, ACardIsFreeOnceEveryCardOnItIsPlayed) {
+    DealState deal = Started({Two, Three, Four}, {Three, King});
+    EXPECT_FALSE(IsFree(deal, 2));
+    EXPECT_FALSE(CanPlay(deal, 2));  // a neighbour of the waste, but covered
+    ASSERT_TRUE(Play(deal, 0));      // Two on Three
+    EXPECT_FALSE(IsFree(deal, 2));   // card 1 still lies on it
+    ASSERT_TRUE(Play(deal, 1));      // Three on Two
+    EXPECT_TRUE(IsFree(deal, 2));
+    EXPECT_FALSE(IsFree(deal, 0));  // played cards are free no more
+    EXPECT_EQ(PlayableCards(deal), std::vector<int>{2});
+}
+
+TEST(DealStateTest, NothingPlaysBeforeTheFirstDrawAndNothingOutsideTheTableau) {
+    DealState deal = StartDeal(SmallPeak(), {Two, Five, Five + 1}, {Three});
+    EXPECT_FALSE(CanPlay(deal, 0));
+    EXPECT_FALSE(Play(deal, 0));
+    ASSERT_TRUE(Draw(deal));
+    for (int card : {-1, 3, 52}) EXPECT_FALSE(Play(deal, card)) << card;
+    EXPECT_EQ(PlayableCards(deal), std::vector<int>{0});
+}
+
+TEST(DealStateTest, TheLastStockCardEndsTheDealOnlyWhenNothingPlaysOnIt) {
+    DealState stuck = Started({Five, Five + 1, Queen}, {Ace, King});
+    EXPECT_FALSE(IsLost(stuck));  // a card is left to draw
+    ASSERT_TRUE(Draw(stuck));
+    EXPECT_TRUE(stuck.stock.empty());
+    EXPECT_TRUE(IsLost(stuck));
+    EXPECT_FALSE(Draw(stuck));
+
+    DealState playable = Started({Five, Five + 1, Queen}, {Ace, King});
+    playable.tableau[0] = Ace;  // an Ace plays on the King drawn last
+    ASSERT_TRUE(Draw(playable));
+    EXPECT_FALSE(IsLost(playable));
+}
+
+TEST(DealStateTest, AWinIsNoLossEvenWithTheStockEmpty) {
+    DealState deal = Started({Two, Three, Four}, {Ace});
+    ASSERT_TRUE(Play(deal, 0));
+    ASSERT_TRUE(Play(deal, 1));
+    ASSERT_TRUE(Play(deal, 2));
+    EXPECT_TRUE(deal.stock.empty());
+    EXPECT_TRUE(IsWon(deal));
+    EXPECT_FALSE(IsLost(deal));
+}
+
+TEST(DealStateTest, UndoTakesBackEachKindOfMove) {
+    DealState deal = Started({Two, Five, Five + 1}, {Ace, Three, King});
+    const DealState dealt = deal;
+    ASSERT_TRUE(Play(deal, 0));
+    ASSERT_TRUE(Draw(deal));
+
+    const std::optional<Move> draw = Undo(deal);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->kind, MoveKind::Draw);
+    EXPECT_EQ(deal.stock, (std::vector<int>{Three, King}));
+    EXPECT_EQ(deal.waste, (std::vector<int>{Ace, Two}));
+
+    const std::optional<Move> play = Undo(deal);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->kind, MoveKind::Play);
+    EXPECT_EQ(play->card, 0);
+    EXPECT_EQ(deal.removed, dealt.removed);
+    EXPECT_EQ(deal.waste, dealt.waste);
+    EXPECT_TRUE(CanPlay(deal, 0));
+
+    // The first draw leaves the history but keeps its waste card.
+    const std::optional<Move> first = Undo(deal);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind, MoveKind::Draw);
+    EXPECT_EQ(deal.waste, std::vector<int>{Ace});
+    EXPECT_EQ(deal.stock, dealt.stock);
+    EXPECT_FALSE(Undo(deal));
+}
+
+}  // namespace
+}  // namespace tp

@@ -1,0 +1,37 @@
+// A host for a play screen made on its own: Classis, slot 1, no records, no
+// sounds, no screens around it.
+#pragma once
+
+#include "play/play_host.h"
+
+namespace tp {
+
+class QuietPlayHost final : public PlayHost {
+public:
+    GameMode Mode() const override { return Classis; }
+    int Slot() const override { return Classis; }
+    int CurrentLevel() const override { return -1; }
+    void SelectLevel(int) override {}
+    MapData LevelRecord(int) override { return {}; }
+    bool RecordLevelWin(const MapData&) override { return false; }
+    void RecordBestTime(int) override {}
+    void Sound(PlaySound, bool) override {}
+    void ShowResult(int) override {}
+    void HideResult() override {}
+    void ShowLoseResult() override {}
+    void ShowReward(const MapData&, int) override {}
+    void NextLevel() override {}
+    void RunWinCelebration(std::function<void()> next) override { next(); }
+    void DealStarting() override {}
+    bool IsAdOnScreen() const override { return false; }
+    void ShowSettings() override {}
+    void LeavePlay() override {}
+    int Hand() const override { return 1; }
+    bool IsVeryTallOrWide() const override { return false; }
+    void RestoreOrientation() override {}
+    std::string BackgroundSprite() const override { return ""; }
+    std::string CardBackSprite() const override { return ""; }
+    std::vector<std::string> CardFaces() const override { return {}; }
+};
+
+}  // namespace tp
