@@ -3,6 +3,13 @@
 // because its creation writes the first-run defaults the others read.
 #include "game/game.h"
 
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "arcade/reward_controller.h"
+#include "arcade/shell_link.h"
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
 #include "daily/daily_shell_link.h"
@@ -10,14 +17,10 @@
 #include "daily/win_celebration.h"
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"
+#include "records/reward_data.h"
 #include "shell/audio_controller.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/play_screen_host.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
@@ -33,8 +36,8 @@ namespace {
 // everything. The result popup and the rating prompt are moved into the play screen once loaded
 // (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",     "map",        "daily",    "trophy", "play", "setting",
-    "cardpack", "background", "cardface", "popup",  "rate", "loading",
+    "home",       "map",      "daily", "trophy", "play",   "setting", "cardpack",
+    "background", "cardface", "popup", "rate",   "reward", "loading",
 };
 
 const SceneConfig kNoConfig;
@@ -50,6 +53,7 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 
 // Screen controllers go before the application controller they point into.
 Game::~Game() {
+    m_reward.reset();
     m_rateGame.reset();
     m_rate.reset();
     m_celebration.reset();
@@ -69,6 +73,7 @@ Game::~Game() {
     m_loading.reset();
     m_sound.reset();
     m_audio.reset();
+    m_arcadeShell.reset();
     m_sceneManager.reset();
     m_platform.loop.timeScale = 1;
 
@@ -160,22 +165,18 @@ Result<bool> Game::CreateControllers() {
     };
     make(m_loading, "loading");
     if (made) made = Make(m_home, "home", *m_sceneManager);
-    make(m_map, "map");
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
     if (made) made = Make(m_play, "play", *m_playHost);
-    make(m_setting, "setting");
-    make(m_cardPack, "cardpack");
-    make(m_backGround, "background");
-    make(m_cardFace, "cardface");
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup);
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
+    if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
-                         *m_cardFace, *m_celebration});
+                         *m_cardFace, *m_reward, *m_celebration});
     SceneManager& m = *m_sceneManager;
     m.homeController = m_home.get();
     m.playGameController = m_play.get();
@@ -217,13 +218,43 @@ Result<bool> Game::CreateDailyScreens() {
     return true;
 }
 
+// The map, the reward picture, the settings screen and the pickers reach the
+// rest of the game through one link.
+Result<bool> Game::CreateArcadeScreens() {
+    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
+                                                *m_popup, *m_audio, *m_sound);
+    ArcadeShell& shell = *m_arcadeShell;
+    Result<bool> made = Make(m_setting, "setting", shell);
+    if (made) made = Make(m_cardPack, "cardpack", shell, *m_setting);
+    if (made) made = Make(m_backGround, "background", shell, *m_setting);
+    if (made) made = Make(m_cardFace, "cardface", shell, *m_setting);
+    if (made) made = Make(m_reward, "reward", shell);
+    if (!made) return made.Failure();
+    m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
+
+    // A won gift level's panel shows the pickers' pictures of what it gave.
+    RewardPicture pictureOf = [this](int code) -> std::string {
+        const std::optional<RewardItem> item = RewardItemOfCode(code);
+        if (!item) return "";
+        const CosmeticPicker& picker =
+            item->kind == RewardKind::CardFace     ? static_cast<CosmeticPicker&>(*m_cardFace)
+            : item->kind == RewardKind::BackGround ? static_cast<CosmeticPicker&>(*m_backGround)
+                                                   : static_cast<CosmeticPicker&>(*m_cardPack);
+        if (item->index >= static_cast<int>(picker.Items.size())) return "";
+        return picker.Items[static_cast<std::size_t>(item->index)];
+    };
+    made = Make(m_map, "map", shell, pictureOf);
+    if (!made) return made.Failure();
+    return true;
+}
+
 // The result popup and the rating prompt belong to the play screen: they are
 // drawn over it and vanish with it, whichever way the player leaves a deal.
 void Game::AttachPopups() {
     Element* play = ScreenRoot("play");
     if (!play) return;
     for (LoadedScene& scene : m_scenes) {
-        if (scene.file != "popup" && scene.file != "rate") continue;
+        if (scene.file != "popup" && scene.file != "rate" && scene.file != "reward") continue;
         play->AddChild(scene.root->Detach());
         scene.insidePlay = true;
     }
@@ -249,6 +280,7 @@ void Game::RegisterHandlers() {
     m_popup->RegisterHandlers(handlers);
     m_rate->RegisterHandlers(handlers);
     m_rateGame->RegisterHandlers(handlers);
+    m_reward->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

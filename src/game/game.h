@@ -34,6 +34,8 @@ class TrophyController;
 class WinCelebration;
 class PopUpRateController;
 class RateGameController;
+class RewardController;
+class ArcadeShell;
 
 class Game {
 public:
@@ -62,6 +64,7 @@ public:
     WinCelebration& winCelebration() { return *m_celebration; }
     PopUpRateController& popUpRateController() { return *m_rate; }
     RateGameController& rateGameController() { return *m_rateGame; }
+    RewardController& rewardController() { return *m_reward; }
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
@@ -75,6 +78,7 @@ private:
     template <typename Controller, typename... Collaborators>
     Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file,
                       Collaborators&... collaborators);
+    Result<bool> CreateArcadeScreens();
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;
@@ -115,6 +119,9 @@ private:
     std::unique_ptr<WinCelebration> m_celebration;
     std::unique_ptr<PopUpRateController> m_rate;
     std::unique_ptr<RateGameController> m_rateGame;
+    // The Arcade screens' way into the shell, and the reward picture.
+    std::unique_ptr<ArcadeShell> m_arcadeShell;
+    std::unique_ptr<RewardController> m_reward;
 };
 
 }  // namespace tp

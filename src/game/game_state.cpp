@@ -3,30 +3,35 @@
 
 #include <string>
 
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
 #include "daily/daily_controller.h"
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
+#include "game/arcade_state.h"
 #include "play/play_game_controller.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
 
 namespace tp {
+// The result popup and the reward picture lie inside the play screen and
+// vanish with it.
+bool IsVisibleScreen(const Element* screen) {
+    return screen && screen->ActiveInHierarchy() && screen->EffectiveAlpha() == 1.0f;
+}
+
 namespace {
 
 using json = nlohmann::json;
 
-// Visible as the player sees it: shown, and opacity exactly 1 all the way up
-// (the result popup lies inside the play screen and vanishes with it).
 bool Visible(const Element* screen) {
-    return screen && screen->ActiveInHierarchy() && screen->EffectiveAlpha() == 1.0f;
+    return IsVisibleScreen(screen);
 }
 
 // A text as drawn: "" when the player can't see it.
@@ -41,17 +46,17 @@ json Screens(Game& game) {
         {"Loading", Visible(game.loadingController().Loading)},
         {"Home", Visible(game.homeController().Alpha)},
         {"PlayGame", Visible(game.playGameController().PlayGame)},
-        {"Map", Visible(game.mapController().Alpha)},
-        {"Setting", Visible(game.mainSettingController().Alpha)},
-        {"CardPack", Visible(game.cardPackController().Alpha)},
-        {"CardFace", Visible(game.cardFaceController().Alpha)},
-        {"BackGround", Visible(game.backGroundController().Alpha)},
+        {"Map", Visible(game.mapController().Map)},
+        {"Setting", Visible(game.mainSettingController().MainSetting)},
+        {"CardPack", Visible(game.cardPackController().Group)},
+        {"CardFace", Visible(game.cardFaceController().Group)},
+        {"BackGround", Visible(game.backGroundController().Group)},
         {"Daily", Visible(game.dailyController().Alpha)},
         {"Trophy", Visible(game.trophyController().group)},
         {"Popup", Visible(game.popupController().Alpha)},
         {"LosePopUp", Visible(game.playGameController().LosePopUp)},
         {"RatePopUp", Visible(game.popUpRateController().Alpha)},
-        {"Reward", false},  // the reward screen comes with later work
+        {"Reward", false},  // filled in with the Arcade screens
     };
 }
 
@@ -191,6 +196,7 @@ void FillGameState(Game& game, json& state) {
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());
     state["celebration"] = game.winCelebration().IsRunning();
+    FillArcadeState(game, state);
 }
 
 }  // namespace tp

@@ -9,6 +9,9 @@
 
 namespace tp {
 
+// Visible as the player sees it: shown, and opacity exactly 1 all the way up.
+bool IsVisibleScreen(const Element* screen);
+
 // Adds the game's fields to `state` (see the driver's contract for their shapes).
 void FillGameState(Game& game, nlohmann::json& state);
 

@@ -272,9 +272,9 @@ void PlayGameController::LoadLevelText() {
         case Daily:
             LevelText->text->text = kDailyChallengeText;
             break;
-        default: {
-            LevelText->text->text = LevelLabel(m_host.CurrentLevel() + 1);
-        }
+        default:
+            // The level itself has a label of its own beside the mode's.
+            LevelText->text->text = kArcadeModeText;
     }
 }
 

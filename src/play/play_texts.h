@@ -8,6 +8,7 @@ namespace tp {
 
 inline constexpr const char* kClassicModeText = "Classic Mode";
 inline constexpr const char* kDailyChallengeText = "Daily Challenge";
+inline constexpr const char* kArcadeModeText = "Arcade Mode";
 inline constexpr const char* kDrawNewCardText = "Draw a new card";
 inline constexpr const char* kNoMovesText = "No Moves Detected!";
 

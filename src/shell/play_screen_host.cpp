@@ -78,17 +78,18 @@ void PlayScreenHost::ShowResult(int seconds) {
     Neighbours().popup.ShowPopup(seconds, true, "");
 }
 
+// A reward picture left on the screen goes with the popup.
 void PlayScreenHost::HideResult() {
     Neighbours().popup.HidePopup();
+    Neighbours().reward.DismissReward();
 }
 
 void PlayScreenHost::ShowLoseResult() {
     Neighbours().popup.CheckLoseUI();
 }
 
-// The reward screen comes later: for now the result popup is shown.
-void PlayScreenHost::ShowReward(const MapData&, int seconds) {
-    ShowResult(seconds);
+void PlayScreenHost::ShowReward(const MapData& record, int seconds) {
+    Neighbours().reward.ShowReward(record, seconds);
 }
 
 void PlayScreenHost::NextLevel() {

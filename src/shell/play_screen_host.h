@@ -17,6 +17,7 @@ class SettingsScreen;
 class CardBackPicker;
 class BackgroundPicker;
 class CardFacePicker;
+class RewardScreen;
 class WinCelebrationScreen;
 
 // The screens the host hands on to, all created before the game's first frame.
@@ -28,6 +29,7 @@ struct PlayScreenNeighbours {
     CardBackPicker& cardPack;
     BackgroundPicker& backGround;
     CardFacePicker& cardFace;
+    RewardScreen& reward;
     WinCelebrationScreen& celebration;
 };
 

@@ -90,10 +90,11 @@ std::vector<int> BestTimesWithWin(std::vector<int> times, int time) {
     return times;
 }
 
-// Every NumberLevelShowPopUp-th Arcade level (by its 1-based number) invites the
-// player to rate the game; 0 never does.
-bool RatingPromptDue(const SceneManager& manager) {
-    const long long level = static_cast<long long>(manager.CurrentLevel) + 1;
+// Every NumberLevelShowPopUp-th Arcade level (by the 1-based number of the level
+// won) invites the player to rate the game; 0 never does. The number is the
+// popup's own, so that a win shown after its reward picture, when the records
+// already name the next level, is counted as the level won.
+bool RatingPromptDue(const SceneManager& manager, long long level) {
     const long long every = manager.NumberLevelShowPopUp;
     return level >= 1 && every != 0 && level % every == 0;
 }
@@ -246,7 +247,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
         _time = time;
         _isNormal = isNormal;
         _level = ArcadeLevelNumber(m_manager, isNormal);
-        if (manager->popUpRateController && RatingPromptDue(*manager)) {
+        if (manager->popUpRateController && RatingPromptDue(*manager, _level)) {
             manager->popUpRateController->ShowPopUpRate();
             return;  // ReShowDialog follows when the prompt closes
         }

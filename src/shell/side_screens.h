@@ -1,12 +1,14 @@
 // The screens beside the shell's own, as the shell reaches them: the Arcade map,
-// the settings and their cosmetic pickers, the daily screen and the win
-// celebration. The shell
+// the settings and their cosmetic pickers, the reward picture, the daily
+// screen and the win celebration. The shell
 // declares them; the screens built above it implement them.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "records/map_data.h"
 
 namespace tp {
 
@@ -57,6 +59,20 @@ public:
     virtual bool IsCardFaceShown() const = 0;
     // The face sprites of the 52 card values, in value order.
     virtual std::vector<std::string> GetCurrentCardFace() const = 0;
+};
+
+// The picture that the first win of a gift level shows over the play screen,
+// before the result popup.
+class RewardScreen {
+public:
+    virtual ~RewardScreen() = default;
+    // Grants the reward of the won level whose record (before the win is
+    // recorded) is `record`, and shows it; dismissing it brings up the result
+    // popup of the deal won in `seconds`.
+    virtual void ShowReward(const MapData& record, int seconds) = 0;
+    // Takes the picture away without the popup (a new deal, or the play screen
+    // shown again).
+    virtual void DismissReward() = 0;
 };
 
 class DailyScreen {

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "arcade/main_setting_controller.h"
 #include "deal/layout.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/hit_test.h"
 #include "play/play_texts.h"
 #include "play_fixture.h"
 #include "quiet_play_host.h"
-#include "shell/main_setting_controller.h"
 
 namespace tp {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
     Manager().GameModeSave = SceneManager::Arcade;
     Manager().CurrentLevel = 6;
     Play().NewGame();
-    EXPECT_EQ(Play().LevelText->text->text, "Level: 7");
+    EXPECT_EQ(Play().LevelText->text->text, "Arcade Mode");
     EXPECT_TRUE(Play().Level->active);
     EXPECT_EQ(Play().Level->text->text, "Level: 7");
     EXPECT_EQ(Play().CurrentLevel, 7);
@@ -103,7 +103,7 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     const int moves = Play().m_MoveCount, time = Play().m_Time;
     Play().OnSettingClick();
     EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
-    EXPECT_TRUE(IsScreenVisible(*game->mainSettingController().Alpha));
+    EXPECT_TRUE(IsScreenVisible(*game->mainSettingController().MainSetting));
     Seconds(2);
     game->mainSettingController().OnBackClick();
     EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));

@@ -1,12 +1,13 @@
-# Two starts of the game on one preferences file: FIRST writes the store, SECOND
-# is the scenario played on the next start.
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-foreach(script ${FIRST} ${SECOND})
-  execute_process(COMMAND ${THREEPEAKS} --headless --prefs ${WORK_DIR}/prefs.sqlite3
-                          --script ${script}
+# Two starts of the game on one preferences file: NAME.setup prepares the store
+# (records the game reads only when it starts), NAME.play plays on it.
+set(work ${WORK_DIR}/${NAME})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+foreach(run setup play)
+  execute_process(COMMAND ${THREEPEAKS} --headless --prefs ${work}/prefs.sqlite3
+                          --script ${SCRIPTS}/${NAME}.${run}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script} failed (exit ${status}):\n${out}\n${err}")
+    message(FATAL_ERROR "the ${run} run failed (exit ${status}):\n${out}\n${err}")
   endif()
 endforeach()

@@ -66,6 +66,26 @@ std::string CalendarWith(int firstWon, int lastWon) {
     return text;
 }
 
+// Page 1 won, and on page 2 levels 21 to 27 with one to three stars: level 25
+// gave a card back, and level 28 is open.
+std::string PlayerOnPageTwo() {
+    std::string text = "*";
+    for (int level = 1; level <= 20; ++level)
+        text += "+1-" + std::to_string(level % 3 + 1) + "-7000";
+    text += "*";
+    for (int level = 21; level <= 40; ++level) {
+        if (level <= 27)
+            text += "+1-" + std::to_string(level % 3 + 1) + "-7000";
+        else
+            text += level == 28 ? "+1-0-0" : "+0-0-0";
+    }
+    for (int page = 3; page <= 5; ++page) {
+        text += "*";
+        for (int level = 0; level < 20; ++level) text += "+0-0-0";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<TourStop> ScreenTour() {
@@ -108,13 +128,28 @@ std::vector<TourStop> ScreenTour() {
          Then(Then(home, WinnableDeal(0, 0)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
          "Popup"},
-        // Every twentieth level asks for a rating before its result.
+        // Every twentieth level asks for a rating before its result, once its
+        // reward has been seen.
         {"rating",
          Then(Then(home, WinnableDeal(0, 19)),
-              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2",
+               "tap @PlayGameController.HideReward", "wait 0.5"}),
          "RatePopUp"},
         {"map", map, "Map"},
-        {"play_arcade", Then(map, {"tap @MapController.OnPlayClick", "wait 2.5"}), "PlayGame"},
+        {"map_page_two",
+         map,
+         "Map",
+         {},
+         {},
+         {{"USER_DATA", PlayerOnPageTwo()},
+          {"REWARD_DATA", "5-999;10-1000;15-1998;20-998-999-1000;25-2000;"}}},
+        // The first win of a gift level shows its reward before the result.
+        {"reward",
+         Then(Then(home, WinnableDeal(0, 4)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Reward"},
+        {"play_arcade", Then(map, {"tap @LevelController.OnThisLevelClick", "wait 2.5"}),
+         "PlayGame"},
         {"daily", daily, "Daily"},
         {"play_daily", Then(daily, {"tap @DailyController.onButtonPlayClick", "wait 2.5"}),
          "PlayGame"},

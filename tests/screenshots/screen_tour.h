@@ -17,8 +17,8 @@ struct TourStop {
     std::vector<std::string> clearOfCards = {};
     // Elements (by name) then laid over cards on purpose, such as the hint's marks.
     std::vector<std::string> marks = {};
-    // Strings in the store before the game starts (an earlier run's calendar).
-    std::vector<std::pair<std::string, std::string>> stored = {};
+    // Texts stored before the game starts (records it reads only then).
+    std::vector<std::pair<std::string, std::string>> storedBefore = {};
     // Texts that moving pictures pass over by design (cards in flight).
     std::vector<std::string> passedOver = {};
 };

@@ -97,7 +97,7 @@ TEST_P(ScreenshotTest, ShowsEveryCardButtonAndTextWhereTheTreeSays) {
     host.GetPlatform().sprites = art;
     // Sideways screens belong to a player who lets the game turn with the device.
     if (shot.size.width > shot.size.height) host.Prefs().SetInt("ORIENT_MODE", 0);
-    for (const auto& [key, text] : shot.stop.stored) host.Prefs().SetString(key, text);
+    for (const auto& [key, text] : shot.stop.storedBefore) host.Prefs().SetString(key, text);
     auto game = Game::Create(host.GetPlatform());
     ASSERT_TRUE(game) << game.Failure().message;
     // The driver as the game's executable builds it, screenshots and all.

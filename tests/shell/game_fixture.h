@@ -6,17 +6,17 @@
 
 #include <memory>
 
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
 #include "daily/daily_controller.h"
 #include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
-#include "shell/back_ground_controller.h"
-#include "shell/card_face_controller.h"
-#include "shell/card_pack_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
-#include "shell/main_setting_controller.h"
-#include "shell/map_controller.h"
 #include "shell/scene_manager.h"
 #include "test_platform.h"
 
@@ -36,10 +36,10 @@ protected:
     static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
     bool HomeShown() { return Shown(game->homeController().Alpha); }
     bool PlayShown() { return Shown(game->playGameController().PlayGame); }
-    bool MapShown() { return Shown(game->mapController().Alpha); }
+    bool MapShown() { return Shown(game->mapController().Map); }
     bool DailyShown() { return Shown(game->dailyController().Alpha); }
-    bool SettingShown() { return Shown(game->mainSettingController().Alpha); }
-    bool CardPackShown() { return Shown(game->cardPackController().Alpha); }
+    bool SettingShown() { return Shown(game->mainSettingController().MainSetting); }
+    bool CardPackShown() { return Shown(game->cardPackController().Group); }
     bool Quit() { return test.host.QuitRequested(); }
     SceneManager& Manager() { return game->sceneManager(); }
     HomeController& Home() { return game->homeController(); }

@@ -19,10 +19,10 @@ TEST(GameStartUpTest, LoadingScreenForOneSecondThenHome) {
     const auto shown = [](const Element* e) { return IsScreenVisible(*e); };
     EXPECT_TRUE(shown(game.loadingController().Loading));
     for (const Element* hidden :
-         {game.homeController().Alpha, game.mainSettingController().Alpha,
-          game.cardPackController().Alpha, game.backGroundController().Alpha,
-          game.cardFaceController().Alpha, game.playGameController().PlayGame,
-          game.mapController().Alpha, game.dailyController().Alpha})
+         {game.homeController().Alpha, game.mainSettingController().MainSetting,
+          game.cardPackController().Group, game.backGroundController().Group,
+          game.cardFaceController().Group, game.playGameController().PlayGame,
+          game.mapController().Map, game.dailyController().Alpha})
         EXPECT_FALSE(shown(hidden)) << hidden->name;
 
     test.Seconds(0.5);
@@ -133,7 +133,7 @@ TEST_F(BackKeyTest, FromSettingsOpenedAtHomeShowsHome) {
     test.PressBack();
     EXPECT_FALSE(SettingShown());
     EXPECT_TRUE(HomeShown());
-    EXPECT_EQ(game->mainSettingController().Alpha->LocalPosition(), (Vec2{5000, 0}));
+    EXPECT_EQ(game->mainSettingController().MainSetting->LocalPosition(), (Vec2{5000, 0}));
 }
 
 TEST_F(BackKeyTest, FromPlayShowsHomeAndTheDailyScreenInDaily) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/play_fixture.h"
+#include "arcade/reward_controller.h"
 #include "platform/ui/handlers.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
@@ -61,6 +62,8 @@ TEST_F(RateTest, ClosingThePromptShowsTheResultPopupOfTheWin) {
         Play().SetTime(130);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
+        // The first win of level 40 shows its reward first.
+        if (!rate) game->rewardController().HideReward();
         ASSERT_TRUE(PromptShown());
         EXPECT_FALSE(Popup().IsShown());
         EXPECT_EQ(Manager().CurrentLevel, 40);

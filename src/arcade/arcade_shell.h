@@ -1,0 +1,79 @@
+// What the Arcade screens (the map, the rewards, the settings screen and the
+// pickers) need of the rest of the game: the sounds, the screens they lead to,
+// the Arcade position, the player's records and the layout in force. The game
+// gives them one object of this kind, so they know nothing else of the shell or
+// the play screen.
+#pragma once
+
+#include <vector>
+
+#include "records/map_data.h"
+
+namespace tp {
+
+// The three kinds of cosmetic item, each with its picker, its unlock counter
+// and its stored choice.
+enum class Cosmetic { CardFace, BackGround, CardBack };
+
+// How screens lay themselves out: the orientation mode (0 follows the screen's
+// shape, 1 portrait, 2 landscape) and the screen-shape flags.
+struct LayoutState {
+    int orientMode = 0;
+    bool IsS8_1 = false;
+    bool IsS8_2 = false;
+    bool IsS8_3 = false;
+};
+
+class ArcadeShell {
+public:
+    virtual ~ArcadeShell() = default;
+
+    // ---- sounds ----------------------------------------------------------------
+    virtual void PlayButton() = 0;
+    virtual void PlaySoundSortCard() = 0;
+    virtual void PlayWinGame() = 0;
+    virtual bool IsSoundOn() = 0;
+    // Turns sound off when on and on when off, with the master volume.
+    virtual void ToggleSound() = 0;
+
+    // ---- layout and orientation ------------------------------------------------
+    virtual LayoutState Layout() = 0;
+    // "ORIENT_MODE": 1 locks portrait, 0 follows the device.
+    virtual int OrientSetting() = 0;
+    virtual void ToggleOrientSetting() = 0;
+    // Applies the stored setting to the screen and the orientation mode.
+    virtual void ApplyOrientSetting() = 0;
+
+    // ---- the Arcade position -------------------------------------------------
+    // The level table, page after page (see user_data.h), and the page count.
+    virtual const std::vector<MapData>& Levels() = 0;
+    virtual int MapNumber() = 0;
+    virtual int CurrentLevel() = 0;
+    virtual void SetCurrentLevel(int level) = 0;
+    virtual void SetCurrentMap(int page) = 0;
+    virtual void SetCurrentMapData(const MapData& record) = 0;
+
+    // ---- the player's records --------------------------------------------------
+    virtual int Counter(Cosmetic kind) = 0;
+    virtual void RaiseCounter(Cosmetic kind) = 0;
+    // The limits the rewards apply to the background and card-back counters.
+    virtual int MaxBackGround() = 0;
+    virtual int MaxCardPack() = 0;
+    virtual int Choice(Cosmetic kind) = 0;
+    virtual void SetChoice(Cosmetic kind, int index) = 0;
+    // "ISLEFT": 1 the right hand, 0 the left.
+    virtual int Hand() = 0;
+    virtual void SetHand(int isLeft) = 0;
+
+    // ---- other screens ---------------------------------------------------------
+    virtual void ShowPlayGame(bool isSetting, bool isNewGame) = 0;
+    virtual void NewGame() = 0;
+    virtual void ShowHome(bool isPlayGame) = 0;
+    // The device's back key.
+    virtual void BackAction() = 0;
+    // The result popup of the deal just won in `seconds`; `isNormal` false once
+    // the win has moved the Arcade position on to the next level.
+    virtual void ShowResultPopup(int seconds, bool isNormal) = 0;
+};
+
+}  // namespace tp

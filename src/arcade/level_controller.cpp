@@ -1,0 +1,128 @@
+// Drawing one level button from its record.
+#include "arcade/level_controller.h"
+
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/sprite_catalogue.h"
+#include "records/reward_data.h"
+
+namespace tp {
+
+void SetOpaque(Element& image, bool opaque) {
+    image.image->color = Color{1, 1, 1, opaque ? 1.0f : 0.0f};
+}
+
+Result<LevelController> LevelController::Find(Element& button, const LevelPictures& pictures,
+                                              const SpriteCatalogue* sprites) {
+    LevelController level;
+    Lookup find(button);
+    level.Button = &button;
+    level.Main = find.Get("Main", Needs::Image);
+    level.StageText = find.Get("StageText", Needs::Image);
+    for (std::size_t k = 0; k < level.StarList.size(); ++k)
+        level.StarList[k] = find.Get("Star_" + std::to_string(k), Needs::Image);
+    if (Element* first = find.Get("LevelText_0", Needs::Image)) {
+        level.LevelText.push_back(first);
+        while (Element* next = find.Optional("LevelText_" + std::to_string(level.LevelText.size()),
+                                             Needs::Image))
+            level.LevelText.push_back(next);
+    }
+    level.Gift = find.Get("Gift", Needs::Image);
+    level.GiftBlock = find.Get("GiftBlock");
+    level.GiftBack = find.Get("GiftBack", Needs::Image);
+    level.GiftFace = find.Get("GiftFace", Needs::Image);
+    level.GiftBg = find.Get("GiftBg", Needs::Image);
+    if (!find.Ok()) return find.Failure();
+    if (pictures.StarSprite.size() < 6 || pictures.Number.size() < 10)
+        return Error{"the level buttons need six star pictures and ten digit pictures"};
+    level.m_pictures = &pictures;
+    level.m_sprites = sprites;
+    return level;
+}
+
+void LevelController::InitData(const MapData& _mapData, int _mapLevel,
+                               const std::vector<int>* rewards, const RewardPicture& pictureOf) {
+    mapData = _mapData;
+    Level = _mapLevel;
+    Star = _mapData.Star;
+    IsLock = _mapData.IsLock;
+    Main->image->sprite = IsLock ? m_pictures->Block : m_pictures->UnBlock;
+
+    if (_mapLevel % 5 != 4) {
+        GiftBlock->active = false;
+        SetOpaque(*Gift, false);
+    } else if (_mapData.Score == 0 || IsLock) {
+        SetOpaque(*Gift, true);
+        GiftBlock->active = false;
+    } else {
+        GiftBlock->active = true;
+        DrawGift(rewards, pictureOf);
+        SetOpaque(*Gift, false);
+    }
+
+    for (Element* digit : LevelText) {
+        digit->image->sprite.clear();
+        digit->active = false;  // an image without a picture would draw a plain block
+    }
+    if (IsLock) {
+        SetOpaque(*StageText, false);
+        for (Element* star : StarList) SetOpaque(*star, false);
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        Element& star = *StarList[static_cast<std::size_t>(k)];
+        SetOpaque(star, true);
+        star.image->sprite = m_pictures->StarSprite[static_cast<std::size_t>(k < Star ? k : k + 3)];
+    }
+    SetOpaque(*StageText, true);
+    DrawNumber(_mapLevel + 1);
+}
+
+// One code shows in the face's place; two in the back's and the background's,
+// in that order; three each in the place of its kind. A place whose code names
+// no picture stays empty rather than showing what an earlier level gave.
+void LevelController::DrawGift(const std::vector<int>* rewards, const RewardPicture& pictureOf) {
+    for (Element* place : {GiftBg, GiftFace, GiftBack}) {
+        place->image->sprite.clear();
+        SetOpaque(*place, false);
+    }
+    if (!rewards) return;
+    const auto show = [&](Element* place, int code) { place->image->sprite = pictureOf(code); };
+    const std::vector<int>& codes = *rewards;
+    if (codes.size() == 1) {
+        show(GiftFace, codes[0]);
+    } else if (codes.size() == 2) {
+        show(GiftBack, codes[0]);
+        show(GiftBg, codes[1]);
+    } else if (codes.size() == 3) {
+        for (const int code : codes) {
+            const std::optional<RewardItem> item = RewardItemOfCode(code);
+            if (!item) continue;
+            if (item->kind == RewardKind::CardFace) show(GiftFace, code);
+            if (item->kind == RewardKind::BackGround) show(GiftBg, code);
+            if (item->kind == RewardKind::CardBack) show(GiftBack, code);
+        }
+    }
+    for (Element* place : {GiftBg, GiftFace, GiftBack})
+        SetOpaque(*place, !place->image->sprite.empty());
+}
+
+// A number with more digits than the button has images is not drawn.
+void LevelController::DrawNumber(int number) {
+    const std::string digits = std::to_string(number);
+    if (digits.size() > LevelText.size()) return;
+    for (std::size_t j = 0; j < digits.size(); ++j) {
+        Element& image = *LevelText[j];
+        image.active = true;
+        image.image->sprite = m_pictures->Number[static_cast<std::size_t>(digits[j] - '0')];
+        if (m_sprites)
+            if (const SpriteInfo* info = m_sprites->Find(image.image->sprite))
+                image.SetSize(info->NaturalSize());
+    }
+}
+
+void LevelController::changeOrient(bool isLanscape) {
+    GiftBlock->SetLocalPosition(isLanscape ? Vec2{-20, 0} : Vec2{0, 0});
+    Gift->SetLocalPosition(isLanscape ? Vec2{25, 94} : Vec2{47, 94});
+}
+
+}  // namespace tp

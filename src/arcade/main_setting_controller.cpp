@@ -1,0 +1,236 @@
+// The settings screen's controls, its previews and its layout.
+#include "arcade/main_setting_controller.h"
+
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
+
+namespace tp {
+namespace {
+
+constexpr const char* kSetting = "MainSettingController";
+// The preview of the card face shows the card of value 8, the three of spades.
+constexpr std::size_t kPreviewCard = 8;
+
+}  // namespace
+
+MainSettingController::~MainSettingController() {
+    m_platform.sizeChanges.Unsubscribe(this);
+}
+
+Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell) {
+    std::unique_ptr<MainSettingController> setting(
+        new MainSettingController(platform, screen, shell));
+    MainSettingController& s = *setting;
+    Lookup find(screen);
+    s.SoundBtn = find.Get("SoundBtn", Needs::Image);
+    s.Auto = find.Get("Auto", Needs::Image);
+    s.HandLeft = find.Get("HandLeft", Needs::Image);
+    s.HandRight = find.Get("HandRight", Needs::Image);
+    s.CardFaceImg = find.Get("CardFaceImg", Needs::Image);
+    s.BackGroundImg = find.Get("BackGroundImg", Needs::Image);
+    s.CardPackImg = find.Get("CardPackImg", Needs::Image);
+    s.Orient = find.Get("Orient");
+    s.Hand = find.Get("Hand");
+    s.CardFace = find.Get("CardFace");
+    s.CardBack = find.Get("CardBack");
+    s.Background = find.Get("Background");
+    s.UIBox = find.Get("UIBox");
+    s.Sound = find.Get("Sound");
+    if (!find.Ok()) return find.Failure();
+    s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
+    s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
+    s.Checked = config.GetString(kSetting, "Checked", s.Checked);
+    s.Uncheck = config.GetString(kSetting, "Uncheck", s.Uncheck);
+
+    MainSettingController* self = setting.get();
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    return setting;
+}
+
+void MainSettingController::SetPickers(CardFaceController& cardFace,
+                                       BackGroundController& backGround,
+                                       CardPackController& cardPack) {
+    m_cardFace = &cardFace;
+    m_backGround = &backGround;
+    m_cardPack = &cardPack;
+}
+
+void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
+    const auto add = [&](const char* name, void (MainSettingController::*op)()) {
+        handlers.Register(std::string(kSetting) + "." + name,
+                          [this, op](Element&, const auto&) { (this->*op)(); });
+    };
+    add("OnBackClick", &MainSettingController::OnBackClick);
+    add("OnCardPackClick", &MainSettingController::OnCardPackClick);
+    add("OnBackGroundClick", &MainSettingController::OnBackGroundClick);
+    add("OnCardFaceClick", &MainSettingController::OnCardFaceClick);
+    add("OnSoundClick", &MainSettingController::OnSoundClick);
+    add("onButtonAutoClick", &MainSettingController::onButtonAutoClick);
+    handlers.Register(std::string(kSetting) + ".OnChangeHandClick",
+                      [this](Element&, const std::vector<BindingArgument>& args) {
+                          OnChangeHandClick(!args.empty() && args[0].boolean);
+                      });
+}
+
+// ---- showing and hiding ----------------------------------------------------------
+
+void MainSettingController::ShowMainSetting(bool isplaygame) {
+    IsPlayGame = isplaygame;
+    ShowScreen(*MainSetting);
+    RefreshPreviews();
+    CheckSound();
+    checkUIOrient();
+    CheckHand();
+    IsShowing = true;
+    changeOrient();
+}
+
+bool MainSettingController::IsSettingShown() const {
+    return IsScreenVisible(*MainSetting);
+}
+
+void MainSettingController::HideMainSetting() {
+    HideScreen(*MainSetting, kSettingHiddenPosition);
+}
+
+void MainSettingController::RefreshPreviews() {
+    if (!m_cardFace || !m_backGround || !m_cardPack) return;
+    const std::vector<std::string> deck = m_cardFace->GetCurrentCardFace();
+    if (kPreviewCard < deck.size()) CardFaceImg->image->sprite = deck[kPreviewCard];
+    BackGroundImg->image->sprite = m_backGround->Picture(m_shell.Choice(Cosmetic::BackGround));
+    CardPackImg->image->sprite = m_cardPack->Picture(m_shell.Choice(Cosmetic::CardBack));
+}
+
+// ---- the controls ---------------------------------------------------------------
+
+void MainSettingController::CheckSound() {
+    const bool on = m_shell.IsSoundOn();
+    SoundBtn->image->sprite = on ? SoundOn : SoundOff;
+    m_platform.audio.SetMasterVolume(on ? 1 : 0);
+}
+
+void MainSettingController::OnSoundClick() {
+    m_shell.PlayButton();
+    m_shell.ToggleSound();
+    CheckSound();
+}
+
+void MainSettingController::checkUIOrient() {
+    Auto->image->sprite = m_shell.OrientSetting() == 0 ? Checked : Uncheck;
+}
+
+void MainSettingController::onButtonAutoClick() {
+    m_shell.PlayButton();
+    m_shell.ToggleOrientSetting();
+    checkUIOrient();
+    checkOrientOnLoad();
+    changeOrient();
+}
+
+void MainSettingController::CheckHand() {
+    const bool right = m_shell.Hand() != 0;
+    HandRight->image->sprite = right ? Checked : Uncheck;
+    HandLeft->image->sprite = right ? Uncheck : Checked;
+}
+
+void MainSettingController::OnChangeHandClick(bool isLeft) {
+    m_shell.SetHand(isLeft ? 0 : 1);
+    CheckHand();
+}
+
+void MainSettingController::checkOrientOnLoad() {
+    m_shell.ApplyOrientSetting();
+}
+
+// ---- leaving ----------------------------------------------------------------------
+
+void MainSettingController::OnCardFaceClick() {
+    HideMainSetting();
+    m_shell.PlayButton();
+    if (m_cardFace) m_cardFace->ShowCardPack(IsPlayGame);
+}
+
+void MainSettingController::OnBackGroundClick() {
+    m_shell.PlayButton();
+    HideMainSetting();
+    if (m_backGround) m_backGround->ShowBG(IsPlayGame);
+}
+
+void MainSettingController::OnCardPackClick() {
+    m_shell.PlayButton();
+    HideMainSetting();
+    if (m_cardPack) m_cardPack->ShowCardPack(IsPlayGame);
+}
+
+// Opened from a deal, back returns to that deal as it was, with the
+// cosmetics just chosen.
+void MainSettingController::OnBackClick() {
+    m_shell.PlayButton();
+    HideMainSetting();
+    if (IsPlayGame)
+        m_shell.ShowPlayGame(true, true);
+    else
+        m_shell.ShowHome(false);
+}
+
+// ---- layout -----------------------------------------------------------------------
+
+void MainSettingController::changeOrient() {
+    const int mode = m_shell.Layout().orientMode;
+    if (mode == 0) {
+        const ScreenSize size = m_platform.screen.Size();
+        if (size.width < size.height)
+            LayoutPortrait();
+        else
+            LayoutLandscape();
+    } else if (mode == 1) {
+        LayoutPortrait();
+    } else {
+        LayoutLandscape();
+    }
+}
+
+void MainSettingController::OnScreenSizeChanged(ScreenSize size) {
+    if (!IsShowing || m_shell.Layout().orientMode != 0) return;
+    if (size.width < size.height)
+        LayoutPortrait();
+    else
+        LayoutLandscape();
+}
+
+void MainSettingController::LayoutPortrait() {
+    isLandscapeLayout = false;
+    Orient->SetLocalPosition({-68, 310});
+    Hand->SetLocalPosition({190, 310});
+    CardFace->SetLocalPosition({-255, 125});
+    CardBack->SetLocalPosition({0, 125});
+    Background->SetLocalPosition({255, 125});
+    UIBox->SetLocalPosition({0, -230});
+    Sound->SetLocalPosition({0, 555});
+}
+
+// A very wide screen lifts the controls and leaves the picker buttons.
+void MainSettingController::LayoutLandscape() {
+    isLandscapeLayout = true;
+    if (m_shell.Layout().IsS8_2) {
+        Orient->SetLocalPosition({-65, 260});
+        Hand->SetLocalPosition({195, 260});
+        UIBox->SetLocalPosition({-180, -155});
+        Sound->SetLocalPosition({410, -80});
+        return;
+    }
+    Orient->SetLocalPosition({-53, 310});
+    Hand->SetLocalPosition({206, 310});
+    CardFace->SetLocalPosition({-255, 125});
+    CardBack->SetLocalPosition({0, 125});
+    Background->SetLocalPosition({255, 125});
+    UIBox->SetLocalPosition({-180, -230});
+    Sound->SetLocalPosition({410, -155});
+}
+
+}  // namespace tp

@@ -1,0 +1,94 @@
+// The settings screen: sound on or off, the hand the play screen is laid out
+// for, automatic rotation or a portrait lock, and the ways to the three
+// cosmetic pickers with a preview of each choice. Every choice is stored at
+// once; back returns to the screen that opened it.
+#pragma once
+
+#include <memory>
+
+#include "arcade/arcade_shell.h"
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_config.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
+
+namespace tp {
+
+class CardFaceController;
+class BackGroundController;
+class CardPackController;
+
+class MainSettingController final : public SettingsScreen {
+public:
+    static Result<std::unique_ptr<MainSettingController>> Create(Platform& platform,
+                                                                 Element& screen,
+                                                                 const SceneConfig& config,
+                                                                 ArcadeShell& shell);
+    ~MainSettingController();
+    MainSettingController(const MainSettingController&) = delete;
+    MainSettingController& operator=(const MainSettingController&) = delete;
+
+    // The pickers it opens and previews (they are created after this screen,
+    // since they come back to it).
+    void SetPickers(CardFaceController& cardFace, BackGroundController& backGround,
+                    CardPackController& cardPack);
+    void RegisterHandlers(HandlerRegistry& handlers);
+
+    void ShowMainSetting(bool isplaygame) override;
+    void HideMainSetting() override;
+    bool IsSettingShown() const override;
+    bool OpenedFromPlay() const override { return IsPlayGame; }
+    void OnSoundClick();
+    void CheckSound();
+    void OnChangeHandClick(bool isLeft);
+    void CheckHand();
+    void onButtonAutoClick();
+    void checkUIOrient();
+    void OnCardFaceClick();
+    void OnBackGroundClick();
+    void OnCardPackClick();
+    void OnBackClick();
+    void checkOrientOnLoad();
+    void changeOrient();
+    void OnScreenSizeChanged(ScreenSize size);
+
+    Element* MainSetting = nullptr;
+    bool IsPlayGame = false;
+    bool IsShowing = false;
+    Element* SoundBtn = nullptr;
+    Element* Auto = nullptr;
+    Element* HandLeft = nullptr;
+    Element* HandRight = nullptr;
+    Element* CardFaceImg = nullptr;
+    Element* BackGroundImg = nullptr;
+    Element* CardPackImg = nullptr;
+    Element* Orient = nullptr;
+    Element* Hand = nullptr;
+    Element* CardFace = nullptr;
+    Element* CardBack = nullptr;
+    Element* Background = nullptr;
+    Element* UIBox = nullptr;
+    Element* Sound = nullptr;
+    std::string SoundOn = "ui/sound/on";
+    std::string SoundOff = "ui/sound/off";
+    std::string Checked = "ui/check/on";
+    std::string Uncheck = "ui/check/off";
+    bool isLandscapeLayout = false;  // the positions last applied
+
+private:
+    MainSettingController(Platform& platform, Element& screen, ArcadeShell& shell)
+        : MainSetting(&screen), m_platform(platform), m_shell(shell) {}
+    void RefreshPreviews();
+    void LayoutPortrait();
+    void LayoutLandscape();
+
+    Platform& m_platform;
+    ArcadeShell& m_shell;
+    CardFaceController* m_cardFace = nullptr;
+    BackGroundController* m_backGround = nullptr;
+    CardPackController* m_cardPack = nullptr;
+};
+
+}  // namespace tp

@@ -1,0 +1,336 @@
+// The level map: opening it on the right page, paging, choosing a level and
+// laying the pages out for the screen's shape.
+#include "arcade/map_controller.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
+#include "records/reward_data.h"
+#include "records/user_data.h"
+
+namespace tp {
+namespace {
+
+constexpr const char* kMap = "MapController";
+constexpr const char* kLevel = "LevelController";
+constexpr float kTouchDelay = 0.5f;  // swipes wait this long after the map opens
+
+std::vector<std::string> Digits(const std::string& set) {
+    std::vector<std::string> names;
+    for (int d = 0; d < 10; ++d) names.push_back(set + std::to_string(d));
+    return names;
+}
+
+}  // namespace
+
+MapController::MapController(Platform& platform, Element& screen, ArcadeShell& shell,
+                             RewardPicture pictureOf)
+    : Map(&screen), m_platform(platform), m_shell(shell), m_pictureOf(std::move(pictureOf)) {}
+
+MapController::~MapController() {
+    m_platform.loop.RemoveSteps(this);
+    m_platform.sizeChanges.Unsubscribe(this);
+    m_platform.loop.tweens.Kill(this);
+    StopSlides();
+}
+
+Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform, Element& screen,
+                                                             const SceneConfig& config,
+                                                             ArcadeShell& shell,
+                                                             RewardPicture pictureOf) {
+    std::unique_ptr<MapController> map(
+        new MapController(platform, screen, shell, std::move(pictureOf)));
+    map->TimeTween = config.GetFloat(kMap, "TimeTween", map->TimeTween);
+    map->OffSet = config.GetInt(kMap, "OffSet", map->OffSet);
+    map->SlidePos = config.GetFloat(kMap, "SlidePos", map->SlidePos);
+    map->posX = config.GetFloat(kMap, "posX", map->posX);
+    LevelPictures& pictures = map->m_pictures;
+    pictures.Block = config.GetString(kLevel, "Block", pictures.Block);
+    pictures.UnBlock = config.GetString(kLevel, "UnBlock", pictures.UnBlock);
+    pictures.StarSprite = config.GetStrings(kLevel, "StarSprite", pictures.StarSprite);
+    pictures.Number = config.GetStrings(kLevel, "Number", Digits("digit/2/"));
+
+    Lookup find(screen);
+    Element* page1 = find.Get("MapBox1");
+    Element* page2 = find.Get("MapBox2");
+    map->Right = find.Get("Right");
+    for (int p = 0; Element* dot = find.Optional("MiniMap_" + std::to_string(p)); ++p)
+        map->MiniMap.push_back(dot);
+    if (!find.Ok()) return find.Failure();
+    for (auto [slot, page] : {std::pair{&map->MapBox1, page1}, std::pair{&map->MapBox2, page2}}) {
+        auto box = MapBoxController::Create(*page, kLevelsPerPage, pictures, platform.sprites);
+        if (!box) return box.Failure();
+        *slot = box.Take();
+    }
+
+    MapController* self = map.get();
+    platform.loop.AddStep(self, [self](float) { self->Update(); });
+    platform.sizeChanges.Subscribe(self,
+                                   [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
+    return map;
+}
+
+void MapController::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register("MapController.OnBackClick",
+                      [this](Element&, const auto&) { OnBackClick(); });
+    handlers.Register("MapController.OnChangeMapClick",
+                      [this](Element&, const std::vector<BindingArgument>& args) {
+                          const bool isRight = !args.empty() && args[0].boolean;
+                          OnChangeMapClick(isRight);
+                      });
+    handlers.Register("LevelController.OnThisLevelClick",
+                      [this](Element& button, const auto&) { OnThisLevelClick(button); });
+}
+
+// ---- opening and closing ------------------------------------------------------
+
+void MapController::ShowMap() {
+    ShowScreen(*Map);
+    InitData();
+    ShowMiniMap();
+    m_platform.loop.tweens.Kill(this);
+    m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
+    IsShowing = true;
+    changeOrient();
+}
+
+bool MapController::IsMapShown() const {
+    return IsScreenVisible(*Map);
+}
+
+void MapController::HideMap() {
+    HideScreen(*Map);
+    _isTouch = false;
+    IsShowing = false;
+}
+
+void MapController::InitData() {
+    dataReward = ParseRewardData(m_platform.prefs.GetString(kRewardDataKey));
+    _currentLevel = CheckCurrentMap();
+    // A slide cut short by the map closing must not leave a page half way.
+    StopSlides();
+    isBlockClick = false;
+    FillPage(*MapBox1, _currentLevel);
+    if (_currentLevel < PageCount()) FillPage(*MapBox2, _currentLevel + 1);
+    MapBox1->Page->SetLocalPosition({0, posX});
+    MapBox2->Page->SetLocalPosition({SlidePos, posX});
+    // The page waiting off the screen is not drawn.
+    MapBox1->Page->active = true;
+    MapBox2->Page->active = false;
+    isShowMap1 = true;
+    m_shell.SetCurrentMap(_currentLevel);
+}
+
+void MapController::ShowMiniMap() {
+    for (Element* dot : MiniMap) dot->active = false;
+    const int shown = _currentLevel - 1;
+    if (shown >= 0 && shown < static_cast<int>(MiniMap.size()))
+        MiniMap[static_cast<std::size_t>(shown)]->active = true;
+}
+
+int MapController::CheckCurrentMap() const {
+    int page = 0;
+    int index = 0;
+    for (const MapData& record : m_shell.Levels()) {
+        if (record.Level == 1 || index == 0) ++page;
+        ++index;
+        if (record.Score == 0) return page;
+    }
+    // A table of one page (or none) has no page before its last.
+    return std::max(page - 1, 1);
+}
+
+int MapController::PageCount() const {
+    return MapCount(m_shell.Levels());
+}
+
+std::vector<MapData> MapController::PageRecords(int page) const {
+    std::vector<MapData> records;
+    int current = 0;
+    int index = 0;
+    for (const MapData& record : m_shell.Levels()) {
+        if (record.Level == 1 || index == 0) ++current;
+        ++index;
+        if (current == page) records.push_back(record);
+    }
+    return records;
+}
+
+void MapController::FillPage(MapBoxController& box, int page) {
+    box.InitData(page, PageRecords(page), dataReward, m_pictureOf);
+}
+
+// ---- paging -----------------------------------------------------------------------
+
+void MapController::OnChangeMapClick(bool isRight) {
+    if (isBlockClick) return;
+    const int target = _currentLevel + (isRight ? 1 : -1);
+    if (target < 1 || target > m_shell.MapNumber() || target > PageCount()) return;
+    isBlockClick = true;
+    MapBoxController& outgoing = isShowMap1 ? *MapBox1 : *MapBox2;
+    MapBoxController& incoming = isShowMap1 ? *MapBox2 : *MapBox1;
+    _currentLevel = target;
+    incoming.Page->SetLocalPosition({isRight ? SlidePos : -SlidePos, posX});
+    incoming.Page->active = true;
+    FillPage(incoming, _currentLevel);
+
+    Tweener& tweens = m_platform.loop.tweens;
+    tweens.LocalMoveX(*outgoing.Page, isRight ? -SlidePos : SlidePos, TimeTween).OnComplete([this] {
+        OnMoveComplete();
+    });
+    tweens.LocalMoveX(*incoming.Page, 0, TimeTween).OnComplete([this] { OnMoveComplete(); });
+
+    m_shell.PlaySoundSortCard();
+    m_shell.SetCurrentMap(_currentLevel);
+    isShowMap1 = !isShowMap1;
+    ShowMiniMap();
+}
+
+void MapController::OnMoveComplete() {
+    (isShowMap1 ? *MapBox2 : *MapBox1).Page->active = false;
+    isBlockClick = false;
+    _isTouch = true;
+}
+
+void MapController::StopSlides() {
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()})
+        if (box) m_platform.loop.tweens.Kill(box->Page);
+}
+
+// The arrow keys and swipes move the pages the way they point: the right
+// arrow and a rightward swipe bring the previous page in.
+void MapController::Update() {
+    if (!IsShowing) return;
+    const Input& input = m_platform.input;
+    const int pages = m_shell.MapNumber();
+    if (input.KeyDown(Key::Right) && _currentLevel >= 2) OnChangeMapClick(false);
+    if (input.KeyDown(Key::Left) && _currentLevel < pages) OnChangeMapClick(true);
+
+    if (!_isTouch || input.TouchCount() == 0) return;
+    const Touch& touch = input.GetTouch(0);
+    if (touch.phase == TouchPhase::Began) {
+        positon = touch.position;
+    } else if (touch.phase == TouchPhase::Ended) {
+        const float x = touch.position.x;
+        if (x >= positon.x + OffSet) {
+            if (_currentLevel >= 2) {
+                _isTouch = false;
+                OnChangeMapClick(false);
+            }
+        } else if (x < positon.x - OffSet) {
+            if (_currentLevel < pages) {
+                _isTouch = false;
+                OnChangeMapClick(true);
+            }
+        }
+    }
+}
+
+// ---- levels -----------------------------------------------------------------------
+
+LevelController* MapController::LevelOf(const Element& button) {
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()})
+        for (LevelController& level : box->CurrentLevelList)
+            if (level.Button == &button) return &level;
+    return nullptr;
+}
+
+// The level being played resumes where it was; another is dealt anew.
+void MapController::OnThisLevelClick(Element& button) {
+    m_shell.PlayButton();
+    LevelController* level = LevelOf(button);
+    if (!level || level->IsLock) return;
+    HideMap();
+    const MapData record = level->mapData;
+    if (m_shell.CurrentLevel() == level->Level) {
+        m_shell.ShowPlayGame(false, true);
+    } else {
+        m_shell.ShowPlayGame(false, false);
+        m_shell.SetCurrentLevel(level->Level);
+        m_shell.NewGame();
+    }
+    m_shell.SetCurrentMapData(record);
+}
+
+// The record comes from the table rather than from the page on display: after
+// the last level of a page the level now current lies on the next page.
+void MapController::NextLevel() {
+    m_shell.SetCurrentMapData(GetMapData(m_shell.Levels(), m_shell.CurrentLevel()));
+}
+
+void MapController::OnBackClick() {
+    m_shell.PlayButton();
+    m_shell.BackAction();
+}
+
+// ---- layout ---------------------------------------------------------------------
+
+void MapController::changeOrient() {
+    const LayoutState layout = m_shell.Layout();
+    if (layout.orientMode == 0) {
+        const ScreenSize size = m_platform.screen.Size();
+        if (size.width > size.height)
+            LayoutLandscape();
+        else
+            LayoutPortrait();
+    } else if (layout.orientMode == 1) {
+        LayoutPortrait();
+    } else {
+        LayoutLandscape();
+    }
+}
+
+// The canvas takes its new size after the size-change handlers have run, and
+// the pages are sized from it: the layout waits for the frame's tween step.
+void MapController::OnScreenSizeChanged(ScreenSize) {
+    if (!IsShowing) return;
+    m_platform.loop.tweens.DelayedCall(this, 0, [this] {
+        if (IsShowing) changeOrient();
+    });
+}
+
+void MapController::PlacePages(bool isLanscape) {
+    const Vec2 marker = Right->LocalPosition();
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
+        box->Page->SetSize({2 * marker.x, 2 * marker.y});
+        box->SetCells({138, 199}, {30, 10});
+        box->changeOrient(isLanscape);
+    }
+}
+
+void MapController::LayoutLandscape() {
+    PlacePages(true);
+    posX = 0;
+    const LayoutState layout = m_shell.Layout();
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
+        box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
+        if (layout.IsS8_3) box->SetCells({115, 180}, {10, 100});
+        box->FitGrid(true);
+    }
+}
+
+void MapController::LayoutPortrait() {
+    PlacePages(false);
+    posX = 30;
+    const LayoutState layout = m_shell.Layout();
+    Vec2 cell{138, 199};
+    Vec2 spacing{30, 10};
+    if (layout.IsS8_2) {
+        posX = 60;
+        cell = {150, 230};
+        spacing = {30, 40};
+    } else if (layout.IsS8_1) {
+        posX = 50;
+        spacing = {30, 20};
+    } else if (layout.IsS8_3) {
+        cell = {130, 180};
+    }
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
+        box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
+        box->SetCells(cell, spacing);
+        box->FitGrid(false);
+    }
+}
+
+}  // namespace tp

@@ -1,0 +1,92 @@
+// The level map: pages of level buttons, one on display at a time, paged by a
+// horizontal swipe, the arrow keys or the arrows on screen, with a row of page
+// indicators; a touched level starts or resumes on the play screen. Two page
+// views take turns, so that one slides out while the other slides in.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "arcade/arcade_shell.h"
+#include "arcade/map_box_controller.h"
+#include "platform/platform.h"
+#include "platform/result.h"
+#include "platform/scene/scene_config.h"
+#include "platform/ui/element.h"
+#include "platform/ui/handlers.h"
+#include "shell/side_screens.h"
+
+namespace tp {
+
+class MapController final : public MapScreen {
+public:
+    // `pictureOf` gives the picture of a reward code, for the won gift levels.
+    static Result<std::unique_ptr<MapController>> Create(Platform& platform, Element& screen,
+                                                         const SceneConfig& config,
+                                                         ArcadeShell& shell,
+                                                         RewardPicture pictureOf);
+    ~MapController();
+    MapController(const MapController&) = delete;
+    MapController& operator=(const MapController&) = delete;
+
+    void RegisterHandlers(HandlerRegistry& handlers);
+
+    void ShowMap() override;
+    void HideMap() override;
+    bool IsMapShown() const override;
+    // Rebuilds both pages from the records, on the current page.
+    void InitData();
+    void ShowMiniMap();
+    // The page of the first level never won; every level won: the page before
+    // the last.
+    int CheckCurrentMap() const;
+    void OnChangeMapClick(bool isRight);
+    void OnMoveComplete();
+    // After an Arcade win: the record of the level now current.
+    void NextLevel() override;
+    void OnBackClick();
+    void OnThisLevelClick(Element& button);
+    void changeOrient();
+    void OnScreenSizeChanged(ScreenSize size);
+
+    // The page view on display, and the level button a touch on `button` reaches.
+    MapBoxController& ShownPage() { return isShowMap1 ? *MapBox1 : *MapBox2; }
+    LevelController* LevelOf(const Element& button);
+
+    Element* Map = nullptr;
+    std::unique_ptr<MapBoxController> MapBox1;
+    std::unique_ptr<MapBoxController> MapBox2;
+    std::vector<Element*> MiniMap;
+    Element* Right = nullptr;
+    float TimeTween = 0.2f;
+    int _currentLevel = 1;
+    Vec2 positon;
+    int OffSet = 3;
+    bool _isTouch = false;
+    std::map<int, std::vector<int>> dataReward;
+    float SlidePos = 2000;
+    bool IsShowing = false;
+    float posX = 30;
+    bool isShowMap1 = true;
+    bool isBlockClick = false;
+
+private:
+    MapController(Platform& platform, Element& screen, ArcadeShell& shell, RewardPicture pictureOf);
+    void Update();
+    // The records of page `page` (1-based).
+    std::vector<MapData> PageRecords(int page) const;
+    int PageCount() const;
+    void FillPage(MapBoxController& box, int page);
+    void LayoutPortrait();
+    void LayoutLandscape();
+    void PlacePages(bool isLanscape);
+    void StopSlides();
+
+    Platform& m_platform;
+    ArcadeShell& m_shell;
+    RewardPicture m_pictureOf;
+    LevelPictures m_pictures;
+};
+
+}  // namespace tp

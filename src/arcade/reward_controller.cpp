@@ -1,0 +1,87 @@
+// Granting a gift level's reward and showing its picture.
+#include "arcade/reward_controller.h"
+
+#include "platform/scene/scene_lookup.h"
+#include "platform/scene/screen_visibility.h"
+#include "records/reward_data.h"
+
+namespace tp {
+
+Result<std::unique_ptr<RewardController>> RewardController::Create(Platform& platform,
+                                                                   Element& screen,
+                                                                   const SceneConfig& config,
+                                                                   ArcadeShell& shell) {
+    std::unique_ptr<RewardController> reward(new RewardController(platform, screen, shell));
+    Lookup find(screen);
+    reward->ReceiveReward = find.Get("ReceiveReward", Needs::Image);
+    if (!find.Ok()) return find.Failure();
+    reward->ListReward = config.GetStrings("PlayGameController", "ListReward", reward->ListReward);
+    if (reward->ListReward.size() < 3) return Error{"\"ListReward\" needs three pictures"};
+    HideScreen(screen);
+    return reward;
+}
+
+void RewardController::RegisterHandlers(HandlerRegistry& handlers) {
+    handlers.Register("PlayGameController.HideReward",
+                      [this](Element&, const auto&) { HideReward(); });
+}
+
+RewardCounters RewardController::Counters() {
+    return {m_shell.Counter(Cosmetic::CardFace), m_shell.Counter(Cosmetic::BackGround),
+            m_shell.Counter(Cosmetic::CardBack)};
+}
+
+void RewardController::ShowReward(const MapData& record, int seconds) {
+    m_Time = seconds;
+    UnlockReward(record);
+}
+
+void RewardController::UnlockReward(const MapData& curMap) {
+    if (curMap.Level % 20 == 0) {
+        Grant(RewardForLevel(curMap.Level, Counters(),
+                             {m_shell.MaxBackGround(), m_shell.MaxCardPack()}, [] { return 0; }));
+    } else if (curMap.Level % 5 == 0) {
+        CheckOtherReward();
+    }
+}
+
+void RewardController::CheckOtherReward() {
+    Random& random = m_platform.random;
+    Grant(RewardForLevel(5, Counters(), {m_shell.MaxBackGround(), m_shell.MaxCardPack()},
+                         [&random] { return random.Range(0, 100); }));
+}
+
+// The counters rise, the level's entry is added to the rewards the map shows,
+// and the picture comes up.
+void RewardController::Grant(const GrantedReward& reward) {
+    if (!reward.Any()) return;
+    if (reward.cardFace) m_shell.RaiseCounter(Cosmetic::CardFace);
+    if (reward.backGround) m_shell.RaiseCounter(Cosmetic::BackGround);
+    if (reward.cardBack) m_shell.RaiseCounter(Cosmetic::CardBack);
+    const std::vector<int> codes = RewardCodes(reward, Counters());
+    Preferences& prefs = m_platform.prefs;
+    prefs.SetString(kRewardDataKey, AppendRewardEntry(prefs.GetString(kRewardDataKey),
+                                                      m_shell.CurrentLevel() + 1, codes));
+    OnShowReceive(reward.picture);
+}
+
+void RewardController::OnShowReceive(int index) {
+    if (index < 0 || index >= static_cast<int>(ListReward.size())) return;
+    shownPicture = index;
+    ReceiveReward->image->sprite = ListReward[static_cast<std::size_t>(index)];
+    ShowScreen(*Reward);
+}
+
+void RewardController::HideReward() {
+    Dismiss();
+    m_shell.ShowResultPopup(m_Time, false);
+    m_shell.PlayWinGame();
+}
+
+void RewardController::Dismiss() {
+    if (shownPicture < 0) return;
+    HideScreen(*Reward);
+    shownPicture = -1;
+}
+
+}  // namespace tp

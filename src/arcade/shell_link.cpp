@@ -1,0 +1,134 @@
+// The Arcade screens' calls into the shell and the play screen.
+#include "arcade/shell_link.h"
+
+#include "play/play_game_controller.h"
+#include "shell/audio_controller.h"
+#include "shell/home_controller.h"
+#include "shell/popup_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/sound_manager.h"
+
+namespace tp {
+
+void ShellLink::PlayButton() {
+    m_audio.PlayButton(true);
+}
+void ShellLink::PlaySoundSortCard() {
+    m_audio.PlaySoundSortCard();
+}
+void ShellLink::PlayWinGame() {
+    m_audio.PlayWinGame(true);
+}
+bool ShellLink::IsSoundOn() {
+    return m_sound.IsOnAudio();
+}
+void ShellLink::ToggleSound() {
+    m_sound.OnOffSound();
+    m_sound.ApplyVolume();
+}
+
+LayoutState ShellLink::Layout() {
+    return {static_cast<int>(m_manager.OrientMode), m_manager.IsS8_1, m_manager.IsS8_2,
+            m_manager.IsS8_3};
+}
+int ShellLink::OrientSetting() {
+    return m_manager.getOrient();
+}
+void ShellLink::ToggleOrientSetting() {
+    m_manager.ChangeOrient();
+}
+void ShellLink::ApplyOrientSetting() {
+    m_manager.checkOrientOnLoad();
+}
+
+const std::vector<MapData>& ShellLink::Levels() {
+    return m_manager.AllMapData;
+}
+int ShellLink::MapNumber() {
+    return m_manager.MapNumber;
+}
+int ShellLink::CurrentLevel() {
+    return m_manager.CurrentLevel;
+}
+void ShellLink::SetCurrentLevel(int level) {
+    m_manager.CurrentLevel = level;
+}
+void ShellLink::SetCurrentMap(int page) {
+    m_manager.CurrentMap = page;
+}
+void ShellLink::SetCurrentMapData(const MapData& record) {
+    m_manager.CurrentMapData = record;
+}
+
+int ShellLink::Counter(Cosmetic kind) {
+    switch (kind) {
+        case Cosmetic::CardFace:
+            return m_manager.GetCardFaceNum();
+        case Cosmetic::BackGround:
+            return m_manager.GetBGNum();
+        case Cosmetic::CardBack:
+            return m_manager.GetCardPackNum();
+    }
+    return 0;
+}
+void ShellLink::RaiseCounter(Cosmetic kind) {
+    switch (kind) {
+        case Cosmetic::CardFace:
+            return m_manager.SetCardFaceNum();
+        case Cosmetic::BackGround:
+            return m_manager.SetBGNum();
+        case Cosmetic::CardBack:
+            return m_manager.SetCardPackNum();
+    }
+}
+int ShellLink::MaxBackGround() {
+    return m_manager.MAX_BG;
+}
+int ShellLink::MaxCardPack() {
+    return m_manager.MAX_CARD_PACK;
+}
+int ShellLink::Choice(Cosmetic kind) {
+    switch (kind) {
+        case Cosmetic::CardFace:
+            return m_manager.GetCardFace();
+        case Cosmetic::BackGround:
+            return m_manager.GetBackGround();
+        case Cosmetic::CardBack:
+            return m_manager.GetCardBack();
+    }
+    return 0;
+}
+void ShellLink::SetChoice(Cosmetic kind, int index) {
+    switch (kind) {
+        case Cosmetic::CardFace:
+            return m_manager.SetCardFace(index);
+        case Cosmetic::BackGround:
+            return m_manager.SetBackGround(index);
+        case Cosmetic::CardBack:
+            return m_manager.SetCardBack(index);
+    }
+}
+int ShellLink::Hand() {
+    return m_manager.GetHand();
+}
+void ShellLink::SetHand(int isLeft) {
+    m_manager.SetHand(isLeft);
+}
+
+void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
+    m_play.ShowPlayGame(isSetting, isNewGame);
+}
+void ShellLink::NewGame() {
+    m_play.NewGame();
+}
+void ShellLink::ShowHome(bool isPlayGame) {
+    m_home.ShowHome(isPlayGame);
+}
+void ShellLink::BackAction() {
+    m_manager.OnButtonBackNativeClick();
+}
+void ShellLink::ShowResultPopup(int seconds, bool isNormal) {
+    m_popup.ShowPopup(seconds, isNormal, "");
+}
+
+}  // namespace tp

@@ -1,0 +1,69 @@
+// The Arcade screens' way into the shell and the play screen as they stand:
+// the one place that calls them.
+#pragma once
+
+#include "arcade/arcade_shell.h"
+
+namespace tp {
+
+class SceneManager;
+class PlayGameController;
+class HomeController;
+class PopupController;
+class AudioController;
+class SoundManager;
+struct Platform;
+
+class ShellLink final : public ArcadeShell {
+public:
+    ShellLink(Platform& platform, SceneManager& manager, PlayGameController& play,
+              HomeController& home, PopupController& popup, AudioController& audio,
+              SoundManager& sound)
+        : m_platform(platform),
+          m_manager(manager),
+          m_play(play),
+          m_home(home),
+          m_popup(popup),
+          m_audio(audio),
+          m_sound(sound) {}
+
+    void PlayButton() override;
+    void PlaySoundSortCard() override;
+    void PlayWinGame() override;
+    bool IsSoundOn() override;
+    void ToggleSound() override;
+    LayoutState Layout() override;
+    int OrientSetting() override;
+    void ToggleOrientSetting() override;
+    void ApplyOrientSetting() override;
+    const std::vector<MapData>& Levels() override;
+    int MapNumber() override;
+    int CurrentLevel() override;
+    void SetCurrentLevel(int level) override;
+    void SetCurrentMap(int page) override;
+    void SetCurrentMapData(const MapData& record) override;
+    int Counter(Cosmetic kind) override;
+    void RaiseCounter(Cosmetic kind) override;
+    int MaxBackGround() override;
+    int MaxCardPack() override;
+    int Choice(Cosmetic kind) override;
+    void SetChoice(Cosmetic kind, int index) override;
+    int Hand() override;
+    void SetHand(int isLeft) override;
+    void ShowPlayGame(bool isSetting, bool isNewGame) override;
+    void NewGame() override;
+    void ShowHome(bool isPlayGame) override;
+    void BackAction() override;
+    void ShowResultPopup(int seconds, bool isNormal) override;
+
+private:
+    Platform& m_platform;
+    SceneManager& m_manager;
+    PlayGameController& m_play;
+    HomeController& m_home;
+    PopupController& m_popup;
+    AudioController& m_audio;
+    SoundManager& m_sound;
+};
+
+}  // namespace tp

@@ -1,0 +1,91 @@
+// The whole game on the headless platform, with what the Arcade screens'
+// tests share: the map opened as a player opens it, touches and keys, the level
+// records, and Arcade wins.
+#pragma once
+
+#include <string>
+
+#include "../play/play_fixture.h"
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "arcade/reward_controller.h"
+#include "records/reward_data.h"
+#include "shell/popup_controller.h"
+
+namespace tp {
+
+class ArcadeFixture : public PlayFixture {
+protected:
+    MapController& Map() { return game->mapController(); }
+    MainSettingController& Setting() { return game->mainSettingController(); }
+    RewardController& Reward() { return game->rewardController(); }
+    CardPackController& CardBacks() { return game->cardPackController(); }
+    BackGroundController& Backgrounds() { return game->backGroundController(); }
+    CardFaceController& CardFaces() { return game->cardFaceController(); }
+    static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
+
+    // The map from the home screen's Arcade button, past the half second in
+    // which it takes no swipes.
+    void OpenMap() {
+        game->homeController().OnButtonArcadeClick();
+        Seconds(0.6);
+    }
+
+    // Levels 1 .. `won` won with `stars` stars, the next one open.
+    void WinLevels(int won, int stars = 3) {
+        for (int level = 0; level < won; ++level) {
+            MapData* record = FindMapData(Manager().AllMapData, level);
+            ASSERT_TRUE(record);
+            record->IsLock = false;
+            record->Star = stars;
+            record->Score = 8000;
+        }
+        if (MapData* next = FindMapData(Manager().AllMapData, won)) next->IsLock = false;
+        Manager().SaveData();
+    }
+
+    // A touch that goes down at screen pixel (x, y) and up at (x + dx, y), in
+    // three frames, over a part of the screen with no button.
+    void Swipe(float dx, float x = 30, float y = 1850) {
+        Push(InputEvent::Kind::TouchDown, {x, y});
+        Frames(1);
+        Push(InputEvent::Kind::TouchMove, {x + dx, y});
+        Frames(1);
+        Push(InputEvent::Kind::TouchUp, {x + dx, y});
+        Frames(1);
+    }
+
+    void PressKey(Key key) {
+        InputEvent event;
+        event.kind = InputEvent::Kind::KeyDown;
+        event.key = key;
+        host->GetInput().Push(event);
+        Frames(1);
+    }
+
+    // Wins the Arcade level of index `level` from a deal one card from its end.
+    void WinArcadeLevel(int level, int time = 100) {
+        Manager().CurrentLevel = level;
+        Manager().CurrentMap = level / kLevelsPerPage + 1;
+        Arrange(NearlyWon(level), SceneManager::Arcade);
+        Play().SetTime(time);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+    }
+
+    int Counter(std::string_view key) { return Prefs().GetInt(key); }
+
+private:
+    void Push(InputEvent::Kind kind, Vec2 position) {
+        InputEvent event;
+        event.kind = kind;
+        event.position = position;
+        event.source = InputSource::Touch;
+        host->GetInput().Push(event);
+    }
+};
+
+}  // namespace tp

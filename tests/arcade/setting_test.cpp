@@ -1,0 +1,126 @@
+// The settings screen: its check boxes and sound button as drawn and stored,
+// the rotation setting applied at once, where back leads, and its layout.
+#include <gtest/gtest.h>
+
+#include "arcade_fixture.h"
+
+namespace tp {
+namespace {
+
+class SettingTest : public ArcadeFixture {
+protected:
+    bool Checked(const Element* box) { return box->image->sprite == Setting().Checked; }
+    OrientationLock Lock() { return host->GetScreen().GetOrientationLock(); }
+};
+
+TEST_F(SettingTest, AFirstStartLocksPortraitAndChecksTheRightHand) {
+    game->homeController().ButtonSettingClick();
+    ASSERT_TRUE(Shown(Setting().MainSetting));
+    EXPECT_EQ(Lock(), OrientationLock::Portrait);
+    EXPECT_FALSE(Checked(Setting().Auto));
+    EXPECT_TRUE(Checked(Setting().HandRight));
+    EXPECT_FALSE(Checked(Setting().HandLeft));
+    EXPECT_EQ(Setting().SoundBtn->image->sprite, "ui/sound/on");
+    EXPECT_EQ(Setting().CardFaceImg->image->sprite, "face/0/8");
+}
+
+TEST_F(SettingTest, TheRotationBoxStoresAndAppliesTheSettingAtOnce) {
+    Setting().ShowMainSetting(false);
+    Setting().onButtonAutoClick();
+    EXPECT_EQ(Prefs().GetInt("ORIENT_MODE"), 0);
+    EXPECT_EQ(Lock(), OrientationLock::Auto);
+    EXPECT_EQ(Manager().OrientMode, SceneManager::Auto);
+    EXPECT_TRUE(Checked(Setting().Auto));
+    Setting().onButtonAutoClick();
+    EXPECT_EQ(Prefs().GetInt("ORIENT_MODE"), 1);
+    EXPECT_EQ(Lock(), OrientationLock::Portrait);
+    EXPECT_EQ(Manager().OrientMode, SceneManager::Portrait);
+    EXPECT_FALSE(Checked(Setting().Auto));
+}
+
+TEST_F(SettingTest, TheHandBoxesStoreTheHandAndPlayNoSound) {
+    Setting().ShowMainSetting(false);
+    struct Case {
+        bool isLeft;
+        int stored;
+    };
+    for (const Case c : {Case{true, 0}, Case{true, 0}, Case{false, 1}, Case{false, 1}}) {
+        host->GetAudio().TakeStarted();
+        Setting().OnChangeHandClick(c.isLeft);
+        EXPECT_EQ(Prefs().GetInt(kIsLeftKey), c.stored);
+        EXPECT_EQ(Checked(Setting().HandLeft), c.isLeft);
+        EXPECT_EQ(Checked(Setting().HandRight), !c.isLeft);
+        EXPECT_TRUE(host->GetAudio().TakeStarted().empty());
+    }
+}
+
+TEST_F(SettingTest, TheSoundButtonTurnsSoundOffAndOn) {
+    Setting().ShowMainSetting(false);
+    Setting().OnSoundClick();
+    EXPECT_EQ(Setting().SoundBtn->image->sprite, "ui/sound/off");
+    EXPECT_EQ(host->GetAudio().MasterVolume(), 0);
+    Setting().OnSoundClick();
+    EXPECT_EQ(Setting().SoundBtn->image->sprite, "ui/sound/on");
+    EXPECT_EQ(host->GetAudio().MasterVolume(), 1);
+}
+
+TEST_F(SettingTest, BackLeadsWhereTheScreenWasOpenedFromAndPickersComeBackToIt) {
+    game->homeController().ButtonSettingClick();
+    Setting().OnCardFaceClick();
+    EXPECT_FALSE(Shown(Setting().MainSetting));
+    EXPECT_TRUE(Shown(CardFaces().Group));
+    CardFaces().OnBackClick();
+    EXPECT_TRUE(Shown(Setting().MainSetting));
+    EXPECT_FALSE(Setting().IsPlayGame);
+    Setting().OnBackClick();
+    EXPECT_TRUE(Shown(game->homeController().Alpha));
+
+    // From a deal: back returns to the same deal, with what was just chosen.
+    Prefs().SetInt(kCardBackRewardKey, 3);
+    Prefs().SetInt(kBackGroundRewardKey, 3);
+    Prefs().SetInt(kCardFaceRewardKey, 3);
+    EnterClassis();
+    Play().OnDrawClick();
+    Seconds(0.5);
+    const std::vector<int> waste = Play().CardRightValue;
+    Play().OnSettingClick();
+    ASSERT_TRUE(Shown(Setting().MainSetting));
+    EXPECT_TRUE(Setting().IsPlayGame);
+    Setting().OnCardPackClick();
+    CardBacks().OnCardBackClick(*CardBacks().ItemControllers[2].item);
+    CardBacks().OnBackClick();
+    Setting().OnBackGroundClick();
+    Backgrounds().OnCardBackClick(*Backgrounds().ItemControllers[3].item);
+    Backgrounds().OnBackClick();
+    Setting().OnCardFaceClick();
+    CardFaces().OnCardBackClick(*CardFaces().ItemControllers[1].item);
+    CardFaces().OnBackClick();
+    EXPECT_EQ(Setting().CardFaceImg->image->sprite, "face/1/8");
+    Setting().OnBackClick();
+    ASSERT_TRUE(Shown(Play().PlayGame));
+    EXPECT_EQ(Play().CardRightValue, waste) << "the same deal";
+    EXPECT_EQ(Play().CardBack->image->sprite, "back/2");
+    EXPECT_EQ(Play().BackGround->image->sprite, "bg/3");
+    EXPECT_EQ(Play().CardValue[0], "face/1/0");
+}
+
+TEST_F(SettingTest, ItsLayoutFollowsTheShapeOfTheScreen) {
+    Prefs().SetInt("ORIENT_MODE", 0);
+    Manager().checkOrientOnLoad();
+    Setting().ShowMainSetting(false);
+    EXPECT_EQ(Setting().Sound->LocalPosition(), (Vec2{0, 555}));
+    // A square screen takes the landscape positions.
+    host->GetScreen().SetSize({1200, 1200});
+    Frames(2);
+    EXPECT_EQ(Setting().Sound->LocalPosition(), (Vec2{410, -155}));
+    EXPECT_EQ(Setting().Orient->LocalPosition(), (Vec2{-53, 310}));
+    // Very wide: the controls rise, the picker buttons stay.
+    host->GetScreen().SetSize({2340, 1080});
+    Frames(2);
+    EXPECT_EQ(Setting().Sound->LocalPosition(), (Vec2{410, -80}));
+    EXPECT_EQ(Setting().Hand->LocalPosition(), (Vec2{195, 260}));
+    EXPECT_EQ(Setting().CardBack->LocalPosition(), (Vec2{0, 125}));
+}
+
+}  // namespace
+}  // namespace tp
