@@ -350,6 +350,20 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
     }
 }
 
+// While a drawn card flies, the waste view still shows the card under it, which
+// may well be a neighbour of the drawn one: it is no tableau card and never plays.
+TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
+    Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
+    Play().OnDrawClick();
+    const std::size_t history = Play().NameAction.size();
+    Play().OnCardClick(*Play().CardRight);
+    EXPECT_EQ(Play().NameAction.size(), history);
+    Seconds(1.2);
+    EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
+    EXPECT_EQ(Play().CardRight->RealIndex, V(5));
+    EXPECT_TRUE(EveryCardOnce());
+}
+
 TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
     Arrange(EndGame({{25, V(9)}}));
     const int moves = Play().m_MoveCount;

@@ -117,6 +117,28 @@ TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
     EXPECT_EQ(Play().CardBack->image->color.a, 1);
 }
 
+// A play's landing unlocks the touches while an undone draw's card still flies
+// back: a draw then takes the card shown under it, and the flying card lands on
+// top of the stock. No card is lost or doubled on the way.
+TEST_F(UndoTest, ADrawWhileAnUndoneDrawFliesBackTakesTheCardUnderIt) {
+    Arrange(Deal({{0, V(5)}}, {V(4)}, {V(8), V(9), V(10)}));
+    Play().OnCardClick(Card(0));  // lands after a second
+    Seconds(0.05);
+    Play().OnDrawClick();
+    Seconds(0.8);
+    Play().Undo();
+    Seconds(0.17);
+    ASSERT_FALSE(Play().isBlock) << "the play has landed";
+    ASSERT_EQ(Play().CardLeftValue().front(), V(9)) << "the undone card still flies";
+
+    Play().OnDrawClick();
+    EXPECT_EQ(Play().CardRightValue().back(), V(9));
+    Seconds(0.3);
+    EXPECT_EQ(Play().CardLeftValue().front(), V(8));
+    EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
+    EXPECT_TRUE(EveryCardOnce());
+}
+
 TEST_F(UndoTest, UndoRightAfterANewDealOnlyCountsAMove) {
     EnterClassis();
     const Snapshot dealt = Take(Play());
