@@ -13,6 +13,11 @@ std::size_t At(int card) {
     return static_cast<std::size_t>(card);
 }
 
+void ReturnWasteCardToStock(DealState& deal) {
+    deal.stock.insert(deal.stock.begin(), deal.waste.back());
+    deal.waste.pop_back();
+}
+
 }  // namespace
 
 DealState StartDeal(TableauLayout layout, std::vector<int> tableau, std::vector<int> stock) {
@@ -61,10 +66,11 @@ bool Play(DealState& deal, int card) {
     return true;
 }
 
-bool Draw(DealState& deal) {
-    if (deal.stock.empty()) return false;
-    deal.waste.push_back(deal.stock.front());
-    deal.stock.erase(deal.stock.begin());
+bool Draw(DealState& deal, int under) {
+    if (under < 0 || static_cast<std::size_t>(under) >= deal.stock.size()) return false;
+    const auto drawn = deal.stock.begin() + under;
+    deal.waste.push_back(*drawn);
+    deal.stock.erase(drawn);
     deal.history.push_back({MoveKind::Draw, -1});
     return true;
 }
@@ -83,12 +89,19 @@ std::optional<Move> Undo(DealState& deal) {
     if (deal.history.empty()) return std::nullopt;
     const Move last = deal.history.back();
     deal.history.pop_back();
-    if (last.kind == MoveKind::Play) {
-        deal.removed[At(last.card)] = false;
-        deal.waste.pop_back();
-    } else if (deal.waste.size() > 1) {
-        deal.stock.insert(deal.stock.begin(), deal.waste.back());
-        deal.waste.pop_back();
+    switch (last.kind) {
+        case MoveKind::Play:
+            if (IsTableauCard(deal, last.card)) deal.removed[At(last.card)] = false;
+            if (!deal.waste.empty()) deal.waste.pop_back();
+            break;
+        case MoveKind::Draw:
+            if (deal.waste.size() > 1) ReturnWasteCardToStock(deal);
+            break;
+        case MoveKind::StockPlay:
+            if (!deal.waste.empty()) ReturnWasteCardToStock(deal);
+            break;
+        case MoveKind::Other:
+            break;
     }
     return last;
 }

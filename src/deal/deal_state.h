@@ -11,7 +11,10 @@
 
 namespace tp {
 
-enum class MoveKind { Play, Draw };
+// Play and Draw are the moves of play. The other two only come back with a
+// resumed history: StockPlay, a card recorded as played off the stock, and
+// Other, a record that moves nothing.
+enum class MoveKind { Play, Draw, StockPlay, Other };
 
 // One entry of the undo history: a play names the tableau card played.
 struct Move {
@@ -42,7 +45,9 @@ std::vector<int> PlayableCards(const DealState& deal);
 
 // Each returns false, changing nothing, when the move is not allowed.
 bool Play(DealState& deal, int card);
-bool Draw(DealState& deal);
+// Draws the top card of the stock, or the card `under` cards down: those above
+// it are on their way back to the stock from an undone draw and stay on top.
+bool Draw(DealState& deal, int under = 0);
 
 // The three key cards are gone.
 bool IsWon(const DealState& deal);
@@ -52,7 +57,9 @@ bool IsLost(const DealState& deal);
 // Takes back the last move and hands it back; none when there is none. A play
 // returns its card to the tableau. A draw returns the waste card to the top of
 // the stock, except the deal's first draw, which turns the first waste card: its
-// entry leaves the history and the piles stay as they are.
+// entry leaves the history and the piles stay as they are. A StockPlay returns
+// the waste card to the top of the stock, even the first; an Other only leaves
+// the history.
 std::optional<Move> Undo(DealState& deal);
 
 }  // namespace tp

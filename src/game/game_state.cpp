@@ -68,7 +68,7 @@ json Deal(const PlayGameController& play) {
         json coveredBy = json::array();
         for (const CardController* over : card.CardRelated) coveredBy.push_back(play.IndexOf(over));
         tableau.push_back({{"value", card.RealIndex},
-                           {"removed", card.IsRemoved},
+                           {"removed", card.IsRemoved()},
                            {"faceUp", !card.ShowsBack()},
                            {"free", card.CheckCardClick()},
                            {"coveredBy", coveredBy}});
@@ -77,8 +77,8 @@ json Deal(const PlayGameController& play) {
     for (const UndoData& action : play.NameAction)
         undo.push_back({{"type", action.TypeAction}, {"value", action.CardValueLeft}});
     return {
-        {"stock", play.CardLeftValue},
-        {"waste", play.CardRightValue},
+        {"stock", play.CardLeftValue()},
+        {"waste", play.CardRightValue()},
         {"wasteRank", play.CardRight ? play.CardRight->CardIndex : 0},
         {"tableau", tableau},
         {"keys",

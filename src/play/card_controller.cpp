@@ -29,7 +29,7 @@ CardController::~CardController() {
 void CardController::SetCardValue(int value) {
     if (value < 0 || value >= static_cast<int>(m_game.CardValue.size())) return;
     RealIndex = value;
-    IsRemoved = false;
+    m_cleared = false;
     CardBg.image->takesTouches = true;
     CardBg.image->sprite = m_game.CardValue[static_cast<std::size_t>(value)];
     CardIndex = RankOf(value);
@@ -37,13 +37,16 @@ void CardController::SetCardValue(int value) {
     IsHint = false;
 }
 
+bool CardController::IsRemoved() const {
+    if (!IsTableauCard()) return m_cleared;
+    const DealState& deal = m_game.Deal();
+    return tp::IsTableauCard(deal, Place) && deal.removed[static_cast<std::size_t>(Place)];
+}
+
 bool CardController::CheckCardClick() const {
-    if (IsDrawLeft && m_game.CardLeftValue.empty()) return false;
-    if (IsDrawRight && m_game.CardRightValue.empty()) return false;
-    if (IsRemoved) return false;
-    for (const CardController* cover : CardRelated)
-        if (!cover->IsRemoved) return false;
-    return true;
+    if (IsDrawLeft) return !m_cleared && !m_game.CardLeftValue().empty();
+    if (IsDrawRight) return !m_cleared && !m_game.CardRightValue().empty();
+    return IsFree(m_game.Deal(), Place);
 }
 
 void CardController::OnCardClick() {
@@ -53,17 +56,7 @@ void CardController::OnCardClick() {
 void CardController::RemoveCard() {
     CardBg.image->color = kTransparentWhite;
     CardBg.image->takesTouches = false;
-    IsRemoved = true;
-}
-
-void CardController::RemoveCardDelay(float time) {
-    IsRemoved = true;
-    auto fadeLater = [](CardController& card, float delay) -> Routine {
-        co_await WaitSeconds{delay};
-        card.CardBg.image->color = kTransparentWhite;
-        card.CardBg.image->takesTouches = false;
-    };
-    m_loop.routines.Start(this, fadeLater(*this, time));
+    m_cleared = true;
 }
 
 // The shake is a plain value the card's rotation follows: out to one side, over

@@ -1,6 +1,7 @@
 // One card view of the play screen: a tableau card, the stock view or the waste
-// view. It holds the card it shows, knows whether it is free, and runs its own
-// small animations (the shake, the flips, the flight home of the deal).
+// view. It shows a card of the deal, asks the deal whether that card is free or
+// played, and runs its own small animations (the shake, the flips, the flight
+// home of the deal).
 #pragma once
 
 #include <string>
@@ -25,9 +26,9 @@ public:
     CardController& operator=(const CardController&) = delete;
 
     Element& CardBg;
+    int Place = -1;     // its index in the play screen's card list
     int CardIndex = 0;  // rank 1 to 13 of the card shown
     int RealIndex = 0;  // card value 0 to 51 of the card shown
-    bool IsRemoved = false;
     bool IsHint = false;
     std::vector<CardController*> CardRelated;  // the cards lying on this one
     bool IsDrawLeft = false;                   // the stock view
@@ -39,12 +40,14 @@ public:
     Vec2 HomePosition;
 
     bool IsTableauCard() const { return !IsDrawLeft && !IsDrawRight; }
+    // A tableau card played onto the waste, as the deal has it; a pile view
+    // cleared until it is next given a card.
+    bool IsRemoved() const;
 
     void SetCardValue(int value);
     bool CheckCardClick() const;
     void OnCardClick();
     void RemoveCard();
-    void RemoveCardDelay(float time);
     void CardShackle();
     void OnValueChange(float value);
     void OnResetCard();
@@ -68,6 +71,7 @@ private:
     PlayGameController& m_game;
     FrameLoop& m_loop;
     TweenId m_flip = 0;  // the running leg of a flip, killed by the next flip
+    bool m_cleared = false;
 };
 
 }  // namespace tp

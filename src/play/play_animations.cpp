@@ -98,8 +98,10 @@ void PlayGameController::PrepareDrop1(const std::string& sprite, Vec2 worldPosit
 void PlayGameController::AnimDraw() {
     isBlock = true;
     PrepareDrop1(CardLeft->CardBg.image->sprite, CardLeft->CardBg.WorldPosition());
-    const int drawn = OnSelectLeftCard();
-    CardRightValue.push_back(drawn);
+    // A card still flying back from an undone draw lands on top of the stock
+    // after this one has left it.
+    Draw(m_deal, std::min(m_stockInFlight, static_cast<int>(m_deal.stock.size()) - 1));
+    ShowStockTop();
 
     Tweener& tweens = m_platform.loop.tweens;
     CardLeft->CardBg.scale.x = 0;
@@ -119,9 +121,9 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
     HideDrop();
-    if (!CardLeft->IsRemoved && !CardRightValue.empty())
-        CardRight->SetCardValue(CardRightValue.back());
-    SetStockPileVisible(!CardLeftValue.empty());
+    if (!CardLeft->IsRemoved() && !m_deal.waste.empty())
+        CardRight->SetCardValue(m_deal.waste.back());
+    SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
     SaveAllGame();
 }
@@ -146,8 +148,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
     image.scale = {1, 1};
     image.rotation = 0;
     image.SetWorldPosition(card.CardBg.WorldPosition());
-
-    CardRightValue.push_back(card.RealIndex);
+    // The waste view takes the played card's rank at once, its picture on landing.
     CardRight->CardIndex = card.CardIndex;
 
     Tweener& tweens = m_platform.loop.tweens;
@@ -188,7 +189,7 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDropingList(image);
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
-    if (!CardRightValue.empty()) CardRight->SetCardValue(CardRightValue.back());
+    if (!m_deal.waste.empty()) CardRight->SetCardValue(m_deal.waste.back());
     HideCardRight(false);
     SaveAllGame();
 }

@@ -163,6 +163,7 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             return Error{"'" + name + "': the last two of \"AllCardList\" must be the stock " +
                          "view (IsDrawLeft) and the waste view (IsDrawRight), and only they"};
         }
+        card->Place = static_cast<int>(i);
         AllCardList.push_back(card);
         byName[name] = card;
         data.push_back(read.Take());
@@ -182,6 +183,12 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             card.CardRelated.push_back(cover->second);
         }
     }
+    for (int i = 0; i < TableauCount(); ++i) {
+        std::vector<int> covers;
+        for (const CardController* cover : AllCardList[static_cast<std::size_t>(i)]->CardRelated)
+            covers.push_back(cover->Place);
+        m_layout.coveredBy.push_back(std::move(covers));
+    }
 
     struct KeyField {
         CardController** key;
@@ -197,6 +204,8 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
         *k.key = key->second;
     }
+    m_layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
+    m_deal = StartDeal(m_layout, std::vector<int>(m_layout.coveredBy.size(), 0), {});
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
@@ -340,12 +349,10 @@ void PlayGameController::HideCardRight(bool isHide) {
     CardRight->CardBg.image->takesTouches = !isHide;
 }
 
-void PlayGameController::AddCardToCardPack(CardController& card, int value) {
-    if (card.IsDrawLeft) {
-        CardLeftValue.insert(CardLeftValue.begin(), value);
-    } else if (card.IsDrawRight) {
-        CardRightValue.push_back(value);
-    }
+std::vector<int> PlayGameController::CardLeftValue() const {
+    const std::size_t flying =
+        std::min(m_deal.stock.size(), static_cast<std::size_t>(m_stockInFlight));
+    return {m_deal.stock.begin() + static_cast<std::ptrdiff_t>(flying), m_deal.stock.end()};
 }
 
 std::vector<Element*> PlayGameController::CardViews() const {

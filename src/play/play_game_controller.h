@@ -2,6 +2,9 @@
 // and the loss, the clock and the move counter, undo, hints, saving and resuming
 // the deal of each mode, and the animations of all of these.
 //
+// The deal itself is a DealState: every rule is the model's, and the card views
+// and the flights only show it.
+//
 // The controller is split by concern over a few files: play_game_controller.cpp
 // (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
 // the deal, clock), play_animations.cpp (the flights and the deal animation),
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "deal/deal_state.h"
 #include "platform/anim/routine.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -77,12 +81,21 @@ public:
     void CheckAllFaceUp(bool isUp);
     void HideCardLeft(bool isHide);
     void HideCardRight(bool isHide);
-    void AddCardToCardPack(CardController& card, int value);
     // The card views in AllCardList order, the pile views last.
     std::vector<Element*> CardViews() const;
     // The position of `card` in AllCardList; -1 when it is none of them.
     int IndexOf(const CardController* card) const;
     int TableauCount() const { return static_cast<int>(AllCardList.size()) - 2; }
+
+    // ---- the deal -----------------------------------------------------------------
+    const DealState& Deal() const { return m_deal; }
+    // For tests that arrange a position in place; the views are theirs to match.
+    DealState& Deal() { return m_deal; }
+    // The stock as shown, entry 0 drawn next: the deal's stock but for the cards
+    // still flying back to it from an undone draw.
+    std::vector<int> CardLeftValue() const;
+    // The waste, the last entry is the waste card.
+    const std::vector<int>& CardRightValue() const { return m_deal.waste; }
 
     // ---- the rules -------------------------------------------------------------
     void StartGame();
@@ -93,7 +106,6 @@ public:
     void RunLose();
     bool CheckWin() const;
     bool CheckLose() const;
-    bool IsLosing() const;
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();
@@ -112,7 +124,7 @@ public:
     void AddNewAction(int type, int firstItem, int secondItem, int firstIndex, int secondIndex);
     void Undo();
     void UndoDrop(CardController& card, const UndoData& data);
-    void UndoDraw();
+    void UndoDraw(int drawn);
 
     // ---- hints -----------------------------------------------------------------
     void Hint();
@@ -143,9 +155,8 @@ public:
     bool ShowAds = false;
     bool isHinting = false;
     bool isShow = false;
+    // The deal's history as it is saved, one record per entry of the model's.
     std::vector<UndoData> NameAction;
-    std::vector<int> CardLeftValue;   // the stock, entry 0 is drawn next
-    std::vector<int> CardRightValue;  // the waste, the last entry is the waste card
     std::vector<CardController*> AllCardList;
     CardController* CardLeft = nullptr;
     CardController* CardRight = nullptr;
@@ -219,16 +230,13 @@ private:
 
     // Rules.
     void OnInitNewCardValue();
-    int OnSelectLeftCard();
-    void OnSelectRightCard();
+    void ShowStockTop();
+    void ShowWasteTop();
     void CheckDraw();
     void ShowWin();
     void ShowLose();
     void SaveGame();
     void MarkNotResumable();
-    // Whether `card` may go onto the waste card now. An empty waste (a deal not
-    // yet past its first draw) takes no card: its rank is a leftover.
-    bool MatchesWaste(const CardController& card) const;
     bool MatchesRank(const CardController& card, int rank) const;
     // The deal has ended once its peaks are cleared, even while the spin that
     // records the win still runs: it takes no more touches.
@@ -258,12 +266,19 @@ private:
 
     // Resume.
     void ApplyArcadeLevel(int level);
+    // The model's entry for a resumed record, whose cards are places in AllCardList.
+    Move MoveOfRecord(const UndoData& record) const;
     bool ApplySavedDeal(const SavedDeal& deal);
     void ResetForResume();
 
     Platform& m_platform;
     PlayHost& m_host;
     std::vector<std::unique_ptr<CardController>> m_cards;
+    TableauLayout m_layout;  // read from the card views' data
+    DealState m_deal;
+    // Undone draws whose card still flies back to the stock: the top entries of
+    // the model's stock that the stock view does not show yet.
+    int m_stockInFlight = 0;
     // Counts the deals begun (new or resumed). A flight that ends after its deal
     // was replaced only tidies its image: its rules belong to a deal that is gone.
     std::uint64_t m_dealNumber = 0;

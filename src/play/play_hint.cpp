@@ -26,19 +26,12 @@ void PlayGameController::Hint() {
 Routine PlayGameController::RunHint() {
     isHinting = true;
     for (CardController* card : AllCardList) card->IsHint = false;
-    std::vector<CardController*> candidates;
-    for (CardController* card : AllCardList)
-        if (card->IsTableauCard() && card->CheckCardClick()) candidates.push_back(card);
-
-    int count = 0;
-    for (CardController* card : candidates) {
-        if (!MatchesWaste(*card)) continue;
-        card->IsHint = true;
-        ++count;
-    }
+    // Every touch of the deal stops the hint, so the list stays true while it runs.
+    const std::vector<int> playable = PlayableCards(m_deal);
+    const int count = static_cast<int>(playable.size());
 
     if (count == 0) {
-        if (CardLeftValue.empty()) {
+        if (m_deal.stock.empty()) {
             ShowToast(kNoMovesText);
             co_await WaitSeconds{kHintStep};
         } else {
@@ -48,10 +41,9 @@ Routine PlayGameController::RunHint() {
             BlinkDraw->active = false;
         }
     } else {
-        for (CardController* card : AllCardList) card->IsHint = false;
         int step = 1;
-        for (CardController* card : candidates) {
-            if (card->IsHint || !MatchesWaste(*card)) continue;
+        for (const int place : playable) {
+            CardController* card = AllCardList[static_cast<std::size_t>(place)];
             card->IsHint = true;
             Hint1->SetWorldPosition(card->CardBg.WorldPosition());
             BlinkHint1();

@@ -1,5 +1,6 @@
-// The rules of a deal: dealing, drawing from the stock, playing a free card onto
-// the waste, the end of the deal and its result, and the clock.
+// Dealing, drawing from the stock, playing a free card onto the waste, the end of
+// the deal and its result, and the clock: each move made on the deal's model,
+// then shown on the card views.
 #include "deal/card_rank.h"
 #include "deal/shuffle.h"
 #include "platform/scene/screen_visibility.h"
@@ -19,13 +20,12 @@ constexpr const char* kClockTimer = "AddTime";
 // ---- dealing --------------------------------------------------------------------
 
 void PlayGameController::OnInitNewCardValue() {
-    CardLeftValue.clear();
-    CardRightValue.clear();
     const DealtCards dealt = DealCards(TableauCount(), m_platform.random);
+    m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
+    m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
         AllCardList[i]->SetCardValue(dealt.tableau[i]);
-    CardLeftValue = dealt.stock;
-    if (!CardLeftValue.empty()) CardLeft->SetCardValue(CardLeftValue.front());
+    if (!m_deal.stock.empty()) CardLeft->SetCardValue(m_deal.stock.front());
     HideCardRight(true);
 }
 
@@ -93,46 +93,37 @@ void PlayGameController::OnDrawClick() {
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
-    if (CardLeftValue.empty()) return;
+    if (CardLeftValue().empty()) return;
     SetMoveCount(m_MoveCount + 1);
     AnimDraw();
 }
 
-// Takes the top card off the stock and hands it back.
-int PlayGameController::OnSelectLeftCard() {
-    const int drawn = CardLeftValue.front();
-    CardLeftValue.erase(CardLeftValue.begin());
-    if (!CardLeftValue.empty()) {
-        CardLeft->SetCardValue(CardLeftValue.front());
-        return drawn;
+// The stock view shows the card drawn next; an empty stock shows nothing. The
+// last card of the stock has just become the waste card: with nothing to play
+// on it the deal is over at once, while the card still flies.
+void PlayGameController::ShowStockTop() {
+    const std::vector<int> shown = CardLeftValue();
+    if (!shown.empty()) {
+        CardLeft->SetCardValue(shown.front());
+        return;
     }
     HideCardLeft(true);
     SetStockPileVisible(false);
-    // The last card of the stock is about to become the waste card; with nothing
-    // to play on it the deal is over at once, while the card still flies.
-    const int rank = RankOf(drawn);
-    for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
-        const CardController& card = *AllCardList[i];
-        if (card.CheckCardClick() && AreNeighbourRanks(card.CardIndex, rank)) return drawn;
-    }
-    ShowLose();
-    return drawn;
+    if (IsLost(m_deal)) ShowLose();
 }
 
-void PlayGameController::OnSelectRightCard() {
-    if (CardRightValue.empty()) return;
-    CardRightValue.pop_back();
-    if (CardRightValue.empty()) {
+void PlayGameController::ShowWasteTop() {
+    if (m_deal.waste.empty()) {
         HideCardRight(true);
     } else {
-        CardRight->SetCardValue(CardRightValue.back());
+        CardRight->SetCardValue(m_deal.waste.back());
     }
 }
 
 // Shakes the cards that could have been played on the waste card the draw just
 // covered. The first draw of a deal covers nothing.
 void PlayGameController::CheckDraw() {
-    if (CardRightValue.size() < 2) return;
+    if (m_deal.waste.size() < 2) return;
     for (CardController* card : AllCardList)
         if (card->CheckCardClick() && MatchesRank(*card, CardRight->CardIndex)) card->CardShackle();
 }
@@ -154,13 +145,16 @@ void PlayGameController::OnCardClick(CardController& card) {
     ResetBlinkDraw();
     OnCancelAllHinting();
 
-    if (card.CheckCardClick() && MatchesWaste(card)) {
+    // Only a tableau card plays: the waste view shows the card below a drawn one
+    // still flying onto it, and playing that would put it on the waste twice.
+    if (card.IsTableauCard() && CanPlay(m_deal, card.Place)) {
         // With every flying image in the air the play waits for the next touch.
         if (DropList.empty()) return;
+        Play(m_deal, card.Place);
         ShowAnimDrop(card);
         card.RemoveCard();
         CheckAllFaceUp(true);
-        AddNewAction(kActionPlay, IndexOf(&card), kNoCard, card.RealIndex, 0);
+        AddNewAction(kActionPlay, card.Place, kNoCard, card.RealIndex, 0);
         m_host.Sound(PlaySound::MatchSuccess, true);
         SetMoveCount(m_MoveCount + 1);
         SaveAllGame();
@@ -170,12 +164,6 @@ void PlayGameController::OnCardClick(CardController& card) {
     m_host.Sound(PlaySound::Button, true);
 }
 
-// The waste's true top is the last of its values: the waste view goes on showing
-// the card below while a drawn card flies onto it.
-bool PlayGameController::MatchesWaste(const CardController& card) const {
-    return !CardRightValue.empty() && MatchesRank(card, RankOf(CardRightValue.back()));
-}
-
 bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
     return AreNeighbourRanks(card.CardIndex, rank);
 }
@@ -183,19 +171,11 @@ bool PlayGameController::MatchesRank(const CardController& card, int rank) const
 // ---- the end of the deal ----------------------------------------------------------
 
 bool PlayGameController::CheckWin() const {
-    return CardKey->IsRemoved && CardKey2->IsRemoved && CardKey3->IsRemoved;
+    return IsWon(m_deal);
 }
 
 bool PlayGameController::CheckLose() const {
-    return CardLeftValue.empty() && IsLosing();
-}
-
-bool PlayGameController::IsLosing() const {
-    for (std::size_t i = 0; i + 1 < AllCardList.size(); ++i) {
-        const CardController& card = *AllCardList[i];
-        if (card.CheckCardClick() && MatchesWaste(card)) return false;
-    }
-    return true;
+    return IsLost(m_deal);
 }
 
 bool PlayGameController::IsDealOver() const {

@@ -38,12 +38,11 @@ void PlayGameController::SaveAllGame() {
     deal.moves = m_MoveCount;
     deal.time = m_Time;
     deal.mapLevel = m_host.CurrentLevel();
-    deal.stock = CardLeftValue;
-    deal.waste = CardRightValue;
-    for (int i = 0; i < TableauCount(); ++i) {
-        const CardController& card = *AllCardList[static_cast<std::size_t>(i)];
-        deal.tableau.push_back({card.RealIndex, !card.IsRemoved});
-    }
+    // The model's stock holds the cards still flying back to it.
+    deal.stock = m_deal.stock;
+    deal.waste = m_deal.waste;
+    for (std::size_t i = 0; i < m_deal.tableau.size(); ++i)
+        deal.tableau.push_back({m_deal.tableau[i], !m_deal.removed[i]});
     for (const UndoData& action : NameAction) {
         SavedUndoRecord record;
         record.type = action.TypeAction;
@@ -76,6 +75,16 @@ bool PlayGameController::LoadGame() {
     const Result<SavedDeal> deal = ReadSavedDeal(prefs, slot);
     if (!deal || !CheckSavedDeal(deal.Value(), TableauCount())) return false;
     return ApplySavedDeal(deal.Value());
+}
+
+Move PlayGameController::MoveOfRecord(const UndoData& record) const {
+    if (record.TypeAction == kActionDraw) return {MoveKind::Draw, -1};
+    if (record.TypeAction != kActionPlay || record.FirstCard == kNoCard)
+        return {MoveKind::Other, -1};
+    const CardController& card = *AllCardList[static_cast<std::size_t>(record.FirstCard)];
+    if (card.IsDrawLeft) return {MoveKind::StockPlay, -1};
+    if (card.IsDrawRight) return {MoveKind::Other, -1};  // taken back, the waste stays as it is
+    return {MoveKind::Play, record.FirstCard};
 }
 
 void PlayGameController::ApplyArcadeLevel(int level) {
@@ -136,24 +145,24 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     CardRight->RemoveCard();
     if (Mode() != Arcade) Level->active = false;
 
+    std::vector<int> values;
+    for (const TableauEntry& entry : deal.tableau) values.push_back(entry.value);
+    m_deal = StartDeal(m_layout, std::move(values), deal.stock);
+    m_stockInFlight = 0;
+    for (std::size_t i = 0; i < deal.tableau.size(); ++i)
+        m_deal.removed[i] = !deal.tableau[i].present;
+    m_deal.waste = deal.waste;
+    for (const UndoData& record : history) m_deal.history.push_back(MoveOfRecord(record));
+
     // A deal whose whole stock has been drawn goes on with an empty stock.
-    CardLeftValue = deal.stock;
-    if (CardLeftValue.empty()) {
+    if (m_deal.stock.empty()) {
         HideCardLeft(true);
     } else {
-        CardLeft->SetCardValue(CardLeftValue.front());
+        CardLeft->SetCardValue(m_deal.stock.front());
     }
-    SetStockPileVisible(CardLeftValue.size() >= 2);
+    SetStockPileVisible(m_deal.stock.size() >= 2);
+    ShowWasteTop();
 
-    CardRightValue = deal.waste;
-    if (CardRightValue.empty()) {
-        HideCardRight(true);
-    } else {
-        CardRight->SetCardValue(CardRightValue.back());
-    }
-
-    // Covering cards come first in the layout, so each card's free-ness is final
-    // by the time it is restored.
     for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
         CardController& card = *AllCardList[i];
         card.SetCardValue(deal.tableau[i].value);

@@ -1,5 +1,6 @@
 // Taking back the last draw or play of a deal, any number of times, back to its
-// first draw. Each undo counts as a move.
+// first draw. Each undo counts as a move. The deal's model takes the move back
+// at once; the flights then show it.
 #include "play/play_game_controller.h"
 
 namespace tp {
@@ -10,16 +11,21 @@ void PlayGameController::Undo() {
     OnCancelAllHinting();
     HideHint();
     m_host.Sound(PlaySound::Button, true);
-    if (NameAction.empty()) return;
+    if (m_deal.history.empty() || NameAction.empty()) return;
 
     SetMoveCount(m_MoveCount + 1);
     const UndoData last = NameAction.back();
-    if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
-        UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
-    } else if (last.TypeAction == kActionDraw) {
-        UndoDraw();
-    }
     NameAction.pop_back();
+    const std::size_t stockBefore = m_deal.stock.size();
+    const std::optional<Move> undone = tp::Undo(m_deal);
+    if (!undone) return;
+    // The record names the view a play came from: a tableau card, or a pile in
+    // the records of an older history.
+    if (undone->kind == MoveKind::Draw) {
+        if (m_deal.stock.size() > stockBefore) UndoDraw(m_deal.stock.front());
+    } else if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
+        UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
+    }
 }
 
 void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
@@ -33,9 +39,8 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
                                    : "";
     PrepareDrop1(sprite, TargetDrop->WorldPosition());
 
-    OnSelectRightCard();
+    ShowWasteTop();
     card.SetCardValue(value);
-    AddCardToCardPack(card, value);
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
@@ -51,13 +56,13 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     });
 }
 
-// The deal's first draw, made by the deal animation, is never taken back.
-void PlayGameController::UndoDraw() {
-    if (CardRightValue.size() <= 1) return;
+// The drawn card is back on the model's stock already; the stock view shows it
+// once its flight lands. The deal's first draw is never taken back.
+void PlayGameController::UndoDraw(int drawn) {
     isBlock = true;
+    ++m_stockInFlight;
     PrepareDrop1(CardRight->CardBg.image->sprite, CardRight->CardBg.WorldPosition());
-    const int drawn = CardRightValue.back();
-    OnSelectRightCard();
+    ShowWasteTop();
 
     const std::uint64_t deal = m_dealNumber;
     m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, TIME_DRAW)
@@ -65,10 +70,10 @@ void PlayGameController::UndoDraw() {
             if (deal != m_dealNumber) return;
             if (!isEndGame) isBlock = false;
             HideDrop();
-            CardLeftValue.insert(CardLeftValue.begin(), drawn);
+            if (m_stockInFlight > 0) --m_stockInFlight;
             CardLeft->SetCardValue(drawn);
             HideCardLeft(false);
-            SetStockPileVisible(!CardLeftValue.empty());
+            SetStockPileVisible(!CardLeftValue().empty());
             // Saved like every other change, so that leaving now resumes the deal
             // as the player sees it.
             SaveAllGame();

@@ -118,5 +118,40 @@ TEST(DealStateTest, UndoTakesBackEachKindOfMove) {
     EXPECT_FALSE(Undo(deal));
 }
 
+// While an undone draw's card flies back to the stock, the draw takes the card
+// under it; the flying card stays on top.
+TEST(DealStateTest, ADrawUnderTheCardsFlyingBackLeavesThemOnTop) {
+    DealState deal = Started({Two, Five, Five + 1}, {Ace, Three, King});
+    ASSERT_TRUE(Draw(deal, 1));
+    EXPECT_EQ(deal.waste, (std::vector<int>{Ace, King}));
+    EXPECT_EQ(deal.stock, std::vector<int>{Three});
+    EXPECT_FALSE(Draw(deal, 1)) << "no card under the only one";
+    EXPECT_FALSE(Draw(deal, -1));
+    ASSERT_EQ(Undo(deal)->kind, MoveKind::Draw);
+    EXPECT_EQ(deal.stock, (std::vector<int>{King, Three}));
+}
+
+// A resumed history may hold a card recorded as played off the stock, and records
+// of a type that moves nothing.
+TEST(DealStateTest, UndoTakesBackTheRecordsOfAResumedHistory) {
+    DealState deal = Started({Two, Five, Five + 1}, {Ace, Three});
+    deal.history = {{MoveKind::StockPlay, -1}, {MoveKind::Other, -1}};
+    const DealState resumed = deal;
+
+    const std::optional<Move> other = Undo(deal);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->kind, MoveKind::Other);
+    EXPECT_EQ(deal.waste, resumed.waste);
+    EXPECT_EQ(deal.stock, resumed.stock);
+
+    // Unlike the first draw, it takes the only waste card back to the stock.
+    const std::optional<Move> stockPlay = Undo(deal);
+    ASSERT_TRUE(stockPlay);
+    EXPECT_EQ(stockPlay->kind, MoveKind::StockPlay);
+    EXPECT_TRUE(deal.waste.empty());
+    EXPECT_EQ(deal.stock, (std::vector<int>{Ace, Three}));
+    EXPECT_TRUE(deal.history.empty());
+}
+
 }  // namespace
 }  // namespace tp

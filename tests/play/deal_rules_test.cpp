@@ -18,20 +18,20 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
     EXPECT_FALSE(Play().DrawBtn->button->enabled);
     EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait);
     EXPECT_EQ(Saved(kSaveKey), 0);
-    EXPECT_TRUE(Play().CardRightValue.empty());
+    EXPECT_TRUE(Play().CardRightValue().empty());
 
     Seconds(2.5);
     EXPECT_FALSE(Play().isAnimDraw);
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
     EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "the lock of a fresh install";
-    EXPECT_EQ(Play().CardRightValue.size(), 1u);
-    EXPECT_EQ(Play().CardLeftValue.size(), 52u - 28u - 1u);
+    EXPECT_EQ(Play().CardRightValue().size(), 1u);
+    EXPECT_EQ(Play().CardLeftValue().size(), 52u - 28u - 1u);
     EXPECT_EQ(Play().m_MoveCount, 1);
     EXPECT_EQ(Play().NameAction.size(), 1u);
     EXPECT_TRUE(Play().isStartTime);
     EXPECT_TRUE(EveryCardOnce());
-    EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue.back() / 4 + 1);
+    EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue().back() / 4 + 1);
     EXPECT_EQ(Saved(kSaveKey), 1);
     for (int i = 0; i < kTableau; ++i) {
         EXPECT_EQ(Card(i).ShowsBack(), !Card(i).CheckCardClick()) << "card " << i;
@@ -58,9 +58,9 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
         Arrange(Deal({{0, V(c.cardRank, 1)}}, {V(c.wasteRank, 2)}));
         const int moves = Play().m_MoveCount;
         Play().OnCardClick(Card(0));
-        EXPECT_EQ(Card(0).IsRemoved, c.plays);
+        EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         EXPECT_EQ(Play().m_MoveCount, moves + (c.plays ? 1 : 0));
-        EXPECT_EQ(Play().CardRightValue.back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
+        EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
         EXPECT_EQ(Play().CardRight->CardIndex, c.plays ? c.cardRank : c.wasteRank);
         Frames(1);
         EXPECT_EQ(Card(0).CardBg.rotation != 0, !c.plays) << "a card that can't be played shakes";
@@ -71,8 +71,8 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
 TEST_F(DealTest, ACardThatIsNotFreeIsNotPlayedEvenWhenItsRankMatches) {
     Arrange(Deal({{10, V(5)}}, {V(4)}));
     Play().OnCardClick(Card(10));
-    EXPECT_FALSE(Card(10).IsRemoved);
-    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+    EXPECT_FALSE(Card(10).IsRemoved());
+    EXPECT_EQ(Play().CardRightValue().back(), V(4));
 }
 
 TEST_F(DealTest, ACardUncoveredByAPlayTurnsFaceUpInTheSameMove) {
@@ -107,7 +107,7 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     EXPECT_FALSE(Play().isWin);
     EXPECT_TRUE(Play().ShowAds);
     EXPECT_EQ(Saved(kSaveKey), 0);
-    EXPECT_EQ(Play().CardRightValue.back(), V(7));
+    EXPECT_EQ(Play().CardRightValue().back(), V(7));
 
     // The draw's flight lands after the loss: the deal stays locked and unsaved.
     Seconds(0.5);
@@ -255,7 +255,7 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 ASSERT_TRUE(Play().isWin);
                 const std::vector<int> sounds = host->GetAudio().TakeStarted();
                 EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
-                EXPECT_EQ(Card(1).IsRemoved, peakLast) << "played only before the peaks cleared";
+                EXPECT_EQ(Card(1).IsRemoved(), peakLast) << "played only before the peaks cleared";
                 if (mode == SceneManager::Arcade) {
                     EXPECT_EQ(PopupController::instance->Drawn().level, kLevel + 1);
                     EXPECT_EQ(Manager().CurrentLevel, kLevel + 1);
@@ -285,10 +285,10 @@ TEST_F(DealTest, ATouchWhileADrawnCardFliesIsJudgedAgainstTheDrawnCard) {
         Frames(3);
         ASSERT_TRUE(Play().isBlock) << "the drawn card still flies";
         Play().OnCardClick(Card(0));
-        EXPECT_EQ(Card(0).IsRemoved, c.plays);
+        EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         Seconds(1.2);
-        EXPECT_EQ(Play().CardRightValue.back(), c.plays ? V(c.rank, 1) : V(7));
-        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue.back());
+        EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.rank, 1) : V(7));
+        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -303,11 +303,11 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         int left = 0, drawn = 0, rank = 0;
         for (int deal = 0; deal < 10 && rank == 0; ++deal) {
             Play().NewGame();
-            for (int frame = 0; frame < 200 && Play().CardRightValue.empty(); ++frame) Frames(1);
-            ASSERT_EQ(Play().CardRightValue.size(), 1u);
+            for (int frame = 0; frame < 200 && Play().CardRightValue().empty(); ++frame) Frames(1);
+            ASSERT_EQ(Play().CardRightValue().size(), 1u);
             ASSERT_TRUE(Play().isAnimDraw);
             left = Play().CardRight->CardIndex;
-            drawn = RankOf(Play().CardRightValue.back());
+            drawn = RankOf(Play().CardRightValue().back());
             for (int r = 1; r <= 13 && rank == 0; ++r)
                 if (AreNeighbourRanks(r, drawn) == fitsDrawn &&
                     AreNeighbourRanks(r, left) != fitsDrawn)
@@ -317,32 +317,51 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         ASSERT_NE(rank, 0) << "the card that left is " << left << ", the drawn " << drawn;
 
         // A card of that rank from the tableau or the stock, swapped onto card 0.
-        const int value = Card(0).RealIndex;
+        DealState& deal = Play().Deal();
+        const int value = deal.tableau[0];
         int wanted = -1;
         for (int suit = 0; suit < 4 && wanted < 0; ++suit) {
             const int v = V(rank, suit);
-            if (v == Play().CardRightValue.back()) continue;
+            if (v == Play().CardRightValue().back()) continue;
             wanted = v;
         }
-        auto& stock = Play().CardLeftValue;
+        auto& stock = deal.stock;
         const auto inStock = std::find(stock.begin(), stock.end(), wanted);
         if (inStock != stock.end()) {
             *inStock = value;
             if (inStock == stock.begin()) Play().CardLeft->SetCardValue(value);
         } else {
-            for (int i = 1; i < kTableau; ++i)
-                if (Card(i).RealIndex == wanted) Card(i).SetCardValue(value);
+            for (int i = 1; i < kTableau; ++i) {
+                if (deal.tableau[static_cast<std::size_t>(i)] != wanted) continue;
+                deal.tableau[static_cast<std::size_t>(i)] = value;
+                Card(i).SetCardValue(value);
+            }
         }
+        deal.tableau[0] = wanted;
         Card(0).SetCardValue(wanted);
         ASSERT_TRUE(EveryCardOnce());
 
         Play().OnCardClick(Card(0));
-        EXPECT_EQ(Card(0).IsRemoved, fitsDrawn);
+        EXPECT_EQ(Card(0).IsRemoved(), fitsDrawn);
         Seconds(2);
-        EXPECT_EQ(Play().CardRightValue.back(), fitsDrawn ? wanted : Play().CardRightValue[0]);
-        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue.back());
+        EXPECT_EQ(Play().CardRightValue().back(), fitsDrawn ? wanted : Play().CardRightValue()[0]);
+        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
+}
+
+// While a drawn card flies, the waste view still shows the card under it, which
+// may well be a neighbour of the drawn one: it is no tableau card and never plays.
+TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
+    Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
+    Play().OnDrawClick();
+    const std::size_t history = Play().NameAction.size();
+    Play().OnCardClick(*Play().CardRight);
+    EXPECT_EQ(Play().NameAction.size(), history);
+    Seconds(1.2);
+    EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
+    EXPECT_EQ(Play().CardRight->RealIndex, V(5));
+    EXPECT_TRUE(EveryCardOnce());
 }
 
 TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
@@ -362,11 +381,11 @@ TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
     Play().NewGame();
     Seconds(0.8);
     EXPECT_EQ(Saved(kSaveKey), 0);
-    EXPECT_TRUE(Play().CardRightValue.empty());
+    EXPECT_TRUE(Play().CardRightValue().empty());
     EXPECT_EQ(Play().DropList.size(), 8u);
     Seconds(1.7);
     EXPECT_EQ(Play().m_MoveCount, 1);
-    EXPECT_EQ(Play().CardRightValue.size(), 1u);
+    EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_TRUE(EveryCardOnce());
     EXPECT_EQ(Play().DropList.size(), 8u);
 }
@@ -375,7 +394,7 @@ TEST_F(DealTest, SeveralQuickPlaysEachFlyTheirOwnImage) {
     Arrange(Deal({{0, V(5)}, {1, V(6)}, {2, V(7)}}, {V(4)}));
     for (int i = 0; i < 3; ++i) Play().OnCardClick(Card(i));
     EXPECT_EQ(Play().DropList.size(), 5u);
-    EXPECT_EQ(Play().CardRightValue.back(), V(7));
+    EXPECT_EQ(Play().CardRightValue().back(), V(7));
     Seconds(1.1);
     EXPECT_EQ(Play().DropList.size(), 8u);
     EXPECT_EQ(Play().CardRight->RealIndex, V(7));

@@ -156,10 +156,11 @@ protected:
 
     // Every card value once across the tableau, the stock and the waste.
     bool EveryCardOnce() {
-        std::multiset<int> values(Play().CardLeftValue.begin(), Play().CardLeftValue.end());
-        values.insert(Play().CardRightValue.begin(), Play().CardRightValue.end());
+        const std::vector<int> stock = Play().CardLeftValue();
+        std::multiset<int> values(stock.begin(), stock.end());
+        values.insert(Play().CardRightValue().begin(), Play().CardRightValue().end());
         for (int i = 0; i < kTableau; ++i)
-            if (!Card(i).IsRemoved) values.insert(Card(i).RealIndex);
+            if (!Card(i).IsRemoved()) values.insert(Card(i).RealIndex);
         if (values.size() != 52) return false;
         for (int v = 0; v < 52; ++v)
             if (values.count(v) != 1) return false;

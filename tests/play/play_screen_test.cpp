@@ -99,7 +99,7 @@ TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
 
 TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     EnterClassis();
-    const std::vector<int> stock = Play().CardLeftValue;
+    const std::vector<int> stock = Play().CardLeftValue();
     const int moves = Play().m_MoveCount, time = Play().m_Time;
     Play().OnSettingClick();
     EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
@@ -107,7 +107,7 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     Seconds(2);
     game->mainSettingController().OnBackClick();
     EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
-    EXPECT_EQ(Play().CardLeftValue, stock);
+    EXPECT_EQ(Play().CardLeftValue(), stock);
     EXPECT_EQ(Play().m_MoveCount, moves);
     EXPECT_EQ(Play().m_Time, time + 2);
 }
@@ -120,13 +120,13 @@ TEST_F(PlayScreenTest, TheDriverTouchesCardsAndTheDrawButtonLikeAFinger) {
     auto tapped = driver.Execute("tap card 0");
     ASSERT_TRUE(tapped.has_value());
     EXPECT_TRUE((*tapped)["ok"].get<bool>()) << tapped->dump();
-    EXPECT_TRUE(Card(0).IsRemoved);
+    EXPECT_TRUE(Card(0).IsRemoved());
     Seconds(1.1);
 
     auto drawn = driver.Execute("tap @PlayGameController.OnDrawClick");
     ASSERT_TRUE(drawn.has_value());
     EXPECT_TRUE((*drawn)["ok"].get<bool>()) << drawn->dump();
-    EXPECT_EQ(Play().CardRightValue.back(), V(9));
+    EXPECT_EQ(Play().CardRightValue().back(), V(9));
 }
 
 // The play screen's definition with one change, loaded as the game loads it.

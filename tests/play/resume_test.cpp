@@ -36,7 +36,7 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
     Seconds(1.1);
     Play().OnDrawClick();
     Seconds(0.3);
-    const std::vector<int> stock = Play().CardLeftValue, waste = Play().CardRightValue;
+    const std::vector<int> stock = Play().CardLeftValue(), waste = Play().CardRightValue();
     const int moves = Play().m_MoveCount, savedTime = Saved(kTimePlayKey);
     ASSERT_EQ(moves, 4);
 
@@ -44,10 +44,10 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         LeaveAndEnterClassis(*this, game->homeController(), Play());
         EXPECT_FALSE(Play().isAnimDraw) << "a resumed deal is not dealt again";
-        EXPECT_EQ(Play().CardLeftValue, stock);
-        EXPECT_EQ(Play().CardRightValue, waste);
-        EXPECT_TRUE(Card(0).IsRemoved && Card(1).IsRemoved);
-        EXPECT_FALSE(Card(2).IsRemoved);
+        EXPECT_EQ(Play().CardLeftValue(), stock);
+        EXPECT_EQ(Play().CardRightValue(), waste);
+        EXPECT_TRUE(Card(0).IsRemoved() && Card(1).IsRemoved());
+        EXPECT_FALSE(Card(2).IsRemoved());
         EXPECT_EQ(Play().m_MoveCount, moves);
         EXPECT_TRUE(Play().isStartTime);
         EXPECT_TRUE(EveryCardOnce());
@@ -63,9 +63,9 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
         Play().Undo();
         Seconds(0.5);
     }
-    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
-    EXPECT_EQ(Play().CardLeftValue.front(), V(10));
-    EXPECT_FALSE(Card(0).IsRemoved || Card(1).IsRemoved);
+    EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
+    EXPECT_EQ(Play().CardLeftValue().front(), V(10));
+    EXPECT_FALSE(Card(0).IsRemoved() || Card(1).IsRemoved());
     EXPECT_EQ(Card(1).RealIndex, V(6));
     EXPECT_TRUE(EveryCardOnce());
 }
@@ -132,7 +132,7 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
         EXPECT_EQ(Saved(kSaveKey), 0);
         Seconds(2.5);
         EXPECT_EQ(Play().m_MoveCount, 1);
-        EXPECT_EQ(Play().CardLeftValue.size(), 23u);
+        EXPECT_EQ(Play().CardLeftValue().size(), 23u);
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -165,14 +165,14 @@ TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {
     Seconds(0.5);
     EXPECT_EQ(Play().NameAction.size(), 2u);
     EXPECT_EQ(Play().m_MoveCount, 3) << "an undo counts as a move";
-    EXPECT_EQ(Play().CardRightValue, (std::vector<int>{V(4), V(5)}));
-    EXPECT_EQ(Play().CardLeftValue.front(), V(10));
-    EXPECT_TRUE(Card(0).IsRemoved);
+    EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
+    EXPECT_EQ(Play().CardLeftValue().front(), V(10));
+    EXPECT_TRUE(Card(0).IsRemoved());
 
     Play().Undo();  // the play before it is taken back as usual
     Seconds(0.5);
-    EXPECT_FALSE(Card(0).IsRemoved);
-    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+    EXPECT_FALSE(Card(0).IsRemoved());
+    EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
     EXPECT_EQ(SavedText(kUndoDataKey), "1-;");
     EXPECT_TRUE(EveryCardOnce());
 }
@@ -188,9 +188,9 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
 
         Play().Undo();
         Seconds(0.5);
-        EXPECT_FALSE(Card(0).IsRemoved);
+        EXPECT_FALSE(Card(0).IsRemoved());
         EXPECT_EQ(Card(0).RealIndex, V(5));
-        EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+        EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -246,13 +246,13 @@ TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
     game->homeController().OnButtonClassisClick();
     EXPECT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
     EXPECT_EQ(Play().m_MoveCount, moves);
-    EXPECT_TRUE(Play().CardLeftValue.empty());
+    EXPECT_TRUE(Play().CardLeftValue().empty());
     EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0);
     EXPECT_FALSE(Play().CardLeft->CardBg.image->takesTouches);
     EXPECT_EQ(Play().CardBack->image->color.a, 0);
-    EXPECT_EQ(Play().CardRightValue.back(), V(8));
+    EXPECT_EQ(Play().CardRightValue().back(), V(8));
     Play().OnCardClick(Card(0));
-    EXPECT_TRUE(Card(0).IsRemoved);
+    EXPECT_TRUE(Card(0).IsRemoved());
 }
 
 TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
@@ -283,7 +283,7 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     ASSERT_FALSE(Play().isAnimDraw);
     Seconds(3);
     EXPECT_EQ(Play().m_MoveCount, 7);
-    EXPECT_EQ(Play().CardRightValue, std::vector<int>{V(4)});
+    EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
     EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "back to the lock of a fresh install";

@@ -16,12 +16,12 @@ struct Snapshot {
 };
 
 Snapshot Take(PlayGameController& play) {
-    Snapshot s{play.CardLeftValue, play.CardRightValue, {}, {}, {}};
+    Snapshot s{play.CardLeftValue(), play.CardRightValue(), {}, {}, {}};
     for (int i = 0; i < kTableau; ++i) {
         const CardController& card = *play.AllCardList[static_cast<std::size_t>(i)];
         s.values.push_back(card.RealIndex);
-        s.removed.push_back(card.IsRemoved);
-        s.faceUp.push_back(!card.IsRemoved && !card.ShowsBack());
+        s.removed.push_back(card.IsRemoved());
+        s.faceUp.push_back(!card.IsRemoved() && !card.ShowsBack());
     }
     return s;
 }
@@ -36,10 +36,10 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     const int moves = Play().m_MoveCount;
 
     Play().Undo();
-    EXPECT_FALSE(Card(1).IsRemoved);
+    EXPECT_FALSE(Card(1).IsRemoved());
     EXPECT_EQ(Card(1).RealIndex, V(6));
     EXPECT_FALSE(Card(1).ShowsBack());
-    EXPECT_EQ(Play().CardRightValue.back(), V(5));
+    EXPECT_EQ(Play().CardRightValue().back(), V(5));
     EXPECT_EQ(Play().CardRight->CardIndex, 5);
     EXPECT_TRUE(Play().isBlock);
     Play().Undo();
@@ -74,8 +74,8 @@ TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
 
     Seconds(1.2);
     EXPECT_EQ(flying(), 0);
-    EXPECT_FALSE(Card(0).IsRemoved);
-    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+    EXPECT_FALSE(Card(0).IsRemoved());
+    EXPECT_EQ(Play().CardRightValue().back(), V(4));
     EXPECT_EQ(Play().CardRight->RealIndex, V(4));
     EXPECT_FALSE(Play().isBlock);
     EXPECT_TRUE(EveryCardOnce());
@@ -84,16 +84,16 @@ TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
 TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(8), V(9)}));
     Play().OnDrawClick();
-    EXPECT_EQ(Play().CardRightValue.back(), V(8));
+    EXPECT_EQ(Play().CardRightValue().back(), V(8));
     Play().Undo();
     EXPECT_EQ(Play().NameAction.size(), 2u) << "undo is refused while a drawn card flies";
     Seconds(0.3);
 
     Play().Undo();
-    EXPECT_EQ(Play().CardRightValue.back(), V(4));
+    EXPECT_EQ(Play().CardRightValue().back(), V(4));
     Seconds(0.3);
     EXPECT_FALSE(Play().isBlock);
-    EXPECT_EQ(Play().CardLeftValue.front(), V(8));
+    EXPECT_EQ(Play().CardLeftValue().front(), V(8));
     EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
     EXPECT_EQ(
         SavedText(kCardLeftKey).rfind(std::to_string(V(8)) + "-" + std::to_string(V(9)) + "-", 0),
@@ -108,13 +108,35 @@ TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
     Arrange(position);
     Play().OnDrawClick();
     Seconds(0.3);
-    ASSERT_TRUE(Play().CardLeftValue.empty());
+    ASSERT_TRUE(Play().CardLeftValue().empty());
     ASSERT_EQ(Play().CardBack->image->color.a, 0);
     Play().Undo();
     Seconds(0.3);
-    EXPECT_EQ(Play().CardLeftValue, std::vector<int>{V(8)});
+    EXPECT_EQ(Play().CardLeftValue(), std::vector<int>{V(8)});
     EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 1);
     EXPECT_EQ(Play().CardBack->image->color.a, 1);
+}
+
+// A play's landing unlocks the touches while an undone draw's card still flies
+// back: a draw then takes the card shown under it, and the flying card lands on
+// top of the stock. No card is lost or doubled on the way.
+TEST_F(UndoTest, ADrawWhileAnUndoneDrawFliesBackTakesTheCardUnderIt) {
+    Arrange(Deal({{0, V(5)}}, {V(4)}, {V(8), V(9), V(10)}));
+    Play().OnCardClick(Card(0));  // lands after a second
+    Seconds(0.05);
+    Play().OnDrawClick();
+    Seconds(0.8);
+    Play().Undo();
+    Seconds(0.17);
+    ASSERT_FALSE(Play().isBlock) << "the play has landed";
+    ASSERT_EQ(Play().CardLeftValue().front(), V(9)) << "the undone card still flies";
+
+    Play().OnDrawClick();
+    EXPECT_EQ(Play().CardRightValue().back(), V(9));
+    Seconds(0.3);
+    EXPECT_EQ(Play().CardLeftValue().front(), V(8));
+    EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
+    EXPECT_TRUE(EveryCardOnce());
 }
 
 TEST_F(UndoTest, UndoRightAfterANewDealOnlyCountsAMove) {
@@ -144,7 +166,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
         }
         if (playable) {
             Play().OnCardClick(*playable);
-        } else if (Play().CardLeftValue.size() > 1) {
+        } else if (Play().CardLeftValue().size() > 1) {
             Play().OnDrawClick();
         } else {
             break;

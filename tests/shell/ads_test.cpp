@@ -177,7 +177,7 @@ TEST_F(AdsTest, TheGameRunsWithoutAService) {
     EXPECT_TRUE(Manager().ads.isShowInterstitial);
     EXPECT_FALSE(Manager().ads.isLoadBanner);  // nothing ever loads
     EXPECT_EQ(Shown(), 0);
-    EXPECT_EQ(Play().CardRightValue.size(), 1u);  // the new deal is up
+    EXPECT_EQ(Play().CardRightValue().size(), 1u);  // the new deal is up
 }
 
 // The house card lies over the play screen and takes its touches until the

@@ -34,8 +34,8 @@ TEST_F(HomeTest, ClassisAlwaysPlays) {
     EXPECT_TRUE(PlayShown());
     test.Seconds(2);
     const PlayGameController& play = game->playGameController();
-    EXPECT_EQ(play.CardRightValue.size(), 1u);  // the deal's first card was drawn
-    EXPECT_EQ(play.CardLeftValue.size() + 1 + static_cast<size_t>(play.TableauCount()), 52u);
+    EXPECT_EQ(play.CardRightValue().size(), 1u);  // the deal's first card was drawn
+    EXPECT_EQ(play.CardLeftValue().size() + 1 + static_cast<size_t>(play.TableauCount()), 52u);
 }
 
 TEST_F(HomeTest, DailyLeavesHomeUnderTheDailyScreen) {

@@ -53,10 +53,10 @@ protected:
         for (int i = 0; i < tableau; ++i) {
             const CardController& card = *Play().AllCardList[static_cast<size_t>(i)];
             position.tableauValues.push_back(card.RealIndex);
-            position.removed.push_back(card.IsRemoved);
+            position.removed.push_back(card.IsRemoved());
         }
-        position.stock = Play().CardLeftValue;
-        position.wasteTop = Play().CardRightValue.empty() ? -1 : Play().CardRightValue.back();
+        position.stock = Play().CardLeftValue();
+        position.wasteTop = Play().CardRightValue().empty() ? -1 : Play().CardRightValue().back();
         return position;
     }
 
