@@ -82,7 +82,7 @@ TEST_F(SettingTest, BackLeadsWhereTheScreenWasOpenedFromAndPickersComeBackToIt) 
     EnterClassis();
     Play().OnDrawClick();
     Seconds(0.5);
-    const std::vector<int> waste = Play().CardRightValue;
+    const std::vector<int> waste = Play().CardRightValue();
     Play().OnSettingClick();
     ASSERT_TRUE(Shown(Setting().MainSetting));
     EXPECT_TRUE(Setting().IsPlayGame);
@@ -98,7 +98,7 @@ TEST_F(SettingTest, BackLeadsWhereTheScreenWasOpenedFromAndPickersComeBackToIt) 
     EXPECT_EQ(Setting().CardFaceImg->image->sprite, "face/1/8");
     Setting().OnBackClick();
     ASSERT_TRUE(Shown(Play().PlayGame));
-    EXPECT_EQ(Play().CardRightValue, waste) << "the same deal";
+    EXPECT_EQ(Play().CardRightValue(), waste) << "the same deal";
     EXPECT_EQ(Play().CardBack->image->sprite, "back/2");
     EXPECT_EQ(Play().BackGround->image->sprite, "bg/3");
     EXPECT_EQ(Play().CardValue[0], "face/1/0");

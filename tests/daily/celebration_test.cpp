@@ -78,7 +78,7 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     EXPECT_TRUE(Play().isAnimDraw) << "by the deal animation";
     Seconds(2.5);
     EXPECT_FALSE(Play().isAnimDraw);
-    EXPECT_FALSE(Play().CardLeftValue.empty());
+    EXPECT_FALSE(Play().CardLeftValue().empty());
 }
 
 // A deal started from elsewhere (the New Deal button) ends the celebration's

@@ -243,7 +243,7 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Play().OnDrawClick();
     Seconds(0.5);
     const int moves = Play().m_MoveCount;
-    const std::vector<int> stock = Play().CardLeftValue;
+    const std::vector<int> stock = Play().CardLeftValue();
     ASSERT_TRUE(IsResumable(Prefs(), 2));
 
     Manager().OnButtonBackNativeClick();
@@ -252,7 +252,7 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Click(Daily().ButtonPlay);
     Frames(2);
     EXPECT_EQ(Play().m_MoveCount, moves) << "resumed";
-    EXPECT_EQ(Play().CardLeftValue, stock);
+    EXPECT_EQ(Play().CardLeftValue(), stock);
 
     Manager().OnButtonBackNativeClick();
     Click(Cell(8).ButtonElement);
