@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/run_headless.h"
-#include "deal/scene_layout.h"
+#include "deal/scene/scene_layout.h"
 #include "solver/analysis.h"
 #include "solver/solve_command.h"
 

@@ -46,38 +46,40 @@ TableauLayout StandardLayout() {
     return layout;
 }
 
-Result<TableauLayout> ValidateLayout(TableauLayout layout) {
+std::optional<std::string> LayoutFault(const TableauLayout& layout) {
     const int count = static_cast<int>(layout.coveredBy.size());
     if (count < 1 || count > kMaxTableauCards) {
-        return Error{"a tableau needs 1 to " + std::to_string(kMaxTableauCards) + " cards, not " +
-                     std::to_string(count)};
+        return std::string{"a tableau needs 1 to " + std::to_string(kMaxTableauCards) +
+                           " cards, not " + std::to_string(count)};
     }
     for (int card = 0; card < count; ++card) {
         for (int coverer : layout.coveredBy[static_cast<std::size_t>(card)]) {
             if (coverer < 0 || coverer >= count) {
-                return Error{"card " + std::to_string(card) + " is covered by card " +
-                             std::to_string(coverer) + ", which is not in the tableau"};
+                return std::string{"card " + std::to_string(card) + " is covered by card " +
+                                   std::to_string(coverer) + ", which is not in the tableau"};
             }
-            if (coverer == card) return Error{"card " + std::to_string(card) + " covers itself"};
+            if (coverer == card)
+                return std::string{"card " + std::to_string(card) + " covers itself"};
         }
     }
     std::vector<Mark> marks(static_cast<std::size_t>(count), Mark::Unvisited);
     for (int card = 0; card < count; ++card) {
         if (marks[static_cast<std::size_t>(card)] == Mark::Unvisited &&
             ReachesCycle(layout, card, marks)) {
-            return Error{"the covers starting at card " + std::to_string(card) + " form a cycle"};
+            return std::string{"the covers starting at card " + std::to_string(card) +
+                               " form a cycle"};
         }
     }
     for (std::size_t k = 0; k < layout.keys.size(); ++k) {
         const int key = layout.keys[k];
         if (key < 0 || key >= count)
-            return Error{"key card " + std::to_string(key) + " is not in the tableau"};
+            return std::string{"key card " + std::to_string(key) + " is not in the tableau"};
         for (std::size_t other = 0; other < k; ++other) {
             if (layout.keys[other] == key)
-                return Error{"key card " + std::to_string(key) + " is named twice"};
+                return std::string{"key card " + std::to_string(key) + " is named twice"};
         }
     }
-    return layout;
+    return std::nullopt;
 }
 
 }  // namespace tp

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
-
-#include "platform/result.h"
 
 namespace tp {
 
@@ -23,9 +23,10 @@ inline constexpr int kMaxTableauCards = 52;
 // covered by the two cards below it.
 TableauLayout StandardLayout();
 
-// Accepts a layout whose covering indexes are in range, where no card covers
-// itself and no chain of covers leads back to its start (a card in a cycle
-// could never be freed), with 1 to 52 cards and three distinct keys in range.
-Result<TableauLayout> ValidateLayout(TableauLayout layout);
+// Why the layout cannot be played, none when it can: a sound layout has 1 to 52
+// cards, covering indexes in range, no card covering itself, no chain of covers
+// leading back to its start (a card in a cycle could never be freed) and three
+// distinct keys in range.
+std::optional<std::string> LayoutFault(const TableauLayout& layout);
 
 }  // namespace tp

@@ -10,8 +10,8 @@ namespace tp {
 
 namespace {
 
-int TakeFromPool(std::vector<int>& pool, Random& random) {
-    const int position = random.Range(0, static_cast<int>(pool.size()));
+int TakeFromPool(std::vector<int>& pool, const RandomRange& random) {
+    const int position = random(0, static_cast<int>(pool.size()));
     const int value = pool[static_cast<std::size_t>(position)];
     pool.erase(pool.begin() + position);
     return value;
@@ -19,7 +19,7 @@ int TakeFromPool(std::vector<int>& pool, Random& random) {
 
 }  // namespace
 
-DealtCards DealCards(int tableauCount, Random& random) {
+DealtCards DealCards(int tableauCount, const RandomRange& random) {
     std::vector<int> pool(kDeckSize);
     std::iota(pool.begin(), pool.end(), 0);
 

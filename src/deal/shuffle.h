@@ -2,13 +2,15 @@
 // layout order, and the rest onto the stock.
 #pragma once
 
+#include <functional>
 #include <vector>
-
-#include "platform/random.h"
 
 namespace tp {
 
 inline constexpr int kDeckSize = 52;
+
+// A uniform random integer in [low, high): the game's random numbers, or a test's.
+using RandomRange = std::function<int(int low, int high)>;
 
 struct DealtCards {
     std::vector<int> tableau;  // one value per tableau card, in layout order
@@ -18,6 +20,6 @@ struct DealtCards {
 // Each tableau card in turn takes a value drawn uniformly from the values still
 // in the pool; the remaining values then go onto the stock in the order drawn.
 // A tableau count outside 0 to 52 is clamped to it.
-DealtCards DealCards(int tableauCount, Random& random);
+DealtCards DealCards(int tableauCount, const RandomRange& random);
 
 }  // namespace tp

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "deal/card_rank.h"
-#include "deal/card_view_data.h"
+#include "deal/scene/card_view_data.h"
 #include "deal/shuffle.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"

@@ -20,7 +20,8 @@ constexpr const char* kClockTimer = "AddTime";
 // ---- dealing --------------------------------------------------------------------
 
 void PlayGameController::OnInitNewCardValue() {
-    const DealtCards dealt = DealCards(TableauCount(), m_platform.random);
+    const DealtCards dealt = DealCards(
+        TableauCount(), [this](int low, int high) { return m_platform.random.Range(low, high); });
     m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)

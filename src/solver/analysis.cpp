@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "deal/shuffle.h"
+#include "platform/random.h"
 #include "solver/greedy.h"
 
 namespace tp {
@@ -110,7 +111,8 @@ std::uint64_t AnalysisDealSeed(std::uint64_t seed, int index) {
 
 Position DealStartPosition(const TableauLayout& layout, std::uint64_t dealSeed) {
     Random random(dealSeed);
-    DealtCards dealt = DealCards(static_cast<int>(layout.coveredBy.size()), random);
+    DealtCards dealt = DealCards(static_cast<int>(layout.coveredBy.size()),
+                                 [&random](int low, int high) { return random.Range(low, high); });
     Position position;
     position.tableauValues = std::move(dealt.tableau);
     position.removed.assign(position.tableauValues.size(), false);

@@ -34,7 +34,7 @@ Result<Position> ValidatePosition(const TableauLayout& layout, Position position
 
 // Searches every line of play from the position, depth first, remembering the
 // positions already proven lost. It gives up after visiting nodeBudget
-// positions (Undecided). The layout must have passed ValidateLayout; a position
+// positions (Undecided). The layout must have no LayoutFault; a position
 // that ValidatePosition refuses is Undecided at once, without a search.
 SolveResult Solve(const TableauLayout& layout, const Position& position, std::uint64_t nodeBudget);
 

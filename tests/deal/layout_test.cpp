@@ -8,7 +8,7 @@ namespace {
 
 TEST(LayoutTest, StandardLayoutIsThreePeaksOverRowsOfThreeSixNineAndTen) {
     const TableauLayout layout = StandardLayout();
-    ASSERT_TRUE(ValidateLayout(layout).Ok());
+    ASSERT_FALSE(LayoutFault(layout));
     ASSERT_EQ(layout.coveredBy.size(), 28u);
     EXPECT_EQ(layout.keys, (std::array<int, 3>{25, 26, 27}));
     for (int card = 0; card < 10; ++card)
@@ -28,7 +28,7 @@ TEST(LayoutTest, StandardLayoutIsThreePeaksOverRowsOfThreeSixNineAndTen) {
     }
 }
 
-TEST(LayoutTest, ValidateRefusesLayoutsThatCannotBePlayed) {
+TEST(LayoutTest, LayoutsThatCannotBePlayedHaveAFault) {
     struct Case {
         const char* name;
         TableauLayout layout;
@@ -46,12 +46,11 @@ TEST(LayoutTest, ValidateRefusesLayoutsThatCannotBePlayed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<TableauLayout> result = ValidateLayout(c.layout);
-        ASSERT_FALSE(result.Ok());
-        EXPECT_NE(result.Failure().message.find(c.words), std::string::npos)
-            << result.Failure().message;
+        const std::optional<std::string> fault = LayoutFault(c.layout);
+        ASSERT_TRUE(fault);
+        EXPECT_NE(fault->find(c.words), std::string::npos) << *fault;
     }
-    EXPECT_TRUE(ValidateLayout({{{}, {0}, {0, 1}}, {2, 1, 0}}).Ok());
+    EXPECT_FALSE(LayoutFault({{{}, {0}, {0, 1}}, {2, 1, 0}}));
 }
 
 }  // namespace

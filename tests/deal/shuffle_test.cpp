@@ -7,12 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/random.h"
+
 namespace tp {
 namespace {
 
+// The game deals with its seeded random numbers.
+RandomRange RangeOf(Random& random) {
+    return [&random](int low, int high) { return random.Range(low, high); };
+}
+
 TEST(DealTest, DealsEveryValueOnceOntoTableauAndStock) {
     Random random(12345);
-    const DealtCards dealt = DealCards(28, random);
+    const DealtCards dealt = DealCards(28, RangeOf(random));
     ASSERT_EQ(dealt.tableau.size(), 28u);
     ASSERT_EQ(dealt.stock.size(), 24u);
 
@@ -27,7 +34,7 @@ TEST(DealTest, DealsEveryValueOnceOntoTableauAndStock) {
 TEST(DealTest, TakesEachCardFromTheOrderedPoolByOneRandomPosition) {
     Random random(777);
     Random replay(777);
-    const DealtCards dealt = DealCards(28, random);
+    const DealtCards dealt = DealCards(28, RangeOf(random));
 
     // The pool starts in value order and loses each value as it is dealt.
     std::vector<int> pool(52);
@@ -46,11 +53,11 @@ TEST(DealTest, TakesEachCardFromTheOrderedPoolByOneRandomPosition) {
 TEST(DealTest, SameSeedSameDealAndCountsOutOfRangeAreClamped) {
     Random a(5);
     Random b(5);
-    EXPECT_EQ(DealCards(28, a).stock, DealCards(28, b).stock);
+    EXPECT_EQ(DealCards(28, RangeOf(a)).stock, DealCards(28, RangeOf(b)).stock);
 
     Random random(5);
-    EXPECT_EQ(DealCards(-3, random).stock.size(), 52u);
-    const DealtCards all = DealCards(60, random);
+    EXPECT_EQ(DealCards(-3, RangeOf(random)).stock.size(), 52u);
+    const DealtCards all = DealCards(60, RangeOf(random));
     EXPECT_EQ(all.tableau.size(), 52u);
     EXPECT_TRUE(all.stock.empty());
 }

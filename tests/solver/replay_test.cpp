@@ -8,7 +8,7 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
-#include "deal/scene_layout.h"
+#include "deal/scene/scene_layout.h"
 #include "game/game.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"

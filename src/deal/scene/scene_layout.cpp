@@ -1,11 +1,13 @@
 // Reads the tableau layout out of the play screen's definition, so the solver
 // and the game can never disagree about which card covers which.
-#include "deal/scene_layout.h"
+#include "deal/scene/scene_layout.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "deal/card_view_data.h"
+#include "deal/scene/card_view_data.h"
 #include "platform/scene/scene_loader.h"
 
 namespace tp {
@@ -52,7 +54,8 @@ Result<TableauLayout> LayoutFromScene(const Scene& playScreen) {
         if (!key) return key.Failure();
         layout.keys[k] = key.Value();
     }
-    return ValidateLayout(std::move(layout));
+    if (std::optional<std::string> fault = LayoutFault(layout)) return Error{*fault};
+    return layout;
 }
 
 Result<TableauLayout> LayoutFromSceneFile(const std::string& path) {
