@@ -63,22 +63,22 @@ void ShellLink::SetCurrentMapData(const MapData& record) {
 int ShellLink::Counter(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.GetCardFaceNum();
+            return m_manager.Records().GetCardFaceNum();
         case Cosmetic::BackGround:
-            return m_manager.GetBGNum();
+            return m_manager.Records().GetBGNum();
         case Cosmetic::CardBack:
-            return m_manager.GetCardPackNum();
+            return m_manager.Records().GetCardPackNum();
     }
     return 0;
 }
 void ShellLink::RaiseCounter(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.SetCardFaceNum();
+            return m_manager.Records().SetCardFaceNum();
         case Cosmetic::BackGround:
-            return m_manager.SetBGNum();
+            return m_manager.Records().SetBGNum();
         case Cosmetic::CardBack:
-            return m_manager.SetCardPackNum();
+            return m_manager.Records().SetCardPackNum();
     }
 }
 int ShellLink::MaxBackGround() {
@@ -90,29 +90,29 @@ int ShellLink::MaxCardPack() {
 int ShellLink::Choice(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.GetCardFace();
+            return m_manager.Records().GetCardFace();
         case Cosmetic::BackGround:
-            return m_manager.GetBackGround();
+            return m_manager.Records().GetBackGround();
         case Cosmetic::CardBack:
-            return m_manager.GetCardBack();
+            return m_manager.Records().GetCardBack();
     }
     return 0;
 }
 void ShellLink::SetChoice(Cosmetic kind, int index) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.SetCardFace(index);
+            return m_manager.Records().SetCardFace(index);
         case Cosmetic::BackGround:
-            return m_manager.SetBackGround(index);
+            return m_manager.Records().SetBackGround(index);
         case Cosmetic::CardBack:
-            return m_manager.SetCardBack(index);
+            return m_manager.Records().SetCardBack(index);
     }
 }
 int ShellLink::Hand() {
-    return m_manager.GetHand();
+    return m_manager.Records().GetHand();
 }
 void ShellLink::SetHand(int isLeft) {
-    m_manager.SetHand(isLeft);
+    m_manager.Records().SetHand(isLeft);
 }
 
 void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {

@@ -69,8 +69,8 @@ Game::~Game() {
     m_play.reset();
     m_playHost.reset();
     m_popup.reset();
-    m_home.reset();
     m_loading.reset();
+    m_home.reset();
     m_sound.reset();
     m_audio.reset();
     m_arcadeShell.reset();
@@ -163,13 +163,13 @@ Result<bool> Game::CreateControllers() {
     const auto make = [&](auto& slot, std::string_view file) {
         if (made) made = Make(slot, file);
     };
-    make(m_loading, "loading");
-    if (made) made = Make(m_home, "home", *m_sceneManager);
+    if (made) made = Make(m_home, "home", *m_sceneManager, *m_audio);
+    if (made) made = Make(m_loading, "loading", *m_sceneManager, *m_home);
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
     if (made) made = Make(m_play, "play", *m_playHost);
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
-    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup);
+    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");
     if (!made) return made.Failure();
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
@@ -177,17 +177,8 @@ Result<bool> Game::CreateControllers() {
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
                          *m_cardFace, *m_reward, *m_celebration});
-    SceneManager& m = *m_sceneManager;
-    m.homeController = m_home.get();
-    m.playGameController = m_play.get();
-    m.loadingController = m_loading.get();
-    m.mapController = m_map.get();
-    m.mainSettingController = m_setting.get();
-    m.cardPackController = m_cardPack.get();
-    m.backGroundController = m_backGround.get();
-    m.cardFaceController = m_cardFace.get();
-    m.popUpRateController = m_rate.get();
-    m.dailyController = m_daily.get();
+    m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
+                             *m_backGround, *m_cardFace, *m_rate, *m_daily});
     AttachPopups();
     return true;
 }

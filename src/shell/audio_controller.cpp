@@ -9,8 +9,6 @@ constexpr float kSwapCut = 0.1f;
 
 }  // namespace
 
-AudioController* AudioController::instance = nullptr;
-
 AudioController::AudioController(Platform& platform)
     : m_Control(platform.audio.CreatePlayer()),
       m_Losing(platform.audio.CreatePlayer()),
@@ -18,12 +16,10 @@ AudioController::AudioController(Platform& platform)
 
 AudioController::~AudioController() {
     m_platform.loop.tweens.Kill(this);
-    if (instance == this) instance = nullptr;
 }
 
 std::unique_ptr<AudioController> AudioController::Create(Platform& platform) {
     std::unique_ptr<AudioController> audio(new AudioController(platform));
-    instance = audio.get();
     return audio;
 }
 

@@ -28,8 +28,6 @@ enum SoundClip : int {
 
 class AudioController {
 public:
-    static AudioController* instance;
-
     static std::unique_ptr<AudioController> Create(Platform& platform);
     ~AudioController();
     AudioController(const AudioController&) = delete;

@@ -7,8 +7,8 @@
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
+#include "shell/audio_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/shell_sound.h"
 
 namespace tp {
 namespace {
@@ -42,20 +42,19 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
     return layout;
 }
 
-HomeController* HomeController::instance = nullptr;
-
-HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager)
-    : Alpha(&screen), m_platform(platform), m_manager(manager) {}
+HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager,
+                               AudioController& audio)
+    : Alpha(&screen), m_platform(platform), m_manager(manager), m_audio(audio) {}
 
 HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
-    if (instance == this) instance = nullptr;
 }
 
 Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config,
-                                                               SceneManager& manager) {
-    std::unique_ptr<HomeController> home(new HomeController(platform, screen, manager));
+                                                               SceneManager& manager,
+                                                               AudioController& audio) {
+    std::unique_ptr<HomeController> home(new HomeController(platform, screen, manager, audio));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -72,7 +71,6 @@ Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platfor
 
     home->Title1 = config.GetString("HomeController", "Title1", home->Title1);
     home->Title2 = config.GetString("HomeController", "Title2", home->Title2);
-    instance = home.get();
     HomeController* self = home.get();
     platform.sizeChanges.Subscribe(self,
                                    [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
@@ -102,7 +100,7 @@ void HomeController::StartUp() {
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    if (m_manager.playGameController) m_manager.playGameController->ShowAds = false;
+    m_manager.Screens().play.ShowAds = false;
     ShowScreen(*Alpha);
     IsShowing = true;
     changeOrient();
@@ -115,48 +113,43 @@ void HomeController::HideHome() {
 }
 
 void HomeController::OnButtonArcadeClick() {
-    PlayClick();
-    SceneManager* manager = &m_manager;
-    manager->EnterMode(SceneManager::Arcade);
+    m_audio.PlayButton(true);
+    m_manager.EnterMode(SceneManager::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
-        if (PlayGameController* play = manager->playGameController) {
-            play->ShowPlayGame(false, true);
-            play->LoadLevelText();
-        }
-    } else if (manager->mapController) {
-        manager->mapController->ShowMap();
+        PlayGameController& play = m_manager.Screens().play;
+        play.ShowPlayGame(false, true);
+        play.LoadLevelText();
+    } else {
+        m_manager.Screens().map.ShowMap();
     }
 }
 
 void HomeController::OnButtonClassisClick() {
-    PlayClick();
-    SceneManager* manager = &m_manager;
-    manager->CurrentLevel = -1;
-    manager->EnterMode(SceneManager::Classis);
+    m_audio.PlayButton(true);
+    m_manager.CurrentLevel = -1;
+    m_manager.EnterMode(SceneManager::Classis);
     HideHome();
-    if (PlayGameController* play = manager->playGameController) {
-        play->ShowPlayGame(false, true);
-        play->LoadLevelText();
-    }
+    PlayGameController& play = m_manager.Screens().play;
+    play.ShowPlayGame(false, true);
+    play.LoadLevelText();
 }
 
 // The daily screen covers the home screen, which stays where it is.
 void HomeController::ButtonDailyClick() {
-    PlayClick();
-    SceneManager* manager = &m_manager;
-    manager->EnterMode(SceneManager::Daily);
-    if (manager->dailyController) manager->dailyController->ShowDaily(false);
+    m_audio.PlayButton(true);
+    m_manager.EnterMode(SceneManager::Daily);
+    m_manager.Screens().daily.ShowDaily(false);
 }
 
 void HomeController::ButtonSettingClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     HideHome();
-    if (m_manager.mainSettingController) m_manager.mainSettingController->ShowMainSetting(false);
+    m_manager.Screens().setting.ShowMainSetting(false);
 }
 
 void HomeController::OnButtonMoreClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     m_platform.app.OpenUrl(m_manager.MoreGameURL);
 }
 
@@ -169,12 +162,12 @@ void HomeController::OnDailyClick() {
 }
 
 void HomeController::ButtonHomeClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     m_platform.app.ReloadFirstScene();
 }
 
 void HomeController::ButtonBackClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     m_platform.app.Quit();
 }
 

@@ -31,19 +31,19 @@ struct ScreenShape {
 HomeLayout HomePortraitLayout(ScreenShape shape);
 HomeLayout HomeLandscapeLayout(ScreenShape shape);
 
+class AudioController;
 class SceneManager;
 
 class HomeController {
 public:
-    static HomeController* instance;
-
     // Needs under `screen`: "Arcade", "Classis", "More" (buttons), "ButtonBox",
     // "Title" (an image), "AllObject0" to "AllObject3", "MoreBtnPos",
     // "RateBtnPos", "RateBtn" and "Daily" (an overlay with an opacity group).
-    // `manager` outlives the controller.
+    // `manager` and `audio` outlive the controller.
     static Result<std::unique_ptr<HomeController>> Create(Platform& platform, Element& screen,
                                                           const SceneConfig& config,
-                                                          SceneManager& manager);
+                                                          SceneManager& manager,
+                                                          AudioController& audio);
     ~HomeController();
     HomeController(const HomeController&) = delete;
     HomeController& operator=(const HomeController&) = delete;
@@ -90,13 +90,15 @@ public:
     bool IsShowing = false;
 
 private:
-    HomeController(Platform& platform, Element& screen, SceneManager& manager);
+    HomeController(Platform& platform, Element& screen, SceneManager& manager,
+                   AudioController& audio);
     void ApplyTitle(const std::string& sprite);
     void ApplyLayout(const HomeLayout& layout);
     void PlaceMoreAndRate();
 
     Platform& m_platform;
     SceneManager& m_manager;
+    AudioController& m_audio;
 };
 
 }  // namespace tp

@@ -8,8 +8,9 @@
 
 namespace tp {
 
-LoadingController::LoadingController(Platform& platform, Element& screen)
-    : Loading(&screen), m_platform(platform) {}
+LoadingController::LoadingController(Platform& platform, Element& screen, SceneManager& manager,
+                                     HomeController& home)
+    : Loading(&screen), m_platform(platform), m_manager(manager), m_home(home) {}
 
 LoadingController::~LoadingController() {
     m_platform.loop.tweens.Kill(this);
@@ -17,8 +18,11 @@ LoadingController::~LoadingController() {
 
 Result<std::unique_ptr<LoadingController>> LoadingController::Create(Platform& platform,
                                                                      Element& screen,
-                                                                     const SceneConfig& config) {
-    std::unique_ptr<LoadingController> loading(new LoadingController(platform, screen));
+                                                                     const SceneConfig& config,
+                                                                     SceneManager& manager,
+                                                                     HomeController& home) {
+    std::unique_ptr<LoadingController> loading(
+        new LoadingController(platform, screen, manager, home));
     Result<Element*> bar = Require(screen, "LoadingBar", Needs::Image);
     if (!bar) return bar.Failure();
     loading->LoadingBar = bar.Value();
@@ -45,12 +49,10 @@ void LoadingController::UpdateLoading(float amount) {
 void LoadingController::HideLoading() {
     HideScreen(*Loading);
     if (isLoadGame) return;
-    if (HomeController::instance) HomeController::instance->ShowHome(false);
-    if (SceneManager* manager = SceneManager::instance) {
-        manager->ads.StartShowBanner = true;
-        manager->ShowBanner(true);
-        manager->LoadNewIntertitialBanner();
-    }
+    m_home.ShowHome(false);
+    m_manager.ads.StartShowBanner = true;
+    m_manager.ShowBanner(true);
+    m_manager.LoadNewIntertitialBanner();
 }
 
 }  // namespace tp

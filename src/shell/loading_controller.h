@@ -12,11 +12,17 @@
 
 namespace tp {
 
+class HomeController;
+class SceneManager;
+
 class LoadingController {
 public:
-    // Needs the element "LoadingBar" (an image) under `screen`.
+    // Needs the element "LoadingBar" (an image) under `screen`. At the end of a
+    // start-up it shows `home` and starts the advertisements of `manager`.
     static Result<std::unique_ptr<LoadingController>> Create(Platform& platform, Element& screen,
-                                                             const SceneConfig& config);
+                                                             const SceneConfig& config,
+                                                             SceneManager& manager,
+                                                             HomeController& home);
     ~LoadingController();
     LoadingController(const LoadingController&) = delete;
     LoadingController& operator=(const LoadingController&) = delete;
@@ -35,9 +41,12 @@ public:
     float LoadingTime = 1;
 
 private:
-    LoadingController(Platform& platform, Element& screen);
+    LoadingController(Platform& platform, Element& screen, SceneManager& manager,
+                      HomeController& home);
 
     Platform& m_platform;
+    SceneManager& m_manager;
+    HomeController& m_home;
 };
 
 }  // namespace tp

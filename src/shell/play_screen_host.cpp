@@ -48,7 +48,7 @@ bool PlayScreenHost::RecordLevelWin(const MapData& record) {
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
-    m_manager.SaveTopScore(seconds);
+    m_manager.Records().SaveTopScore(seconds);
 }
 
 void PlayScreenHost::Sound(PlaySound sound, bool on) {
@@ -122,7 +122,7 @@ void PlayScreenHost::LeavePlay() {
 }
 
 int PlayScreenHost::Hand() const {
-    return m_manager.GetHand();
+    return m_manager.Records().GetHand();
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {

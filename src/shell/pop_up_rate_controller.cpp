@@ -4,18 +4,17 @@
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/audio_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
-#include "shell/shell_sound.h"
 
 namespace tp {
 
-Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(Platform& platform,
-                                                                         Element& screen,
-                                                                         const SceneConfig&,
-                                                                         SceneManager& manager,
-                                                                         PopupController& popup) {
-    std::unique_ptr<PopUpRateController> rate(new PopUpRateController(platform, manager, popup));
+Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(
+    Platform& platform, Element& screen, const SceneConfig&, SceneManager& manager,
+    PopupController& popup, AudioController& audio) {
+    std::unique_ptr<PopUpRateController> rate(
+        new PopUpRateController(platform, manager, popup, audio));
     Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
     if (!prompt) return prompt.Failure();
     rate->Alpha = prompt.Value();
@@ -37,14 +36,14 @@ void PopUpRateController::HidePopUpRate() {
 }
 
 void PopUpRateController::OnButtonNotNowClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     HidePopUpRate();
     m_popup.ReShowDialog();
 }
 
 // An empty RateURL goes to the link opener as it is.
 void PopUpRateController::OnButtonRateClick() {
-    PlayClick();
+    m_audio.PlayButton(true);
     HidePopUpRate();
     m_platform.app.OpenUrl(m_manager.RateURL);
     m_popup.ReShowDialog();

@@ -14,6 +14,7 @@
 
 namespace tp {
 
+class AudioController;
 class SceneManager;
 class PopupController;
 
@@ -21,11 +22,12 @@ class PopUpRateController {
 public:
     // The prompt is "RatePopUp", an opacity group, under `screen` (or the screen
     // itself). Rate opens the application controller's RateURL; either answer
-    // brings the result popup back. `manager` and `popup` outlive the prompt.
+    // brings the result popup back. `manager`, `popup` and `audio` outlive the prompt.
     static Result<std::unique_ptr<PopUpRateController>> Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config,
                                                                SceneManager& manager,
-                                                               PopupController& popup);
+                                                               PopupController& popup,
+                                                               AudioController& audio);
     void RegisterHandlers(HandlerRegistry& handlers);
 
     void ShowPopUpRate();
@@ -36,11 +38,13 @@ public:
     Element* Alpha = nullptr;
 
 private:
-    PopUpRateController(Platform& platform, SceneManager& manager, PopupController& popup)
-        : m_platform(platform), m_manager(manager), m_popup(popup) {}
+    PopUpRateController(Platform& platform, SceneManager& manager, PopupController& popup,
+                        AudioController& audio)
+        : m_platform(platform), m_manager(manager), m_popup(popup), m_audio(audio) {}
     Platform& m_platform;
     SceneManager& m_manager;
     PopupController& m_popup;
+    AudioController& m_audio;
 };
 
 }  // namespace tp

@@ -115,8 +115,8 @@ int CurrentMode(const SceneManager& manager) {
     return manager.m_GameMode;
 }
 
-PlayGameController* Play(const SceneManager& manager) {
-    return manager.playGameController;
+PlayGameController& Play(SceneManager& manager) {
+    return manager.Screens().play;
 }
 
 }  // namespace
@@ -241,14 +241,13 @@ bool PopupController::IsShown() const {
 // ---- showing and hiding -------------------------------------------------------
 
 void PopupController::ShowPopup(int time, bool isNormal, const std::string& daily) {
-    SceneManager* manager = &m_manager;
     const int mode = CurrentMode(m_manager);
     if (mode == SceneManager::Arcade) {
         _time = time;
         _isNormal = isNormal;
         _level = ArcadeLevelNumber(m_manager, isNormal);
-        if (manager->popUpRateController && RatingPromptDue(*manager, _level)) {
-            manager->popUpRateController->ShowPopUpRate();
+        if (RatingPromptDue(m_manager, _level)) {
+            m_manager.Screens().rate.ShowPopUpRate();
             return;  // ReShowDialog follows when the prompt closes
         }
     }
@@ -262,7 +261,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
             showPopupDaily(time, 0, daily);
             break;
         default: {
-            const std::vector<int> top = manager ? manager->GetTopScore() : std::vector<int>{};
+            const std::vector<int> top = m_manager.Records().GetTopScore();
             ShowPopUpModeClassis(time, BestTimesWithWin(top, time));
         }
     }
@@ -361,8 +360,7 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
     ShowStars(time);
     ShowRecord(time);
     DrawTime(TimeScore, time, Number);
-    if (m_manager.dailyController)
-        m_manager.dailyController->saveDaily(time, StarsForTime(time, kTimeRate));
+    m_manager.Screens().daily.saveDaily(time, StarsForTime(time, kTimeRate));
 }
 
 // Star 1 always; 2 and 3 under two rates; only 2 under three: the bands an
@@ -375,7 +373,7 @@ void PopupController::ShowStars(int time) {
 // The records decide whether the win is a new best time and keep it; the popup
 // shows the mark and the best time as it was before.
 int PopupController::ShowRecord(int time) {
-    UserData records(m_platform.prefs);
+    UserData& records = m_manager.Records();
     const int best = records.GetBestScore();
     SetPictureVisible(*Record, records.EnterBestScore(time));
     return best;
@@ -482,48 +480,45 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
 void PopupController::OnButtonRetryClick() {
     StopWinSoundAndClick(m_audio);
     HidePopup();
-    SceneManager* manager = &m_manager;
-    PlayGameController* play = Play(m_manager);
-    if (!play || !play->IsSave || manager->m_GameMode != SceneManager::Arcade) return;
-    play->IsSave = false;
-    manager->CurrentLevel -= 1;
-    manager->CurrentMapData = manager->GetMapData(manager->CurrentLevel);
+    PlayGameController& play = Play(m_manager);
+    if (!play.IsSave || m_manager.m_GameMode != SceneManager::Arcade) return;
+    play.IsSave = false;
+    m_manager.CurrentLevel -= 1;
+    m_manager.CurrentMapData = m_manager.GetMapData(m_manager.CurrentLevel);
 }
 
 void PopupController::OnButtonNextClick() {
     StopWinSoundAndClick(m_audio);
-    PlayGameController* play = Play(m_manager);
-    if (!play) return;
+    PlayGameController& play = Play(m_manager);
     if (CurrentMode(m_manager) != SceneManager::Arcade) {
         HidePopup();
-        play->NewGame();
-    } else if (play->isWin) {
-        play->RunWin();
+        play.NewGame();
+    } else if (play.isWin) {
+        play.RunWin();
     } else {
-        play->NewGame();
+        play.NewGame();
     }
 }
 
 void PopupController::OnMenuClick() {
-    PlayGameController* play = Play(m_manager);
-    if (!play) return;
+    PlayGameController& play = Play(m_manager);
     switch (CurrentMode(m_manager)) {
         case SceneManager::Arcade:
-            play->RunWin();
+            play.RunWin();
             break;
         case SceneManager::Daily:
-            play->OnButtonBackClick();
-            if (m_manager.dailyController) m_manager.dailyController->ShowDaily(true);
+            play.OnButtonBackClick();
+            m_manager.Screens().daily.ShowDaily(true);
             break;
         default:
-            play->OnButtonBackClick();
+            play.OnButtonBackClick();
     }
 }
 
 void PopupController::onButtonContinueClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    if (PlayGameController* play = Play(m_manager)) play->NewGame();
+    Play(m_manager).NewGame();
 }
 
 }  // namespace tp

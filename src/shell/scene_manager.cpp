@@ -38,7 +38,7 @@ SceneManager::SceneManager(Platform& platform, Element& root)
     : ads(platform.ads, platform.screen),
       m_platform(platform),
       m_root(root),
-      m_userData(platform.prefs) {}
+      m_records(platform.prefs) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -73,7 +73,7 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
-    m.SaveTopScore(kEmptyBestTime);
+    m.m_records.SaveTopScore(kEmptyBestTime);
     m.LoadUserData();
 
     if (AdService* ads = platform.ads) {
@@ -123,28 +123,37 @@ void SceneManager::RegisterHandlers(HandlerRegistry& handlers) {
                       [this](Element&, const auto&) { OnButtonBackNativeClick(); });
 }
 
-void SceneManager::StartUp() {
+void SceneManager::Connect(const ScreenControllers& screens) {
+    m_screens.emplace(screens);
+}
+
+bool SceneManager::ReadSummaryKeys() {
     Preferences& prefs = m_platform.prefs;
     if (prefs.HasKey(kDataGameClassisKey) && prefs.HasKey(kDataGameArcadeKey) &&
         prefs.HasKey(kDataGameDailyKey)) {
         LoadDataGame();
-        if (playGameController) playGameController->LoadLevelText();
-    } else {
-        for (std::string_view key : {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey})
-            if (!prefs.HasKey(key)) prefs.SetString(key, "");
+        return true;
     }
+    for (std::string_view key : {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey})
+        if (!prefs.HasKey(key)) prefs.SetString(key, "");
+    return false;
+}
 
-    if (homeController) homeController->HideHome();
-    if (mainSettingController) mainSettingController->HideMainSetting();
-    if (cardPackController) cardPackController->HideCardPack();
-    if (backGroundController) backGroundController->HideBackGround();
-    if (cardFaceController) cardFaceController->HideCardFace();
-    if (playGameController) playGameController->HidePlayGame();
-    if (popUpRateController) popUpRateController->HidePopUpRate();
-    if (mapController) mapController->HideMap();
-    if (dailyController) dailyController->HideDaily();
+void SceneManager::StartUp() {
+    ScreenControllers& s = Screens();
+    if (ReadSummaryKeys()) s.play.LoadLevelText();
 
-    if (loadingController) loadingController->ShowLoading(false);
+    s.home.HideHome();
+    s.setting.HideMainSetting();
+    s.cardPack.HideCardPack();
+    s.backGround.HideBackGround();
+    s.cardFace.HideCardFace();
+    s.play.HidePlayGame();
+    s.rate.HidePopUpRate();
+    s.map.HideMap();
+    s.daily.HideDaily();
+
+    s.loading.ShowLoading(false);
 }
 
 void SceneManager::LoadDataGame() {
@@ -160,59 +169,56 @@ void SceneManager::LoadDataGame() {
         }
     }
     const std::string daily = prefs.GetString(kDataGameDailyKey);
-    if (!daily.empty() && dailyController) {
+    if (!daily.empty()) {
         const Result<int> day = SummaryNumber(daily, 6);
-        if (day) dailyController->SetCurrentDaily(day.Value());
+        if (day) Screens().daily.SetCurrentDaily(day.Value());
     }
     (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
 }
 
 // The back key, decided on which screens are visible, first match wins.
 void SceneManager::OnButtonBackNativeClick() {
-    const auto showHomeAgain = [this] {
-        if (homeController) homeController->ShowHome(homeController->isPlayGame);
-    };
+    ScreenControllers& s = Screens();
+    const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
 
-    if (homeController && Visible(homeController->Alpha)) {
+    if (Visible(s.home.Alpha)) {
         // The daily screen lies over the home screen: close it first.
-        if (dailyController && dailyController->IsDailyShown()) {
-            dailyController->HideDaily();
+        if (s.daily.IsDailyShown()) {
+            s.daily.HideDaily();
             showHomeAgain();
         } else {
             m_platform.app.Quit();
         }
         return;
     }
-    if (mapController && mapController->IsMapShown()) {
-        mapController->HideMap();
+    if (s.map.IsMapShown()) {
+        s.map.HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = (cardPackController && cardPackController->IsCardPackShown()) ||
-                             (backGroundController && backGroundController->IsBackGroundShown()) ||
-                             (cardFaceController && cardFaceController->IsCardFaceShown());
+    const bool pickerShown = s.cardPack.IsCardPackShown() || s.backGround.IsBackGroundShown() ||
+                             s.cardFace.IsCardFaceShown();
     if (pickerShown) {
-        if (cardPackController) cardPackController->HideCardPack();
-        if (backGroundController) backGroundController->HideBackGround();
-        if (cardFaceController) cardFaceController->HideCardFace();
-        if (mainSettingController)
-            mainSettingController->ShowMainSetting(mainSettingController->OpenedFromPlay());
+        s.cardPack.HideCardPack();
+        s.backGround.HideBackGround();
+        s.cardFace.HideCardFace();
+        s.setting.ShowMainSetting(s.setting.OpenedFromPlay());
         return;
     }
-    if (mainSettingController && mainSettingController->IsSettingShown()) {
-        mainSettingController->HideMainSetting();
-        if (mainSettingController->OpenedFromPlay()) {
+    if (s.setting.IsSettingShown()) {
+        s.setting.HideMainSetting();
+        if (s.setting.OpenedFromPlay()) {
             // Through the start of a game: the slot's saved deal is resumed.
-            if (playGameController) playGameController->ShowPlayGame(false, true);
+            s.play.ShowPlayGame(false, true);
             return;
         }
         showHomeAgain();
         return;
     }
     const GameMode mode = m_GameMode;
-    if (playGameController) playGameController->HidePlayGame();
-    if (homeController) homeController->ShowHome(true);
-    if (mode == Daily && dailyController) dailyController->ShowDaily(false);
+    s.play.HidePlayGame();
+    s.home.ShowHome(true);
+    if (mode == Daily) s.daily.ShowDaily(false);
 }
 
 void SceneManager::Update(float dt) {

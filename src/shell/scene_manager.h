@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,20 @@ inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
 inline constexpr std::string_view kRateDataKey = "RATE_DATA";
 inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
+
+// Every screen the application controller shows, hides or asks.
+struct ScreenControllers {
+    HomeController& home;
+    PlayGameController& play;
+    LoadingController& loading;
+    MapScreen& map;
+    SettingsScreen& setting;
+    CardBackPicker& cardPack;
+    BackgroundPicker& backGround;
+    CardFacePicker& cardFace;
+    PopUpRateController& rate;
+    DailyScreen& daily;
+};
 
 class SceneManager {
 public:
@@ -61,10 +76,17 @@ public:
 
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    // Once every controller exists: reads the summary keys, hides every screen
-    // and runs the loading screen. Also subscribes the per-frame step and the
-    // size-change handler.
+    // Gives the screens this controller shows, hides and asks; done once, by the
+    // game, when they all exist and before anything else runs.
+    void Connect(const ScreenControllers& screens);
+    ScreenControllers& Screens() { return *m_screens; }
+
+    // Once the screens are connected: reads the summary keys, hides every screen
+    // and runs the loading screen.
     void StartUp();
+    // Creates the summary keys of saved deals that are missing, or when all three
+    // exist reads them (LoadDataGame); whether they were read.
+    bool ReadSummaryKeys();
 
     // ---- screen flow -----------------------------------------------------------
     void OnButtonBackNativeClick();
@@ -95,7 +117,8 @@ public:
     // Puts an Arcade level index in force: its record, the level and its map page.
     void SelectLevel(int level);
 
-    // Reads the summary keys of saved deals (the Arcade level, the daily day).
+    // Reads the summary keys of saved deals (the Arcade level, the daily day); the
+    // day a saved daily deal is of is given to the daily screen.
     void LoadDataGame();
 
     // ---- advertising -------------------------------------------------------------
@@ -109,31 +132,19 @@ public:
     bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
 
     // ---- the player's records (kept in the preferences store) ----------------
+    // The best times, the cosmetics and the hand, and the store the level table
+    // is kept in.
+    UserData& Records() { return m_records; }
+    // The level table this controller holds, read from and written to the store.
     void CreateNewDataUser();
     void LoadUserData();
     void SaveData();
     MapData GetMapData(int level);
+    // Records the Arcade win in CurrentMapData and moves CurrentLevel and
+    // CurrentMap on to the next level.
     void SavePoint();
-    void SaveTopScore(int time);
-    std::vector<int> GetTopScore();
-    int GetBestTime();
-    int GetBestScore();
+    // The number of levels on the current map page.
     int GetCurrentLevel();
-    int GetCardBack();
-    void SetCardBack(int cardBack);
-    int GetCardFace();
-    void SetCardFace(int cardFace);
-    int GetBackGround();
-    void SetBackGround(int backGround);
-    int GetCardPackNum();
-    void SetCardPackNum();
-    int GetBGNum();
-    void SetBGNum();
-    int GetCardFaceNum();
-    void SetCardFaceNum();
-    int GetHand();
-    void SetHand(int isLeft);
-    int GetHandMode();
 
     // ---- state that crosses screens ------------------------------------------
     GameMode m_GameMode = Arcade;
@@ -161,18 +172,6 @@ public:
     Element* preScene = nullptr;
     Element* preDialog = nullptr;
 
-    // The screen controllers, set by the game once they exist.
-    HomeController* homeController = nullptr;
-    PlayGameController* playGameController = nullptr;
-    LoadingController* loadingController = nullptr;
-    MapScreen* mapController = nullptr;
-    SettingsScreen* mainSettingController = nullptr;
-    CardBackPicker* cardPackController = nullptr;
-    BackgroundPicker* backGroundController = nullptr;
-    CardFacePicker* cardFaceController = nullptr;
-    PopUpRateController* popUpRateController = nullptr;
-    DailyScreen* dailyController = nullptr;
-
 private:
     SceneManager(Platform& platform, Element& root);
     void WriteFirstRunDefaults();
@@ -182,7 +181,8 @@ private:
 
     Platform& m_platform;
     Element& m_root;
-    UserData m_userData;
+    UserData m_records;
+    std::optional<ScreenControllers> m_screens;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
 };

@@ -4,17 +4,12 @@
 
 namespace tp {
 
-SoundManager* SoundManager::instance = nullptr;
-
 SoundManager::SoundManager(Platform& platform) : m_platform(platform) {}
 
-SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
-}
+SoundManager::~SoundManager() {}
 
 std::unique_ptr<SoundManager> SoundManager::Create(Platform& platform) {
     std::unique_ptr<SoundManager> sound(new SoundManager(platform));
-    instance = sound.get();
     if (sound->IsOnAudio())
         sound->PlayBgMusic();
     else

@@ -12,8 +12,6 @@ namespace tp {
 
 class SoundManager {
 public:
-    static SoundManager* instance;
-
     // Writes the choice back (so a first start stores "FALSE") and sets the
     // master volume from it, so that a player who turned sound off hears
     // nothing from the first frame on.

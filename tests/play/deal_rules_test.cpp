@@ -218,7 +218,7 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         ASSERT_TRUE(Play().isWin);
-        EXPECT_EQ(Manager().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
+        EXPECT_EQ(Manager().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
         PopupController::instance->HidePopup();
     }
 }
@@ -261,7 +261,7 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                     EXPECT_EQ(Manager().CurrentLevel, kLevel + 1);
                     EXPECT_EQ(Manager().GetMapData(kLevel + 1).Score, 0) << "not won";
                 } else {
-                    const std::vector<int> best = Manager().GetTopScore();
+                    const std::vector<int> best = Manager().Records().GetTopScore();
                     EXPECT_EQ(std::count(best.begin(), best.end(), time), 1);
                 }
                 PopupController::instance->HidePopup();

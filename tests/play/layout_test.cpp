@@ -35,7 +35,7 @@ public:
         }
         game = made.Take();
         Seconds(1.1);
-        game->sceneManager().SetHand(hand);
+        game->sceneManager().Records().SetHand(hand);
     }
 
     bool Ready() const { return game != nullptr; }
@@ -194,7 +194,7 @@ TEST(LayoutTest, ANewHandTakesEffectOnTheNextShowOrSizeChange) {
     f.EnterClassis();
     ExpectPlacement(f.Play(), kPilesRight, true);
 
-    f.Manager().SetHand(kLeftHand);
+    f.Manager().Records().SetHand(kLeftHand);
     f.host->Frames(2);
     ExpectPlacement(f.Play(), kPilesRight, true);
 
@@ -202,7 +202,7 @@ TEST(LayoutTest, ANewHandTakesEffectOnTheNextShowOrSizeChange) {
     f.Play().ShowPlayGame(true, false);
     ExpectPlacement(f.Play(), kPilesLeft, true);
 
-    f.Manager().SetHand(kRightHand);
+    f.Manager().Records().SetHand(kRightHand);
     f.Turn({2048, 1536});
     ExpectPlacement(f.Play(), kPilesRight, true);
 }

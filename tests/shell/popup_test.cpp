@@ -155,7 +155,7 @@ TEST_F(PopupTest, AClassicWinListsTheBestTimesWithItsNewTime) {
         EXPECT_EQ(view.bestTimes, c.listed);
         EXPECT_EQ(view.stars, 0);
         EXPECT_FALSE(view.record);
-        EXPECT_EQ(Manager().GetTopScore(), c.after);
+        EXPECT_EQ(Manager().Records().GetTopScore(), c.after);
     }
 }
 

@@ -171,16 +171,16 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     EXPECT_TRUE(manager->ads.isLoadBanner);
 }
 
-TEST_F(SceneManagerTest, StartUpCreatesMissingSummaryKeysInOrder) {
+TEST_F(SceneManagerTest, MissingSummaryKeysAreCreatedInOrder) {
     auto manager = Make();
     test.prefs.SetString("DATA_GAME_CLASSIS", "");
     test.prefs.writes.clear();
-    manager->StartUp();
+    manager->ReadSummaryKeys();
     EXPECT_EQ(test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
     EXPECT_EQ(manager->CurrentLevel, -1);
 }
 
-TEST_F(SceneManagerTest, StartUpReadsTheArcadeSummary) {
+TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
     struct Case {
         const char* arcade;
         int level, map;
@@ -191,7 +191,7 @@ TEST_F(SceneManagerTest, StartUpReadsTheArcadeSummary) {
         test.prefs.SetString("DATA_GAME_ARCADE", c.arcade);
         test.prefs.SetString("DATA_GAME_CLASSIS", "");
         test.prefs.SetString("DATA_GAME_DAILY", "");
-        manager->StartUp();
+        manager->ReadSummaryKeys();
         EXPECT_EQ(manager->CurrentLevel, c.level) << c.arcade;
         EXPECT_EQ(manager->CurrentMap, c.map) << c.arcade;
         if (c.level >= 0) {

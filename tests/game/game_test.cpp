@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game_fixture.h"
+#include "../shell/game_fixture.h"
 
 namespace tp {
 namespace {
