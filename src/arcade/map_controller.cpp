@@ -281,13 +281,8 @@ void MapController::changeOrient() {
     }
 }
 
-// The canvas takes its new size after the size-change handlers have run, and
-// the pages are sized from it: the layout waits for the frame's tween step.
 void MapController::OnScreenSizeChanged(ScreenSize) {
-    if (!IsShowing) return;
-    m_platform.loop.tweens.DelayedCall(this, 0, [this] {
-        if (IsShowing) changeOrient();
-    });
+    if (IsShowing) changeOrient();
 }
 
 void MapController::PlacePages(bool isLanscape) {

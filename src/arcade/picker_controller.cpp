@@ -159,11 +159,8 @@ void CosmeticPicker::changeOrient() {
     }
 }
 
-// The grid is fitted to the canvas, which takes its new size after the
-// size-change handlers have run: the layout waits for the frame's tween step.
 void CosmeticPicker::OnScreenSizeChanged(ScreenSize) {
-    if (!IsShowing || m_shell.Layout().orientMode != 0) return;
-    m_platform.loop.tweens.DelayedCall(this, 0, [this] { changeOrient(); });
+    if (IsShowing && m_shell.Layout().orientMode == 0) changeOrient();
 }
 
 void CosmeticPicker::Layout(bool isLandscape) {

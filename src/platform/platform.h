@@ -44,10 +44,16 @@ public:
     void Unsubscribe(const void* owner) {
         std::erase_if(m_handlers, [owner](const auto& entry) { return entry.first == owner; });
     }
-    void Raise(ScreenSize size) const {
+    // `afterEach` runs after every handler: the canvas is fitted again there, so
+    // that a handler that changes the reference resolution is followed by ones
+    // that lay out on the canvas as it now is.
+    void Raise(ScreenSize size, const std::function<void()>& afterEach = {}) const {
         // A copy: a handler may subscribe or unsubscribe others.
         const auto handlers = m_handlers;
-        for (const auto& [owner, handler] : handlers) handler(size);
+        for (const auto& [owner, handler] : handlers) {
+            handler(size);
+            if (afterEach) afterEach();
+        }
     }
 
 private:

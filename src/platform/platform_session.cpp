@@ -29,12 +29,16 @@ PlatformSession::PlatformSession(const BackEndServices& services)
 
 void PlatformSession::DeliverInput() {
     const ScreenSize size = m_screen.Size();
+    const auto fitCanvas = [this, size] {
+        m_mapping = CanvasMapping(size, scaler.referenceResolution);
+        FitRoot(canvas, m_mapping);
+    };
+    // The size-change handlers lay out on the canvas of the new size.
+    fitCanvas();
     if (size != m_reportedSize) {
         m_reportedSize = size;
-        sizeChanges.Raise(size);
+        sizeChanges.Raise(size, fitCanvas);
     }
-    m_mapping = CanvasMapping(size, scaler.referenceResolution);
-    FitRoot(canvas, m_mapping);
     const auto events = input.BeginFrame();
     dispatcher.SetMapping(m_mapping);
     dispatcher.Deliver(events);
