@@ -96,7 +96,7 @@ void PlayScreenHost::NextLevel() {
     Neighbours().map.NextLevel();
 }
 
-// The celebration comes later: for now it ends at once.
+// The win celebration, which deals the next level by itself when it ends.
 void PlayScreenHost::RunWinCelebration(std::function<void()> next) {
     Neighbours().celebration.RunWinCelebration(std::move(next));
 }
