@@ -1,7 +1,9 @@
-// Arbitrary bytes as the stored daily calendar: reading must never fail and
-// must give at least a year of days; what was read must be written into a text
-// that reads as the same calendar; and recording wins and counting months on
-// whatever was stored must stay safe and keep every solved day.
+// Arbitrary bytes as the stored daily calendar, with its companions "FirstInstall"
+// and "KEY_CURRENT_YEAR" taken from the input: reading must never fail and must
+// give at least a year of days; what was read must be written into a text that
+// reads as the same calendar; and recording wins and counting months on whatever
+// was stored must stay safe and keep every solved day, unless the stored year is
+// an earlier one, which starts a fresh calendar.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,10 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     tp::MemoryPrefs prefs;
     FixedClock clock;
-    prefs.SetInt(tp::kCurrentYearKey, 2028);
+    // Mostly this year's calendar; otherwise any year, earlier or later.
+    const int storedYear = NumberAt(text, 20) % 4 == 0 ? 2028 : NumberAt(text, 20);
+    prefs.SetInt(tp::kCurrentYearKey, storedYear);
     prefs.SetInt(tp::kFirstInstallKey, NumberAt(text, 0));
     prefs.SetString(tp::kCalendarKey, text);
     tp::DailyRecords records(prefs, clock);
+    Check(records.getFirstInstall() >= 1 && records.getFirstInstall() <= 12);
+    const bool kept = storedYear >= 2028;
+    if (!kept) Check(records.getTotalGameComplete() == 0);
     for (int month = -1; month <= 13; ++month) (void)records.getNumOfGameInMonth(month);
     (void)records.DefaultDay(NumberAt(text, 4));
 
@@ -50,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int day = NumberAt(text, 8) % 1000;
     records.RecordWin(day, NumberAt(text, 12), NumberAt(text, 16));
     const tp::Calendar stored = tp::ParseCalendar(prefs.GetString(tp::kCalendarKey), 0);
-    for (std::size_t i = 0; i < calendar.size(); ++i)
-        if (calendar[i].Solved()) Check(stored[i].Solved());
+    if (kept)
+        for (std::size_t i = 0; i < calendar.size(); ++i)
+            if (calendar[i].Solved()) Check(stored[i].Solved());
     if (day >= 1) Check(records.isPlayCompleteDaily(day));
     return 0;
 }

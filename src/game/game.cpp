@@ -21,6 +21,7 @@
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
+#include "shell/notice_controller.h"
 #include "shell/play_screen_host.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
@@ -32,12 +33,12 @@ namespace tp {
 namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
-// the trophy screen over that, the play screen, settings and pickers, and the loading screen over
-// everything. The result popup and the rating prompt are moved into the play screen once loaded
+// the trophy screen over that, the play screen, settings and pickers, the loading screen over
+// them, and over everything the notice that progress is not being saved. The result popup and the rating prompt are moved into the play screen once loaded
 // (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
     "home",       "map",      "daily", "trophy", "play",   "setting", "cardpack",
-    "background", "cardface", "popup", "rate",   "reward", "loading",
+    "background", "cardface", "popup", "rate",   "reward", "loading", "notice",
 };
 
 const SceneConfig kNoConfig;
@@ -53,6 +54,8 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 
 // Screen controllers go before the application controller they point into.
 Game::~Game() {
+    if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
+    m_notice.reset();
     m_reward.reset();
     m_rateGame.reset();
     m_rate.reset();
@@ -171,7 +174,9 @@ Result<bool> Game::CreateControllers() {
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");
+    if (made) made = Make(m_notice, "notice", *m_loading, *m_audio);
     if (!made) return made.Failure();
+    m_sceneManager->takeBackKey = [this] { return m_notice->TakeBackKey(); };
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
 
@@ -272,6 +277,7 @@ void Game::RegisterHandlers() {
     m_rate->RegisterHandlers(handlers);
     m_rateGame->RegisterHandlers(handlers);
     m_reward->RegisterHandlers(handlers);
+    m_notice->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

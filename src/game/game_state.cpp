@@ -13,6 +13,7 @@
 #include "daily/win_celebration.h"
 #include "game/arcade_state.h"
 #include "play/play_game_controller.h"
+#include "shell/notice_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/pop_up_rate_controller.h"
@@ -57,6 +58,7 @@ json Screens(Game& game) {
         {"LosePopUp", Visible(game.playGameController().LosePopUp)},
         {"RatePopUp", Visible(game.popUpRateController().Alpha)},
         {"Reward", false},  // filled in with the Arcade screens
+        {"Notice", Visible(game.noticeController().Notice)},
     };
 }
 
@@ -192,6 +194,7 @@ void FillGameState(Game& game, json& state) {
         {"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
+    state["texts"]["Notice"] = ShownText(game.noticeController().Message);
     state["popup"] = Popup(game.popupController());
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());

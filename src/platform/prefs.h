@@ -21,6 +21,11 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
 
+    // Why the store stopped keeping what the game writes, in words for the
+    // player, the first time it does: given once, then empty. A store that
+    // cannot fail never has anything to say.
+    virtual std::string TakeFailureNotice() { return {}; }
+
     // Groups writes: between Begin and Commit nothing is durable, and Commit
     // makes all of them durable at once. Rollback forgets them. Nested groups
     // join the outermost one.

@@ -222,7 +222,8 @@ void SceneManager::OnButtonBackNativeClick() {
 }
 
 void SceneManager::Update(float dt) {
-    if (m_platform.input.KeyDown(Key::Back)) OnButtonBackNativeClick();
+    if (m_platform.input.KeyDown(Key::Back) && !(takeBackKey && takeBackKey()))
+        OnButtonBackNativeClick();
 
     ads.Update(dt);
 }

@@ -91,6 +91,8 @@ public:
     // ---- screen flow -----------------------------------------------------------
     void OnButtonBackNativeClick();
     void Update(float dt);
+    // A notice drawn over every screen takes the back key first: whether it did.
+    std::function<bool()> takeBackKey;
     void OnScreenSizeChanged(ScreenSize size);
 
     // Puts a mode in force, with the saved-game slot of the same number.

@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +115,47 @@ std::string CantOpenReason(const std::string& path) {
            "written)";
 }
 
+// The player's progress is theirs alone: a new file is made readable by its
+// owner only (SQLite gives its journal files the same mode), and an existing
+// file of ours that others may read is narrowed to the owner. A file of another
+// user is left as it is; a failure here is no reason not to play.
+void KeepToOwner(const std::string& path) {
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) {
+        ::close(made);
+        return;
+    }
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (status.st_uid != ::geteuid() || (status.st_mode & 077) == 0) continue;
+        ::chmod(file.c_str(), status.st_mode & 0700);
+    }
+}
+
+// Damage SQLite would otherwise find only when the game reads the broken page:
+// a file that fails the quick check is never written to.
+int CheckIntact(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        if (code == SQLITE_ROW) {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            code = verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        }
+    }
+    sqlite3_finalize(check);
+    return code;
+}
+
+// A file that is damaged or gone: nothing more is written to it this run.
+bool IsLostFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           code == SQLITE_READONLY_DBMOVED;
+}
+
 Error OpenError(const std::string& path, const std::string& reason) {
     return Error{"Could not open the preferences file '" + path + "': " + reason + "."};
 }
@@ -130,6 +175,7 @@ void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 }
 
 Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) {
+    if (path != ":memory:") KeepToOwner(path);
     sqlite3* handle = nullptr;
     int code =
         sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -140,7 +186,10 @@ Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) 
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     // A write-protected file opens read-only without an error.
     if (sqlite3_db_readonly(handle, "main") == 1) return OpenError(path, "the file is read-only");
-    // A file that is not a database is found out by its first statement.
+    // Checked before the set-up writes anything: a file that is not a database,
+    // or a damaged one, is left exactly as it was.
+    code = CheckIntact(handle);
+    if (code != SQLITE_OK) return OpenErrorOf(path, code);
     code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
 
@@ -268,6 +317,7 @@ void SqlitePrefs::Write(std::string_view key, std::optional<PrefsValue> value) {
 }
 
 int SqlitePrefs::WriteToDisk(std::string_view key, const std::optional<PrefsValue>& value) {
+    if (m_lostCode != SQLITE_OK) return m_lostCode;
     StatementUse use(value ? m_upsert.get() : m_delete.get());
     use.Bind(1, key);
     if (value) use.Bind(2, *value);
@@ -297,6 +347,10 @@ void SqlitePrefs::BeginTransaction() {
     m_unsavedAtGroupStart = m_unsaved;
     m_groupWrites.clear();
     m_rollbackPending = false;
+    if (m_lostCode != SQLITE_OK) {
+        m_groupOnDisk = false;
+        return;
+    }
     const int code = StepOnce(m_begin.get());
     m_groupOnDisk = code == SQLITE_OK;
     if (!m_groupOnDisk) ReportFailure(code, true);
@@ -340,9 +394,28 @@ int SqlitePrefs::StepOnce(sqlite3_stmt* statement) {
     return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
 }
 
+void SqlitePrefs::LimitPages(int pages) {
+    const std::string pragma = "PRAGMA max_page_count = " + std::to_string(pages);
+    sqlite3_exec(m_db.get(), pragma.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string SqlitePrefs::TakeFailureNotice() {
+    std::string notice;
+    notice.swap(m_failureNotice);
+    return notice;
+}
+
 // Once per kind of failure: a full disk would otherwise repeat on every set.
+// The player is told of the first failure only.
 void SqlitePrefs::ReportFailure(int code, bool writing) {
+    if (IsLostFile(code) && m_lostCode == SQLITE_OK) m_lostCode = code;
     if (!m_reportedFailures.insert(code).second) return;
+    if (!m_noticeGiven) {
+        m_noticeGiven = true;
+        m_failureNotice = std::string(writing ? "Could not save to" : "Could not read") +
+                          " the preferences file '" + m_path + "': " + Reason(code) +
+                          ". Progress from now on will not be saved in this run.";
+    }
     if (writing) {
         std::fprintf(stderr,
                      "Could not save to the preferences file '%s': %s. Changes are kept for this "

@@ -36,7 +36,14 @@ namespace tp {
 //  - the value is kept in memory and read back for the rest of the run, so
 //    the game sees what it wrote, though the next run will not;
 //  - a group that fails part-way is rolled back on disk and kept whole in
-//    memory, so the file never holds half a group.
+//    memory, so the file never holds half a group;
+//  - the first failure is also given, once, to TakeFailureNotice for the
+//    player;
+//  - a file found damaged (or removed) is not written again in this run, so
+//    what can still be saved from it is not made worse.
+//
+// A new file is made readable by its owner only; an existing one of the same
+// owner that others may read is narrowed to its owner.
 class SqlitePrefs final : public Preferences {
 public:
     // Opens or creates the file; ":memory:" gives a database that lives only
@@ -54,10 +61,15 @@ public:
     std::string GetString(std::string_view key) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    std::string TakeFailureNotice() override;
 
     void BeginTransaction() override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
+
+    // Lets the file grow to at most `pages` pages (SQLite's page limit), as a
+    // disk with no more room would: for trying the game on a full disk.
+    void LimitPages(int pages);
 
 private:
     struct DatabaseCloser {
@@ -108,6 +120,9 @@ private:
     bool m_groupOnDisk = false;
     bool m_rollbackPending = false;
     std::set<int> m_reportedFailures;
+    std::string m_failureNotice;
+    bool m_noticeGiven = false;
+    int m_lostCode = 0;  // SQLITE_OK, or why the file is no longer written
 };
 
 }  // namespace tp

@@ -1,0 +1,115 @@
+// Writes the seed corpus of the fuzz targets from real play: a headless game
+// plays deals in every mode (the winning line the solver finds, or draws to the
+// end), and after every move the values the game stored are written out as the
+// inputs of the targets that read them. Files are named by a hash of their
+// content, so a value written twice is one seed.
+//
+// Usage: fuzz_corpus_writer OUTDIR
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "fuzz_game.h"
+#include "fuzz_input.h"
+#include "play/play_game_controller.h"
+#include "records/daily_calendar.h"
+#include "records/reward_data.h"
+#include "records/saved_deal.h"
+#include "records/user_data.h"
+#include "shell/scene_manager.h"
+#include "solver/solver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tp;
+
+class CorpusWriter {
+public:
+    CorpusWriter(fs::path root, fuzz::FuzzGame& game) : m_root(std::move(root)), m_game(game) {}
+
+    void Write(std::string_view target, const std::string& content) {
+        const fs::path folder = m_root / std::string(target);
+        fs::create_directories(folder);
+        char name[32];
+        std::snprintf(name, sizeof name, "%016zx", std::hash<std::string>{}(content));
+        std::ofstream(folder / name, std::ios::binary) << content;
+    }
+
+    // Everything the game has stored so far, as the input of each target.
+    void Snapshot(int slot) {
+        Preferences& prefs = m_game.host.Prefs();
+        std::string slotInput = std::to_string(slot);
+        for (std::string_view key : {kMoveKey, kTimePlayKey, kCardLeftKey, kCardRightKey,
+                                     kCardAllKey, kMapLevelKey, kUndoDataKey})
+            slotInput += "\n" + fuzz::LineOf(prefs, SlotKey(key, slot));
+        Write("saved_slot_fuzz", slotInput);
+        for (std::string_view key : {kCardLeftKey, kCardRightKey, kCardAllKey, kUndoDataKey})
+            Write("saved_deal_fuzz", prefs.GetString(SlotKey(key, slot)));
+        Write("user_data_fuzz", prefs.GetString(kUserDataKey));
+        Write("reward_data_fuzz", prefs.GetString(kRewardDataKey));
+        Write("daily_calendar_fuzz", prefs.GetString(kCalendarKey));
+        std::string summary;
+        for (std::string_view key : {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey})
+            summary += prefs.GetString(key) + "\n";
+        Write("summary_keys_fuzz", summary);
+        Write("saved_deal_fuzz", prefs.GetString(kDataGameArcadeKey));
+    }
+
+private:
+    fs::path m_root;
+    fuzz::FuzzGame& m_game;
+};
+
+// Plays one deal of the mode in force to its end, snapshotting after each move.
+void PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
+    PlayGameController& play = game.game->playGameController();
+    play.ShowPlayGame(false, true);
+    game.Seconds(2.5);
+    corpus.Snapshot(slot);
+
+    const DealState& deal = play.Deal();
+    Position position{deal.tableau, deal.removed, deal.stock,
+                      deal.waste.empty() ? -1 : deal.waste.back()};
+    const SolveResult solved = Solve(deal.layout, position, 2'000'000);
+    std::vector<int> line = solved.line;
+    if (solved.outcome != SolveResult::Outcome::Winnable) line.assign(deal.stock.size(), kDrawMove);
+    for (const int move : line) {
+        if (move == kDrawMove)
+            play.OnDrawClick();
+        else
+            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(move)]);
+        game.Seconds(0.5);
+        corpus.Snapshot(slot);
+    }
+    game.Seconds(3);  // the win or the loss, and what it records
+    corpus.Snapshot(slot);
+    play.OnButtonBackClick();
+    game.Seconds(0.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_corpus_writer OUTDIR\n");
+        return 2;
+    }
+    fuzz::FuzzGame game;
+    CorpusWriter corpus(argv[1], game);
+    SceneManager& manager = game.game->sceneManager();
+    corpus.Snapshot(1);  // a fresh install
+
+    manager.EnterMode(Classis);
+    for (int deal = 0; deal < 3; ++deal) PlayOneDeal(game, corpus, Classis);
+    // Six Arcade levels: the fifth is a gift level, whose win is a reward.
+    manager.EnterMode(Arcade);
+    manager.SelectLevel(0);
+    for (int level = 0; level < 6; ++level) PlayOneDeal(game, corpus, Arcade);
+    manager.EnterMode(Daily);
+    for (int deal = 0; deal < 2; ++deal) PlayOneDeal(game, corpus, Daily);
+    return 0;
+}

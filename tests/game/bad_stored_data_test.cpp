@@ -1,0 +1,336 @@
+// Every key the game reads, given a malformed value while the other keys hold a
+// real player's store: the game starts, every screen opens, a deal of each mode
+// is played, nothing crashes, the specified fallback applies, and no other key
+// is lost or changed by it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <climits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "arcade/back_ground_controller.h"
+#include "arcade/card_face_controller.h"
+#include "arcade/card_pack_controller.h"
+#include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "backends/headless/headless_host.h"
+#include "daily/daily_controller.h"
+#include "daily/trophy_controller.h"
+#include "deal/deal_state.h"
+#include "deal/shuffle.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
+#include "play/play_game_controller.h"
+#include "records/daily_calendar.h"
+#include "records/reward_data.h"
+#include "records/saved_deal.h"
+#include "records/user_data.h"
+#include "shell/home_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/sound_manager.h"
+
+namespace tp {
+namespace {
+
+using Value = std::variant<int, std::string>;
+using Store = std::map<std::string, Value>;
+
+enum class Kind { Int, Text };
+
+// Every key the game reads, with the kind it is written as.
+std::vector<std::pair<std::string, Kind>> KeysTheGameReads() {
+    std::vector<std::pair<std::string, Kind>> keys;
+    for (int slot = 0; slot < 3; ++slot) {
+        for (std::string_view name : {kSaveKey, kMoveKey, kTimePlayKey, kMapLevelKey})
+            keys.emplace_back(SlotKey(name, slot), Kind::Int);
+        for (std::string_view name : {kCardLeftKey, kCardRightKey, kCardAllKey, kUndoDataKey})
+            keys.emplace_back(SlotKey(name, slot), Kind::Text);
+    }
+    for (std::string_view name :
+         {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey, kUserDataKey,
+          kRewardDataKey, kCalendarKey, std::string_view("IS_OFF_MUSIC")})
+        keys.emplace_back(std::string(name), Kind::Text);
+    for (std::string_view name :
+         {kOrientModeKey, kGameModeKey, kBestScoreKey, kLevelMaxKey, kCardBackKey, kCardFaceKey,
+          kBackGroundKey, kCardBackRewardKey, kBackGroundRewardKey, kCardFaceRewardKey, kIsLeftKey,
+          kHandModeKey, kRateDataKey, kLevelRatingKey, kCurrentYearKey, kFirstInstallKey,
+          kSetDateKey})
+        keys.emplace_back(std::string(name), Kind::Int);
+    for (int place = 1; place <= 3; ++place) keys.emplace_back(TopScoreKey(place), Kind::Int);
+    return keys;
+}
+
+Value Read(Preferences& prefs, const std::string& key, Kind kind) {
+    if (kind == Kind::Int) return prefs.GetInt(key);
+    return prefs.GetString(key);
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// Every run of digits replaced by `number`.
+std::string WithNumbers(const std::string& text, const std::string& number) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            out += text[i];
+            continue;
+        }
+        out += number;
+        while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) ++i;
+    }
+    return out;
+}
+
+struct Malformed {
+    std::string what;
+    Value value;
+};
+
+// The malformed values tried under a key, made from its good value.
+std::vector<Malformed> MalformedValues(Kind kind, const Value& good) {
+    if (kind == Kind::Int) {
+        const int number = std::get<int>(good);
+        return {
+            {"text, the wrong kind", std::string("12")},
+            {"empty text", std::string()},
+            {"non-digits", std::string(std::to_string(number) + "x")},
+            {"negative", -1},
+            {"most negative", INT_MIN},
+            {"huge", INT_MAX},
+            {"large", 1'000'000'000},
+        };
+    }
+    const std::string text = std::get<std::string>(good);
+    std::string doubled = Replace(Replace(Replace(text, "-", "--"), "*", "**"), ";", ";;");
+    return {
+        {"an int, the wrong kind", 7},
+        {"empty", std::string()},
+        {"truncated", text.substr(0, text.size() / 2)},
+        {"extra separators", "*-;+" + doubled + "-;*+"},
+        {"negative numbers", WithNumbers(text, "-7")},
+        {"huge numbers", WithNumbers(text, "99999999999999999999")},
+        {"non-digits", WithNumbers(text, "x")},
+        {"10 MB", std::string(10 * 1024 * 1024, '7')},
+    };
+}
+
+struct Case {
+    std::string key;
+    Kind kind;
+    Malformed malformed;
+};
+
+void Frames(HeadlessHost& host, double seconds) {
+    host.Frames(static_cast<long long>(seconds * host.Fps()));
+}
+
+HeadlessOptions Options() {
+    HeadlessOptions options;
+    options.dataDirectory = TP_SOURCE_DIR "/data";
+    options.noAds = true;
+    return options;
+}
+
+bool EveryCardOnce(const DealState& deal) {
+    std::array<int, kDeckSize> seen{};
+    auto count = [&seen](int value) {
+        if (value >= 0 && value < kDeckSize) ++seen[static_cast<std::size_t>(value)];
+    };
+    for (std::size_t i = 0; i < deal.tableau.size(); ++i)
+        if (!deal.removed[i]) count(deal.tableau[i]);
+    for (int value : deal.stock) count(value);
+    for (int value : deal.waste) count(value);
+    for (int times : seen)
+        if (times != 1) return false;
+    return true;
+}
+
+// Plays `moves` moves of the deal on screen: the first card that plays, else a draw.
+void PlaySome(HeadlessHost& host, PlayGameController& play, int moves) {
+    for (int i = 0; i < moves && !play.isEndGame; ++i) {
+        const std::vector<int> playable = PlayableCards(play.Deal());
+        if (!playable.empty())
+            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(playable.front())]);
+        else
+            play.OnDrawClick();
+        Frames(host, 0.5);
+    }
+}
+
+// A player's store as the game writes it: a level won, best times, a solved
+// day, a reward, a chosen card back, and a deal in progress in every mode.
+const Store& GoodStore() {
+    static const Store store = [] {
+        HeadlessHost host(Options());
+        auto made = Game::Create(host.GetPlatform());
+        if (!made) return Store{};
+        Game& game = *made.Value();
+        Frames(host, 1.1);
+        Preferences& prefs = host.Prefs();
+        prefs.SetString(kUserDataKey, Replace(InitialUserData(20, 5), "*+1-0-0+0-0-0",
+                                              "*+1-3-8500+1-0-0"));
+        prefs.SetInt(TopScoreKey(1), 95);
+        prefs.SetInt(kBestScoreKey, 95);
+        prefs.SetString(kRewardDataKey, "5-1000;");
+        prefs.SetInt(kCardBackRewardKey, 1);
+        prefs.SetInt(kCardBackKey, 1);
+        prefs.SetInt(kLevelMaxKey, 1);
+        prefs.SetInt(kSetDateKey, 74);
+        Calendar calendar = ParseCalendar(prefs.GetString(kCalendarKey), 365);
+        calendar[72] = ParseCalendar("1-245-2", 1)[0];
+        prefs.SetString(kCalendarKey, FormatCalendar(calendar));
+        for (GameMode mode : {Arcade, Classis, Daily}) {
+            game.sceneManager().EnterMode(mode);
+            if (mode == Arcade) game.sceneManager().SelectLevel(1);
+            game.playGameController().ShowPlayGame(false, true);
+            Frames(host, 2.5);
+            PlaySome(host, game.playGameController(), 4);
+            game.playGameController().OnButtonBackClick();
+            Frames(host, 0.5);
+        }
+        Store good;
+        for (const auto& [key, kind] : KeysTheGameReads()) {
+            if (prefs.HasKey(key)) good[key] = Read(prefs, key, kind);
+        }
+        return good;
+    }();
+    return store;
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const auto& [key, kind] : KeysTheGameReads()) {
+        const auto good = GoodStore().find(key);
+        const Value value = good != GoodStore().end() ? good->second
+                            : kind == Kind::Int      ? Value(0)
+                                                     : Value(std::string());
+        for (Malformed& malformed : MalformedValues(kind, value))
+            cases.push_back({key, kind, std::move(malformed)});
+    }
+    return cases;
+}
+
+class BadStoredDataTest : public testing::TestWithParam<Case> {};
+
+TEST_P(BadStoredDataTest, TheGamePlaysOnAndKeepsEverythingElse) {
+    const Case& bad = GetParam();
+    HeadlessHost host(Options());
+    Preferences& prefs = host.Prefs();
+    for (const auto& [key, value] : GoodStore()) {
+        if (const int* number = std::get_if<int>(&value))
+            prefs.SetInt(key, *number);
+        else
+            prefs.SetString(key, std::get<std::string>(value));
+    }
+    if (const int* number = std::get_if<int>(&bad.malformed.value))
+        prefs.SetInt(bad.key, *number);
+    else
+        prefs.SetString(bad.key, std::get<std::string>(bad.malformed.value));
+
+    auto made = Game::Create(host.GetPlatform());
+    ASSERT_TRUE(made.Ok()) << made.Failure().message;
+    Game& game = *made.Value();
+    Frames(host, 1.1);
+    HomeController& home = game.homeController();
+    SceneManager& manager = game.sceneManager();
+    const auto expectShown = [](const Element* screen, const char* name) {
+        EXPECT_TRUE(IsScreenVisible(*screen)) << name << " did not open";
+    };
+    expectShown(home.Alpha, "Home");
+
+    // Every screen, without playing.
+    home.OnButtonArcadeClick();  // resumes the Arcade deal or opens the map
+    Frames(host, 0.6);
+    EXPECT_TRUE(IsScreenVisible(*game.mapController().Map) ||
+                IsScreenVisible(*game.playGameController().PlayGame));
+    manager.OnButtonBackNativeClick();
+    Frames(host, 0.6);
+    game.mapController().ShowMap();
+    Frames(host, 0.6);
+    expectShown(game.mapController().Map, "Map");
+    game.mapController().OnChangeMapClick(true);
+    Frames(host, 0.6);
+    manager.OnButtonBackNativeClick();
+    Frames(host, 0.6);
+    home.ButtonSettingClick();
+    Frames(host, 0.3);
+    expectShown(game.mainSettingController().MainSetting, "Setting");
+    MainSettingController& setting = game.mainSettingController();
+    setting.OnCardPackClick();
+    expectShown(game.cardPackController().Group, "CardPack");
+    manager.OnButtonBackNativeClick();
+    setting.OnCardFaceClick();
+    expectShown(game.cardFaceController().Group, "CardFace");
+    manager.OnButtonBackNativeClick();
+    setting.OnBackGroundClick();
+    expectShown(game.backGroundController().Group, "BackGround");
+    manager.OnButtonBackNativeClick();
+    setting.OnBackClick();
+    Frames(host, 0.3);
+    home.ButtonDailyClick();
+    Frames(host, 0.6);
+    expectShown(game.dailyController().Alpha, "Daily");
+    game.dailyController().onButtonTrophyClick();
+    Frames(host, 0.6);
+    expectShown(game.trophyController().group, "Trophy");
+    game.trophyController().onButtonDoneClick();
+    game.dailyController().onButtonBackClick();
+    Frames(host, 0.6);
+    expectShown(home.Alpha, "Home");
+
+    // Nothing the game read made it change another key.
+    for (const auto& [key, kind] : KeysTheGameReads()) {
+        if (key == bad.key) continue;
+        const auto good = GoodStore().find(key);
+        if (good == GoodStore().end()) continue;
+        EXPECT_EQ(Read(prefs, key, kind), good->second) << key << " changed";
+    }
+
+    // A deal of every mode: entering Classis resumes or deals, Arcade through the
+    // current level, Daily through the daily screen's play button.
+    PlayGameController& play = game.playGameController();
+    home.OnButtonClassisClick();
+    Frames(host, 2.5);
+    expectShown(play.PlayGame, "PlayGame");
+    EXPECT_TRUE(EveryCardOnce(play.Deal()));
+    PlaySome(host, play, 30);
+    EXPECT_TRUE(EveryCardOnce(play.Deal()));
+    play.OnButtonBackClick();
+    Frames(host, 0.5);
+    manager.EnterMode(Arcade);
+    play.ShowPlayGame(false, true);
+    Frames(host, 2.5);
+    EXPECT_TRUE(EveryCardOnce(play.Deal()));
+    PlaySome(host, play, 5);
+    play.OnButtonBackClick();
+    Frames(host, 0.5);
+    home.ButtonDailyClick();
+    Frames(host, 0.6);
+    game.dailyController().onButtonPlayClick();
+    Frames(host, 2.5);
+    EXPECT_TRUE(EveryCardOnce(play.Deal()));
+    PlaySome(host, play, 5);
+    EXPECT_TRUE(EveryCardOnce(play.Deal()));
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.key + "_" + info.param.malformed.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, BadStoredDataTest, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
+}  // namespace tp

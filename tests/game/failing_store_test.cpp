@@ -1,0 +1,220 @@
+// The game on a preferences file that fails: damaged or not a database, read-only,
+// full, or removed while the game runs. The player is told once, on screen, after
+// the loading screen; the game plays on in memory; and a damaged or read-only file
+// is left exactly as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../platform/store/temp_folder.h"
+#include "backends/headless/headless_host.h"
+#include "deal/deal_state.h"
+#include "game/game.h"
+#include "platform/scene/screen_visibility.h"
+#include "platform/store/sqlite_prefs.h"
+#include "play/play_game_controller.h"
+#include "records/saved_deal.h"
+#include "shell/home_controller.h"
+#include "shell/notice_controller.h"
+#include "shell/scene_manager.h"
+
+namespace tp {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store with a little progress in it, written and closed.
+void WriteStore(const std::string& file) {
+    auto prefs = SqlitePrefs::Open(file);
+    ASSERT_TRUE(prefs.Ok());
+    prefs.Value()->SetString("USER_DATA", "*+1-3-8500+1-0-0");
+    for (int i = 0; i < 200; ++i) prefs.Value()->SetString("filler" + std::to_string(i), "x");
+}
+
+// The file cannot be written even by the superuser while it is immutable.
+bool SetImmutable(const std::string& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+class FailingStoreTest : public testing::Test {
+protected:
+    void Start() {
+        HeadlessOptions options;
+        options.dataDirectory = TP_SOURCE_DIR "/data";
+        options.prefsPath = m_file;
+        options.noAds = true;
+        host = std::make_unique<HeadlessHost>(options);
+        auto made = Game::Create(host->GetPlatform());
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+    }
+    void TearDown() override {
+        game.reset();
+        host.reset();
+    }
+
+    void Seconds(double seconds) { host->Frames(static_cast<long long>(seconds * host->Fps())); }
+    bool NoticeShown() { return game->noticeController().IsNoticeShown(); }
+    std::string NoticeText() { return game->noticeController().Message->text->text; }
+
+    // Enters Classis, makes a few moves and leaves; comes back to the same deal.
+    void PlayAndResume() {
+        PlayGameController& play = game->playGameController();
+        game->homeController().OnButtonClassisClick();
+        Seconds(2.5);
+        for (int i = 0; i < 3; ++i) {
+            play.OnDrawClick();
+            Seconds(0.5);
+        }
+        const std::vector<int> stock = play.Deal().stock;
+        play.OnButtonBackClick();
+        Seconds(0.5);
+        game->homeController().OnButtonClassisClick();
+        Seconds(0.5);
+        EXPECT_EQ(play.Deal().stock, stock) << "the deal is kept in memory";
+        play.OnButtonBackClick();
+        Seconds(0.5);
+    }
+
+    test::TempFolder m_folder;
+    std::string m_file = m_folder.File("prefs.sqlite3");
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(FailingStoreTest, ADamagedFileIsToldOnceAfterLoadingAndNeverWritten) {
+    struct Damage {
+        const char* what;
+        void (*make)(const std::string& file);
+        const char* said;
+    };
+    const Damage damages[] = {
+        {"not a database",
+         [](const std::string& file) { std::ofstream(file) << "my shopping list\n"; },
+         "not a preferences database"},
+        {"a damaged database",
+         [](const std::string& file) {
+             WriteStore(file);
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(4096 + 100);  // inside the table's pages
+             out << std::string(2000, '\x5a');
+         },
+         "damaged"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove(m_file);
+        damage.make(m_file);
+        const std::string before = Bytes(m_file);
+        Start();
+        EXPECT_FALSE(NoticeShown()) << "not over the loading screen";
+        Seconds(1.1);
+        ASSERT_TRUE(NoticeShown());
+        EXPECT_THAT(NoticeText(), HasSubstr(damage.said));
+        EXPECT_THAT(NoticeText(), HasSubstr("not be saved"));
+        game->noticeController().OnOkClick();
+        EXPECT_FALSE(NoticeShown());
+        PlayAndResume();
+        EXPECT_FALSE(NoticeShown()) << "told once";
+        game.reset();
+        host.reset();
+        EXPECT_EQ(Bytes(m_file), before);
+    }
+}
+
+TEST_F(FailingStoreTest, AReadOnlyFileIsToldAndLeftAsItWas) {
+    WriteStore(m_file);
+    const bool superuser = ::geteuid() == 0;
+    if (superuser ? !SetImmutable(m_file, true) : ::chmod(m_file.c_str(), 0400) != 0)
+        GTEST_SKIP() << "this file system cannot make the file read-only";
+    const std::string before = Bytes(m_file);
+    Start();
+    Seconds(1.1);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_THAT(NoticeText(), HasSubstr("read-only"));
+    // The back key closes the notice, and does not quit from the home screen under it.
+    InputEvent back;
+    back.kind = InputEvent::Kind::KeyDown;
+    back.key = Key::Back;
+    host->GetInput().Push(back);
+    host->Frame();
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_FALSE(host->QuitRequested());
+    PlayAndResume();
+    game.reset();
+    host.reset();
+    if (superuser) SetImmutable(m_file, false);
+    EXPECT_EQ(Bytes(m_file), before);
+}
+
+TEST_F(FailingStoreTest, AFullDiskIsToldOnceAndTheGamePlaysOnInMemory) {
+    Start();
+    Seconds(1.1);
+    EXPECT_FALSE(NoticeShown());
+    auto* store = dynamic_cast<SqlitePrefs*>(&host->Prefs());
+    ASSERT_NE(store, nullptr);
+    store->LimitPages(1);  // no room beyond what the file holds now
+    PlayAndResume();
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_THAT(NoticeText(), HasSubstr("full"));
+    game->noticeController().OnOkClick();
+    PlayAndResume();
+    EXPECT_FALSE(NoticeShown()) << "told once";
+    game.reset();
+    host.reset();
+    EXPECT_TRUE(test::ExecOn(m_file, "PRAGMA integrity_check"));
+}
+
+TEST_F(FailingStoreTest, AFileRemovedWhileRunningIsToldOnceAndTheGamePlaysOnInMemory) {
+    Start();
+    Seconds(1.1);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(m_file + suffix);
+    PlayAndResume();
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_THAT(NoticeText(), HasSubstr("moved or deleted"));
+    game->noticeController().OnOkClick();
+    PlayAndResume();
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST(NoticeText, BreaksAtSpacesAndCutsWordsLongerThanALine) {
+    const std::string wrapped = WrapNoticeText(
+        "Could not open the preferences file '/home/player/.local/share/threepeaks/ThreePeaks/"
+        "prefs.sqlite3': the file is read-only.",
+        30);
+    std::size_t start = 0;
+    while (start < wrapped.size()) {
+        const std::size_t end = std::min(wrapped.find('\n', start), wrapped.size());
+        EXPECT_LE(end - start, 30u) << wrapped;
+        start = end + 1;
+    }
+    EXPECT_THAT(wrapped, HasSubstr("Could not open the"));
+    EXPECT_THAT(wrapped, HasSubstr("the file is read-only."));
+    EXPECT_EQ(WrapNoticeText("a b", 30), "a b");
+}
+
+}  // namespace
+}  // namespace tp
