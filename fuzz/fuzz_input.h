@@ -25,8 +25,8 @@ inline std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 // A key whose line is missing is deleted: a store that lost it.
-inline void Store(Preferences& prefs, const std::string& key, const std::vector<std::string_view>& lines,
-                  std::size_t index) {
+inline void Store(Preferences& prefs, const std::string& key,
+                  const std::vector<std::string_view>& lines, std::size_t index) {
     if (index >= lines.size()) {
         prefs.DeleteKey(key);
         return;

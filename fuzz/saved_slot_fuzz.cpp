@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tp;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string_view> lines = fuzz::Lines(text);
-    const int slot = !lines.empty() && !lines[0].empty() ? static_cast<unsigned char>(lines[0][0]) % 3 : 1;
+    const int slot =
+        !lines.empty() && !lines[0].empty() ? static_cast<unsigned char>(lines[0][0]) % 3 : 1;
 
     fuzz::FuzzGame& fuzzGame = fuzz::SharedGame();
     Game& game = *fuzzGame.game;

@@ -34,8 +34,8 @@ namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
 // the trophy screen over that, the play screen, settings and pickers, the loading screen over
-// them, and over everything the notice that progress is not being saved. The result popup and the rating prompt are moved into the play screen once loaded
-// (see AttachPopups).
+// them, and over everything the notice that progress is not being saved. The result popup and the
+// rating prompt are moved into the play screen once loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
     "home",       "map",      "daily", "trophy", "play",   "setting", "cardpack",
     "background", "cardface", "popup", "rate",   "reward", "loading", "notice",

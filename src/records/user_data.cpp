@@ -224,7 +224,10 @@ void UserData::SaveTopScore(int time) {
         transaction.Commit();
         return;
     }
-    if (time < 0) return;
+    // 10000 marks an empty place and is never listed as a time: the start-up
+    // call that passes it only creates the keys, even over a damaged list that
+    // holds larger numbers.
+    if (time < 0 || time == kEmptyBestTime) return;
 
     // The time goes in before the first listed time it beats; an equal time goes
     // after the one listed, and the slowest falls off the end.

@@ -17,7 +17,10 @@ constexpr std::size_t kLineWidth = 44;
 
 NoticeController::NoticeController(Platform& platform, const LoadingController& loading,
                                    AudioController& audio)
-    : m_platform(platform), m_loading(loading), m_audio(audio), m_waiting(platform.startupWarning) {}
+    : m_platform(platform),
+      m_loading(loading),
+      m_audio(audio),
+      m_waiting(platform.startupWarning) {}
 
 NoticeController::~NoticeController() {
     m_platform.loop.RemoveSteps(this);
@@ -42,8 +45,7 @@ Result<std::unique_ptr<NoticeController>> NoticeController::Create(Platform& pla
 }
 
 void NoticeController::RegisterHandlers(HandlerRegistry& handlers) {
-    handlers.Register("NoticeController.OnOkClick",
-                      [this](Element&, const auto&) { OnOkClick(); });
+    handlers.Register("NoticeController.OnOkClick", [this](Element&, const auto&) { OnOkClick(); });
 }
 
 void NoticeController::Update() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,8 +54,8 @@ std::vector<std::pair<std::string, Kind>> KeysTheGameReads() {
             keys.emplace_back(SlotKey(name, slot), Kind::Text);
     }
     for (std::string_view name :
-         {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey, kUserDataKey,
-          kRewardDataKey, kCalendarKey, std::string_view("IS_OFF_MUSIC")})
+         {kDataGameArcadeKey, kDataGameClassisKey, kDataGameDailyKey, kUserDataKey, kRewardDataKey,
+          kCalendarKey, std::string_view("IS_OFF_MUSIC")})
         keys.emplace_back(std::string(name), Kind::Text);
     for (std::string_view name :
          {kOrientModeKey, kGameModeKey, kBestScoreKey, kLevelMaxKey, kCardBackKey, kCardFaceKey,
@@ -89,6 +90,15 @@ std::string WithNumbers(const std::string& text, const std::string& number) {
         while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) ++i;
     }
     return out;
+}
+
+// The slot of a saved-deal key ("CARDLEFT1" is slot 1); -1 for other keys.
+int SlotOf(const std::string& key) {
+    for (std::string_view name : {kSaveKey, kMoveKey, kTimePlayKey, kMapLevelKey, kCardLeftKey,
+                                  kCardRightKey, kCardAllKey, kUndoDataKey})
+        for (int slot = 0; slot < 3; ++slot)
+            if (key == SlotKey(name, slot)) return slot;
+    return -1;
 }
 
 struct Malformed {
@@ -177,8 +187,8 @@ const Store& GoodStore() {
         Game& game = *made.Value();
         Frames(host, 1.1);
         Preferences& prefs = host.Prefs();
-        prefs.SetString(kUserDataKey, Replace(InitialUserData(20, 5), "*+1-0-0+0-0-0",
-                                              "*+1-3-8500+1-0-0"));
+        prefs.SetString(kUserDataKey,
+                        Replace(InitialUserData(20, 5), "*+1-0-0+0-0-0", "*+1-3-8500+1-0-0"));
         prefs.SetInt(TopScoreKey(1), 95);
         prefs.SetInt(kBestScoreKey, 95);
         prefs.SetString(kRewardDataKey, "5-1000;");
@@ -212,18 +222,36 @@ std::vector<Case> AllCases() {
     for (const auto& [key, kind] : KeysTheGameReads()) {
         const auto good = GoodStore().find(key);
         const Value value = good != GoodStore().end() ? good->second
-                            : kind == Kind::Int      ? Value(0)
-                                                     : Value(std::string());
+                            : kind == Kind::Int       ? Value(0)
+                                                      : Value(std::string());
         for (Malformed& malformed : MalformedValues(kind, value))
             cases.push_back({key, kind, std::move(malformed)});
     }
     return cases;
 }
 
-class BadStoredDataTest : public testing::TestWithParam<Case> {};
+// The fallbacks the game's records specify for the keys that have one.
+void ExpectFallback(HeadlessHost& host, const Case& bad) {
+    const std::string* text = std::get_if<std::string>(&bad.malformed.value);
+    const int* number = std::get_if<int>(&bad.malformed.value);
+    if (bad.key == kUserDataKey) {
+        // Unreadable level records are replaced by a new player's.
+        const bool readable = text && ParseUserData(*text).Ok();
+        if (!readable) {
+            EXPECT_EQ(host.Prefs().GetString(kUserDataKey), InitialUserData(20, 5));
+        }
+        EXPECT_TRUE(ParseUserData(host.Prefs().GetString(kUserDataKey)).Ok());
+    }
+    if (bad.key == "IS_OFF_MUSIC") {  // only "TRUE" turns the sound off
+        EXPECT_EQ(host.GetAudio().MasterVolume(), text && *text == "TRUE" ? 0.0f : 1.0f);
+    }
+    if (bad.key == kOrientModeKey) {  // a number other than 0 locks portrait; text reads 0
+        EXPECT_EQ(host.GetScreen().GetOrientationLock(),
+                  number && *number != 0 ? OrientationLock::Portrait : OrientationLock::Auto);
+    }
+}
 
-TEST_P(BadStoredDataTest, TheGamePlaysOnAndKeepsEverythingElse) {
-    const Case& bad = GetParam();
+void StartOnAndPlay(const Case& bad) {
     HeadlessHost host(Options());
     Preferences& prefs = host.Prefs();
     for (const auto& [key, value] : GoodStore()) {
@@ -241,6 +269,7 @@ TEST_P(BadStoredDataTest, TheGamePlaysOnAndKeepsEverythingElse) {
     ASSERT_TRUE(made.Ok()) << made.Failure().message;
     Game& game = *made.Value();
     Frames(host, 1.1);
+    ExpectFallback(host, bad);
     HomeController& home = game.homeController();
     SceneManager& manager = game.sceneManager();
     const auto expectShown = [](const Element* screen, const char* name) {
@@ -288,9 +317,11 @@ TEST_P(BadStoredDataTest, TheGamePlaysOnAndKeepsEverythingElse) {
     Frames(host, 0.6);
     expectShown(home.Alpha, "Home");
 
-    // Nothing the game read made it change another key.
+    // Nothing the game read made it change another key; a slot that can't be
+    // resumed is dealt anew, which rewrites that slot's keys.
+    const int badSlot = SlotOf(bad.key);
     for (const auto& [key, kind] : KeysTheGameReads()) {
-        if (key == bad.key) continue;
+        if (key == bad.key || (badSlot >= 0 && SlotOf(key) == badSlot)) continue;
         const auto good = GoodStore().find(key);
         if (good == GoodStore().end()) continue;
         EXPECT_EQ(Read(prefs, key, kind), good->second) << key << " changed";
@@ -323,14 +354,17 @@ TEST_P(BadStoredDataTest, TheGamePlaysOnAndKeepsEverythingElse) {
     EXPECT_TRUE(EveryCardOnce(play.Deal()));
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.key + "_" + info.param.malformed.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name + "_" + std::to_string(info.index);
+// One process for the whole table: the good store is made once.
+TEST(BadStoredDataTest, EveryKeyReadTakesEveryMalformedValue) {
+    ASSERT_FALSE(GoodStore().empty());
+    const std::vector<Case> cases = AllCases();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.key + ": " + bad.malformed.what);
+        StartOnAndPlay(bad);
+    }
+    std::cout << cases.size() << " malformed values tried under " << KeysTheGameReads().size()
+              << " keys\n";
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryKey, BadStoredDataTest, testing::ValuesIn(AllCases()), CaseName);
 
 }  // namespace
 }  // namespace tp

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -61,12 +62,14 @@ bool SetImmutable(const std::string& file, bool on) {
 
 class FailingStoreTest : public testing::Test {
 protected:
-    void Start() {
+    // `beforeGame` runs on the opened store before the game starts on it.
+    void Start(const std::function<void(Preferences&)>& beforeGame = {}) {
         HeadlessOptions options;
         options.dataDirectory = TP_SOURCE_DIR "/data";
         options.prefsPath = m_file;
         options.noAds = true;
         host = std::make_unique<HeadlessHost>(options);
+        if (beforeGame) beforeGame(host->Prefs());
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();
@@ -171,13 +174,14 @@ TEST_F(FailingStoreTest, AReadOnlyFileIsToldAndLeftAsItWas) {
 }
 
 TEST_F(FailingStoreTest, AFullDiskIsToldOnceAndTheGamePlaysOnInMemory) {
-    Start();
-    Seconds(1.1);
+    // No room beyond the empty store: the first start's records don't fit.
+    Start([](Preferences& prefs) {
+        auto* store = dynamic_cast<SqlitePrefs*>(&prefs);
+        ASSERT_NE(store, nullptr);
+        store->LimitPages(1);
+    });
     EXPECT_FALSE(NoticeShown());
-    auto* store = dynamic_cast<SqlitePrefs*>(&host->Prefs());
-    ASSERT_NE(store, nullptr);
-    store->LimitPages(1);  // no room beyond what the file holds now
-    PlayAndResume();
+    Seconds(1.1);
     ASSERT_TRUE(NoticeShown());
     EXPECT_THAT(NoticeText(), HasSubstr("full"));
     game->noticeController().OnOkClick();

@@ -152,8 +152,7 @@ int CheckIntact(sqlite3* db) {
 // A file that is damaged or gone: nothing more is written to it this run.
 bool IsLostFile(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
-           code == SQLITE_READONLY_DBMOVED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || code == SQLITE_READONLY_DBMOVED;
 }
 
 Error OpenError(const std::string& path, const std::string& reason) {

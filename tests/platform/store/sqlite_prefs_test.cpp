@@ -287,3 +287,57 @@ TEST(SqlitePrefsInMemory, OpensWithoutAFile) {
 
 }  // namespace
 }  // namespace tp
+
+namespace tp {
+namespace {
+
+mode_t ModeOf(const std::string& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+// The player's progress is readable by its owner alone: a new file and its
+// journal files, and an existing file that others could read.
+TEST(SqlitePrefsFileMode, TheFileIsTheOwnersAlone) {
+    test::TempFolder folder;
+    const std::string fresh = folder.File("fresh.db");
+    {
+        auto prefs = SqlitePrefs::Open(fresh);
+        ASSERT_TRUE(prefs.Ok());
+        prefs.Value()->SetString("USER_DATA", "*+1-0-0");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            SCOPED_TRACE(suffix);
+            EXPECT_EQ(ModeOf(fresh + suffix), 0600u);
+        }
+    }
+    const std::string old = folder.File("old.db");
+    ASSERT_TRUE(test::ExecOn(old, "CREATE TABLE t (x)"));
+    ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
+    ASSERT_TRUE(SqlitePrefs::Open(old).Ok());
+    EXPECT_EQ(ModeOf(old), 0600u);
+}
+
+TEST(SqlitePrefsFailureNotice, TheFirstFailureIsGivenOnceAndNoOtherAfterIt) {
+    test::TempFolder folder;
+    const std::string file = folder.File("prefs.db");
+    auto opened = SqlitePrefs::Open(file);
+    ASSERT_TRUE(opened.Ok());
+    SqlitePrefs& prefs = *opened.Value();
+    prefs.SetInt("level", 1);
+    EXPECT_EQ(prefs.TakeFailureNotice(), "");
+
+    std::filesystem::remove_all(folder.Path());
+    testing::internal::CaptureStderr();
+    prefs.SetInt("level", 2);
+    const std::string notice = prefs.TakeFailureNotice();
+    EXPECT_THAT(notice, testing::HasSubstr(file));
+    EXPECT_THAT(notice, testing::HasSubstr("moved or deleted"));
+    prefs.LimitPages(1);
+    prefs.SetString("big", std::string(100000, 'x'));
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.TakeFailureNotice(), "") << "the player is told once a run";
+    EXPECT_EQ(prefs.GetInt("level"), 2);
+}
+
+}  // namespace
+}  // namespace tp
