@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prefs.SetString(tp::kCalendarKey, text);
     tp::DailyRecords records(prefs, clock);
     Check(records.getFirstInstall() >= 1 && records.getFirstInstall() <= 12);
-    const bool kept = storedYear >= 2028;
+    // A stored year that is no year (0 or less) is taken for this one.
+    const bool kept = storedYear <= 0 || storedYear >= 2028;
     if (!kept) Check(records.getTotalGameComplete() == 0);
     for (int month = -1; month <= 13; ++month) (void)records.getNumOfGameInMonth(month);
     (void)records.DefaultDay(NumberAt(text, 4));

@@ -87,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(EveryCardOnce(play.Deal()));
     play.OnButtonBackClick();
     fuzzGame.host.Frames(1);
+    fuzz::Check(!fuzzGame.host.QuitRequested());
     return 0;
 }

@@ -53,10 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.playGameController().OnButtonBackClick();
     fuzzGame.Seconds(0.6);
 
-    game.homeController().OnDailyClick();
+    game.homeController().ButtonDailyClick();
     fuzzGame.Seconds(0.6);
+    fuzz::Check(IsScreenVisible(*game.dailyController().Alpha));
     manager.OnButtonBackNativeClick();
     fuzzGame.Seconds(0.6);
     fuzz::Check(IsScreenVisible(*game.homeController().Alpha));
+    fuzz::Check(!fuzzGame.host.QuitRequested());
     return 0;
 }
