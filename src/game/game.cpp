@@ -173,7 +173,7 @@ Result<bool> Game::CreateControllers() {
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");
-    if (made) made = Make(m_statistics, "statistics", *m_sceneManager, *m_audio);
+    if (made) made = Make(m_statistics, "statistics", *m_audio);
     if (!made) return made.Failure();
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();

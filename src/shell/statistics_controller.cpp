@@ -4,7 +4,6 @@
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
 #include "shell/audio_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 namespace {
@@ -70,10 +69,8 @@ std::vector<StatisticsRow> StatisticsRows(const ModeStatistics& stats, GameMode 
 Result<std::unique_ptr<StatisticsController>> StatisticsController::Create(Platform& platform,
                                                                            Element& screen,
                                                                            const SceneConfig&,
-                                                                           SceneManager& manager,
                                                                            AudioController& audio) {
-    std::unique_ptr<StatisticsController> made(
-        new StatisticsController(platform, screen, manager, audio));
+    std::unique_ptr<StatisticsController> made(new StatisticsController(platform, screen, audio));
     StatisticsController& s = *made;
     Lookup find(screen);
     if (!screen.group) return Error{"the statistics screen needs an opacity group"};
@@ -195,13 +192,12 @@ void StatisticsController::Refresh() {
     }
 }
 
-// Portrait or landscape as the orientation setting and the screen decide,
-// like every other screen.
+// The layout follows the canvas's shape alone: a screen that is wider than tall
+// has a landscape canvas whatever the orientation setting, and the portrait
+// panels would not fit on it.
 void StatisticsController::ApplyLayout() {
     const ScreenSize size = m_platform.screen.Size();
-    const int mode = m_manager.OrientMode;
-    m_landscape = mode == SceneManager::Landscape ||
-                  (mode == SceneManager::Auto && size.width >= size.height);
+    m_landscape = size.width >= size.height;
     const StatisticsLayout& layout = m_landscape ? kLandscape : kPortrait;
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         Element& panel = *m_panels[i].panel;
@@ -213,6 +209,7 @@ void StatisticsController::ApplyLayout() {
         grid.spacing = layout.spacing;
         grid.columns = layout.columns;
         for (const auto& row : m_panels[i].rows->Children()) row->SetSize(layout.cell);
+        if (Element* gap = m_panels[i].rows->Find("Gap")) gap->active = layout.columns > 1;
     }
     m_reset->SetLocalPosition(layout.reset);
 }

@@ -18,7 +18,6 @@
 
 namespace tp {
 
-class SceneManager;
 class AudioController;
 
 // "01:35"; the minutes grow past two digits; "--:--" before the first win (0 s).
@@ -37,11 +36,11 @@ class StatisticsController {
 public:
     // The screen is `screen` itself, an opacity group; each mode's panel
     // ("Arcade", "Classis", "Daily") holds "Rows", a grid of rows named as
-    // StatisticsRows names them, each with a "Value" text. `manager` gives the
-    // orientation setting; both collaborators outlive the screen.
+    // StatisticsRows names them, each with a "Value" text; Classis's rows also
+    // hold "Gap", an empty cell that pairs its last two rows in portrait.
+    // `audio` outlives the screen.
     static Result<std::unique_ptr<StatisticsController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config,
-                                                                SceneManager& manager,
                                                                 AudioController& audio);
     ~StatisticsController();
     StatisticsController(const StatisticsController&) = delete;
@@ -75,9 +74,8 @@ private:
         Element* rows = nullptr;
     };
 
-    StatisticsController(Platform& platform, Element& screen, SceneManager& manager,
-                         AudioController& audio)
-        : m_platform(platform), m_screen(screen), m_manager(manager), m_audio(audio) {}
+    StatisticsController(Platform& platform, Element& screen, AudioController& audio)
+        : m_platform(platform), m_screen(screen), m_audio(audio) {}
     void Refresh();
     void ApplyLayout();
     void OnScreenSizeChanged();
@@ -85,7 +83,6 @@ private:
 
     Platform& m_platform;
     Element& m_screen;
-    SceneManager& m_manager;
     AudioController& m_audio;
     std::array<ModePanel, 3> m_panels;
     Element* m_reset = nullptr;
