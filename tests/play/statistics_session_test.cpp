@@ -3,6 +3,7 @@
 // and as lost when a new deal replaces it; a lost deal dealt again counts once.
 #include <gtest/gtest.h>
 
+#include "daily/daily_controller.h"
 #include "play_fixture.h"
 #include "records/statistics.h"
 #include "shell/popup_controller.h"
@@ -133,6 +134,33 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
     EXPECT_EQ(Stats().won, 0);
     EXPECT_EQ(Stats().streak, 0);
     EXPECT_EQ(Stats(Arcade).played, 0);
+}
+
+// Choosing another day abandons the daily deal in progress; choosing its day
+// again while its deal is saved resumes it.
+TEST_F(StatisticsSession, ADailyDaySwitchedAbandonsTheDealInProgress) {
+    DailyController& daily = game->dailyController();
+    const auto playDay = [&](int day) {
+        game->homeController().ButtonDailyClick();
+        daily.CurrentDaily = day;
+        daily.onButtonPlayClick();
+        Seconds(2.5);
+        Play().OnDrawClick();
+        Seconds(0.5);
+        Play().OnButtonBackClick();
+    };
+    game->homeController().ButtonDailyClick();
+    const int today = daily.CurrentDaily;  // the day chosen when the screen opens
+    ASSERT_GT(today, 1);
+    playDay(today);
+    EXPECT_EQ(Stats(Daily).played, 1);
+    playDay(today - 1);
+    EXPECT_EQ(Stats(Daily).played, 2) << "the first day's deal was lost, the second counted";
+    playDay(today - 1);
+    EXPECT_EQ(Stats(Daily).played, 2) << "resumed";
+    playDay(today);
+    EXPECT_EQ(Stats(Daily).played, 3);
+    EXPECT_EQ(Stats(Daily).won, 0);
 }
 
 }  // namespace
