@@ -28,17 +28,19 @@
 #include "shell/rate_game_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
-// the trophy screen over that, the play screen, settings and pickers, the loading screen over
-// them, and over everything the notice that progress is not being saved. The result popup and the
-// rating prompt are moved into the play screen once loaded (see AttachPopups).
+// the trophy screen over that, the play screen, settings and pickers, the statistics over home and
+// settings, the loading screen over them, and over everything the notice that progress is not
+// being saved. The result popup and the rating prompt are moved into the play screen once loaded
+// (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",       "map",      "daily", "trophy", "play",   "setting", "cardpack",
-    "background", "cardface", "popup", "rate",   "reward", "loading", "notice",
+    "home",     "map",        "daily", "trophy", "play",   "setting", "cardpack", "background",
+    "cardface", "statistics", "popup", "rate",   "reward", "loading", "notice",
 };
 
 const SceneConfig kNoConfig;
@@ -56,6 +58,7 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 Game::~Game() {
     if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
     m_notice.reset();
+    m_statistics.reset();
     m_reward.reset();
     m_rateGame.reset();
     m_rate.reset();
@@ -174,6 +177,7 @@ Result<bool> Game::CreateControllers() {
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");
+    if (made) made = Make(m_statistics, "statistics", *m_audio);
     if (made) made = Make(m_notice, "notice", *m_loading, *m_audio);
     if (!made) return made.Failure();
     m_sceneManager->takeBackKey = [this] { return m_notice->TakeBackKey(); };
@@ -183,7 +187,7 @@ Result<bool> Game::CreateControllers() {
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
                          *m_cardFace, *m_reward, *m_celebration});
     m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
-                             *m_backGround, *m_cardFace, *m_rate, *m_daily});
+                             *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
     return true;
 }
@@ -277,6 +281,7 @@ void Game::RegisterHandlers() {
     m_rate->RegisterHandlers(handlers);
     m_rateGame->RegisterHandlers(handlers);
     m_reward->RegisterHandlers(handlers);
+    m_statistics->RegisterHandlers(handlers);
     m_notice->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
