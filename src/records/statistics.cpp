@@ -31,7 +31,8 @@ std::optional<std::int64_t> PlainNumber(std::string_view field, std::int64_t lim
     return value;
 }
 
-// The figures by their names in the text, in the order they are written.
+// The figures by their names in the text, in the order they are written; the
+// total of the winning times, which needs more than an int, comes last.
 struct IntField {
     std::string_view name;
     int ModeStatistics::*figure;
@@ -143,10 +144,8 @@ std::string FormatStatistics(const ModeStatistics& stats) {
         text += '=';
         text += std::to_string(std::max<std::int64_t>(value, 0));
     };
-    for (std::size_t i = 0; i < 5; ++i) add(kIntFields[i].name, stats.*kIntFields[i].figure);
+    for (const IntField& field : kIntFields) add(field.name, stats.*field.figure);
     add(kTotalSecondsName, stats.totalSeconds);
-    for (std::size_t i = 5; i < kIntFields.size(); ++i)
-        add(kIntFields[i].name, stats.*kIntFields[i].figure);
     return text;
 }
 
