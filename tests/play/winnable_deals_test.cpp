@@ -114,6 +114,7 @@ TEST_F(WinnableDealsTest, OffTheDealsAreTheSameAsEverOnTheUnwinnableOnesAreSkipp
     Start(true);
     const std::vector<Cards> on = ClassisDeals(40 - unwinnable);
     std::size_t next = 0;
+    int skipped = 0;
     for (const Cards& deal : on) {
         while (next < off.size() && !(off[next] == deal)) {
             const Position start = StartPositionOf({off[next].tableau, off[next].stock});
@@ -121,10 +122,12 @@ TEST_F(WinnableDealsTest, OffTheDealsAreTheSameAsEverOnTheUnwinnableOnesAreSkipp
                       SolveResult::Outcome::Winnable)
                 << "deal " << next << " was skipped";
             ++next;
+            ++skipped;
         }
         ASSERT_LT(next, off.size()) << "each deal is one of the deals of the option off, in turn";
         ++next;
     }
+    EXPECT_EQ(skipped, unwinnable) << "the deals on are the winnable ones of the deals off";
 }
 
 TEST_F(WinnableDealsTest, EveryModeDealsOnlyWinnableDeals) {
