@@ -50,6 +50,8 @@ public:
     void OnCardFaceClick();
     void OnBackGroundClick();
     void OnCardPackClick();
+    // The statistics screen opens over the settings.
+    void OnStatisticsClick();
     void OnBackClick();
     void checkOrientOnLoad();
     void OnWinnableOnlyClick();
