@@ -8,11 +8,10 @@
 #include <optional>
 #include <utility>
 
+#include "records/play_options.h"
+
 namespace tp {
 namespace {
-
-// The option that re-deals until a deal can be won; the statistics only read it.
-constexpr std::string_view kWinnableOnlyKey = "WINNABLE_ONLY";
 
 constexpr int kMarkCounted = 1;
 constexpr int kMarkWinnableOnly = 2;
@@ -154,7 +153,7 @@ ModeStatistics ReadStatistics(Preferences& prefs, GameMode mode) {
 }
 
 void NoteDealDealt(Preferences& prefs, GameMode mode) {
-    const int mark = prefs.GetInt(kWinnableOnlyKey) == 1 ? kMarkWinnableOnly : 0;
+    const int mark = WinnableOnly(prefs) ? kMarkWinnableOnly : 0;
     PrefsTransaction transaction(prefs);
     if (Mark(prefs, mode) & kMarkCounted) EndDeal(prefs, mode, CountLoss);
     prefs.SetInt(DealMarkKey(mode), mark);
