@@ -405,11 +405,13 @@ std::string SqlitePrefs::TakeFailureNotice() {
 }
 
 // Once per kind of failure: a full disk would otherwise repeat on every set.
-// The player is told of the first failure only.
+// The player is told of the first failure that costs them a save: a refused
+// write, or a read that finds the file damaged (which ends the writing).
 void SqlitePrefs::ReportFailure(int code, bool writing) {
-    if (IsLostFile(code) && m_lostCode == SQLITE_OK) m_lostCode = code;
+    const bool lost = IsLostFile(code);
+    if (lost && m_lostCode == SQLITE_OK) m_lostCode = code;
     if (!m_reportedFailures.insert(code).second) return;
-    if (!m_noticeGiven) {
+    if (!m_noticeGiven && (writing || lost)) {
         m_noticeGiven = true;
         m_failureNotice = std::string(writing ? "Could not save to" : "Could not read") +
                           " the preferences file '" + m_path + "': " + Reason(code) +

@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -241,6 +243,48 @@ TEST_F(SqlitePrefsTest, AFileRemovedWhileRunningKeepsValuesInMemoryAndSaysSoOnce
     EXPECT_THAT(said, HasSubstr(m_file));
     EXPECT_THAT(said, HasSubstr("moved or deleted"));
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // one line for one kind of failure
+}
+
+// Damage that appears while the game runs is found when a read reaches it:
+// the player is told, what the game writes from then on is kept in memory,
+// and the damaged file is not written again.
+TEST_F(SqlitePrefsTest, AFileDamagedWhileRunningIsToldAndNeverWrittenAgain) {
+    auto prefs = OpenOrFail(m_file);
+    ASSERT_NE(prefs, nullptr);
+    for (int i = 0; i < 300; ++i)
+        prefs->SetString("key" + std::to_string(i), std::string(100, 'v'));
+    EXPECT_EQ(prefs->GetString("key0"), std::string(100, 'v'));
+    // Another writer moves everything into the file, so the store reads it
+    // afresh; then the table's pages are overwritten behind both their backs.
+    ASSERT_TRUE(test::ExecOn(m_file, "PRAGMA wal_checkpoint(TRUNCATE)"));
+    ASSERT_TRUE(test::ExecOn(m_file, "INSERT INTO prefs VALUES ('other', 1)"));
+    ASSERT_TRUE(test::ExecOn(m_file, "PRAGMA wal_checkpoint(TRUNCATE)"));
+    {
+        std::fstream out(m_file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(4096);
+        out << std::string(4 * 4096, '\x5a');
+    }
+    const std::string damaged = [&] {
+        std::ifstream in(m_file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(prefs->GetString("key0"), "");  // unreadable, not a crash
+    EXPECT_THAT(prefs->TakeFailureNotice(), HasSubstr("damaged"));
+    prefs->SetInt("level", 3);
+    {
+        PrefsTransaction group(*prefs);
+        prefs->SetInt("group", 4);
+        group.Commit();
+    }
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs->GetInt("level"), 3);
+    EXPECT_EQ(prefs->GetInt("group"), 4);
+    EXPECT_EQ(prefs->TakeFailureNotice(), "") << "told once";
+    prefs.reset();
+    std::ifstream in(m_file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }
 
 // A trigger stands in for a disk that refuses one write part-way through a
