@@ -18,6 +18,7 @@
 #include "records/daily_calendar.h"
 #include "records/reward_data.h"
 #include "records/saved_deal.h"
+#include "records/statistics.h"
 #include "records/user_data.h"
 #include "shell/scene_manager.h"
 #include "solver/solver.h"
@@ -57,6 +58,8 @@ public:
             summary += prefs.GetString(key) + "\n";
         Write("summary_keys_fuzz", summary);
         Write("saved_deal_fuzz", prefs.GetString(kDataGameArcadeKey));
+        for (GameMode mode : {Arcade, Classis, Daily})
+            Write("statistics_fuzz", prefs.GetString(StatisticsKey(mode)));
     }
 
 private:

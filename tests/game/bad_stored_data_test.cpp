@@ -29,12 +29,15 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "records/daily_calendar.h"
+#include "records/play_options.h"
 #include "records/reward_data.h"
 #include "records/saved_deal.h"
+#include "records/statistics.h"
 #include "records/user_data.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
@@ -64,6 +67,12 @@ std::vector<std::pair<std::string, Kind>> KeysTheGameReads() {
           kSetDateKey})
         keys.emplace_back(std::string(name), Kind::Int);
     for (int place = 1; place <= 3; ++place) keys.emplace_back(TopScoreKey(place), Kind::Int);
+    for (GameMode mode : {Arcade, Classis, Daily}) {
+        keys.emplace_back(StatisticsKey(mode), Kind::Text);
+        keys.emplace_back(DealMarkKey(mode), Kind::Int);
+    }
+    for (std::string_view name : {kWinnableOnlyKey, kSmartHintsKey})
+        keys.emplace_back(std::string(name), Kind::Int);
     return keys;
 }
 
@@ -99,6 +108,12 @@ int SlotOf(const std::string& key) {
         for (int slot = 0; slot < 3; ++slot)
             if (key == SlotKey(name, slot)) return slot;
     return -1;
+}
+
+// The keys a new deal in the slot rewrites: its saved deal and its mode's statistics.
+bool OfSlot(const std::string& key, int slot) {
+    const GameMode mode = static_cast<GameMode>(slot);
+    return SlotOf(key) == slot || key == StatisticsKey(mode) || key == DealMarkKey(mode);
 }
 
 struct Malformed {
@@ -148,6 +163,7 @@ HeadlessOptions Options() {
     HeadlessOptions options;
     options.dataDirectory = TP_SOURCE_DIR "/data";
     options.noAds = true;
+    options.fps = 10;  // the same game in fewer frames: the table is long
     return options;
 }
 
@@ -306,6 +322,11 @@ void StartOnAndPlay(const Case& bad) {
     manager.OnButtonBackNativeClick();
     setting.OnBackClick();
     Frames(host, 0.3);
+    home.OnButtonStatisticsClick();
+    Frames(host, 0.3);
+    expectShown(&game.statisticsController().Screen(), "Statistics");
+    game.statisticsController().OnBackClick();
+    Frames(host, 0.3);
     home.ButtonDailyClick();
     Frames(host, 0.6);
     expectShown(game.dailyController().Alpha, "Daily");
@@ -318,10 +339,11 @@ void StartOnAndPlay(const Case& bad) {
     expectShown(home.Alpha, "Home");
 
     // Nothing the game read made it change another key; a slot that can't be
-    // resumed is dealt anew, which rewrites that slot's keys.
+    // resumed is dealt anew, which rewrites that slot's keys and counts the
+    // deal it replaces as lost.
     const int badSlot = SlotOf(bad.key);
     for (const auto& [key, kind] : KeysTheGameReads()) {
-        if (key == bad.key || (badSlot >= 0 && SlotOf(key) == badSlot)) continue;
+        if (key == bad.key || (badSlot >= 0 && OfSlot(key, badSlot))) continue;
         const auto good = GoodStore().find(key);
         if (good == GoodStore().end()) continue;
         EXPECT_EQ(Read(prefs, key, kind), good->second) << key << " changed";
