@@ -35,10 +35,11 @@ inline constexpr int kTableau = 28;
 inline constexpr int kStockView = 28;
 inline constexpr int kWasteView = 29;
 
-// A position of a deal. Cards not named take the smallest values left; the
-// values left after that go to the bottom of the stock (or of the waste).
-// Removed cards' values lie on the waste under `waste`.
-struct Position {
+// A position of a deal, set out for the play screen (named apart from the
+// solver's position, which the same test program links). Cards not named take the smallest values
+// left; the values left after that go to the bottom of the stock (or of the waste). Removed cards'
+// values lie on the waste under `waste`.
+struct Arrangement {
     std::map<int, int> cards;  // tableau index -> value
     std::set<int> removed;     // tableau indexes
     std::vector<int> waste;    // bottom first; the last is the waste card
@@ -83,9 +84,9 @@ struct Position {
 
 // A position with these tableau cards, this waste and these cards on top of the
 // stock.
-inline Position Deal(std::map<int, int> cards, std::vector<int> waste,
-                     std::vector<int> stock = {}) {
-    Position position;
+inline Arrangement Deal(std::map<int, int> cards, std::vector<int> waste,
+                        std::vector<int> stock = {}) {
+    Arrangement position;
     position.cards = std::move(cards);
     position.waste = std::move(waste);
     position.stock = std::move(stock);
@@ -94,8 +95,8 @@ inline Position Deal(std::map<int, int> cards, std::vector<int> waste,
 
 // One card left, the last peak, playable on the waste card: a deal one play
 // from its win, on the Arcade level `mapLevel` when played in Arcade.
-inline Position NearlyWon(int mapLevel) {
-    Position position;
+inline Arrangement NearlyWon(int mapLevel) {
+    Arrangement position;
     position.cards = {{25, V(3)}};
     for (int i = 0; i < kTableau; ++i)
         if (i != 25) position.removed.insert(i);
@@ -138,7 +139,7 @@ protected:
 
     // Plays `position` in the mode in force (Classis unless set), with the clock
     // stopped so that times stay as set.
-    void Arrange(const Position& position, int mode = SceneManager::Classis) {
+    void Arrange(const Arrangement& position, int mode = SceneManager::Classis) {
         Manager().m_GameMode = static_cast<SceneManager::GameMode>(mode);
         Manager().GameModeSave = mode;
         game->homeController().HideHome();
