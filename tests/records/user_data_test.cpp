@@ -221,6 +221,19 @@ TEST(BestTimes, FirstCallOnlyCreatesThem) {
     EXPECT_EQ(data.GetTopScore(), (std::vector<int>{10000, 10000, 10000}));
 }
 
+// A damaged list can hold times slower than the empty mark; start-up's call
+// that passes the mark must not list it as a time among them.
+TEST(BestTimes, StartUpsCallLeavesADamagedListAsItIs) {
+    MemoryPrefs prefs;
+    UserData data(prefs);
+    data.SaveTopScore(kEmptyBestTime);
+    prefs.SetInt(TopScoreKey(1), 20000);
+    prefs.SetInt(TopScoreKey(2), INT_MAX);
+    data.SaveTopScore(kEmptyBestTime);
+    EXPECT_EQ(data.GetTopScore(), (std::vector<int>{20000, INT_MAX, 10000}));
+    EXPECT_EQ(data.GetBestScore(), 0);
+}
+
 TEST(BestTimes, ANewTimeTakesItsPlace) {
     MemoryPrefs prefs;
     UserData data(prefs);
