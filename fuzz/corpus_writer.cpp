@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "daily/daily_controller.h"
 #include "fuzz_game.h"
 #include "fuzz_input.h"
 #include "play/play_game_controller.h"
@@ -21,6 +22,7 @@
 #include "records/statistics.h"
 #include "records/user_data.h"
 #include "shell/scene_manager.h"
+#include "solver/deal_position.h"
 #include "solver/solver.h"
 
 namespace {
@@ -40,14 +42,18 @@ public:
         std::ofstream(folder / name, std::ios::binary) << content;
     }
 
-    // Everything the game has stored so far, as the input of each target.
-    void Snapshot(int slot) {
+    // Everything the game has stored so far, as the input of each target. The
+    // slot resumed into a running game is the slow target: it gets the slot
+    // only when `withSlot`, so that its seeds run in a few seconds.
+    void Snapshot(int slot, bool withSlot = true) {
         Preferences& prefs = m_game.host.Prefs();
-        std::string slotInput = std::to_string(slot);
-        for (std::string_view key : {kMoveKey, kTimePlayKey, kCardLeftKey, kCardRightKey,
-                                     kCardAllKey, kMapLevelKey, kUndoDataKey})
-            slotInput += "\n" + fuzz::LineOf(prefs, SlotKey(key, slot));
-        Write("saved_slot_fuzz", slotInput);
+        if (withSlot) {
+            std::string slotInput = std::to_string(slot);
+            for (std::string_view key : {kMoveKey, kTimePlayKey, kCardLeftKey, kCardRightKey,
+                                         kCardAllKey, kMapLevelKey, kUndoDataKey})
+                slotInput += "\n" + fuzz::LineOf(prefs, SlotKey(key, slot));
+            Write("saved_slot_fuzz", slotInput);
+        }
         for (std::string_view key : {kCardLeftKey, kCardRightKey, kCardAllKey, kUndoDataKey})
             Write("saved_deal_fuzz", prefs.GetString(SlotKey(key, slot)));
         Write("user_data_fuzz", prefs.GetString(kUserDataKey));
@@ -71,22 +77,25 @@ private:
 void PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     PlayGameController& play = game.game->playGameController();
     play.ShowPlayGame(false, true);
-    game.Seconds(2.5);
+    // The deal animation ends with the first card turned onto the waste: the
+    // solver's line starts from there.
+    for (int frame = 0; frame < 10 * game.host.Fps() && (play.Deal().waste.empty() || play.isBlock);
+         ++frame)
+        game.host.Frame();
+    game.Seconds(0.5);
     corpus.Snapshot(slot);
 
     const DealState& deal = play.Deal();
-    Position position{deal.tableau, deal.removed, deal.stock,
-                      deal.waste.empty() ? -1 : deal.waste.back()};
-    const SolveResult solved = Solve(deal.layout, position, 2'000'000);
+    const SolveResult solved = Solve(deal.layout, PositionOf(deal), 2'000'000);
     std::vector<int> line = solved.line;
     if (solved.outcome != SolveResult::Outcome::Winnable) line.assign(deal.stock.size(), kDrawMove);
-    for (const int move : line) {
-        if (move == kDrawMove)
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == kDrawMove)
             play.OnDrawClick();
         else
-            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(move)]);
+            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(line[i])]);
         game.Seconds(0.5);
-        corpus.Snapshot(slot);
+        corpus.Snapshot(slot, i + 1 == line.size() / 2);
     }
     game.Seconds(3);  // the win or the loss, and what it records
     corpus.Snapshot(slot);
@@ -114,5 +123,12 @@ int main(int argc, char** argv) {
     for (int level = 0; level < 6; ++level) PlayOneDeal(game, corpus, Arcade);
     manager.EnterMode(Daily);
     for (int deal = 0; deal < 2; ++deal) PlayOneDeal(game, corpus, Daily);
+
+    // The game writes the summary keys empty; older saves kept the Arcade level
+    // in the first field and the daily day in the seventh. One seed holds the
+    // level and the day the game is at now in that form.
+    corpus.Write("summary_keys_fuzz",
+                 std::to_string(manager.GetCurrentLevel()) + "*0*0\n0\n0*0*0*0*0*0*" +
+                     std::to_string(game.game->dailyController().getCurrentDaily()) + "\n");
     return 0;
 }
