@@ -1,0 +1,38 @@
+// The long soak: threepeaks_soak FRAMES SEED [PREFS] runs one seed and prints
+// one line of JSON with its figures; the exit status is 1 when a check failed.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "soak/soak_run.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: threepeaks_soak FRAMES SEED [PREFS]\n";
+        return 2;
+    }
+    tp::soak::SoakOptions options;
+    options.frames = std::stoll(argv[1]);
+    options.seed = std::stoull(argv[2]);
+    if (argc > 3) options.prefsPath = argv[3];
+    options.dataDirectory = TP_SOURCE_DIR "/data";
+    const auto began = std::chrono::steady_clock::now();
+    const tp::soak::SoakReport report = tp::soak::RunSoak(options);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    for (const std::string& failure : report.failures) std::cerr << failure << '\n';
+    const nlohmann::json line = {{"seed", options.seed},
+                                 {"frames", report.frames},
+                                 {"actions", report.actions},
+                                 {"restarts", report.restarts},
+                                 {"probes", report.probes},
+                                 {"failures", report.failures.size()},
+                                 {"seconds", seconds},
+                                 {"slowestFrame", report.slowestFrameSeconds},
+                                 {"screenSets", report.screenSets}};
+    std::cout << line.dump() << std::endl;
+    return report.failures.empty() ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+// A soak of the whole headless game: a seeded random stream of touches, swipes,
+// keys, turns and size changes across every screen, with the checks of
+// soak_checks.h after every frame and a watchdog on every frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tp::soak {
+
+struct SoakOptions {
+    std::uint64_t seed = 1;
+    long long frames = 10'000;
+    // A SQLite file, so that a restart after the game quits resumes what it saved.
+    std::string prefsPath = ":memory:";
+    std::string dataDirectory = "data";
+    // A frame slower than this is a failure; one that never ends aborts the run.
+    double frameBudgetSeconds = 2.0;
+    double hangSeconds = 60.0;
+    // Every this many frames the back key must bring the game home.
+    long long probeEvery = 5'000;
+};
+
+struct SoakReport {
+    long long frames = 0;
+    long long actions = 0;
+    int restarts = 0;  // the game quit (the back key at home) and was started again
+    int probes = 0;
+    double slowestFrameSeconds = 0;
+    // The first failure ends the run: what failed, at which frame, after which actions.
+    std::vector<std::string> failures;
+    // How often each set of visible screens was seen, for the record.
+    std::map<std::string, long long> screenSets;
+};
+
+SoakReport RunSoak(const SoakOptions& options);
+
+}  // namespace tp::soak
