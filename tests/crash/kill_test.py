@@ -27,6 +27,8 @@ import tempfile
 import time
 
 SLOTS = {"arcade": 0, "classis": 1, "daily": 2}
+# The records whose writes are counted for the report (slot keys without their digit).
+RECORDS = ("USER_DATA", "REWARD_DATA", "Calendar", "TOP_SCORE", "BEST_SCORE", "SAVE", "UNDODATA")
 # Commands that write: a draw, a play (at once and when it lands), an undo.
 BURST = ("tap @PlayGameController.OnDrawClick", "tap @PlayGameController.Undo",
          "tap @PlayGameController.OnDrawClick", "frames 20", "frames 1")
@@ -209,6 +211,7 @@ class Player:
         self.game = game
         self.rng = rng
         self.store = store  # as it was when the game started: what a resume must show
+        self.resumed = False  # the first deal entered was a saved one
 
     def go_home(self):
         """Back to the home screen from the map or the daily screen; never the
@@ -245,6 +248,7 @@ class Player:
 
     def check_resume(self, mode, saved, state):
         shown = shown_deal(state)
+        self.resumed = saved is not None
         if saved is None:
             if shown["moves"] != 0:
                 raise Failure(f"{mode}: no deal was saved, yet the deal shown has moves: {shown}")
@@ -329,7 +333,8 @@ def main():
     # so that kills spread over the whole of either.
     startup_seconds = burst_seconds = 0.05
     store = {}
-    kills = groups_confirmed = groups_in_flight = resumes = 0
+    kills = groups_confirmed = groups_in_flight = resumes = fresh = 0
+    written = {}  # how often each record was written
     for life in range(args.kills):
         journal = os.path.join(workdir, f"journal-{life}.jsonl")
         if os.path.exists(journal):
@@ -346,7 +351,8 @@ def main():
                     startup_seconds = 0.8 * startup_seconds + 0.2 * (time.monotonic() - spawned)
                     player = Player(game, rng, store)
                     player.enter(rng.choice(list(SLOTS)))
-                    resumes += 1
+                    resumes += player.resumed
+                    fresh += not player.resumed
                     for _ in range(rng.randint(0, 60)):
                         player.act()
                     # A burst of moves, each saving the deal, and the kill somewhere in
@@ -371,15 +377,20 @@ def main():
                 replay.write(f"# --seed {game.seed} --date 2026-03-15T12:00:00 --no-ads\n")
                 replay.write("\n".join(game.sent) + "\n")
             raise
+        for writes, _ in groups:
+            for key, _ in writes:
+                family = key.rstrip("0123456789")
+                if family in RECORDS:
+                    written[family] = written.get(family, 0) + 1
         groups_confirmed += sum(1 for _, confirmed in groups if confirmed)
         groups_in_flight += 0 if groups[-1:] == [] or groups[-1][1] else 1
         store = after
         if os.path.exists(journal):
             os.remove(journal)
 
-    print(json.dumps({"kills": kills, "damaged": 0, "lost": 0, "resumesChecked": resumes,
+    print(json.dumps({"kills": kills, "damaged": 0, "lost": 0, "savedDealsResumed": resumes, "newDealsChecked": fresh,
                       "writesConfirmed": groups_confirmed, "killedMidWrite": groups_in_flight,
-                      "keys": len(store), "seconds": round(time.monotonic() - began, 1)}))
+                      "keys": len(store), "recordsWritten": written, "seconds": round(time.monotonic() - began, 1)}))
 
 
 def check_life(store, after, groups, kills):

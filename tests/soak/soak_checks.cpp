@@ -93,8 +93,8 @@ std::optional<std::string> ViewFault(PlayGameController& play) {
                    (removed ? "removed but drawn" : "in play but not drawn");
     }
     if (!deal.waste.empty() && play.CardRight->CardIndex != RankOf(deal.waste.back()))
-        return "the waste view shows rank " + std::to_string(play.CardRight->CardIndex) +
-               " over " + Where(deal.waste.back());
+        return "the waste view shows rank " + std::to_string(play.CardRight->CardIndex) + " over " +
+               Where(deal.waste.back());
     return std::nullopt;
 }
 
@@ -126,7 +126,7 @@ std::vector<std::string> VisibleScreens(Game& game) {
 // reward picture lie inside the play screen; the loading screen covers what
 // lies beneath it at start-up, where the back key still acts on that.
 std::optional<std::string> ScreensFault(const std::vector<std::string>& visible) {
-    const char* pages[] = {"Home",    "PlayGame", "Map",       "Setting",
+    const char* pages[] = {"Home",     "PlayGame", "Map",       "Setting",
                            "CardPack", "CardFace", "BackGround"};
     std::vector<std::string> pagesUp;
     for (const char* page : pages)
@@ -134,15 +134,17 @@ std::optional<std::string> ScreensFault(const std::vector<std::string>& visible)
     if (pagesUp.size() > 1) return "pages up together: " + Joined(pagesUp);
 
     const std::pair<const char*, const char*> over[] = {
-        {"Daily", "Home"},        {"Trophy", "Daily"},      {"Popup", "PlayGame"},
-        {"LosePopUp", "PlayGame"}, {"Reward", "PlayGame"},   {"RatePopUp", "PlayGame"},
+        {"Daily", "Home"},         {"Trophy", "Daily"},    {"Popup", "PlayGame"},
+        {"LosePopUp", "PlayGame"}, {"Reward", "PlayGame"}, {"RatePopUp", "PlayGame"},
     };
     for (const auto& [top, beneath] : over)
         if (Contains(visible, top) && !Contains(visible, beneath))
             return std::string(top) + " without " + beneath + " beneath it: " + Joined(visible);
 
     const std::pair<const char*, const char*> apart[] = {
-        {"Popup", "LosePopUp"}, {"Reward", "LosePopUp"}, {"RatePopUp", "LosePopUp"},
+        {"Popup", "LosePopUp"},
+        {"Reward", "LosePopUp"},
+        {"RatePopUp", "LosePopUp"},
     };
     for (const auto& [one, other] : apart)
         if (Contains(visible, one) && Contains(visible, other))

@@ -19,6 +19,15 @@ int main(int argc, char** argv) {
     options.seed = std::stoull(argv[2]);
     if (argc > 3) options.prefsPath = argv[3];
     options.dataDirectory = TP_SOURCE_DIR "/data";
+    // A third of the seeds play from a fresh start; the others play on from a
+    // player one card from winning a gift level (level 5, or level 20, which also
+    // invites a rating), so that the reward and the rating prompt come up too.
+    if (options.seed % 3 != 1) {
+        options.setupScript = options.seed % 3 == 0
+                                  ? TP_SOURCE_DIR "/tests/scenarios/reward_first_win.setup"
+                                  : TP_SOURCE_DIR "/tests/soak/rating_level.setup";
+        options.prelude = tp::soak::kWinTheGiftLevel;
+    }
     const auto began = std::chrono::steady_clock::now();
     const tp::soak::SoakReport report = tp::soak::RunSoak(options);
     const double seconds =

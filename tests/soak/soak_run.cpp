@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "backends/headless/driver.h"
+#include "backends/headless/driver_command.h"
 #include "backends/headless/headless_host.h"
 #include "game/game.h"
 #include "game/game_state.h"
@@ -26,8 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 // Phones and tablets both ways round, and a few shapes no device has.
 constexpr ScreenSize kSizes[] = {
-    {1080, 1920}, {1920, 1080}, {1080, 2340}, {2340, 1080}, {1536, 2048}, {2048, 1536},
-    {720, 1280},  {750, 1334},  {1440, 3200}, {1000, 1000}, {333, 777},   {2000, 600},
+    {1080, 1920}, {1920, 1080}, {1080, 2340}, {2340, 1080}, {1536, 2048}, {2048, 1536}, {720, 1280},
+    {750, 1334},  {1440, 3200}, {1000, 1000}, {333, 777},   {2000, 600},  {0, 0},       {1, 1},
 };
 
 // Aborts the run when a frame never ends: a hung game answers nothing, so the
@@ -35,7 +38,8 @@ constexpr ScreenSize kSizes[] = {
 class Watchdog {
 public:
     Watchdog(double hangSeconds, const std::deque<std::string>& recent)
-        : m_hang(std::chrono::duration<double>(hangSeconds)), m_recent(recent),
+        : m_hang(std::chrono::duration<double>(hangSeconds)),
+          m_recent(recent),
           m_thread([this] { Watch(); }) {}
     ~Watchdog() {
         {
@@ -58,7 +62,8 @@ private:
             if (Clock::now() - began < m_hang) continue;
             std::fprintf(stderr, "soak: a frame has not ended after %.0f s; the last actions:\n",
                          m_hang.count());
-            for (const std::string& action : m_recent) std::fprintf(stderr, "  %s\n", action.c_str());
+            for (const std::string& action : m_recent)
+                std::fprintf(stderr, "  %s\n", action.c_str());
             std::abort();
         }
     }
@@ -98,6 +103,7 @@ public:
 
     SoakReport Run() {
         if (!Start()) return m_report;
+        if (!m_options.setupScript.empty() && !Prepare()) return m_report;
         while (m_report.frames < m_options.frames && m_report.failures.empty()) {
             if (m_host->QuitRequested()) {
                 ++m_report.restarts;
@@ -121,9 +127,13 @@ private:
         HeadlessOptions host;
         host.prefsPath = m_options.prefsPath;
         host.seed = m_options.seed * 1000 + static_cast<std::uint64_t>(m_report.restarts);
-        host.date = {2026, 1 + static_cast<int>(m_options.seed % 12),
-                     1 + static_cast<int>(m_options.seed % 28), 12, 0, 0};
-        host.screen = kSizes[m_options.seed % std::size(kSizes)];
+        host.date = {2026,
+                     1 + static_cast<int>(m_options.seed % 12),
+                     1 + static_cast<int>(m_options.seed % 28),
+                     12,
+                     0,
+                     0};
+        host.screen = kSizes[m_options.seed % (std::size(kSizes) - 2)];  // a real screen at start
         host.houseAds = m_options.seed % 2 == 1;
         host.dataDirectory = m_options.dataDirectory;
         m_host = std::make_unique<HeadlessHost>(host);
@@ -135,6 +145,41 @@ private:
         m_game = std::move(game.Value());
         Note("start");
         return true;
+    }
+
+    // The store as the setup script leaves it, read by a new start of the game.
+    bool Prepare() {
+        std::ifstream script(m_options.setupScript);
+        if (!script) {
+            Fail("cannot read the setup script " + m_options.setupScript);
+            return false;
+        }
+        Frames(70);
+        for (std::string line; std::getline(script, line);) {
+            auto command = ParseDriverCommand(line);
+            if (!command) continue;
+            const DriverCommand& set = command.Value();
+            if (set.kind == DriverCommand::Kind::PrefSetInt)
+                m_host->Prefs().SetInt(set.key, set.intValue);
+            if (set.kind == DriverCommand::Kind::PrefSetString)
+                m_host->Prefs().SetString(set.key, set.value);
+        }
+        ++m_report.restarts;
+        if (!Start()) return false;
+        // The prepared deal is played out as the script's player would, so that
+        // what comes after it is on screen when the random player starts.
+        DriverGame cards;
+        cards.cardViews = [this] { return m_game->playGameController().CardViews(); };
+        Driver driver(*m_host, std::move(cards));
+        for (const std::string& command : m_options.prelude) {
+            const auto reply = driver.Execute(command);
+            if (reply && !reply->value("ok", false)) {
+                Fail("the prelude's '" + command + "' failed: " + reply->dump());
+                return false;
+            }
+        }
+        Check();
+        return m_report.failures.empty();
     }
 
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
@@ -163,6 +208,7 @@ private:
         if (roll < 85) return PressKey(Below(2) ? Key::Left : Key::Right);
         if (roll < 87) return Turn();
         if (roll < 89) return Resize();
+        if (roll < 91) return TwoFingers();
         Wait(1 + Below(Below(4) == 0 ? 240 : 30));
     }
 
@@ -200,8 +246,8 @@ private:
         for (Element* button : buttons)
             if (auto point = PointOn(*button)) targets.emplace_back(button, *point);
         if (targets.empty()) return TouchAt(RandomPoint(), 1);
-        const auto& [button, point] = targets[static_cast<std::size_t>(Below(
-            static_cast<int>(targets.size())))];
+        const auto& [button, point] =
+            targets[static_cast<std::size_t>(Below(static_cast<int>(targets.size())))];
         Note("button " + button->Path());
         TouchAt(point, Below(5) == 0 ? 0 : 1);
     }
@@ -237,6 +283,26 @@ private:
         Frames(1);
     }
 
+    // A second finger while the first is down, and between them maybe the back
+    // key or a turn of the screen: the game must follow one touch at a time.
+    void TwoFingers() {
+        const Vec2 first = RandomPoint();
+        const Vec2 second = RandomPoint();
+        Note("two fingers");
+        Push(InputEvent::Kind::TouchDown, first, 0);
+        Frames(1 + Below(3));
+        const int between = Below(4);
+        if (between == 0) PressKey(Key::Back);
+        if (between == 1) Turn();
+        Push(InputEvent::Kind::TouchDown, second, 1);
+        Frames(1 + Below(3));
+        const bool firstUpFirst = Below(2) == 0;
+        Push(InputEvent::Kind::TouchUp, firstUpFirst ? first : second, firstUpFirst ? 0 : 1);
+        Frames(Below(2));
+        Push(InputEvent::Kind::TouchUp, firstUpFirst ? second : first, firstUpFirst ? 1 : 0);
+        Frames(1);
+    }
+
     // Mostly sideways across the screen, as a page is turned; sometimes anywhere.
     void Swipe() {
         const ScreenSize size = m_host->GetScreen().Size();
@@ -246,7 +312,8 @@ private:
             const float y = Uniform(0.2f, 0.8f) * static_cast<float>(size.height);
             const bool leftward = Below(2) == 0;
             from = {static_cast<float>(size.width) * (leftward ? 0.8f : 0.2f), y};
-            to = {static_cast<float>(size.width) * (leftward ? Uniform(0.0f, 0.5f) : Uniform(0.5f, 1.0f)),
+            to = {static_cast<float>(size.width) *
+                      (leftward ? Uniform(0.0f, 0.5f) : Uniform(0.5f, 1.0f)),
                   y + Uniform(-40, 40)};
         }
         const int moves = 1 + Below(10);
@@ -288,10 +355,10 @@ private:
         Frames(1);
     }
 
-    void Push(InputEvent::Kind kind, Vec2 pixel) {
+    void Push(InputEvent::Kind kind, Vec2 pixel, int finger = 0) {
         InputEvent event;
         event.kind = kind;
-        event.touchId = 0;
+        event.touchId = finger;
         event.position = pixel;
         event.source = InputSource::Touch;
         m_host->GetInput().Push(event);

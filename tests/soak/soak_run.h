@@ -20,6 +20,12 @@ struct SoakOptions {
     // A frame slower than this is a failure; one that never ends aborts the run.
     double frameBudgetSeconds = 2.0;
     double hangSeconds = 60.0;
+    // A driver script whose `pref set` lines prepare the store before play (the
+    // game is started once to write its defaults, then the script's values are
+    // set and the game is started again); empty for a fresh player.
+    std::string setupScript;
+    // Driver commands run once the prepared store is read, before the random play.
+    std::vector<std::string> prelude;
     // Every this many frames the back key must bring the game home.
     long long probeEvery = 5'000;
 };
@@ -37,5 +43,12 @@ struct SoakReport {
 };
 
 SoakReport RunSoak(const SoakOptions& options);
+
+// With the store of tests/scenarios/reward_first_win.setup or of
+// tests/soak/rating_level.setup: into the Arcade
+// deal left one card from its end, and the card played, so that the reward
+// picture and the result popup come up.
+inline const std::vector<std::string> kWinTheGiftLevel = {
+    "wait 1.1", "tap @HomeController.OnButtonArcadeClick", "tap card 25", "wait 1.2"};
 
 }  // namespace tp::soak

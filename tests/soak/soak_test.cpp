@@ -37,7 +37,10 @@ TEST(SoakChecksTest, TheDealFaultsNameTheCard) {
         {"a card lost", [](DealState& d) { d.stock.pop_back(); }, "nowhere"},
         {"a value out of the deck", [](DealState& d) { d.stock.push_back(52); }, "stock"},
         {"a removed card not on the waste",
-         [](DealState& d) { d.removed[0] = true; d.stock.push_back(d.tableau[0]); },
+         [](DealState& d) {
+             d.removed[0] = true;
+             d.stock.push_back(d.tableau[0]);
+         },
          "not on the waste"},
         {"marks and cards differ", [](DealState& d) { d.removed.pop_back(); }, "removed marks"},
     };
@@ -70,6 +73,12 @@ TEST_P(ShortSoakTest, HoldsEveryCheckOnEveryFrame) {
     options.probeEvery = 700;
     options.prefsPath = prefs.string();
     options.dataDirectory = TP_SOURCE_DIR "/data";
+    if (GetParam() != 1) {
+        options.setupScript = GetParam() == 2 ? TP_SOURCE_DIR "/tests/soak/rating_level.setup"
+                                              : TP_SOURCE_DIR
+                                  "/tests/scenarios/reward_first_win.setup";
+        options.prelude = kWinTheGiftLevel;
+    }
     const SoakReport report = RunSoak(options);
     EXPECT_TRUE(report.failures.empty()) << report.failures.front();
     EXPECT_GE(report.frames, options.frames);
