@@ -68,6 +68,7 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
     add("OnBackClick", &MainSettingController::OnBackClick);
     add("OnCardPackClick", &MainSettingController::OnCardPackClick);
     add("OnBackGroundClick", &MainSettingController::OnBackGroundClick);
+    add("OnStatisticsClick", &MainSettingController::OnStatisticsClick);
     add("OnCardFaceClick", &MainSettingController::OnCardFaceClick);
     add("OnSoundClick", &MainSettingController::OnSoundClick);
     add("onButtonAutoClick", &MainSettingController::onButtonAutoClick);
@@ -153,6 +154,11 @@ void MainSettingController::OnCardFaceClick() {
     HideMainSetting();
     m_shell.PlayButton();
     if (m_cardFace) m_cardFace->ShowCardPack(IsPlayGame);
+}
+
+void MainSettingController::OnStatisticsClick() {
+    m_shell.PlayButton();
+    m_shell.ShowStatistics();
 }
 
 void MainSettingController::OnBackGroundClick() {

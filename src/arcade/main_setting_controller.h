@@ -49,6 +49,8 @@ public:
     void OnCardFaceClick();
     void OnBackGroundClick();
     void OnCardPackClick();
+    // The statistics screen opens over the settings.
+    void OnStatisticsClick();
     void OnBackClick();
     void checkOrientOnLoad();
     void changeOrient();

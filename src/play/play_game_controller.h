@@ -240,6 +240,7 @@ private:
     void ShowLose();
     void SaveGame();
     void MarkNotResumable();
+    GameMode StatisticsMode() const;
     bool MatchesRank(const CardController& card, int rank) const;
     // The deal has ended once its peaks are cleared, even while the spin that
     // records the win still runs: it takes no more touches.
