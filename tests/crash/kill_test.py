@@ -9,10 +9,10 @@ hold exactly what the journal says: every confirmed write, and the one
 announced but unconfirmed write or group either whole or not at all. Beside
 that: SQLite's integrity check passes; every saved deal marked resumable has
 each card value once and an undo history that takes it back to a fresh deal;
-and entering its mode resumes exactly that deal, or deals anew when its mark is
-0.
+entering its mode resumes exactly that deal, or deals anew when its mark is 0;
+and the statistics the game reads back are the stored ones.
 
-    kill_test.py --game build/threepeaks --kills 200 [--seed 1] [--workdir DIR]
+    kill_test.py --game build/threepeaks --kills 200 [--seed 1] [--workdir DIR] [--setup FILE]
 """
 
 import argparse
@@ -28,7 +28,9 @@ import time
 
 SLOTS = {"arcade": 0, "classis": 1, "daily": 2}
 # The records whose writes are counted for the report (slot keys without their digit).
-RECORDS = ("USER_DATA", "REWARD_DATA", "Calendar", "TOP_SCORE", "BEST_SCORE", "SAVE", "UNDODATA")
+RECORDS = ("USER_DATA", "REWARD_DATA", "Calendar", "TOP_SCORE", "BEST_SCORE", "SAVE", "UNDODATA",
+           "STATS_ARCADE", "STATS_CLASSIS", "STATS_DAILY", "STATS_DEAL")
+STATISTICS = {"arcade": "STATS_ARCADE", "classis": "STATS_CLASSIS", "daily": "STATS_DAILY"}
 # Commands that write: a draw, a play (at once and when it lands), an undo.
 BURST = ("tap @PlayGameController.OnDrawClick", "tap @PlayGameController.Undo",
          "tap @PlayGameController.OnDrawClick", "frames 20", "frames 1")
@@ -155,6 +157,27 @@ def check_saved_deal(deal, slot):
         raise Failure(f"slot {slot}: the history does not lead back to the deal: {deal}")
 
 
+def stored_statistics(store, mode):
+    """The figures the statistics screen must show, read from the stored text."""
+    figures = {}
+    for field in str(store.get(STATISTICS[mode], "")).split(";"):
+        name, _, value = field.partition("=")
+        if name and name not in figures:
+            figures[name] = int(value) if value.isdigit() else 0
+    return {"played": figures.get("played", 0), "won": figures.get("won", 0),
+            "streak": figures.get("streak", 0), "bestStreak": figures.get("bestStreak", 0),
+            "bestSeconds": figures.get("bestSeconds", 0)}
+
+
+def check_statistics(store, state):
+    for mode in STATISTICS:
+        shown = {k: state["stats"][mode][k]
+                 for k in ("played", "won", "streak", "bestStreak", "bestSeconds")}
+        if shown != stored_statistics(store, mode):
+            raise Failure(f"{mode}: the statistics read back are not the stored ones:\n"
+                          f"  stored {stored_statistics(store, mode)}\n  read   {shown}")
+
+
 # ---- the game ---------------------------------------------------------------------
 
 class Game:
@@ -228,6 +251,10 @@ class Player:
         game = self.game
         saved = saved_deal(self.store, SLOTS[mode]) if self.store is not None else None
         self.go_home()
+        if self.store is not None:
+            check_statistics(self.store, game.state())
+        if self.rng.random() < 0.1:
+            self.visit_statistics()
         if mode == "classis":
             game.ask("tap @HomeController.OnButtonClassisClick")
         elif mode == "arcade":
@@ -245,6 +272,16 @@ class Player:
         if self.store is not None:
             self.check_resume(mode, saved, state)
         self.store = None  # from here on the game writes: the journal says what
+
+    def visit_statistics(self):
+        """The statistics screen, and now and then its reset: every figure of every
+        mode written back to 0 in one go."""
+        game = self.game
+        game.ask("tap @HomeController.OnButtonStatisticsClick")
+        if self.rng.random() < 0.3:
+            game.ask("tap @StatisticsController.OnResetClick")
+            game.ask("tap @StatisticsController.OnConfirmResetClick")
+        game.ask("tap @StatisticsController.OnBackClick")
 
     def check_resume(self, mode, saved, state):
         shown = shown_deal(state)
@@ -319,6 +356,8 @@ def main():
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--workdir")
+    parser.add_argument("--setup", help="a driver script run whole half-way through, to prepare "
+                                        "the store (say, a gift level one card from its end)")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     workdir = args.workdir or tempfile.mkdtemp(prefix="tp-kill-")
@@ -339,6 +378,10 @@ def main():
         journal = os.path.join(workdir, f"journal-{life}.jsonl")
         if os.path.exists(journal):
             os.remove(journal)  # left by an earlier run
+        if args.setup and life == args.kills // 2:
+            subprocess.run([args.game, "--headless", "--script", args.setup, "--prefs", store_path],
+                           check=True, stdout=subprocess.DEVNULL)
+            store = read_store(store_path)
         game = Game(args.game, store_path, journal, rng.randrange(1 << 30), "2026-03-15T12:00:00")
         try:
             try:

@@ -20,6 +20,7 @@
 #include "shell/loading_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
+#include "shell/statistics_controller.h"
 
 namespace tp::soak {
 namespace {
@@ -114,6 +115,7 @@ std::vector<std::string> VisibleScreens(Game& game) {
         {"LosePopUp", game.playGameController().LosePopUp},
         {"RatePopUp", game.popUpRateController().Alpha},
         {"Reward", game.rewardController().Reward},
+        {"Statistics", &game.statisticsController().Screen()},
     };
     std::vector<std::string> visible;
     for (const auto& [name, root] : screens)
@@ -122,9 +124,10 @@ std::vector<std::string> VisibleScreens(Game& game) {
 }
 
 // The pages fill the screen, so one is up at a time. The daily screen lies over
-// home and the trophy screen over the daily one; the result popups and the
-// reward picture lie inside the play screen; the loading screen covers what
-// lies beneath it at start-up, where the back key still acts on that.
+// home and the trophy screen over the daily one; the statistics over home or
+// settings; the result popups and the reward picture lie inside the play
+// screen; the loading screen covers what lies beneath it at start-up, where the
+// back key still acts on that.
 std::optional<std::string> ScreensFault(const std::vector<std::string>& visible) {
     const char* pages[] = {"Home",     "PlayGame", "Map",       "Setting",
                            "CardPack", "CardFace", "BackGround"};
@@ -140,6 +143,9 @@ std::optional<std::string> ScreensFault(const std::vector<std::string>& visible)
     for (const auto& [top, beneath] : over)
         if (Contains(visible, top) && !Contains(visible, beneath))
             return std::string(top) + " without " + beneath + " beneath it: " + Joined(visible);
+    if (Contains(visible, "Statistics") && !Contains(visible, "Home") &&
+        !Contains(visible, "Setting"))
+        return "Statistics without Home or Setting beneath it: " + Joined(visible);
 
     const std::pair<const char*, const char*> apart[] = {
         {"Popup", "LosePopUp"},

@@ -58,6 +58,8 @@ TEST(SoakChecksTest, ScreensThatExcludeEachOther) {
     EXPECT_EQ(ScreensFault({"PlayGame", "Popup"}), std::nullopt);
     EXPECT_NE(ScreensFault({"Home", "Map"}), std::nullopt);
     EXPECT_NE(ScreensFault({"Popup"}), std::nullopt);
+    EXPECT_EQ(ScreensFault({"Setting", "Statistics"}), std::nullopt);
+    EXPECT_NE(ScreensFault({"PlayGame", "Statistics"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "Popup", "LosePopUp"}), std::nullopt);
 }
 
