@@ -19,6 +19,7 @@
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/statistics_controller.h"
+#include "solver/winnable_deal.h"
 
 namespace tp {
 // The result popup and the reward picture lie inside the play screen and
@@ -62,6 +63,20 @@ json Screens(Game& game) {
     };
 }
 
+// Whether the deal on the table can still be won: null when the solver cannot
+// tell within the budget winnable deals are dealt with.
+json Winnable(const DealState& deal) {
+    switch (DealVerdict(deal)) {
+        case SolveResult::Outcome::Winnable:
+            return true;
+        case SolveResult::Outcome::NotWinnable:
+            return false;
+        case SolveResult::Outcome::Undecided:
+            break;
+    }
+    return nullptr;
+}
+
 json Deal(const PlayGameController& play) {
     json tableau = json::array();
     const int count = play.TableauCount();
@@ -94,6 +109,8 @@ json Deal(const PlayGameController& play) {
         {"isHinting", play.isHinting},
         {"isStartTime", play.isStartTime},
         {"undo", undo},
+        {"winnable", Winnable(play.Deal())},
+        {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
     };
 }
 

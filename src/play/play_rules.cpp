@@ -7,8 +7,10 @@
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
+#include "records/play_options.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
+#include "solver/winnable_deal.h"
 
 namespace tp {
 
@@ -20,9 +22,14 @@ constexpr const char* kClockTimer = "AddTime";
 
 // ---- dealing --------------------------------------------------------------------
 
+// With winnable deals only, the cards are dealt again until the solver proves
+// the deal can be won; otherwise once.
 void PlayGameController::OnInitNewCardValue() {
-    const DealtCards dealt = DealCards(
-        TableauCount(), [this](int low, int high) { return m_platform.random.Range(low, high); });
+    const RandomRange random = [this](int low, int high) {
+        return m_platform.random.Range(low, high);
+    };
+    const DealtCards dealt = WinnableOnly(m_platform.prefs) ? DealWinnable(m_layout, random).cards
+                                                            : DealCards(TableauCount(), random);
     m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)

@@ -8,11 +8,10 @@
 #include <optional>
 #include <utility>
 
+#include "records/play_options.h"
+
 namespace tp {
 namespace {
-
-// The option that re-deals until a deal can be won; the statistics only read it.
-constexpr std::string_view kWinnableOnlyKey = "WINNABLE_ONLY";
 
 constexpr int kMarkCounted = 1;
 constexpr int kMarkWinnableOnly = 2;
@@ -31,7 +30,8 @@ std::optional<std::int64_t> PlainNumber(std::string_view field, std::int64_t lim
     return value;
 }
 
-// The figures by their names in the text, in the order they are written.
+// The figures by their names in the text, in the order they are written; the
+// total of the winning times, which needs more than an int, comes last.
 struct IntField {
     std::string_view name;
     int ModeStatistics::*figure;
@@ -143,10 +143,8 @@ std::string FormatStatistics(const ModeStatistics& stats) {
         text += '=';
         text += std::to_string(std::max<std::int64_t>(value, 0));
     };
-    for (std::size_t i = 0; i < 5; ++i) add(kIntFields[i].name, stats.*kIntFields[i].figure);
+    for (const IntField& field : kIntFields) add(field.name, stats.*field.figure);
     add(kTotalSecondsName, stats.totalSeconds);
-    for (std::size_t i = 5; i < kIntFields.size(); ++i)
-        add(kIntFields[i].name, stats.*kIntFields[i].figure);
     return text;
 }
 
@@ -155,7 +153,7 @@ ModeStatistics ReadStatistics(Preferences& prefs, GameMode mode) {
 }
 
 void NoteDealDealt(Preferences& prefs, GameMode mode) {
-    const int mark = prefs.GetInt(kWinnableOnlyKey) == 1 ? kMarkWinnableOnly : 0;
+    const int mark = WinnableOnly(prefs) ? kMarkWinnableOnly : 0;
     PrefsTransaction transaction(prefs);
     if (Mark(prefs, mode) & kMarkCounted) EndDeal(prefs, mode, CountLoss);
     prefs.SetInt(DealMarkKey(mode), mark);

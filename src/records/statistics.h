@@ -38,8 +38,8 @@ int AverageSeconds(const ModeStatistics& stats);
 // The share of played deals won, in whole percent rounded down (at most 100).
 int WinPercent(const ModeStatistics& stats);
 
-// "played=5;won=3;streak=1;bestStreak=2;bestSeconds=95;totalSeconds=400;
-// winnableOnly=1;anyDeal=2": each figure read on its own, so a figure that is
+// "played=5;won=3;streak=1;bestStreak=2;bestSeconds=95;winnableOnly=1;anyDeal=2;
+// totalSeconds=400": each figure read on its own, so a figure that is
 // missing, malformed, negative or too large reads as 0 and the others stand.
 // Unknown names are skipped; of a name given twice the first stands.
 ModeStatistics ParseStatistics(std::string_view text);

@@ -23,20 +23,21 @@ struct StatisticsLayout {
     Vec2 reset;
 };
 
+// Both leave the bottom 120 units to the advertising banner.
 constexpr StatisticsLayout kPortrait{"ui/panel/stats_wide",
-                                     {720, 310},
-                                     {{{0, 330}, {0, 0}, {0, -330}}},
-                                     {320, 44},
-                                     {40, 2},
+                                     {720, 280},
+                                     {{{0, 360}, {0, 68}, {0, -224}}},
+                                     {320, 40},
+                                     {40, 0},
                                      2,
-                                     {0, -565}};
+                                     {0, -430}};
 constexpr StatisticsLayout kLandscape{"ui/panel/stats_tall",
-                                      {390, 476},
-                                      {{{-420, -10}, {0, -10}, {420, -10}}},
-                                      {350, 44},
+                                      {390, 440},
+                                      {{{-420, 42}, {0, 42}, {420, 42}}},
+                                      {350, 40},
                                       {0, 0},
                                       1,
-                                      {0, -330}};
+                                      {0, -230}};
 
 std::string TwoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);

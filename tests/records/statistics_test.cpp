@@ -15,8 +15,8 @@ TEST(StatisticsText, WhatIsWrittenReadsBack) {
     const ModeStatistics stats{5, 3, 1, 2, 95, 400, 1, 2};
     const std::string text = FormatStatistics(stats);
     EXPECT_EQ(text,
-              "played=5;won=3;streak=1;bestStreak=2;bestSeconds=95;totalSeconds=400;"
-              "winnableOnly=1;anyDeal=2");
+              "played=5;won=3;streak=1;bestStreak=2;bestSeconds=95;winnableOnly=1;anyDeal=2;"
+              "totalSeconds=400");
     EXPECT_EQ(ParseStatistics(text), stats);
     EXPECT_EQ(ParseStatistics(""), ModeStatistics{});
 }
@@ -199,8 +199,8 @@ TEST_F(DealLife, AMalformedFigureIsRepairedAtTheNextWriteAndNothingElseIsLost) {
     EXPECT_EQ(Stats().streak, 0);
     Win(40);
     EXPECT_EQ(prefs.GetString(StatisticsKey(Classis)),
-              "played=3;won=3;streak=1;bestStreak=2;bestSeconds=40;totalSeconds=200;"
-              "winnableOnly=0;anyDeal=3");
+              "played=3;won=3;streak=1;bestStreak=2;bestSeconds=40;winnableOnly=0;anyDeal=3;"
+              "totalSeconds=200");
     // A key of the wrong kind reads as nothing, and so does a damaged mark.
     prefs.SetInt(StatisticsKey(Daily), 7);
     prefs.SetString(DealMarkKey(Daily), "counted");

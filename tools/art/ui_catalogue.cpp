@@ -184,10 +184,10 @@ Atlas PanelsAtlas(const Fonts&) {
     Add(atlas, "ui/panel/plain", 480, 320, 1, [](cairo_t* cr) { DrawPanel(cr, 480, 320, 0); });
     Add(atlas, "ui/panel/dark", 480, 320, 1, [](cairo_t* cr) { DrawDarkPanel(cr, 480, 320); });
     // One mode's figures on the statistics screen: wide in portrait, tall in landscape.
-    Add(atlas, "ui/panel/stats_wide", 720, 310, 1,
-        [](cairo_t* cr) { DrawPanel(cr, 720, 310, 60); });
-    Add(atlas, "ui/panel/stats_tall", 390, 476, 1,
-        [](cairo_t* cr) { DrawPanel(cr, 390, 476, 60); });
+    Add(atlas, "ui/panel/stats_wide", 720, 280, 1,
+        [](cairo_t* cr) { DrawPanel(cr, 720, 280, 60); });
+    Add(atlas, "ui/panel/stats_tall", 390, 440, 1,
+        [](cairo_t* cr) { DrawPanel(cr, 390, 440, 60); });
     Add(atlas, "ui/toast", 560, 72, 2, [](cairo_t* cr) { DrawToast(cr, 560, 72); });
     Add(atlas, "ui/gift/panel", 200, 96, 2, [](cairo_t* cr) { DrawGiftPanel(cr, 200, 96); });
     Add(atlas, "ui/trophy/tile", 150, 170, 2,
