@@ -12,7 +12,8 @@ each card value once and an undo history that takes it back to a fresh deal;
 entering its mode resumes exactly that deal, or deals anew when its mark is 0;
 and the statistics the game reads back are the stored ones.
 
-    kill_test.py --game build/threepeaks --kills 200 [--seed 1] [--workdir DIR] [--setup FILE]
+    kill_test.py --game build/threepeaks --kills 200 [--per-mode N] [--seed 1] [--workdir DIR]
+                 [--setup FILE]
 """
 
 import argparse
@@ -135,12 +136,21 @@ def saved_deal(store, slot):
             "moves": store[f"MOVE{slot}"], "seconds": store[f"TIMEPLAY{slot}"]}
 
 
-def check_saved_deal(deal, slot):
+def same_cards(deal, other):
+    """The same cards in the same places with the same history; the clock aside."""
+    return other is not None and all(deal[k] == other[k] for k in ("stock", "waste", "tableau", "undo"))
+
+
+def check_saved_deal(deal, slot, planted=None):
     """Each value once; taking back the whole history, play by play and draw by
-    draw, leaves the deal as it was dealt."""
+    draw, leaves the deal as it was dealt. A deal planted by the setup script
+    and not played on since has a history made up for it, so only its cards
+    are checked."""
     where = [v for v, present in deal["tableau"] if present] + deal["stock"] + deal["waste"]
     if sorted(where) != list(range(DECK)):
         raise Failure(f"slot {slot}: the saved deal does not hold each card once: {deal}")
+    if same_cards(deal, planted):
+        return
     removed = {v for v, present in deal["tableau"] if not present}
     waste = list(deal["waste"])
     stock = list(deal["stock"])
@@ -235,6 +245,7 @@ class Player:
         self.rng = rng
         self.store = store  # as it was when the game started: what a resume must show
         self.resumed = False  # the first deal entered was a saved one
+        self.mode = None  # the mode being played, for the count of kills in each
 
     def go_home(self):
         """Back to the home screen from the map or the daily screen; never the
@@ -265,6 +276,7 @@ class Player:
         else:
             game.ask("tap @HomeController.ButtonDailyClick")
             game.ask("tap @DailyController.onButtonPlayClick")
+        self.mode = mode
         state = game.state()
         if not state["screens"]["PlayGame"]:
             shown = [name for name, up in state["screens"].items() if up]
@@ -354,6 +366,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--per-mode", type=int, default=0,
+                        help="go on killing until the game was killed this often in each mode")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--workdir")
     parser.add_argument("--setup", help="a driver script run whole half-way through, to prepare "
@@ -372,9 +386,13 @@ def main():
     # so that kills spread over the whole of either.
     startup_seconds = burst_seconds = 0.05
     store = {}
+    planted = {}  # the saved deals the setup script wrote, by slot
     kills = groups_confirmed = groups_in_flight = resumes = fresh = 0
+    kills_in = {}  # the mode played at each kill, "startup" while the game started
     written = {}  # how often each record was written
-    for life in range(args.kills):
+    life = -1
+    while kills < args.kills or min(kills_in.get(mode, 0) for mode in SLOTS) < args.per_mode:
+        life += 1
         journal = os.path.join(workdir, f"journal-{life}.jsonl")
         if os.path.exists(journal):
             os.remove(journal)  # left by an earlier run
@@ -382,7 +400,9 @@ def main():
             subprocess.run([args.game, "--headless", "--script", args.setup, "--prefs", store_path],
                            check=True, stdout=subprocess.DEVNULL)
             store = read_store(store_path)
+            planted = {slot: saved_deal(store, slot) for slot in SLOTS.values()}
         game = Game(args.game, store_path, journal, rng.randrange(1 << 30), "2026-03-15T12:00:00")
+        player = None
         try:
             try:
                 spawned = time.monotonic()
@@ -412,9 +432,11 @@ def main():
             finally:
                 game.kill()
             kills += 1
+            killed_in = player.mode if player and player.mode else "startup"
+            kills_in[killed_in] = kills_in.get(killed_in, 0) + 1
             groups = read_journal(journal)
             after = read_store(store_path)
-            check_life(store, after, groups, kills)
+            check_life(store, after, groups, kills, planted)
         except Failure:
             with open(os.path.join(workdir, "failed-life.txt"), "w") as replay:
                 replay.write(f"# --seed {game.seed} --date 2026-03-15T12:00:00 --no-ads\n")
@@ -431,12 +453,13 @@ def main():
         if os.path.exists(journal):
             os.remove(journal)
 
-    print(json.dumps({"kills": kills, "damaged": 0, "lost": 0, "savedDealsResumed": resumes, "newDealsChecked": fresh,
+    print(json.dumps({"kills": kills, "killsIn": kills_in, "damaged": 0, "lost": 0,
+                      "savedDealsResumed": resumes, "newDealsChecked": fresh,
                       "writesConfirmed": groups_confirmed, "killedMidWrite": groups_in_flight,
                       "keys": len(store), "recordsWritten": written, "seconds": round(time.monotonic() - began, 1)}))
 
 
-def check_life(store, after, groups, kills):
+def check_life(store, after, groups, kills, planted):
     """The store after a kill is what the journal says was written, and every
     deal in it can be resumed."""
     candidates = expected_stores(store, groups)
@@ -446,7 +469,7 @@ def check_life(store, after, groups, kills):
                                  for k, e, a in difference(after, candidates[-1])))
     for slot in SLOTS.values():
         if (deal := saved_deal(after, slot)) is not None:
-            check_saved_deal(deal, slot)
+            check_saved_deal(deal, slot, planted.get(slot))
 
 
 if __name__ == "__main__":
