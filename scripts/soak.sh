@@ -27,18 +27,36 @@ seq 1 "$seeds" | xargs -P "$jobs" -I{} sh -c \
 elapsed=$(($(date +%s) - start))
 
 failed=0
-total=0
 for seed in $(seq 1 "$seeds"); do
   rc=$(cat "$out/seed-$seed.rc")
-  line=$(cat "$out/seed-$seed.json")
   if [[ $rc != 0 ]]; then
     failed=$((failed + 1))
     echo "seed $seed FAILED (exit $rc):"
     sed 's/^/  /' "$out/seed-$seed.log" | head -60
   fi
-  count=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1] or "{}").get("frames", 0))' "$line")
-  total=$((total + count))
-  python3 -c 'import json,sys; d=json.loads(sys.argv[1] or "{}"); print("seed", sys.argv[2], {k: d.get(k) for k in ("frames","actions","restarts","probes","failures","seconds","slowestFrame")})' "$line" "$seed"
 done
-echo "soak: $total frames over $seeds seeds in ${elapsed}s, $failed failed (logs in $out)"
+# One line a seed, then the totals: frames, the sets of screens seen together
+# and how many of the buttons were touched.
+python3 - "$out" "$seeds" "$elapsed" "$failed" <<'SUMMARY'
+import collections, json, sys
+out, seeds, elapsed, failed = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+total = collections.Counter()
+screens = collections.Counter()
+buttons = collections.Counter()
+for seed in range(1, seeds + 1):
+    text = open(f"{out}/seed-{seed}.json").read().strip()
+    line = json.loads(text) if text else {}
+    print("seed", seed, {k: line.get(k) for k in
+                         ("frames", "actions", "restarts", "probes", "failures", "seconds", "slowestFrame")})
+    for key in ("frames", "actions", "restarts", "probes"):
+        total[key] += line.get(key, 0)
+    total["slowestFrame"] = max(total["slowestFrame"], line.get("slowestFrame", 0))
+    screens.update(line.get("screenSets", {}))
+    buttons.update(line.get("buttons", {}))
+print("screens seen together:", dict(sorted(screens.items())))
+print(f"buttons touched: {len(buttons)} different ones, {sum(buttons.values())} touches")
+print(f"soak: {total['frames']} frames over {seeds} seeds in {elapsed}s, {total['actions']} actions, "
+      f"{total['restarts']} restarts, {total['probes']} probes, slowest frame "
+      f"{total['slowestFrame'] * 1000:.1f} ms, {failed} failed (logs in {out})")
+SUMMARY
 [[ $failed == 0 ]]

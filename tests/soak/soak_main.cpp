@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
                                  {"failures", report.failures.size()},
                                  {"seconds", seconds},
                                  {"slowestFrame", report.slowestFrameSeconds},
-                                 {"screenSets", report.screenSets}};
+                                 {"screenSets", report.screenSets},
+                                 {"buttons", report.buttons}};
     std::cout << line.dump() << std::endl;
     return report.failures.empty() ? 0 : 1;
 }

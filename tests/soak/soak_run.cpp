@@ -249,6 +249,7 @@ private:
         const auto& [button, point] =
             targets[static_cast<std::size_t>(Below(static_cast<int>(targets.size())))];
         Note("button " + button->Path());
+        ++m_report.buttons[button->Path()];
         TouchAt(point, Below(5) == 0 ? 0 : 1);
     }
 

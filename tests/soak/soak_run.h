@@ -38,8 +38,10 @@ struct SoakReport {
     double slowestFrameSeconds = 0;
     // The first failure ends the run: what failed, at which frame, after which actions.
     std::vector<std::string> failures;
-    // How often each set of visible screens was seen, for the record.
+    // How often each set of visible screens was seen, and each button touched,
+    // for the record.
     std::map<std::string, long long> screenSets;
+    std::map<std::string, long long> buttons;
 };
 
 SoakReport RunSoak(const SoakOptions& options);
