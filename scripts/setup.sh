@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format)
+             xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3)
 fi
 
 missing=()

@@ -57,6 +57,7 @@ std::string UsageText() {
            "  threepeaks [--prefs PATH] [--window WxH] [--fullscreen] [--no-ads]\n"
            "  threepeaks --headless [--script FILE|-] [--prefs PATH|:memory:] [--seed N]\n"
            "             [--date YYYY-MM-DD[THH:MM:SS]] [--screen WxH] [--fps N] [--no-ads]\n"
+           "             [--journal FILE]\n"
            "  threepeaks --analyze N [--seed S] [--threads T] [--json]\n"
            "  threepeaks --solve < position.json\n"
            "  threepeaks --help | --version\n"
@@ -76,6 +77,8 @@ std::string UsageText() {
            "  --date D         the local date and time at start (default 2026-03-15T12:00:00)\n"
            "  --screen WxH     the screen size in pixels (default 1080x1920)\n"
            "  --fps N          frames per virtual second (default 60)\n"
+           "  --journal FILE   append every write to the store to FILE, before and after it\n"
+           "                   lands (for tests that kill the game)\n"
            "\n"
            "Tools:\n"
            "  --analyze N      deal N deals, solve each and print how many can be won\n"
@@ -149,6 +152,10 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
             const std::string* n = value();
             if (!n || !ParseWhole(*n, 1, 1000, number)) return Bad(option, "takes 1 to 1000");
             line.fps = static_cast<int>(number);
+        } else if (option == "--journal") {
+            const std::string* file = value();
+            if (!file || file->empty()) return Bad(option, "takes a file path");
+            line.journal = *file;
         } else if (option == "--threads") {
             const std::string* n = value();
             if (!n || !ParseWhole(*n, 1, 1024, number)) return Bad(option, "takes 1 to 1024");

@@ -29,6 +29,7 @@ struct CommandLine {
     LocalDateTime date{2026, 3, 15, 12, 0, 0};
     ScreenSize screen{1080, 1920};
     int fps = 60;
+    std::string journal;  // empty: no journal of the store's writes
 
     // The deal analysis.
     int deals = 0;

@@ -34,7 +34,12 @@ int RunHeadless(const CommandLine& line) {
     options.fps = line.fps;
     options.noAds = line.noAds;
     options.dataDirectory = TP_DATA_DIR;
+    options.journalPath = line.journal;
     HeadlessHost host(options);
+    if (!host.JournalOpen()) {
+        std::cerr << "threepeaks: cannot write the journal '" << line.journal << "'\n";
+        return 2;
+    }
     if (!host.StartupWarning().empty())
         std::cerr << "threepeaks: " << host.StartupWarning() << '\n';
 #ifdef TP_HAVE_SDL

@@ -355,6 +355,12 @@ std::vector<int> PlayGameController::CardLeftValue() const {
     return {m_deal.stock.begin() + static_cast<std::ptrdiff_t>(flying), m_deal.stock.end()};
 }
 
+bool PlayGameController::CardsInFlight() const {
+    const Tweener& tweens = m_platform.loop.tweens;
+    return m_platform.loop.routines.IsRunning(m_dealRoutine) || isAnimDraw ||
+           tweens.IsTweening(Drop1) || m_stockInFlight > 0 || !m_dropFlight.empty();
+}
+
 std::vector<Element*> PlayGameController::CardViews() const {
     std::vector<Element*> views;
     views.reserve(AllCardList.size());

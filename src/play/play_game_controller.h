@@ -96,6 +96,9 @@ public:
     std::vector<int> CardLeftValue() const;
     // The waste, the last entry is the waste card.
     const std::vector<int>& CardRightValue() const { return m_deal.waste; }
+    // Whether any card is on its way somewhere: the deal being dealt, a draw, a
+    // play or an undone move. Until they land the views lag the model.
+    bool CardsInFlight() const;
 
     // ---- the rules -------------------------------------------------------------
     void StartGame();

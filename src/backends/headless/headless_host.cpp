@@ -6,11 +6,14 @@ namespace tp {
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : m_fps(options.fps),
       m_opened(OpenPreferences(options.prefsPath)),
+      m_journal(options.journalPath.empty()
+                    ? nullptr
+                    : std::make_unique<JournalPrefs>(*m_opened.prefs, options.journalPath)),
       m_clock(options.date),
       m_random(options.seed),
       m_screen(options.screen),
       m_ads(options.noAds || options.houseAds ? nullptr : std::make_unique<RecordingAds>()),
-      m_session({.prefs = *m_opened.prefs,
+      m_session({.prefs = m_journal ? *m_journal : *m_opened.prefs,
                  .clock = m_clock,
                  .random = m_random,
                  .screen = m_screen,

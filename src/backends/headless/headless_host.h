@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/headless/headless_services.h"
+#include "backends/headless/journal_prefs.h"
 #include "platform/ads/house_ad_service.h"
 #include "platform/platform_session.h"
 #include "platform/random.h"
@@ -27,6 +28,9 @@ struct HeadlessOptions {
     // advertising itself sees what the player sees.
     bool houseAds = false;
     std::string dataDirectory = "data";
+    // When set, every write to the store is journalled to this file (see
+    // journal_prefs.h), for tests that kill the game.
+    std::string journalPath;
 };
 
 class HeadlessHost {
@@ -59,7 +63,10 @@ public:
     int InterstitialsShown() const;
     bool InterstitialOnScreen() const;
     VirtualClock& GetClock() { return m_clock; }
-    Preferences& Prefs() { return *m_opened.prefs; }
+    // The store the game writes to: through the journal when there is one.
+    Preferences& Prefs() { return m_session.platform.prefs; }
+    // False when a journal was asked for and its file could not be opened.
+    bool JournalOpen() const { return !m_journal || m_journal->IsOpen(); }
     const PointerDispatcher& Dispatcher() const { return m_session.dispatcher; }
     const std::string& StartupWarning() const { return m_session.platform.startupWarning; }
 
@@ -67,6 +74,7 @@ private:
     int m_fps;
     long long m_frames = 0;  // run so far; virtual time is m_frames / m_fps exactly
     OpenedPreferences m_opened;
+    std::unique_ptr<JournalPrefs> m_journal;
     VirtualClock m_clock;
     Random m_random;
     HeadlessScreen m_screen;
