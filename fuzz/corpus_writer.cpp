@@ -73,8 +73,9 @@ private:
     fuzz::FuzzGame& m_game;
 };
 
-// Plays one deal of the mode in force to its end, snapshotting after each move.
-void PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
+// Plays one deal of the mode in force to its end, snapshotting after each move;
+// whether the deal ended (a deal left unfinished would be resumed by the next).
+bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     PlayGameController& play = game.game->playGameController();
     play.ShowPlayGame(false, true);
     // The deal animation ends with the first card turned onto the waste: the
@@ -99,8 +100,10 @@ void PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     }
     game.Seconds(3);  // the win or the loss, and what it records
     corpus.Snapshot(slot);
+    const bool ended = play.isEndGame;
     play.OnButtonBackClick();
     game.Seconds(0.5);
+    return ended;
 }
 
 }  // namespace
@@ -115,14 +118,15 @@ int main(int argc, char** argv) {
     SceneManager& manager = game.game->sceneManager();
     corpus.Snapshot(1);  // a fresh install
 
+    int unfinished = 0;
     manager.EnterMode(Classis);
-    for (int deal = 0; deal < 3; ++deal) PlayOneDeal(game, corpus, Classis);
+    for (int deal = 0; deal < 3; ++deal) unfinished += !PlayOneDeal(game, corpus, Classis);
     // Six Arcade levels: the fifth is a gift level, whose win is a reward.
     manager.EnterMode(Arcade);
     manager.SelectLevel(0);
-    for (int level = 0; level < 6; ++level) PlayOneDeal(game, corpus, Arcade);
+    for (int level = 0; level < 6; ++level) unfinished += !PlayOneDeal(game, corpus, Arcade);
     manager.EnterMode(Daily);
-    for (int deal = 0; deal < 2; ++deal) PlayOneDeal(game, corpus, Daily);
+    for (int deal = 0; deal < 2; ++deal) unfinished += !PlayOneDeal(game, corpus, Daily);
 
     // The game writes the summary keys empty; older saves kept the Arcade level
     // in the first field and the daily day in the seventh. One seed holds the
@@ -130,5 +134,10 @@ int main(int argc, char** argv) {
     corpus.Write("summary_keys_fuzz",
                  std::to_string(manager.GetCurrentLevel()) + "*0*0\n0\n0*0*0*0*0*0*" +
                      std::to_string(game.game->dailyController().getCurrentDaily()) + "\n");
+    if (unfinished > 0) {
+        std::fprintf(stderr, "%d deals did not end: the seeds miss the records of their ends\n",
+                     unfinished);
+        return 1;
+    }
     return 0;
 }
