@@ -3,6 +3,7 @@
 #include "arcade/map_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
@@ -90,6 +91,9 @@ void MapController::ShowMap() {
     InitData();
     ShowMiniMap();
     m_platform.loop.tweens.Kill(this);
+    // Swipes wait from this opening on, whatever an earlier one left behind.
+    _isTouch = false;
+    m_touchBegan = false;
     m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
     IsShowing = true;
     changeOrient();
@@ -101,6 +105,8 @@ bool MapController::IsMapShown() const {
 
 void MapController::HideMap() {
     HideScreen(*Map);
+    // The wait for swipes ends with the map: a hidden map takes none.
+    m_platform.loop.tweens.Kill(this);
     _isTouch = false;
     IsShowing = false;
 }
@@ -211,7 +217,11 @@ void MapController::Update() {
     const Touch& touch = input.GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
         positon = touch.position;
+        m_touchBegan = true;
     } else if (touch.phase == TouchPhase::Ended) {
+        // A touch that began elsewhere (the tap that opened the map, one begun
+        // before swipes were taken) has no start on the map to swipe from.
+        if (!std::exchange(m_touchBegan, false)) return;
         const float x = touch.position.x;
         if (x >= positon.x + OffSet) {
             if (_currentLevel >= 2) {

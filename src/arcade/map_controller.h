@@ -87,6 +87,9 @@ private:
     ArcadeShell& m_shell;
     RewardPicture m_pictureOf;
     LevelPictures m_pictures;
+    // The touch now down began while the map took swipes: only such a touch,
+    // ending, is a swipe from where it began.
+    bool m_touchBegan = false;
 };
 
 }  // namespace tp

@@ -58,6 +58,16 @@ protected:
         Frames(1);
     }
 
+    // A finger's tap at the centre of `element`, down one frame and up the next.
+    void Tap(const Element& element) {
+        const Vec2 world = element.LocalToWorld().Apply(element.LocalRect().Centre());
+        const Vec2 pixel = host->Mapping().WorldToScreen(world);
+        Push(InputEvent::Kind::TouchDown, pixel);
+        Frames(1);
+        Push(InputEvent::Kind::TouchUp, pixel);
+        Frames(1);
+    }
+
     void PressKey(Key key) {
         InputEvent event;
         event.kind = InputEvent::Kind::KeyDown;
@@ -78,7 +88,7 @@ protected:
 
     int Counter(std::string_view key) { return Prefs().GetInt(key); }
 
-private:
+    // One finger's event at screen pixel `position`, handled at the next frame.
     void Push(InputEvent::Kind kind, Vec2 position) {
         InputEvent event;
         event.kind = kind;

@@ -157,6 +157,39 @@ TEST_F(MapTest, ASwipeNeedsThreePixelsRightwardAndMoreThanThreeLeftward) {
     }
 }
 
+// A touch ending on the map is a swipe only from where it began on the map
+// while the map took swipes, never from where an earlier touch began.
+TEST_F(MapTest, OnlyATouchBegunOnTheMapSwipes) {
+    WinLevels(20);  // opens on page 2
+    OpenMap();
+    Swipe(0);  // a touch the map sees begin, at the screen's left edge
+    Map().HideMap();
+    game->homeController().ShowHome(false);
+    game->homeController().OnButtonArcadeClick();
+    Seconds(0.1);
+    ASSERT_TRUE(Map().IsShowing);
+    Push(InputEvent::Kind::TouchDown, {900, 1850});
+    Seconds(0.6);
+    Push(InputEvent::Kind::TouchUp, {100, 1850});
+    Seconds(0.6);
+    EXPECT_EQ(Map()._currentLevel, 2) << "a touch begun before swipes were taken";
+    EXPECT_EQ(PagesOnDisplay(), 1);
+
+    // Left within its half second, the map waits again when it opens: the tap
+    // on home that opens it ends on it and is no swipe.
+    Map().HideMap();
+    game->homeController().ShowHome(false);
+    game->homeController().OnButtonArcadeClick();
+    Seconds(0.1);
+    Map().HideMap();
+    game->homeController().ShowHome(false);
+    Seconds(0.6);
+    Tap(*game->homeController().m_Arcade);
+    Seconds(0.6);
+    ASSERT_TRUE(Map().IsShowing);
+    EXPECT_EQ(Map()._currentLevel, 2) << "the tap that opened the map";
+}
+
 TEST_F(MapTest, ASwipeThatEndsOutsideTheScreenTurnsOnePage) {
     OpenMap();
     Swipe(-400, 100);  // lifted 300 pixels left of the screen's edge

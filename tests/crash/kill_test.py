@@ -438,8 +438,13 @@ def main():
             after = read_store(store_path)
             check_life(store, after, groups, kills, planted)
         except Failure:
+            # The failing life to replay: the store as it began, then its commands.
             with open(os.path.join(workdir, "failed-life.txt"), "w") as replay:
                 replay.write(f"# --seed {game.seed} --date 2026-03-15T12:00:00 --no-ads\n")
+                replay.write("# on the store as the life began:\n")
+                for key, value in sorted(store.items()):
+                    kind = "int" if isinstance(value, int) else "string"
+                    replay.write(f"# pref set {key} {kind} {value}\n")
                 replay.write("\n".join(game.sent) + "\n")
             raise
         for writes, _ in groups:
