@@ -47,7 +47,8 @@ for seed in range(1, seeds + 1):
     text = open(f"{out}/seed-{seed}.json").read().strip()
     line = json.loads(text) if text else {}
     print("seed", seed, {k: line.get(k) for k in
-                         ("frames", "actions", "restarts", "probes", "failures", "seconds", "slowestFrame")})
+                         ("frames", "actions", "restarts", "probes", "failures", "seconds", "slowestFrame",
+                          "slowestFrameAfter")})
     for key in ("frames", "actions", "restarts", "probes"):
         total[key] += line.get(key, 0)
     total["slowestFrame"] = max(total["slowestFrame"], line.get("slowestFrame", 0))

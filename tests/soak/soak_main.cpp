@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
                                  {"failures", report.failures.size()},
                                  {"seconds", seconds},
                                  {"slowestFrame", report.slowestFrameSeconds},
+                                 {"slowestFrameAfter", report.slowestFrameAfter},
                                  {"screenSets", report.screenSets},
                                  {"buttons", report.buttons}};
     std::cout << line.dump() << std::endl;

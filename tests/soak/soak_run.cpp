@@ -394,7 +394,10 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
         m_watchdog.FrameEnds();
         ++m_report.frames;
-        if (seconds > m_report.slowestFrameSeconds) m_report.slowestFrameSeconds = seconds;
+        if (seconds > m_report.slowestFrameSeconds) {
+            m_report.slowestFrameSeconds = seconds;
+            m_report.slowestFrameAfter = m_recent.empty() ? "" : m_recent.back();
+        }
         if (seconds > m_options.frameBudgetSeconds)
             return Fail("a frame took " + std::to_string(seconds) + " s");
         Check();

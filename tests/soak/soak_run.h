@@ -36,6 +36,7 @@ struct SoakReport {
     int restarts = 0;  // the game quit (the back key at home) and was started again
     int probes = 0;
     double slowestFrameSeconds = 0;
+    std::string slowestFrameAfter;  // the action that led to it
     // The first failure ends the run: what failed, at which frame, after which actions.
     std::vector<std::string> failures;
     // How often each set of visible screens was seen, and each button touched,
