@@ -21,11 +21,14 @@ bool HasAlpha(const SDL_Surface& surface) {
 
 }  // namespace
 
+Uint32 DrawingFormat(const SDL_Surface& picture) {
+    return HasAlpha(picture) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+}
+
 SurfacePtr LoadPicture(const std::string& path) {
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) return nullptr;
-    const Uint32 format = HasAlpha(*loaded) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), DrawingFormat(*loaded), 0));
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
@@ -34,12 +37,41 @@ TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
     return texture;
 }
 
+// A software renderer keeps a texture's pixels in memory in the texture's
+// format; a streaming texture lends them out, so the decoded file is converted
+// straight into it, and the atlas is held once and resampled from the texture.
+TexturePtr LoadReadableTexture(SDL_Renderer* renderer, const std::string& path,
+                               SurfacePtr& pixels) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) return nullptr;
+    const Uint32 format = DrawingFormat(*loaded);
+    const int width = loaded->w;
+    const int height = loaded->h;
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* memory = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &memory, &pitch) != 0) return nullptr;
+    const int converted = SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels,
+                                            loaded->pitch, format, memory, pitch);
+    SDL_UnlockTexture(texture.get());
+    if (converted != 0) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND
+                                                                           : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // A view of the texture's own pixels: it owns nothing and goes before it.
+    pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, format));
+    if (!pixels) return nullptr;
+    return texture;
+}
+
 AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* sprites,
                              std::string directory, bool keepPixels)
     : m_renderer(renderer),
       m_sprites(sprites),
       m_directory(std::move(directory)),
-      m_keepPixels(keepPixels) {
+      m_keepPixels(keepPixels),
+      m_unusedFrames(kUnusedFrames) {
     if (m_sprites) m_slots.resize(m_sprites->Atlases().size());
 }
 
@@ -50,12 +82,13 @@ AtlasPicture AtlasTextures::Get(int atlas) {
     if (!slot.texture && !slot.failed) {
         const std::string path =
             m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
-        SurfacePtr picture = LoadPicture(path);
-        if (picture) slot.texture = MakeTexture(m_renderer, picture.get());
+        if (m_keepPixels) {
+            slot.texture = LoadReadableTexture(m_renderer, path, slot.pixels);
+        } else if (SurfacePtr picture = LoadPicture(path)) {
+            slot.texture = MakeTexture(m_renderer, picture.get());
+        }
         if (slot.texture) {
-            slot.width = picture->w;
-            slot.height = picture->h;
-            if (m_keepPixels) slot.pixels = std::move(picture);
+            SDL_QueryTexture(slot.texture.get(), nullptr, nullptr, &slot.width, &slot.height);
         } else {
             // Reported once: its sprites are left out of every frame from now on.
             slot.failed = true;
@@ -68,17 +101,17 @@ AtlasPicture AtlasTextures::Get(int atlas) {
 
 void AtlasTextures::EndFrame() {
     for (Slot& slot : m_slots)
-        if (slot.texture && m_frame - slot.lastUsed > kUnusedFrames) {
-            slot.texture.reset();
+        if (slot.texture && m_frame - slot.lastUsed > m_unusedFrames) {
             slot.pixels.reset();
+            slot.texture.reset();
         }
     ++m_frame;
 }
 
 void AtlasTextures::Clear() {
     for (Slot& slot : m_slots) {
-        slot.texture.reset();
         slot.pixels.reset();
+        slot.texture.reset();
     }
 }
 

@@ -16,7 +16,7 @@ namespace tp {
 class SpriteCatalogue;
 
 // An atlas as drawn: its texture, and for a software renderer its pixels, from
-// which pictures are resampled.
+// which pictures are resampled (the texture's own, not a second copy).
 struct AtlasPicture {
     SizedTexture texture;
     SDL_Surface* pixels = nullptr;
@@ -24,7 +24,8 @@ struct AtlasPicture {
 
 class AtlasTextures {
 public:
-    // `keepPixels`: keep each atlas's pixels beside its texture.
+    // `keepPixels`: make each atlas's pixels readable (a software renderer's
+    // textures only).
     AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* sprites, std::string directory,
                   bool keepPixels);
 
@@ -37,11 +38,14 @@ public:
     void EndFrame();
     // Forgets every texture, for when the renderer has lost them.
     void Clear();
+    // Frames far apart (screenshots): an atlas is kept only while the frames
+    // draw from it, since the next may show another screen altogether.
+    void KeepOnlyWhatIsDrawn() { m_unusedFrames = 0; }
 
 private:
     struct Slot {
         TexturePtr texture;
-        SurfacePtr pixels;
+        SurfacePtr pixels;  // a view of the texture's pixels
         int width = 0;
         int height = 0;
         bool failed = false;
@@ -54,6 +58,7 @@ private:
     bool m_keepPixels;
     std::vector<Slot> m_slots;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_unusedFrames;
 };
 
 // Reads a PNG in a format the software renderer blends quickly: pictures with

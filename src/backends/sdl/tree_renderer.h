@@ -32,6 +32,13 @@ public:
     // screen of `mapping`: its pixel (0, 0) is the screen's top left.
     void Draw(const Element& root, const CanvasMapping& mapping);
 
+    // Frames drawn one at a time, each looked at on its own (screenshots):
+    // no picture is drawn roughly because the frame before had it at another size.
+    void DrawStills() {
+        m_painter.DrawStills();
+        m_atlases.KeepOnlyWhatIsDrawn();
+    }
+
     // Forgets every texture, for when the renderer has lost them (a reset
     // graphics device).
     void DropTextures();
