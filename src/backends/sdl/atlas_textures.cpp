@@ -14,6 +14,8 @@ namespace {
 // Drawn frames an atlas may go unused before it is released; reloading one
 // costs a visible pause, so this is generous.
 constexpr std::uint64_t kUnusedFrames = 600;
+// The game's largest atlas, 2048 pixels square at most, four bytes a pixel.
+constexpr std::size_t kLargestAtlasBytes = std::size_t{2048} * 2048 * 4;
 
 bool HasAlpha(const SDL_Surface& surface) {
     return SDL_ISPIXELFORMAT_ALPHA(surface.format->format) || surface.format->palette != nullptr;
@@ -56,8 +58,8 @@ TexturePtr LoadReadableTexture(SDL_Renderer* renderer, const std::string& path,
                                             loaded->pitch, format, memory, pitch);
     SDL_UnlockTexture(texture.get());
     if (converted != 0) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND
-                                                                           : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(
+        texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     // A view of the texture's own pixels: it owns nothing and goes before it.
     pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, format));
@@ -79,9 +81,12 @@ AtlasPicture AtlasTextures::Get(int atlas) {
     if (atlas < 0 || atlas >= static_cast<int>(m_slots.size())) return {};
     Slot& slot = m_slots[static_cast<size_t>(atlas)];
     slot.lastUsed = m_frame;
+    slot.lastDrawn = ++m_draws;
     if (!slot.texture && !slot.failed) {
         const std::string path =
             m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
+        // The largest atlas, as a guess of this one's size before it is read.
+        if (m_heldBytesLimit > 0) MakeRoomFor(kLargestAtlasBytes);
         if (m_keepPixels) {
             slot.texture = LoadReadableTexture(m_renderer, path, slot.pixels);
         } else if (SurfacePtr picture = LoadPicture(path)) {
@@ -101,17 +106,31 @@ AtlasPicture AtlasTextures::Get(int atlas) {
 
 void AtlasTextures::EndFrame() {
     for (Slot& slot : m_slots)
-        if (slot.texture && m_frame - slot.lastUsed > m_unusedFrames) {
-            slot.pixels.reset();
-            slot.texture.reset();
-        }
+        if (slot.texture && m_frame - slot.lastUsed > m_unusedFrames) Release(slot);
     ++m_frame;
 }
 
 void AtlasTextures::Clear() {
-    for (Slot& slot : m_slots) {
-        slot.pixels.reset();
-        slot.texture.reset();
+    for (Slot& slot : m_slots) Release(slot);
+}
+
+void AtlasTextures::Release(Slot& slot) {
+    slot.pixels.reset();
+    slot.texture.reset();
+}
+
+void AtlasTextures::MakeRoomFor(std::size_t bytes) {
+    while (true) {
+        std::size_t held = 0;
+        Slot* oldest = nullptr;
+        for (Slot& slot : m_slots) {
+            if (!slot.texture) continue;
+            held +=
+                static_cast<std::size_t>(slot.width) * static_cast<std::size_t>(slot.height) * 4;
+            if (!oldest || slot.lastDrawn < oldest->lastDrawn) oldest = &slot;
+        }
+        if (!oldest || held + bytes <= m_heldBytesLimit) return;
+        Release(*oldest);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,8 +40,13 @@ public:
     // Forgets every texture, for when the renderer has lost them.
     void Clear();
     // Frames far apart (screenshots): an atlas is kept only while the frames
-    // draw from it, since the next may show another screen altogether.
-    void KeepOnlyWhatIsDrawn() { m_unusedFrames = 0; }
+    // draw from it, since the next may show another screen altogether, and
+    // the atlases held at once stay under `bytes`: the one least recently
+    // drawn from makes room for a new one, to be loaded again if it is needed.
+    void KeepOnlyWhatIsDrawn(std::size_t bytes) {
+        m_unusedFrames = 0;
+        m_heldBytesLimit = bytes;
+    }
 
 private:
     struct Slot {
@@ -50,7 +56,11 @@ private:
         int height = 0;
         bool failed = false;
         std::uint64_t lastUsed = 0;
+        std::uint64_t lastDrawn = 0;  // the count of draws when last drawn from
     };
+
+    void MakeRoomFor(std::size_t bytes);
+    void Release(Slot& slot);
 
     SDL_Renderer* m_renderer;
     const SpriteCatalogue* m_sprites;
@@ -59,6 +69,8 @@ private:
     std::vector<Slot> m_slots;
     std::uint64_t m_frame = 0;
     std::uint64_t m_unusedFrames;
+    std::size_t m_heldBytesLimit = 0;  // 0: no limit
+    std::uint64_t m_draws = 0;
 };
 
 // Reads a PNG in a format the software renderer blends quickly: pictures with

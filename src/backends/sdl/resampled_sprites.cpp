@@ -53,19 +53,43 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
                                    int width, int height) {
     const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
     auto it = m_entries.find(key);
-    // A still keeps only the copy it is drawing: the next shot may show
-    // another screen, and none of them is worth its memory until then.
-    if (it == m_entries.end() && m_stills) m_entries.clear();
+    if (it == m_entries.end() && m_stills) return GetStill(key, pixels, source, width, height);
     if (it == m_entries.end()) {
         // Drawn at another size in the last frame: an animation is resizing it,
         // and a quick copy will do until it stays at one size.
-        const bool resizing = !m_stills && DrawnLastFrame(atlas, source);
+        const bool resizing = DrawnLastFrame(atlas, source);
         it = m_entries.emplace(key, Entry{}).first;
         Fill(it->second, pixels, source, width, height, !resizing);
     } else if (it->second.rough && it->second.lastUsed + 1 == m_frame) {
         Fill(it->second, pixels, source, width, height, true);
     }
     Entry& entry = it->second;
+    entry.lastUsed = m_frame;
+    if (!entry.texture) return {};
+    return {entry.texture.get(), width, height};
+}
+
+// A still keeps only the copy it is drawing: the next may show another screen,
+// and no copy is worth its memory until then. It draws each picture as the
+// first frame of a new renderer would, quickly where the frame has drawn the
+// same picture at another size before, so that a screenshot is the picture
+// the window shows.
+SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source,
+                                        int width, int height) {
+    auto decided = m_stillQuality.find(key);
+    if (decided == m_stillQuality.end()) {
+        const auto& [atlas, x, y, w, h, ignoredWidth, ignoredHeight] = key;
+        const int low = std::numeric_limits<int>::min();
+        const auto other = m_stillQuality.lower_bound({atlas, x, y, w, h, low, low});
+        const bool drawnAtAnotherSize =
+            other != m_stillQuality.end() && std::get<0>(other->first) == atlas &&
+            std::get<1>(other->first) == x && std::get<2>(other->first) == y &&
+            std::get<3>(other->first) == w && std::get<4>(other->first) == h;
+        decided = m_stillQuality.emplace(key, !drawnAtAnotherSize).first;
+    }
+    m_entries.clear();
+    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
+    Fill(entry, pixels, source, width, height, decided->second);
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
     return {entry.texture.get(), width, height};
@@ -107,8 +131,8 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     }
     SDL_UnlockTexture(texture.get());
     if (!filled) return;
-    SDL_SetTextureBlendMode(texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND
-                                                                           : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(
+        texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     // Copied one to one, or turned: a smooth turn in software costs three times
     // a plain one, for edges that are in motion anyway.
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
@@ -116,6 +140,10 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
 }
 
 void ResampledSprites::EndFrame() {
+    if (m_stills) {
+        m_entries.clear();
+        m_stillQuality.clear();
+    }
     std::erase_if(m_entries, [this](const auto& entry) {
         return m_frame - entry.second.lastUsed > kUnusedFrames;
     });

@@ -38,6 +38,8 @@ private:
     };
     using Key = std::tuple<int, int, int, int, int, int, int>;
 
+    SizedTexture GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source, int width,
+                          int height);
     // True when the picture was drawn at some size in the last frame.
     bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
@@ -47,6 +49,8 @@ private:
     std::map<Key, Entry> m_entries;
     std::uint64_t m_frame = 0;
     bool m_stills = false;
+    // For stills: the pictures this frame has drawn, each smooth or not.
+    std::map<Key, bool> m_stillQuality;
 };
 
 // `source` of `pixels` resampled to width × height: bilinear, after halving

@@ -22,6 +22,9 @@ class SpriteCatalogue;
 
 class TreeRenderer {
 public:
+    // The atlases a still may hold at once: a few of the largest.
+    static constexpr std::size_t kStillsAtlasBytes = std::size_t{32} << 20;
+
     // `sprites` may be null (no art: pictures are left out, plain rectangles
     // are still drawn). The atlases are read from `assetsDirectory`, the fonts
     // from its fonts/ folder. The renderer and the catalogue must outlive this.
@@ -36,7 +39,7 @@ public:
     // no picture is drawn roughly because the frame before had it at another size.
     void DrawStills() {
         m_painter.DrawStills();
-        m_atlases.KeepOnlyWhatIsDrawn();
+        m_atlases.KeepOnlyWhatIsDrawn(kStillsAtlasBytes);
     }
 
     // Forgets every texture, for when the renderer has lost them (a reset
