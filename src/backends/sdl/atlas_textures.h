@@ -1,6 +1,8 @@
 // The sprite atlases as textures of one renderer, loaded when a sprite of theirs
 // is first drawn: the game has sixteen deck atlases and uses one, so most are
-// never loaded. An atlas not drawn for a while is released again.
+// never loaded. An atlas not drawn for a while is released again, and sooner
+// when the atlases held would pass a limit: a screen left a moment ago gives
+// way to the one shown now.
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +36,15 @@ public:
     // file cannot be read (reported once, on stderr).
     AtlasPicture Get(int atlas);
 
+    // Whether the atlas is loaded and has no transparency: its pictures hide
+    // whatever lies under them.
+    bool IsOpaque(int atlas) const;
+
+    // Queues the atlas to be loaded by LoadOnePrepared, before it is drawn.
+    void Prepare(int atlas);
+    // Loads the first queued atlas not yet loaded; whether more remain queued.
+    bool LoadOnePrepared();
+
     // Ends a drawn frame: atlases that no frame has drawn from for a while are
     // released (a deck the player no longer uses, a picker's thumbnails).
     void EndFrame();
@@ -46,6 +57,7 @@ public:
     void KeepOnlyWhatIsDrawn(std::size_t bytes) {
         m_unusedFrames = 0;
         m_heldBytesLimit = bytes;
+        m_keepDrawnFromThisFrame = false;
     }
 
 private:
@@ -55,10 +67,12 @@ private:
         int width = 0;
         int height = 0;
         bool failed = false;
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
         std::uint64_t lastDrawn = 0;  // the count of draws when last drawn from
     };
 
+    void Load(Slot& slot, int atlas);
     void MakeRoomFor(std::size_t bytes);
     void Release(Slot& slot);
 
@@ -67,9 +81,14 @@ private:
     std::string m_directory;
     bool m_keepPixels;
     std::vector<Slot> m_slots;
+    std::vector<int> m_prepared;  // queued by Prepare, the first first
     std::uint64_t m_frame = 0;
     std::uint64_t m_unusedFrames;
-    std::size_t m_heldBytesLimit = 0;  // 0: no limit
+    // Past this, atlases are released, the least recently drawn first, to make
+    // room for a new one: in a window only those this frame has not drawn
+    // from (a frame that draws from more keeps them all), in stills any.
+    std::size_t m_heldBytesLimit;
+    bool m_keepDrawnFromThisFrame = true;
     std::uint64_t m_draws = 0;
 };
 

@@ -129,6 +129,9 @@ int WindowHost::Run(const GameFactory& makeGame) {
         if (m_closed) break;
         if (!FrameDue()) continue;
         RunFrame();
+        // A picture the game asked for ahead, now that the frame is shown; the
+        // next frame comes for the rest.
+        if (m_tree->LoadOnePrepared()) m_work = true;
         if (m_app.QuitRequested()) break;
         if (m_app.TakeReloadRequest()) {
             // The game goes first, then the platform it was built on.
@@ -154,6 +157,7 @@ bool WindowHost::StartGame() {
                                                       .startupWarning = m_opened.warning},
                                       !m_options.noAds);
     m_run->session.loop.hooks.draw = [this] { Draw(); };
+    m_run->session.loop.hooks.prepare = [this](const Element& screen) { m_tree->Prepare(screen); };
     m_work = true;
     if (!m_makeGame) return true;
     auto made = m_makeGame(m_run->session.platform);
@@ -162,6 +166,8 @@ bool WindowHost::StartGame() {
         return false;
     }
     m_run->game = made.Take();
+    // The house banner comes up with the home screen.
+    if (m_run->ads) m_tree->Prepare(m_run->ads->Banner());
     return true;
 }
 
