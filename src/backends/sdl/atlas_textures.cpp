@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "backends/sdl/host_page.h"
 #include "platform/scene/sprite_catalogue.h"
 
 namespace tp {
@@ -50,7 +51,13 @@ AtlasPicture AtlasTextures::Get(int atlas) {
     if (!slot.texture && !slot.failed) {
         const std::string path =
             m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
+        // An atlas a page did not package is drawn once it has been fetched.
+        if (slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) return {};
         SurfacePtr picture = LoadPicture(path);
+        if (!picture && !slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
+            slot.fetching = true;
+            return {};
+        }
         if (picture) slot.texture = MakeTexture(m_renderer, picture.get());
         if (slot.texture) {
             slot.width = picture->w;

@@ -1,6 +1,7 @@
 // The sprite atlases as textures of one renderer, loaded when a sprite of theirs
 // is first drawn: the game has sixteen deck atlases and uses one, so most are
-// never loaded. An atlas not drawn for a while is released again.
+// never loaded. An atlas not drawn for a while is released again. In a page,
+// an atlas left out of the package is fetched when first drawn.
 #pragma once
 
 #include <SDL.h>
@@ -45,6 +46,7 @@ private:
         int width = 0;
         int height = 0;
         bool failed = false;
+        bool fetching = false;  // asked of the page, not packaged with it
         std::uint64_t lastUsed = 0;
     };
 
