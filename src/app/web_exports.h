@@ -1,5 +1,5 @@
 // The game in a web page, shown to the page's scripts: `window.threepeaks.dump()`
-// and `window.threepeaks.locate(TARGET)` (web/pre.js) call the functions
+// and `window.threepeaks.locate(TARGET)` (page/pre.js) call the functions
 // exported here. Built only for the browser.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The preferences of the game in a web page. The page mounts its lasting
-// storage at /save and copies it into memory before the game starts (web/pre.js);
+// storage at /save and copies it into memory before the game starts (page/pre.js);
 // the store here tells the page after each committed change, and the page
 // copies the file back to IndexedDB.
 #include <emscripten.h>
