@@ -13,6 +13,12 @@ set(TP_WEB_ASSETS_DIR /game/assets)
 # is first drawn (a picker shows it, or the player chose it).
 set(TP_WEB_DEFERRED_ASSETS "deck[1-9]*.png" "bg[1-9]*.png" "bg_thumbs.png")
 
+# Without it emcc puts its own SDL 1 headers ahead of SDL2's.
+add_compile_options(-sUSE_SDL=0)
+add_link_options(-sUSE_SDL=0)
+# The coroutine header this C++ library has warns that it is going away.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # The static SDL2_* packages name their targets ...-static; the game links the
 # names the desktop packages use.
 find_package(SDL2 CONFIG REQUIRED)
@@ -56,8 +62,9 @@ function(tp_web_game target)
                "${TP_HOST_ASSETS_DIR}/sprites.json")
 
   # The deferred pictures, served beside the page.
+  string(REPLACE ";" "," patterns "${TP_WEB_DEFERRED_ASSETS}")
   add_custom_target(tp_web_deferred_assets ALL
     COMMAND ${CMAKE_COMMAND} -DFROM=${TP_HOST_ASSETS_DIR} -DTO=${CMAKE_BINARY_DIR}/site/assets
-            "-DPATTERNS=${TP_WEB_DEFERRED_ASSETS}" -P ${PROJECT_SOURCE_DIR}/cmake/CopyMatching.cmake
-    COMMENT "Copying the pictures the page fetches when they are drawn")
+            -DPATTERNS=${patterns} -P ${PROJECT_SOURCE_DIR}/cmake/CopyMatching.cmake
+    COMMENT "Copying the pictures the page fetches when they are drawn" VERBATIM)
 endfunction()

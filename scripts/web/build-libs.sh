@@ -37,6 +37,8 @@ if [[ -f "$prefix/.complete" ]]; then
 fi
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# Without it emcc puts its own SDL 1 headers ahead of the SDL2 headers here.
+no_sdl1="-sUSE_SDL=0"
 work="$cache/web-work-$recipe_hash"
 sources="$work/src"
 logs="$work/logs"
@@ -69,7 +71,8 @@ cmake_project() {
   emcmake cmake -S "$src" -B "$work/build/$name" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    -DCMAKE_C_FLAGS="$no_sdl1" -DCMAKE_CXX_FLAGS="$no_sdl1" "$@" \
     >"$logs/$name.log" 2>&1 || return 1
   cmake --build "$work/build/$name" -j "$jobs" >>"$logs/$name.log" 2>&1 || return 1
   cmake --install "$work/build/$name" >>"$logs/$name.log" 2>&1
@@ -78,7 +81,7 @@ cmake_project() {
 build_zlib() {
   local src
   src="$(source_dir zlib)"
-  (cd "$src" && emconfigure ./configure --static --prefix="$prefix" &&
+  (cd "$src" && CFLAGS="-O2 $no_sdl1" emconfigure ./configure --static --prefix="$prefix" &&
      emmake make -j "$jobs" libz.a && emmake make install) \
     >"$logs/zlib.log" 2>&1
 }
@@ -104,7 +107,7 @@ build_sqlite() {
   src="$(source_dir sqlite3)"
   mkdir -p "$build"
   (cd "$build" && "$src/configure" --disable-tcl >/dev/null && make sqlite3.c &&
-     emcc -O2 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
+     emcc -O2 $no_sdl1 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
      emar rcs libsqlite3.a sqlite3.o) >"$logs/sqlite.log" 2>&1 &&
     install -D -m 644 "$build/libsqlite3.a" "$prefix/lib/libsqlite3.a" &&
     install -D -m 644 "$build/sqlite3.h" "$prefix/include/sqlite3.h" &&
