@@ -1,6 +1,7 @@
 // The window in a web page: the browser's frame callback drives the frames,
-// its back navigation is the device's back key, and the pictures left out of
-// the package are fetched beside the page when first drawn.
+// its back navigation is the device's back key, F11 makes the page full
+// screen, and the pictures left out of the package are fetched from beside
+// the page when first drawn.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -93,28 +94,46 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tp_page_back() {
 // navigation stays in the page and reaches the game; it is put back after
 // each use. Chromium skips entries made before the player has touched the
 // page, so the first one is made at the first touch, click or key.
+// clang-format off
 EM_JS(void, tp_attach_back_navigation, (), {
-    var guard = function() {
-        window.history.pushState({threepeaks : 'back'}, '');
-    };
+    var guard = function() { window.history.pushState({threepeaks: "back"}, ""); };
+    var events = ["pointerdown", "touchstart", "keydown"];
     var first = function() {
-        [ 'pointerdown', 'touchstart', 'keydown' ].forEach(
-            function(name) { window.removeEventListener(name, first, true); });
+        events.forEach(function(name) { window.removeEventListener(name, first, true); });
         guard();
     };
-    [ 'pointerdown', 'touchstart', 'keydown' ].forEach(
-        function(name) { window.addEventListener(name, first, true); });
-    window.addEventListener(
-        'popstate', function() {
-            guard();
-            _tp_page_back();
-        });
+    events.forEach(function(name) { window.addEventListener(name, first, true); });
+    window.addEventListener("popstate", function() {
+        guard();
+        _tp_page_back();
+    });
 });
+
+// F11, the game's full-screen key, puts the whole page in full screen and
+// back. A browser grants that only while it handles the key, so the page
+// answers it before the window sees the key; the canvas fills the page, and
+// the window follows its new size as after any resize.
+EM_JS(void, tp_attach_full_screen_key, (), {
+    window.addEventListener("keydown", function(event) {
+        if (event.key != "F11") return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        if (event.repeat) return;
+        var page = document.documentElement;
+        if (document.fullscreenElement) {
+            document.exitFullscreen();
+        } else if (page.requestFullscreen) {
+            page.requestFullscreen().catch(function() {});
+        }
+    }, true);
+});
+// clang-format on
 
 namespace tp::page {
 
 void Attach() {
     tp_attach_back_navigation();
+    tp_attach_full_screen_key();
 }
 
 }  // namespace tp::page
