@@ -6,6 +6,7 @@ foreach(name SITE BUILD PAGE ICONS)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "make_site.cmake needs -D${name}=...")
   endif()
+  get_filename_component(${name} "${${name}}" ABSOLUTE)
 endforeach()
 
 file(MAKE_DIRECTORY ${SITE}/icons)

@@ -5,7 +5,11 @@
 // Progress: the store's file lives at /save, an IndexedDB mount. The copy in
 // IndexedDB is read in before the game starts (the start waits for it), and
 // written back after every change the store commits (the store calls
-// Module.threepeaksSave) and when the page is hidden or left.
+// Module.threepeaksSave) and when the page is hidden or left. Writing to
+// IndexedDB takes a few milliseconds that a page being closed or reloaded may
+// not get, so when the page is hidden or left with a copy unfinished, the
+// files also go into localStorage, which is written at once; the next start
+// takes them from there, copies them to IndexedDB and clears them.
 
 var threepeaksSaveFolder = '/save';
 
@@ -14,6 +18,9 @@ var threepeaksSaveFolder = '/save';
   var saving = false;
   var savingAgain = false;
   var lastStamp = 0;
+  var requested = 0;  // copies asked for
+  var confirmed = 0;  // the requests a finished copy covers
+  var MIRROR = 'threepeaks-unsaved';
 
   function problemText(error) {
     var reason = error && error.message ? error.message : String(error || '');
@@ -25,21 +32,28 @@ var threepeaksSaveFolder = '/save';
   function stampFiles() {
     var stamp = Math.max(Date.now(), lastStamp + 1);
     lastStamp = stamp;
-    FS.readdir(threepeaksSaveFolder).forEach(function (name) {
-      if (name === '.' || name === '..') return;
+    savedFiles().forEach(function (name) {
       var path = threepeaksSaveFolder + '/' + name;
-      if (FS.isFile(FS.stat(path).mode)) FS.utime(path, stamp, stamp);
+      FS.utime(path, stamp, stamp);
+    });
+  }
+
+  function savedFiles() {
+    return FS.readdir(threepeaksSaveFolder).filter(function (name) {
+      return name !== '.' && name !== '..' && FS.isFile(FS.stat(threepeaksSaveFolder + '/' + name).mode);
     });
   }
 
   // One copy at a time; changes made while one runs are copied by the next.
   function save() {
     if (!ready) return;
+    ++requested;
     if (saving) {
       savingAgain = true;
       return;
     }
     saving = true;
+    var covers = requested;
     try {
       stampFiles();
     } catch (e) {
@@ -47,14 +61,74 @@ var threepeaksSaveFolder = '/save';
     }
     FS.syncfs(false, function (error) {
       saving = false;
-      if (error) console.warn('threepeaks: progress was not written to the browser storage', error);
+      if (error) {
+        console.warn('threepeaks: progress was not written to the browser storage', error);
+      } else {
+        confirmed = Math.max(confirmed, covers);
+        if (confirmed === requested) forgetMirror();
+      }
       if (savingAgain) {
         savingAgain = false;
+        --requested;  // counted again by the call
         save();
       }
     });
   }
   Module['threepeaksSave'] = save;
+
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  function fromBase64(text) {
+    var binary = atob(text);
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  // The page is going away: a copy still to finish goes into localStorage.
+  function keepUnfinished() {
+    if (!ready || (confirmed === requested && !saving)) return;
+    try {
+      var files = {};
+      savedFiles().forEach(function (name) {
+        files[name] = toBase64(FS.readFile(threepeaksSaveFolder + '/' + name));
+      });
+      localStorage.setItem(MIRROR, JSON.stringify(files));
+    } catch (e) {
+      console.warn('threepeaks: the last changes may not be kept', e);
+    }
+  }
+
+  function forgetMirror() {
+    try {
+      localStorage.removeItem(MIRROR);
+    } catch (e) {}
+  }
+
+  // What the last page left unfinished is newer than IndexedDB's copy.
+  function takeUnfinished() {
+    var text = null;
+    try {
+      text = localStorage.getItem(MIRROR);
+    } catch (e) {}
+    if (!text) return;
+    console.info('threepeaks: the last changes come from localStorage');
+    try {
+      var files = JSON.parse(text);
+      Object.keys(files).forEach(function (name) {
+        if (!/^[\w.-]+$/.test(name)) return;
+        FS.writeFile(threepeaksSaveFolder + '/' + name, fromBase64(files[name]));
+      });
+    } catch (e) {
+      console.warn('threepeaks: the unfinished copy is unreadable', e);
+    }
+    save();  // clears the mirror once IndexedDB has it
+  }
 
   function mount() {
     addRunDependency('threepeaks-save');
@@ -67,6 +141,7 @@ var threepeaksSaveFolder = '/save';
         console.warn('threepeaks: ' + problem);
       } else {
         ready = true;
+        takeUnfinished();
       }
       removeRunDependency('threepeaks-save');
     }
@@ -86,13 +161,36 @@ var threepeaksSaveFolder = '/save';
     }, 8000);
   }
 
-  var preRun = Module['preRun'] || [];
-  Module['preRun'] = [mount].concat(typeof preRun === 'function' ? [preRun] : preRun);
+  // For the benchmark: ?renderer=NAME picks SDL's renderer (software, ...), and
+  // ?timing keeps when each frame of the game began and ended, in
+  // Module.threepeaksFrames as [begin, end] pairs of performance.now().
+  var query = window.location.search;
+  var renderer = /[?&]renderer=(\w+)/.exec(query);
+  function chooseRenderer() {
+    if (renderer) ENV['SDL_RENDER_DRIVER'] = renderer[1];
+  }
+  if (/[?&]timing\b/.test(query)) {
+    var frames = (Module['threepeaksFrames'] = []);
+    var begun = 0;
+    Module['preMainLoop'] = function () {
+      begun = performance.now();
+    };
+    Module['postMainLoop'] = function () {
+      if (frames.length < 100000) frames.push([begun, performance.now()]);
+    };
+  }
 
+  var preRun = Module['preRun'] || [];
+  Module['preRun'] = [mount, chooseRenderer].concat(typeof preRun === 'function' ? [preRun] : preRun);
+
+  function leaving() {
+    save();
+    keepUnfinished();
+  }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') save();
+    if (document.visibilityState === 'hidden') leaving();
   });
-  window.addEventListener('pagehide', save);
+  window.addEventListener('pagehide', leaving);
 
   // The driver's replies from the page. Rectangles come from the game in the
   // canvas's pixels and leave in CSS pixels of the page.

@@ -13,7 +13,10 @@ const START_FILES = @TP_SITE_START_FILES@;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(START_FILES.map((file) => new Request(file, {cache: 'reload'}))))
+      // Asked again of the server, which answers "not modified" for the files
+      // the page has just loaded: they come from the browser's HTTP cache
+      // rather than over the network a second time.
+      .then((cache) => cache.addAll(START_FILES.map((file) => new Request(file, {cache: 'no-cache'}))))
       .then(() => self.skipWaiting()));
 });
 

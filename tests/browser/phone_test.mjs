@@ -63,6 +63,12 @@ async function playToTheResult(line) {
   return phone.waitForState(page, 'the result popup', (s) => s.screens.Popup && s.popup?.layout === 'classis');
 }
 
+// The tableau as the player sees it: a card gone to the waste shows no face
+// (a resumed deal leaves its hidden view face down, as the desktop game does).
+function onTheTable(tableau) {
+  return tableau.map((card) => (card.removed ? {value: card.value, removed: true} : card));
+}
+
 let wonTime;
 
 test('a Classic deal is won by touch and the result popup shows', async () => {
@@ -105,7 +111,8 @@ test('a reload right after two plays resumes exactly that deal', async () => {
   await page.reload();
   await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
   const resumed = await phone.startClassic(page);
-  for (const field of ['tableau', 'stock', 'waste', 'undo', 'moves', 'keys'])
+  assert.deepEqual(onTheTable(resumed.deal.tableau), onTheTable(before.deal.tableau));
+  for (const field of ['stock', 'waste', 'undo', 'moves', 'keys'])
     assert.deepEqual(resumed.deal[field], before.deal[field], field);
 });
 

@@ -41,7 +41,7 @@ OpenedPreferences OpenWindowPreferences(const std::string& requested) {
     if (const std::string problem = StorageProblem(); !problem.empty())
         return {std::make_unique<MemoryPrefs>(),
                 problem + " Progress will not be saved in this run."};
-    OpenedPreferences opened = OpenPreferences(path);
+    OpenedPreferences opened = OpenPreferences(path, SqliteJournal::Rollback);
     if (opened.warning.empty())
         opened.prefs =
             std::make_unique<SyncedPrefs>(std::move(opened.prefs), [] { SaveToPageStorage(); });

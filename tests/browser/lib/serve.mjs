@@ -1,7 +1,8 @@
 // A static web server for the built site on 127.0.0.1, as a host would serve
 // it: gzip for the browsers that ask, the right types for .wasm and the
 // manifest, and a count of the bytes that crossed the wire, so the benchmark
-// can tell what a visit downloaded.
+// can tell what a visit downloaded (bodies only; a "not modified" answer
+// sends none).
 import {createReadStream, promises as fs} from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -34,18 +35,30 @@ export async function serveSite(root) {
     const url = new URL(request.url, 'http://localhost');
     let file = path.join(rootPath, decodeURIComponent(url.pathname));
     if (file !== rootPath && !file.startsWith(rootPath + path.sep)) return finish(response, 403);
+    let info;
     try {
-      if ((await fs.stat(file)).isDirectory()) file = path.join(file, 'index.html');
-      await fs.access(file);
+      info = await fs.stat(file);
+      if (info.isDirectory()) {
+        file = path.join(file, 'index.html');
+        info = await fs.stat(file);
+      }
     } catch {
       return finish(response, 404);
     }
     stats.requests.push(url.pathname);
+    // Revalidation, as every host does it: an unchanged file is not sent again.
+    const etag = `"${info.size}-${Math.floor(info.mtimeMs)}"`;
+    if (request.headers['if-none-match'] === etag) {
+      response.writeHead(304, {ETag: etag});
+      return response.end();
+    }
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
     const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     response.writeHead(200, {
       'Content-Type': type,
       'Cache-Control': 'no-cache',
+      ETag: etag,
+      Vary: 'Accept-Encoding',
       ...(gzip ? {'Content-Encoding': 'gzip'} : {}),
     });
     let body = createReadStream(file);
