@@ -115,11 +115,13 @@ build_sqlite() {
 }
 
 # SDL2's configure asks the compiler a few hundred questions, each an emcc run
-# of a second or more; the answers for this emscripten are preset from
-# sdl2-checks.cmake, so that configure takes seconds. Nothing the browser has
-# no use for is built.
+# of a second or more; the answers for emscripten 3.1.6 are preset from
+# sdl2-checks.cmake, so that configure takes seconds (another emscripten is
+# asked). Nothing the browser has no use for is built.
 build_sdl2() {
-  cmake_project sdl2 "$(source_dir libsdl2)" -C "$here/sdl2-checks.cmake" \
+  local presets=()
+  [[ "$emcc_version" == *" 3.1.6 "* ]] && presets=(-C "$here/sdl2-checks.cmake")
+  cmake_project sdl2 "$(source_dir libsdl2)" "${presets[@]}" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
