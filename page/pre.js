@@ -192,28 +192,32 @@ var threepeaksSaveFolder = '/save';
   });
   window.addEventListener('pagehide', leaving);
 
-  // The driver's replies from the page. Rectangles come from the game in the
-  // canvas's pixels and leave in CSS pixels of the page.
+  // The driver's replies from the page. Rectangles come from the game in its
+  // screen's pixels and leave in CSS pixels of the page: the window shows the
+  // game's screen centred in the canvas, as large as fits (the whole canvas,
+  // or a strip of it when the game is locked to the other shape).
   function call(name, types, args) {
     try {
       return ccall(name, 'string', types, args);
     } catch (e) {
-      return JSON.stringify({ ok: false, error: 'the game is not running yet' });
+      return JSON.stringify({ok: false, error: 'the game is not running yet'});
     }
   }
 
   function inCssPixels(text) {
     var reply = JSON.parse(text);
-    if (!reply.ok) return text;
-    var canvas = Module['canvas'];
-    var box = canvas.getBoundingClientRect();
-    var sx = canvas.width ? box.width / canvas.width : 1;
-    var sy = canvas.height ? box.height / canvas.height : 1;
-    reply.x = box.left + reply.x * sx;
-    reply.y = box.top + reply.y * sy;
-    reply.w = reply.w * sx;
-    reply.h = reply.h * sy;
-    return JSON.stringify(reply);
+    if (!reply.ok || !reply.screen) return text;
+    var box = Module['canvas'].getBoundingClientRect();
+    var scale = Math.min(box.width / reply.screen.w, box.height / reply.screen.h);
+    var left = box.left + (box.width - reply.screen.w * scale) / 2;
+    var top = box.top + (box.height - reply.screen.h * scale) / 2;
+    return JSON.stringify({
+      ok: true,
+      x: left + reply.x * scale,
+      y: top + reply.y * scale,
+      w: reply.w * scale,
+      h: reply.h * scale,
+    });
   }
 
   window.threepeaks = {

@@ -68,7 +68,7 @@ async function visits(site, profile) {
       firstVisitRequests: firstRequests,
       secondFirstFrameMs: second,
       secondVisitBytes: site.stats.bytes,
-      secondVisitRequests: site.stats.requests,
+      secondVisitRequests: [...site.stats.requests],
     };
   } finally {
     await context.close();

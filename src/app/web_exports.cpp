@@ -1,16 +1,14 @@
 // The functions the page calls. Each returns the driver's JSON reply as text
-// that stays valid until the next call. `locate` answers in the canvas's own
-// pixels, the game's screen placed where the window draws it; the page turns
-// them into CSS pixels, which only it knows.
+// that stays valid until the next call. `locate` answers in the game's screen
+// pixels and adds the screen's size: the page shows that screen centred and as
+// large as fits in the canvas, and turns the rectangle into CSS pixels.
 #include "app/web_exports.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <string>
 
 #include "app/page_inspection.h"
-#include "backends/sdl/window_geometry.h"
 
 namespace tp {
 namespace {
@@ -35,14 +33,6 @@ const char* NotStarted() {
     return Answer({{"ok", false}, {"error", "the game has not started"}});
 }
 
-// The game's screen in the canvas: the whole of it, or the strip a lock on a
-// canvas of the other shape shows, as the window draws it.
-PixelRect Viewport(Platform& platform) {
-    int width = 0, height = 0;
-    emscripten_get_canvas_element_size("#canvas", &width, &height);
-    return GameViewport({width, height}, platform.screen.GetOrientationLock());
-}
-
 }  // namespace
 
 void ExposeToPage(const std::shared_ptr<Game>& game, Platform& platform) {
@@ -65,9 +55,8 @@ EMSCRIPTEN_KEEPALIVE const char* tp_web_locate(const char* target) {
     tp::Platform& platform = *tp::Current().platform;
     nlohmann::json reply = tp::PageLocate(*game, platform, target ? target : "");
     if (reply.value("ok", false)) {
-        const tp::PixelRect viewport = tp::Viewport(platform);
-        reply["x"] = reply["x"].get<float>() + static_cast<float>(viewport.x);
-        reply["y"] = reply["y"].get<float>() + static_cast<float>(viewport.y);
+        const tp::ScreenSize screen = platform.screen.Size();
+        reply["screen"] = {{"w", screen.width}, {"h", screen.height}};
     }
     return tp::Answer(reply);
 }

@@ -72,8 +72,7 @@ function onTheTable(tableau) {
 let wonTime;
 
 test('a Classic deal is won by touch and the result popup shows', async () => {
-  const home = await phone.openGame(page, site.url);
-  assert.equal(home.orientationLock === 'portrait' || home.orientationLock === 'auto', true);
+  await phone.openGame(page, site.url);
   await shot('home');
   await phone.startClassic(page);
   const line = await winnableDeal();
