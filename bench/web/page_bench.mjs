@@ -103,6 +103,9 @@ async function dealFrames(site, profile) {
   }
 }
 
+// A few first visits, each in a new profile: the machine's load moves single
+// runs; the median is the figure.
+const RUNS = 3;
 const site = await serveSite(siteDir);
 const profiles = [];
 const profile = () => {
@@ -111,7 +114,16 @@ const profile = () => {
 };
 let figures;
 try {
-  figures = {...(await visits(site, profile())), ...(await dealFrames(site, profile()))};
+  const runs = [];
+  for (let i = 0; i < RUNS; ++i) runs.push(await visits(site, profile()));
+  const median = (name) => percentile(runs.map((run) => run[name]), 50);
+  figures = {
+    ...runs.at(-1),
+    firstFrameMs: median('firstFrameMs'),
+    firstFrameRunsMs: runs.map((run) => Math.round(run.firstFrameMs)),
+    secondFirstFrameMs: median('secondFirstFrameMs'),
+    ...(await dealFrames(site, profile())),
+  };
 } finally {
   await site.close();
   for (const dir of profiles) rmSync(dir, {recursive: true, force: true});
@@ -119,7 +131,7 @@ try {
 
 const over = Object.entries(BUDGETS).filter(([name, budget]) => figures[name] > budget);
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
-console.log(`first frame          ${figures.firstFrameMs.toFixed(0)} ms (budget ${BUDGETS.firstFrameMs}); second visit ${figures.secondFirstFrameMs.toFixed(0)} ms`);
+console.log(`first frame          ${figures.firstFrameMs.toFixed(0)} ms, median of ${figures.firstFrameRunsMs.join(', ')} (budget ${BUDGETS.firstFrameMs}); second visit ${figures.secondFirstFrameMs.toFixed(0)} ms`);
 console.log(`deal frames          ${figures.frames} on a ${figures.canvas.join(' x ')} canvas: p50 ${figures.dealFrameP50Ms.toFixed(1)} ms, p99 ${figures.dealFrameP99Ms.toFixed(1)} ms (budget ${BUDGETS.dealFrameP99Ms}), max ${figures.dealFrameMaxMs.toFixed(1)} ms; frame interval p99 ${figures.dealFrameIntervalP99Ms.toFixed(1)} ms`);
 console.log(`first visit          ${kib(figures.firstVisitBytes)} in ${figures.firstVisitRequests} requests (budget ${kib(BUDGETS.firstVisitBytes)})`);
 console.log(`second visit         ${kib(figures.secondVisitBytes)} in ${figures.secondVisitRequests.length} requests (${figures.secondVisitRequests.join(' ') || 'none'})`);
