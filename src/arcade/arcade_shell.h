@@ -69,6 +69,8 @@ public:
     virtual void ShowPlayGame(bool isSetting, bool isNewGame) = 0;
     virtual void NewGame() = 0;
     virtual void ShowHome(bool isPlayGame) = 0;
+    // The statistics screen, over the screen that asks for it.
+    virtual void ShowStatistics() = 0;
     // The device's back key.
     virtual void BackAction() = 0;
     // The result popup of the deal just won in `seconds`; `isNormal` false once

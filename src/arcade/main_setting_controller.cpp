@@ -6,6 +6,7 @@
 #include "arcade/card_pack_controller.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "records/play_options.h"
 
 namespace tp {
 namespace {
@@ -40,6 +41,9 @@ Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
     s.Background = find.Get("Background");
     s.UIBox = find.Get("UIBox");
     s.Sound = find.Get("Sound");
+    s.Helps = find.Get("Helps");
+    s.WinnableOnly = find.Get("WinnableOnly", Needs::Image);
+    s.SmartHints = find.Get("SmartHints", Needs::Image);
     if (!find.Ok()) return find.Failure();
     s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
     s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
@@ -68,9 +72,12 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
     add("OnBackClick", &MainSettingController::OnBackClick);
     add("OnCardPackClick", &MainSettingController::OnCardPackClick);
     add("OnBackGroundClick", &MainSettingController::OnBackGroundClick);
+    add("OnStatisticsClick", &MainSettingController::OnStatisticsClick);
     add("OnCardFaceClick", &MainSettingController::OnCardFaceClick);
     add("OnSoundClick", &MainSettingController::OnSoundClick);
     add("onButtonAutoClick", &MainSettingController::onButtonAutoClick);
+    add("OnWinnableOnlyClick", &MainSettingController::OnWinnableOnlyClick);
+    add("OnSmartHintsClick", &MainSettingController::OnSmartHintsClick);
     handlers.Register(std::string(kSetting) + ".OnChangeHandClick",
                       [this](Element&, const std::vector<BindingArgument>& args) {
                           OnChangeHandClick(!args.empty() && args[0].boolean);
@@ -86,6 +93,7 @@ void MainSettingController::ShowMainSetting(bool isplaygame) {
     CheckSound();
     checkUIOrient();
     CheckHand();
+    CheckHelps();
     IsShowing = true;
     changeOrient();
 }
@@ -147,12 +155,35 @@ void MainSettingController::checkOrientOnLoad() {
     m_shell.ApplyOrientSetting();
 }
 
+// Both options apply from the next deal dealt or hint asked for.
+void MainSettingController::CheckHelps() {
+    WinnableOnly->image->sprite = tp::WinnableOnly(m_platform.prefs) ? Checked : Uncheck;
+    SmartHints->image->sprite = tp::SmartHints(m_platform.prefs) ? Checked : Uncheck;
+}
+
+void MainSettingController::OnWinnableOnlyClick() {
+    m_shell.PlayButton();
+    SetOption(m_platform.prefs, kWinnableOnlyKey, !tp::WinnableOnly(m_platform.prefs));
+    CheckHelps();
+}
+
+void MainSettingController::OnSmartHintsClick() {
+    m_shell.PlayButton();
+    SetOption(m_platform.prefs, kSmartHintsKey, !tp::SmartHints(m_platform.prefs));
+    CheckHelps();
+}
+
 // ---- leaving ----------------------------------------------------------------------
 
 void MainSettingController::OnCardFaceClick() {
     HideMainSetting();
     m_shell.PlayButton();
     if (m_cardFace) m_cardFace->ShowCardPack(IsPlayGame);
+}
+
+void MainSettingController::OnStatisticsClick() {
+    m_shell.PlayButton();
+    m_shell.ShowStatistics();
 }
 
 void MainSettingController::OnBackGroundClick() {
@@ -211,6 +242,7 @@ void MainSettingController::LayoutPortrait() {
     CardBack->SetLocalPosition({0, 125});
     Background->SetLocalPosition({255, 125});
     UIBox->SetLocalPosition({0, -230});
+    Helps->SetLocalPosition({0, -65});
     Sound->SetLocalPosition({0, 555});
 }
 
@@ -221,6 +253,7 @@ void MainSettingController::LayoutLandscape() {
         Orient->SetLocalPosition({-65, 260});
         Hand->SetLocalPosition({195, 260});
         UIBox->SetLocalPosition({-180, -155});
+        Helps->SetLocalPosition({330, -215});
         Sound->SetLocalPosition({410, -80});
         return;
     }
@@ -230,6 +263,7 @@ void MainSettingController::LayoutLandscape() {
     CardBack->SetLocalPosition({0, 125});
     Background->SetLocalPosition({255, 125});
     UIBox->SetLocalPosition({-180, -230});
+    Helps->SetLocalPosition({0, -65});
     Sound->SetLocalPosition({410, -155});
 }
 

@@ -1,7 +1,8 @@
 // The settings screen: sound on or off, the hand the play screen is laid out
-// for, automatic rotation or a portrait lock, and the ways to the three
-// cosmetic pickers with a preview of each choice. Every choice is stored at
-// once; back returns to the screen that opened it.
+// for, automatic rotation or a portrait lock, winnable deals only and hints that
+// lead to a win, and the ways to the three cosmetic pickers with a preview of
+// each choice. Every choice is stored at once; back returns to the screen that
+// opened it.
 #pragma once
 
 #include <memory>
@@ -49,8 +50,13 @@ public:
     void OnCardFaceClick();
     void OnBackGroundClick();
     void OnCardPackClick();
+    // The statistics screen opens over the settings.
+    void OnStatisticsClick();
     void OnBackClick();
     void checkOrientOnLoad();
+    void OnWinnableOnlyClick();
+    void OnSmartHintsClick();
+    void CheckHelps();
     void changeOrient();
     void OnScreenSizeChanged(ScreenSize size);
 
@@ -71,6 +77,9 @@ public:
     Element* Background = nullptr;
     Element* UIBox = nullptr;
     Element* Sound = nullptr;
+    Element* Helps = nullptr;  // the two check boxes of the play options
+    Element* WinnableOnly = nullptr;
+    Element* SmartHints = nullptr;
     std::string SoundOn = "ui/sound/on";
     std::string SoundOff = "ui/sound/off";
     std::string Checked = "ui/check/on";

@@ -7,6 +7,7 @@
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 
@@ -123,6 +124,9 @@ void ShellLink::NewGame() {
 }
 void ShellLink::ShowHome(bool isPlayGame) {
     m_home.ShowHome(isPlayGame);
+}
+void ShellLink::ShowStatistics() {
+    m_manager.Screens().statistics.ShowStatistics();
 }
 void ShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();

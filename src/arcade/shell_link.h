@@ -53,6 +53,7 @@ public:
     void ShowPlayGame(bool isSetting, bool isNewGame) override;
     void NewGame() override;
     void ShowHome(bool isPlayGame) override;
+    void ShowStatistics() override;
     void BackAction() override;
     void ShowResultPopup(int seconds, bool isNormal) override;
 

@@ -70,6 +70,8 @@ json Setting(const MainSettingController& setting) {
             {"handLeft", setting.HandLeft->image->sprite == setting.Checked},
             {"handRight", setting.HandRight->image->sprite == setting.Checked},
             {"soundOn", setting.SoundBtn->image->sprite == setting.SoundOn},
+            {"winnableOnly", setting.WinnableOnly->image->sprite == setting.Checked},
+            {"smartHints", setting.SmartHints->image->sprite == setting.Checked},
             {"previews",
              {{"face", setting.CardFaceImg->image->sprite},
               {"back", setting.CardPackImg->image->sprite},

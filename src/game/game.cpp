@@ -27,17 +27,18 @@
 #include "shell/rate_game_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
-// the trophy screen over that, the play screen, settings and pickers, and the loading screen over
-// everything. The result popup and the rating prompt are moved into the play screen once loaded
-// (see AttachPopups).
+// the trophy screen over that, the play screen, settings and pickers, the statistics over home and
+// settings, and the loading screen over everything. The result popup and the rating prompt are
+// moved into the play screen once loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",       "map",      "daily", "trophy", "play",   "setting", "cardpack",
-    "background", "cardface", "popup", "rate",   "reward", "loading",
+    "home",       "map",      "daily",      "trophy", "play", "setting", "cardpack",
+    "background", "cardface", "statistics", "popup",  "rate", "reward",  "loading",
 };
 
 const SceneConfig kNoConfig;
@@ -53,6 +54,7 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 
 // Screen controllers go before the application controller they point into.
 Game::~Game() {
+    m_statistics.reset();
     m_reward.reset();
     m_rateGame.reset();
     m_rate.reset();
@@ -171,6 +173,7 @@ Result<bool> Game::CreateControllers() {
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");
+    if (made) made = Make(m_statistics, "statistics", *m_audio);
     if (!made) return made.Failure();
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
@@ -178,7 +181,7 @@ Result<bool> Game::CreateControllers() {
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
                          *m_cardFace, *m_reward, *m_celebration});
     m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
-                             *m_backGround, *m_cardFace, *m_rate, *m_daily});
+                             *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
     return true;
 }
@@ -272,6 +275,7 @@ void Game::RegisterHandlers() {
     m_rate->RegisterHandlers(handlers);
     m_rateGame->RegisterHandlers(handlers);
     m_reward->RegisterHandlers(handlers);
+    m_statistics->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

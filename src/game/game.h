@@ -36,6 +36,7 @@ class PopUpRateController;
 class RateGameController;
 class RewardController;
 class ArcadeShell;
+class StatisticsController;
 
 class Game {
 public:
@@ -65,6 +66,7 @@ public:
     PopUpRateController& popUpRateController() { return *m_rate; }
     RateGameController& rateGameController() { return *m_rateGame; }
     RewardController& rewardController() { return *m_reward; }
+    StatisticsController& statisticsController() { return *m_statistics; }
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
@@ -122,6 +124,7 @@ private:
     // The Arcade screens' way into the shell, and the reward picture.
     std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<RewardController> m_reward;
+    std::unique_ptr<StatisticsController> m_statistics;
 };
 
 }  // namespace tp

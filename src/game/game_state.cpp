@@ -18,6 +18,8 @@
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
+#include "shell/statistics_controller.h"
+#include "solver/winnable_deal.h"
 
 namespace tp {
 // The result popup and the reward picture lie inside the play screen and
@@ -57,7 +59,22 @@ json Screens(Game& game) {
         {"LosePopUp", Visible(game.playGameController().LosePopUp)},
         {"RatePopUp", Visible(game.popUpRateController().Alpha)},
         {"Reward", false},  // filled in with the Arcade screens
+        {"Statistics", Visible(&game.statisticsController().Screen())},
     };
+}
+
+// Whether the deal on the table can still be won: null when the solver cannot
+// tell within the budget winnable deals are dealt with.
+json Winnable(const DealState& deal) {
+    switch (DealVerdict(deal)) {
+        case SolveResult::Outcome::Winnable:
+            return true;
+        case SolveResult::Outcome::NotWinnable:
+            return false;
+        case SolveResult::Outcome::Undecided:
+            break;
+    }
+    return nullptr;
 }
 
 json Deal(const PlayGameController& play) {
@@ -92,6 +109,8 @@ json Deal(const PlayGameController& play) {
         {"isHinting", play.isHinting},
         {"isStartTime", play.isStartTime},
         {"undo", undo},
+        {"winnable", Winnable(play.Deal())},
+        {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
     };
 }
 
@@ -178,6 +197,40 @@ json TrophyState(const TrophyController& trophy) {
             {"cupColor", ColorBytes(trophy.Cup->image->color)}};
 }
 
+// Each mode's figures as stored; Classis also tells its wins apart by the
+// winnable-deals option the deal was dealt with.
+json Statistics(const StatisticsController& statistics) {
+    json modes;
+    constexpr std::pair<const char*, GameMode> kModes[] = {
+        {"arcade", Arcade}, {"classis", Classis}, {"daily", Daily}};
+    for (const auto& [name, mode] : kModes) {
+        const ModeStatistics stats = statistics.Stored(mode);
+        json figures = {
+            {"played", stats.played},           {"won", stats.won},
+            {"streak", stats.streak},           {"bestStreak", stats.bestStreak},
+            {"bestSeconds", stats.bestSeconds}, {"averageSeconds", AverageSeconds(stats)}};
+        if (mode == Classis) {
+            figures["wonWinnableOnly"] = stats.wonWinnableOnly;
+            figures["wonAnyDeal"] = stats.wonAnyDeal;
+        }
+        modes[name] = figures;
+    }
+    return modes;
+}
+
+// The statistics screen as drawn: each mode's values by row, and the reset's confirmation.
+json StatisticsScreen(const StatisticsController& statistics) {
+    json values;
+    constexpr std::pair<const char*, GameMode> kModes[] = {
+        {"arcade", Arcade}, {"classis", Classis}, {"daily", Daily}};
+    for (const auto& [name, mode] : kModes)
+        for (const StatisticsRow& row : StatisticsRows({}, mode))
+            values[name][row.name] = statistics.ShownValue(mode, row.name);
+    return {{"confirm", statistics.IsConfirmShown()},
+            {"landscape", statistics.IsLandscapeLayout()},
+            {"values", values}};
+}
+
 }  // namespace
 
 void FillGameState(Game& game, json& state) {
@@ -196,6 +249,8 @@ void FillGameState(Game& game, json& state) {
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());
     state["celebration"] = game.winCelebration().IsRunning();
+    state["stats"] = Statistics(game.statisticsController());
+    state["statisticsScreen"] = StatisticsScreen(game.statisticsController());
     FillArcadeState(game, state);
 }
 

@@ -154,6 +154,10 @@ public:
     bool IsSave = false;
     bool ShowAds = false;
     bool isHinting = false;
+    // The tableau card the running hint points at, kHintAtStock while it says
+    // to draw; none while no hint points anywhere.
+    static constexpr int kHintAtStock = -1;
+    std::optional<int> HintShown;
     bool isShow = false;
     // The deal's history as it is saved, one record per entry of the model's.
     std::vector<UndoData> NameAction;
@@ -237,6 +241,7 @@ private:
     void ShowLose();
     void SaveGame();
     void MarkNotResumable();
+    GameMode StatisticsMode() const;
     bool MatchesRank(const CardController& card, int rank) const;
     // The deal has ended once its peaks are cleared, even while the spin that
     // records the win still runs: it takes no more touches.

@@ -1,8 +1,15 @@
 // Hints: the hint button shows, one after the other, every free card that plays
-// on the waste card now, or says to draw, or that no move is left; and a marker
-// on the draw button shows when the player has done nothing for a while.
+// on the waste card now, or says to draw, or that no move is left; with the
+// hints that lead to a win, the winning line's move comes first, and a deal that
+// can no longer be won says so. A marker on the draw button shows when the
+// player has done nothing for a while.
+#include <algorithm>
+#include <vector>
+
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
+#include "records/play_options.h"
+#include "solver/smart_hint.h"
 
 namespace tp {
 
@@ -23,28 +30,73 @@ void PlayGameController::Hint() {
     m_hintRoutine = m_platform.loop.routines.Start(this, RunHint());
 }
 
+namespace {
+
+// What one run of the hint shows: the cards to point at in turn, or a message,
+// with the draw button's marker when the message says to draw.
+struct HintPlan {
+    std::vector<int> cards;
+    const char* message = nullptr;
+    bool pointsAtStock = false;
+};
+
+HintPlan DrawOrNothing(const DealState& deal) {
+    if (deal.stock.empty()) return {{}, kNoMovesText, false};
+    return {{}, kDrawNewCardText, true};
+}
+
+// Every card that plays now, in layout order, or else a draw.
+HintPlan PlainHint(const DealState& deal) {
+    HintPlan plan{PlayableCards(deal)};
+    return plan.cards.empty() ? DrawOrNothing(deal) : plan;
+}
+
+// The solver's advice leads: the card the winning line plays first, then the
+// others; a draw when the line draws; and no cycling through moves when none
+// can win. Undecided, it is the plain hint.
+HintPlan SmartPlan(const DealState& deal) {
+    const SmartHint smart = AdviseMove(deal);
+    switch (smart.advice) {
+        case SmartHint::Advice::NoWin:
+            return {{}, kNoWinningMovesText, false};
+        case SmartHint::Advice::Draw:
+            return DrawOrNothing(deal);
+        case SmartHint::Advice::Play: {
+            HintPlan plan = PlainHint(deal);
+            std::erase(plan.cards, smart.card);
+            plan.cards.insert(plan.cards.begin(), smart.card);
+            return plan;
+        }
+        case SmartHint::Advice::Undecided:
+            break;
+    }
+    return PlainHint(deal);
+}
+
+}  // namespace
+
 Routine PlayGameController::RunHint() {
     isHinting = true;
     for (CardController* card : AllCardList) card->IsHint = false;
-    // Every touch of the deal stops the hint, so the list stays true while it runs.
-    const std::vector<int> playable = PlayableCards(m_deal);
-    const int count = static_cast<int>(playable.size());
+    // Every touch of the deal stops the hint, so the plan stays true while it runs.
+    const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(m_deal) : PlainHint(m_deal);
+    const int count = static_cast<int>(plan.cards.size());
 
-    if (count == 0) {
-        if (m_deal.stock.empty()) {
-            ShowToast(kNoMovesText);
-            co_await WaitSeconds{kHintStep};
-        } else {
-            ShowToast(kDrawNewCardText);
+    if (plan.message) {
+        ShowToast(plan.message);
+        if (plan.pointsAtStock) {
+            HintShown = kHintAtStock;
             BlinkDraw->active = true;
-            co_await WaitSeconds{kHintStep};
-            BlinkDraw->active = false;
         }
+        co_await WaitSeconds{kHintStep};
+        if (plan.pointsAtStock) BlinkDraw->active = false;
+        HintShown.reset();
     } else {
         int step = 1;
-        for (const int place : playable) {
+        for (const int place : plan.cards) {
             CardController* card = AllCardList[static_cast<std::size_t>(place)];
             card->IsHint = true;
+            HintShown = place;
             Hint1->SetWorldPosition(card->CardBg.WorldPosition());
             BlinkHint1();
             HintObject->image->sprite = card->CardBg.image->sprite;
@@ -56,6 +108,7 @@ Routine PlayGameController::RunHint() {
             ++step;
             co_await WaitSeconds{kHintStep};
         }
+        HintShown.reset();
     }
 
     isHinting = false;
@@ -66,6 +119,7 @@ Routine PlayGameController::RunHint() {
 void PlayGameController::OnCancelAllHinting() {
     m_platform.loop.routines.Stop(m_hintRoutine);
     m_hintRoutine = 0;
+    HintShown.reset();
     Toast->active = false;
     m_platform.loop.tweens.Kill(PlayGame);
     HideHint();

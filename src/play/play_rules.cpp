@@ -7,7 +7,10 @@
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
+#include "records/play_options.h"
 #include "records/saved_game.h"
+#include "records/statistics.h"
+#include "solver/winnable_deal.h"
 
 namespace tp {
 
@@ -19,9 +22,14 @@ constexpr const char* kClockTimer = "AddTime";
 
 // ---- dealing --------------------------------------------------------------------
 
+// With winnable deals only, the cards are dealt again until the solver proves
+// the deal can be won; otherwise once.
 void PlayGameController::OnInitNewCardValue() {
-    const DealtCards dealt = DealCards(
-        TableauCount(), [this](int low, int high) { return m_platform.random.Range(low, high); });
+    const RandomRange random = [this](int low, int high) {
+        return m_platform.random.Range(low, high);
+    };
+    const DealtCards dealt = WinnableOnly(m_platform.prefs) ? DealWinnable(m_layout, random).cards
+                                                            : DealCards(TableauCount(), random);
     m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
@@ -35,7 +43,14 @@ void PlayGameController::NewGame() {
     StopDealAnimation();
     HideLosePopUp();
     HideScreen(*EndAnim);
-    MarkNotResumable();
+    {
+        // The deal this one replaces is no longer resumable, and lost if it was
+        // in progress.
+        PrefsTransaction transaction(m_platform.prefs);
+        MarkNotResumable();
+        NoteDealDealt(m_platform.prefs, StatisticsMode());
+        transaction.Commit();
+    }
 
     isEndGame = false;
     ResetBlinkDraw();
@@ -95,6 +110,8 @@ void PlayGameController::OnDrawClick() {
     OnCancelAllHinting();
     HideHint();
     if (CardLeftValue().empty()) return;
+    // The deal's first draw is the deal animation's, not the player's.
+    if (!m_deal.waste.empty()) NoteDealPlayed(m_platform.prefs, StatisticsMode());
     SetMoveCount(m_MoveCount + 1);
     AnimDraw();
 }
@@ -152,6 +169,7 @@ void PlayGameController::OnCardClick(CardController& card) {
         // With every flying image in the air the play waits for the next touch.
         if (DropList.empty()) return;
         Play(m_deal, card.Place);
+        NoteDealPlayed(m_platform.prefs, StatisticsMode());
         ShowAnimDrop(card);
         card.RemoveCard();
         CheckAllFaceUp(true);
@@ -183,7 +201,10 @@ bool PlayGameController::IsDealOver() const {
     return isEndGame || CheckWin();
 }
 
+// The win and what it records are written together: the slot no longer
+// resumable, the level or the best times, and the statistics.
 void PlayGameController::ShowWin() {
+    PrefsTransaction transaction(m_platform.prefs);
     isWin = true;
     m_platform.loop.timers.Cancel(this);
     m_host.Sound(PlaySound::WinGame, true);
@@ -202,6 +223,8 @@ void PlayGameController::ShowWin() {
         }
     }
     SaveGame();
+    NoteDealWon(m_platform.prefs, StatisticsMode(), m_Time);
+    transaction.Commit();
     isBlock = true;
     isEndGame = true;
 }
@@ -221,7 +244,12 @@ void PlayGameController::SaveGame() {
 
 void PlayGameController::ShowLose() {
     isWin = false;
-    MarkNotResumable();
+    {
+        PrefsTransaction transaction(m_platform.prefs);
+        MarkNotResumable();
+        NoteDealLost(m_platform.prefs, StatisticsMode());
+        transaction.Commit();
+    }
     ShowScreen(*LosePopUp);
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
@@ -256,6 +284,11 @@ void PlayGameController::ShowWinAnim() {
 
 void PlayGameController::MarkNotResumable() {
     tp::MarkNotResumable(m_platform.prefs, Slot());
+}
+
+// The statistics of the slot's deal: a mode shares its number with its slot.
+GameMode PlayGameController::StatisticsMode() const {
+    return static_cast<GameMode>(Slot());
 }
 
 // ---- the clock ------------------------------------------------------------------

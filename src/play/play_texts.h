@@ -11,6 +11,7 @@ inline constexpr const char* kDailyChallengeText = "Daily Challenge";
 inline constexpr const char* kArcadeModeText = "Arcade Mode";
 inline constexpr const char* kDrawNewCardText = "Draw a new card";
 inline constexpr const char* kNoMovesText = "No Moves Detected!";
+inline constexpr const char* kNoWinningMovesText = "No winning moves left";
 
 // "Move : 12".
 std::string MoveLabel(int move);

@@ -9,6 +9,7 @@
 #include "records/saved_deal.h"
 #include "shell/audio_controller.h"
 #include "shell/scene_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
@@ -86,6 +87,7 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
     add("OnButtonClassisClick", &HomeController::OnButtonClassisClick);
     add("ButtonDailyClick", &HomeController::ButtonDailyClick);
     add("ButtonSettingClick", &HomeController::ButtonSettingClick);
+    add("OnButtonStatisticsClick", &HomeController::OnButtonStatisticsClick);
     add("OnButtonMoreClick", &HomeController::OnButtonMoreClick);
     add("OnRateGameClick", &HomeController::OnRateGameClick);
     add("OnDailyClick", &HomeController::OnDailyClick);
@@ -140,6 +142,11 @@ void HomeController::ButtonDailyClick() {
     m_audio.PlayButton(true);
     m_manager.EnterMode(SceneManager::Daily);
     m_manager.Screens().daily.ShowDaily(false);
+}
+
+void HomeController::OnButtonStatisticsClick() {
+    m_audio.PlayButton(true);
+    m_manager.Screens().statistics.ShowStatistics();
 }
 
 void HomeController::ButtonSettingClick() {

@@ -59,6 +59,8 @@ public:
     void OnButtonClassisClick();
     void ButtonDailyClick();
     void ButtonSettingClick();
+    // The statistics screen opens over the home screen.
+    void OnButtonStatisticsClick();
     void OnButtonMoreClick();
     void OnRateGameClick();
     void OnDailyClick();

@@ -13,6 +13,7 @@
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/pop_up_rate_controller.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
@@ -180,6 +181,12 @@ void SceneManager::LoadDataGame() {
 void SceneManager::OnButtonBackNativeClick() {
     ScreenControllers& s = Screens();
     const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
+
+    // The statistics lie over the screen that opened them.
+    if (s.statistics.IsStatisticsShown()) {
+        s.statistics.OnBackKey();
+        return;
+    }
 
     if (Visible(s.home.Alpha)) {
         // The daily screen lies over the home screen: close it first.

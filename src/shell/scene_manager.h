@@ -29,6 +29,7 @@ class HomeController;
 class PlayGameController;
 class LoadingController;
 class PopUpRateController;
+class StatisticsController;
 
 inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
@@ -47,6 +48,7 @@ struct ScreenControllers {
     CardFacePicker& cardFace;
     PopUpRateController& rate;
     DailyScreen& daily;
+    StatisticsController& statistics;
 };
 
 class SceneManager {

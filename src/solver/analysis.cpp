@@ -14,6 +14,7 @@
 
 #include "deal/shuffle.h"
 #include "platform/random.h"
+#include "solver/deal_position.h"
 #include "solver/greedy.h"
 
 namespace tp {
@@ -111,19 +112,9 @@ std::uint64_t AnalysisDealSeed(std::uint64_t seed, int index) {
 
 Position DealStartPosition(const TableauLayout& layout, std::uint64_t dealSeed) {
     Random random(dealSeed);
-    DealtCards dealt = DealCards(static_cast<int>(layout.coveredBy.size()),
-                                 [&random](int low, int high) { return random.Range(low, high); });
-    Position position;
-    position.tableauValues = std::move(dealt.tableau);
-    position.removed.assign(position.tableauValues.size(), false);
-    position.stock = std::move(dealt.stock);
-    // The deal animation ends with the first draw, so every deal starts with
-    // one card on the waste.
-    if (!position.stock.empty()) {
-        position.wasteTop = position.stock.front();
-        position.stock.erase(position.stock.begin());
-    }
-    return position;
+    return StartPositionOf(
+        DealCards(static_cast<int>(layout.coveredBy.size()),
+                  [&random](int low, int high) { return random.Range(low, high); }));
 }
 
 AnalysisReport Analyze(const TableauLayout& layout, int deals, std::uint64_t seed, int threads,

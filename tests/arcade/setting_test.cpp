@@ -2,7 +2,11 @@
 // the rotation setting applied at once, where back leads, and its layout.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "arcade_fixture.h"
+#include "records/play_options.h"
 
 namespace tp {
 namespace {
@@ -102,6 +106,45 @@ TEST_F(SettingTest, BackLeadsWhereTheScreenWasOpenedFromAndPickersComeBackToIt) 
     EXPECT_EQ(Play().CardBack->image->sprite, "back/2");
     EXPECT_EQ(Play().BackGround->image->sprite, "bg/3");
     EXPECT_EQ(Play().CardValue[0], "face/1/0");
+}
+
+// A stored value other than 1 (a text, another number) shows off and a touch
+// turns it on; each touch stores the box as drawn and clicks.
+TEST_F(SettingTest, ThePlayOptionBoxesShowAndStoreTheirKeys) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        bool drawnOn;
+    };
+    const std::string_view keys[] = {kWinnableOnlyKey, kSmartHintsKey};
+    for (const std::string_view key : keys) {
+        const Case cases[] = {
+            {"missing", [&] { Prefs().DeleteKey(key); }, false},
+            {"on", [&] { Prefs().SetInt(key, 1); }, true},
+            {"off", [&] { Prefs().SetInt(key, 0); }, false},
+            {"another number", [&] { Prefs().SetInt(key, 7); }, false},
+            {"text", [&] { Prefs().SetString(key, "1"); }, false},
+        };
+        Element* box = key == kWinnableOnlyKey ? Setting().WinnableOnly : Setting().SmartHints;
+        for (const Case& c : cases) {
+            c.store();
+            Setting().ShowMainSetting(false);
+            EXPECT_EQ(Checked(box), c.drawnOn) << key << ", " << c.name;
+            host->GetAudio().TakeStarted();
+            if (key == kWinnableOnlyKey)
+                Setting().OnWinnableOnlyClick();
+            else
+                Setting().OnSmartHintsClick();
+            EXPECT_EQ(Checked(box), !c.drawnOn) << key << ", " << c.name;
+            EXPECT_EQ(Prefs().GetInt(key), c.drawnOn ? 0 : 1) << key << ", " << c.name;
+            EXPECT_FALSE(host->GetAudio().TakeStarted().empty()) << "a click";
+        }
+    }
+    Prefs().SetInt(kWinnableOnlyKey, 1);
+    Prefs().SetInt(kSmartHintsKey, 0);
+    Setting().ShowMainSetting(false);
+    EXPECT_TRUE(Checked(Setting().WinnableOnly)) << "the two boxes are separate";
+    EXPECT_FALSE(Checked(Setting().SmartHints));
 }
 
 TEST_F(SettingTest, ItsLayoutFollowsTheShapeOfTheScreen) {

@@ -1,7 +1,11 @@
 // Hints: the hint run's messages and timing, and the idle marker on the draw button.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "play_fixture.h"
+#include "records/play_options.h"
 
 namespace tp {
 namespace {
@@ -107,6 +111,93 @@ TEST_F(HintTest, TheIdleCountStopsWhenTheDealHasEnded) {
     ASSERT_TRUE(Play().isEndGame);
     Seconds(6);
     EXPECT_FALSE(Play().BlinkDraw->active);
+}
+
+TEST_F(HintTest, TheHintTellsWhereItPoints) {
+    Arrange(TwoHints());
+    EXPECT_EQ(Play().HintShown, std::nullopt);
+    Play().Hint();
+    EXPECT_EQ(Play().HintShown, 0);
+    Seconds(1.05);
+    EXPECT_EQ(Play().HintShown, 3);
+    Seconds(1.05);
+    EXPECT_EQ(Play().HintShown, std::nullopt) << "the run is over";
+
+    Play().Hint();
+    Play().OnCancelAllHinting();
+    EXPECT_EQ(Play().HintShown, std::nullopt) << "a touch ends the run";
+
+    Position draw = TwoHints();
+    draw.cards[0] = V(6, 1);
+    draw.cards[3] = V(6, 2);
+    Arrange(draw);
+    Play().Hint();
+    EXPECT_EQ(Play().HintShown, PlayGameController::kHintAtStock);
+    Seconds(1.05);
+    EXPECT_EQ(Play().HintShown, std::nullopt);
+}
+
+// Only the named tableau cards are left; the stock holds `stock` alone.
+Position Leaving(std::map<int, int> cards, int waste, std::vector<int> stock) {
+    Position p;
+    p.cards = cards;
+    for (int i = 0; i < kTableau; ++i)
+        if (!cards.count(i)) p.removed.insert(i);
+    p.waste = {waste};
+    p.stock = std::move(stock);
+    p.leftoversToWaste = true;
+    return p;
+}
+
+// What a hint shows first, with the hints that lead to a win and without.
+TEST_F(HintTest, HintsThatLeadToAWinShowTheWinningMoveFirst) {
+    struct Shown {
+        std::string toast;
+        std::optional<int> at;
+    };
+    struct Case {
+        const char* name;
+        Position position;
+        Shown smart;
+        Shown plain;
+        Shown smartNext;  // a second later
+    };
+    const Case cases[] = {
+        // The 9 and the 7 play on the 8; only the 9 first wins.
+        {"winning play",
+         Leaving({{0, V(6)}, {1, V(7)}, {25, V(9)}, {26, V(5)}}, V(8), {V(13), V(7, 1), V(2)}),
+         {"Move 1 of 2", 25},
+         {"Move 1 of 2", 1},
+         {"Move 2 of 2", 1}},
+        // The 7 plays on the 8, but only drawing the Jack for the Queen wins.
+        {"draw",
+         Leaving({{0, V(7)}, {1, V(6)}, {25, V(12)}, {26, V(6, 1)}}, V(8), {V(11), V(8, 1)}),
+         {"Draw a new card", PlayGameController::kHintAtStock},
+         {"Move 1 of 1", 0},
+         {"", std::nullopt}},
+        // The Jack plays on the Queen, and nothing after it reaches the 8s.
+        {"no win",
+         Leaving({{0, V(9)}, {1, V(11)}, {25, V(8)}, {26, V(8, 1)}}, V(12), {V(11, 1)}),
+         {"No winning moves left", std::nullopt},
+         {"Move 1 of 1", 1},
+         {"", std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        for (const bool smart : {true, false}) {
+            SetOption(Prefs(), kSmartHintsKey, smart);
+            Arrange(c.position);
+            Play().Hint();
+            const Shown& first = smart ? c.smart : c.plain;
+            EXPECT_EQ(Toast(Play()), first.toast) << c.name << (smart ? ", smart" : "");
+            EXPECT_EQ(Play().HintShown, first.at) << c.name << (smart ? ", smart" : "");
+            EXPECT_EQ(Play().BlinkDraw->active, first.at == PlayGameController::kHintAtStock)
+                << c.name;
+            if (!smart) continue;
+            Seconds(1.05);
+            EXPECT_EQ(Toast(Play()), c.smartNext.toast) << c.name << ", a second later";
+            EXPECT_EQ(Play().HintShown, c.smartNext.at) << c.name << ", a second later";
+        }
+    }
 }
 
 }  // namespace

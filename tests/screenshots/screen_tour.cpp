@@ -197,6 +197,22 @@ std::vector<TourStop> ScreenTour() {
          {},
          {"Canvas/PlayGame/Level"}},
         {"settings", settings, "Setting"},
+        // Figures of every width a mode shows: three digits, a whole percent, the
+        // longest times.
+        {"statistics",
+         Then(home, {"tap @HomeController.OnButtonStatisticsClick", "wait 0.5"}),
+         "Statistics",
+         {},
+         {},
+         {{"STATS_CLASSIS",
+           "played=999;won=998;streak=997;bestStreak=998;bestSeconds=5999;totalSeconds=5987002;"
+           "winnableOnly=500;anyDeal=498"},
+          {"STATS_ARCADE",
+           "played=3;won=3;streak=3;bestStreak=3;bestSeconds=61;totalSeconds=200"}}},
+        {"statistics_reset",
+         Then(settings, {"tap @MainSettingController.OnStatisticsClick", "wait 0.5",
+                         "tap @StatisticsController.OnResetClick", "wait 0.5"}),
+         "Statistics"},
         {"card_backs", Then(settings, {"tap @MainSettingController.OnCardPackClick", "wait 1"}),
          "CardPack"},
         {"card_faces", Then(settings, {"tap @MainSettingController.OnCardFaceClick", "wait 1"}),

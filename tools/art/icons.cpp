@@ -219,6 +219,22 @@ void Grid(cairo_t* cr, Rgb ink) {
     Fill(cr, ink);
 }
 
+// Three rising bars on a base line.
+void BarChart(cairo_t* cr, Rgb ink) {
+    constexpr double kBar = 10;
+    constexpr double kGap = 5;
+    constexpr double heights[] = {16, 26, 36};
+    for (int i = 0; i < 3; ++i) {
+        const double x = kC - 1.5 * kBar - kGap + i * (kBar + kGap);
+        RoundedRect(cr, x, kC + 17 - heights[i], kBar, heights[i], 2.5);
+    }
+    Fill(cr, ink);
+    cairo_move_to(cr, kC - 23, kC + 21);
+    cairo_line_to(cr, kC + 23, kC + 21);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Pen(cr, ink, 4);
+}
+
 void Speaker(cairo_t* cr, Rgb ink, bool on) {
     cairo_move_to(cr, kC - 22, kC - 8);
     cairo_line_to(cr, kC - 12, kC - 8);
@@ -296,6 +312,9 @@ void DrawGlyph(cairo_t* cr, Glyph glyph, Rgb ink, Rgb ground) {
                 break;
             case Glyph::SoundOff:
                 Speaker(cr, ink, false);
+                break;
+            case Glyph::Statistics:
+                BarChart(cr, ink);
                 break;
         }
     });

@@ -22,7 +22,8 @@ enum class Glyph {
     Trophy,
     More,
     SoundOn,
-    SoundOff
+    SoundOff,
+    Statistics
 };
 
 // Draws the glyph in `ink`; `ground` is the button's colour, used for the

@@ -43,7 +43,7 @@ constexpr Rgb kGreen = Hex(0x43A047);
 constexpr Rgb kOrange = Hex(0xFB8C00);
 constexpr Rgb kAmber = Hex(0xF9A825);
 
-constexpr std::array<IconButton, 13> kIcons{{
+constexpr std::array<IconButton, 14> kIcons{{
     {"settings", Glyph::Settings, kSlate},
     {"back", Glyph::Back, kSlate},
     {"undo", Glyph::Undo, kOrange},
@@ -57,6 +57,7 @@ constexpr std::array<IconButton, 13> kIcons{{
     {"play", Glyph::Play, kGreen},
     {"trophy", Glyph::Trophy, kAmber},
     {"more", Glyph::More, kBlue},
+    {"stats", Glyph::Statistics, Hex(0x00897B)},
 }};
 
 // The cup tints of the daily challenge, by cup type, as the game applies them.
@@ -182,6 +183,11 @@ Atlas PanelsAtlas(const Fonts&) {
     Add(atlas, "ui/panel/notice", 560, 230, 1, [](cairo_t* cr) { DrawPanel(cr, 560, 230, 66); });
     Add(atlas, "ui/panel/plain", 480, 320, 1, [](cairo_t* cr) { DrawPanel(cr, 480, 320, 0); });
     Add(atlas, "ui/panel/dark", 480, 320, 1, [](cairo_t* cr) { DrawDarkPanel(cr, 480, 320); });
+    // One mode's figures on the statistics screen: wide in portrait, tall in landscape.
+    Add(atlas, "ui/panel/stats_wide", 720, 280, 1,
+        [](cairo_t* cr) { DrawPanel(cr, 720, 280, 60); });
+    Add(atlas, "ui/panel/stats_tall", 390, 440, 1,
+        [](cairo_t* cr) { DrawPanel(cr, 390, 440, 60); });
     Add(atlas, "ui/toast", 560, 72, 2, [](cairo_t* cr) { DrawToast(cr, 560, 72); });
     Add(atlas, "ui/gift/panel", 200, 96, 2, [](cairo_t* cr) { DrawGiftPanel(cr, 200, 96); });
     Add(atlas, "ui/trophy/tile", 150, 170, 2,

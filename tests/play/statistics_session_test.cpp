@@ -1,0 +1,167 @@
+// The statistics kept over a session of play: a deal counts when the player
+// first moves, once however often it is left and resumed (across a restart),
+// and as lost when a new deal replaces it; a lost deal dealt again counts once.
+#include <gtest/gtest.h>
+
+#include "daily/daily_controller.h"
+#include "play_fixture.h"
+#include "records/statistics.h"
+#include "shell/popup_controller.h"
+
+namespace tp {
+namespace {
+
+class StatisticsSession : public PlayFixture {
+protected:
+    ModeStatistics Stats(GameMode mode = Classis) { return ReadStatistics(Prefs(), mode); }
+
+    // The game quits and starts again on the same store.
+    void Restart() {
+        game.reset();
+        auto made = Game::Create(host->GetPlatform());
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        Seconds(1.1);
+    }
+
+    // The last peak played from a position one play from its win, won in
+    // `seconds` (a resumed deal's clock counts a second at once).
+    void WinArranged(int seconds, int mode = SceneManager::Classis) {
+        Position position = NearlyWon(0);
+        position.time = seconds - 1;
+        Arrange(position, mode);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+        ASSERT_TRUE(Play().isWin);
+    }
+
+    // Two peaks left, the stock empty: playing one leaves nothing to play.
+    void LoseArranged() {
+        Position position = NearlyWon(0);
+        position.removed.erase(26);
+        position.cards[26] = V(9);
+        Arrange(position);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+        ASSERT_TRUE(Play().isEndGame);
+        ASSERT_FALSE(Play().isWin);
+    }
+
+    void ExpectFigures(int played, int won, int streak, int bestStreak, int best, int average) {
+        const ModeStatistics stats = Stats();
+        EXPECT_EQ(stats.played, played);
+        EXPECT_EQ(stats.won, won);
+        EXPECT_EQ(stats.streak, streak);
+        EXPECT_EQ(stats.bestStreak, bestStreak);
+        EXPECT_EQ(stats.bestSeconds, best);
+        EXPECT_EQ(AverageSeconds(stats), average);
+    }
+};
+
+TEST_F(StatisticsSession, FiguresWorkedOutByHand) {
+    EnterClassis();
+    ExpectFigures(0, 0, 0, 0, 0, 0);  // the deal's own first draw is no move of the player's
+    WinArranged(40);
+    ExpectFigures(1, 1, 1, 1, 40, 40);
+
+    game->popupController().OnButtonNextClick();
+    Seconds(2.5);
+    ExpectFigures(1, 1, 1, 1, 40, 40);
+    Play().OnDrawClick();
+    Seconds(0.5);
+    ExpectFigures(2, 1, 1, 1, 40, 40);
+
+    // Left, the game started again, and resumed: the same deal.
+    Play().OnButtonBackClick();
+    Restart();
+    EnterClassis();
+    ASSERT_EQ(Play().m_MoveCount, 2) << "the deal resumed";
+    Play().OnDrawClick();
+    Seconds(0.5);
+    ExpectFigures(2, 1, 1, 1, 40, 40);
+
+    // New Deal over it: lost, the streak broken.
+    Play().NewGame();
+    Seconds(2.5);
+    ExpectFigures(2, 1, 0, 1, 40, 40);
+
+    WinArranged(60);
+    ExpectFigures(3, 2, 1, 1, 40, 50);
+    game->popupController().OnButtonNextClick();
+    Seconds(2.5);
+    WinArranged(30);
+    ExpectFigures(4, 3, 2, 2, 30, 43);  // (40 + 60 + 30) / 3
+
+    game->popupController().OnButtonNextClick();
+    Seconds(2.5);
+    LoseArranged();
+    ExpectFigures(5, 3, 0, 2, 30, 43);
+    // Dealt again from the lose panel: the lost deal is not lost a second time.
+    Play().RunLose();
+    Seconds(2.5);
+    Play().NewGame();
+    ExpectFigures(5, 3, 0, 2, 30, 43);
+
+    EXPECT_EQ(Stats().wonAnyDeal, 3);
+    EXPECT_EQ(Stats(Arcade), ModeStatistics{});
+    EXPECT_EQ(Stats(Daily), ModeStatistics{});
+}
+
+TEST_F(StatisticsSession, EachModeCountsItsOwnDeals) {
+    WinArranged(50, SceneManager::Arcade);
+    WinArranged(70, SceneManager::Daily);
+    EXPECT_EQ(Stats(Arcade).won, 1);
+    EXPECT_EQ(Stats(Arcade).bestSeconds, 50);
+    EXPECT_EQ(Stats(Daily).won, 1);
+    EXPECT_EQ(Stats(Daily).bestSeconds, 70);
+    EXPECT_EQ(Stats(Classis), ModeStatistics{});
+}
+
+// A deal in progress in one mode is not abandoned by a deal of another mode:
+// each mode keeps its own deal.
+TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
+    EnterClassis();
+    Play().OnDrawClick();
+    Seconds(0.5);
+    Play().OnButtonBackClick();
+    Manager().EnterMode(SceneManager::Arcade);
+    Play().ShowPlayGame(false, true);
+    Seconds(2.5);
+    Play().OnButtonBackClick();
+    EnterClassis();
+    EXPECT_EQ(Play().m_MoveCount, 2) << "the Classis deal resumed";
+    EXPECT_EQ(Stats().played, 1);
+    EXPECT_EQ(Stats().won, 0);
+    EXPECT_EQ(Stats().streak, 0);
+    EXPECT_EQ(Stats(Arcade).played, 0);
+}
+
+// Choosing another day abandons the daily deal in progress; choosing its day
+// again while its deal is saved resumes it.
+TEST_F(StatisticsSession, ADailyDaySwitchedAbandonsTheDealInProgress) {
+    DailyController& daily = game->dailyController();
+    const auto playDay = [&](int day) {
+        game->homeController().ButtonDailyClick();
+        daily.CurrentDaily = day;
+        daily.onButtonPlayClick();
+        Seconds(2.5);
+        Play().OnDrawClick();
+        Seconds(0.5);
+        Play().OnButtonBackClick();
+    };
+    game->homeController().ButtonDailyClick();
+    const int today = daily.CurrentDaily;  // the day chosen when the screen opens
+    ASSERT_GT(today, 1);
+    playDay(today);
+    EXPECT_EQ(Stats(Daily).played, 1);
+    playDay(today - 1);
+    EXPECT_EQ(Stats(Daily).played, 2) << "the first day's deal was lost, the second counted";
+    playDay(today - 1);
+    EXPECT_EQ(Stats(Daily).played, 2) << "resumed";
+    playDay(today);
+    EXPECT_EQ(Stats(Daily).played, 3);
+    EXPECT_EQ(Stats(Daily).won, 0);
+}
+
+}  // namespace
+}  // namespace tp
