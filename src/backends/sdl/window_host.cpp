@@ -304,6 +304,10 @@ void WindowHost::Draw() {
     SDL_RenderSetViewport(renderer, &viewport);
     m_tree->Draw(m_run->session.canvas, m_run->session.Mapping());
     SDL_RenderPresent(renderer);
+    // SDL places each finger within the renderer's viewport as it arrives;
+    // with the whole output as the viewport between frames, fingers stay
+    // relative to the window, as the mouse is, and the mapper places both.
+    SDL_RenderSetViewport(renderer, nullptr);
 }
 
 void WindowHost::ToggleFullscreen() {
