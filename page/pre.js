@@ -21,6 +21,21 @@ var threepeaksSaveFolder = '/save';
   var requested = 0;  // copies asked for
   var confirmed = 0;  // the requests a finished copy covers
   var MIRROR = 'threepeaks-unsaved';
+  var toldUnsaved = false;  // the player was told a copy failed
+
+  // A line over the game, gone after a while; touches go through to the game.
+  var noticeTimer = 0;
+  function showNotice(text) {
+    var notice = document.getElementById('notice');
+    if (!notice) return;
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () {
+      notice.hidden = true;
+    }, 10000);
+  }
+  Module['threepeaksNotice'] = showNotice;
 
   function problemText(error) {
     var reason = error && error.message ? error.message : String(error || '');
@@ -63,6 +78,10 @@ var threepeaksSaveFolder = '/save';
       saving = false;
       if (error) {
         console.warn('threepeaks: progress was not written to the browser storage', error);
+        if (!toldUnsaved) {
+          toldUnsaved = true;
+          showNotice(problemText(error) + ' The last changes are not saved.');
+        }
       } else {
         confirmed = Math.max(confirmed, covers);
         if (confirmed === requested) forgetMirror();

@@ -26,6 +26,12 @@ EM_JS(void, PageStorageProblem, (char* buffer, int size), {
 EM_JS(void, SaveToPageStorage, (), {
     if (Module["threepeaksSave"]) Module["threepeaksSave"]();
 });
+
+// A page's stderr is a console the player never sees: the page shows the
+// text over the game for a while, without taking its touches.
+EM_JS(void, ShowPageNotice, (const char* text), {
+    if (Module["threepeaksNotice"]) Module["threepeaksNotice"](UTF8ToString(text));
+});
 // clang-format on
 
 std::string StorageProblem() {
@@ -34,10 +40,7 @@ std::string StorageProblem() {
     return text;
 }
 
-}  // namespace
-
-OpenedPreferences OpenWindowPreferences(const std::string& requested) {
-    const std::string path = requested.empty() ? kPagePrefsPath : requested;
+OpenedPreferences OpenPagePreferences(const std::string& path) {
     if (const std::string problem = StorageProblem(); !problem.empty())
         return {std::make_unique<MemoryPrefs>(),
                 problem + " Progress will not be saved in this run."};
@@ -45,6 +48,14 @@ OpenedPreferences OpenWindowPreferences(const std::string& requested) {
     if (opened.warning.empty())
         opened.prefs =
             std::make_unique<SyncedPrefs>(std::move(opened.prefs), [] { SaveToPageStorage(); });
+    return opened;
+}
+
+}  // namespace
+
+OpenedPreferences OpenWindowPreferences(const std::string& requested) {
+    OpenedPreferences opened = OpenPagePreferences(requested.empty() ? kPagePrefsPath : requested);
+    if (!opened.warning.empty()) ShowPageNotice(opened.warning.c_str());
     return opened;
 }
 
