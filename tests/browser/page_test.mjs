@@ -1,5 +1,5 @@
 // The window as a web page: the canvas at the phone's pixel ratio, following a
-// turn of the phone; the browser's back navigation and Escape as the back key;
+// turn of the phone; sound from the first touch; the browser's back navigation and Escape as the back key;
 // F11 as full screen; and the pictures left out of the first download fetched
 // only when a screen draws them.
 //   node --test page_test.mjs   with TP_SITE (the built site) and
@@ -70,6 +70,18 @@ test('the canvas fills the page at the pixel ratio, and follows a turn of the ph
   await page.setViewportSize(phone.PORTRAIT);
   await page.waitForFunction((width) => document.getElementById('canvas').width < width,
                              phone.PORTRAIT.width * phone.PIXEL_RATIO + 2);
+});
+
+// A phone's browser holds a page's sound until the player has touched it;
+// headless Chromium does not, so the test holds it as a phone would.
+test('the sound starts with the first touch', async () => {
+  const audio = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+  await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+  assert.equal(await audio(), 'suspended');
+  await phone.startClassic(page);
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running');
+  await page.keyboard.press('Escape');
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
 });
 
 test('the back navigation and Escape take the player back without leaving the page', async () => {

@@ -63,10 +63,13 @@ async function playToTheResult(line) {
   return phone.waitForState(page, 'the result popup', (s) => s.screens.Popup && s.popup?.layout === 'classis');
 }
 
-// The tableau as the player sees it: a card gone to the waste shows no face
-// (a resumed deal leaves its hidden view face down, as the desktop game does).
+// The tableau as the player sees it once its cards have turned: a card gone to
+// the waste shows no face (a resumed deal leaves its hidden view face down, as
+// the desktop game does), and a card left shows its face exactly when it is
+// free (the reload may come while a card the last play uncovered is turning).
 function onTheTable(tableau) {
-  return tableau.map((card) => (card.removed ? {value: card.value, removed: true} : card));
+  return tableau.map((card) =>
+    card.removed ? {value: card.value, removed: true} : {...card, faceUp: card.free});
 }
 
 let wonTime;

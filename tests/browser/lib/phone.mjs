@@ -36,12 +36,13 @@ function chromiumArgs() {
 }
 
 // A browser with its profile in `profileDir`: a second launch on the same
-// folder is the same browser started again. `viewport` is PORTRAIT or LANDSCAPE.
-export async function launchPhone(profileDir, viewport, extra = {}) {
+// folder is the same browser started again. `viewport` is PORTRAIT or LANDSCAPE;
+// `extra` holds more context options, and in `args` more Chromium flags.
+export async function launchPhone(profileDir, viewport, {args = [], ...extra} = {}) {
   return chromium.launchPersistentContext(profileDir, {
     executablePath: chromiumPath(),
     headless: true,
-    args: chromiumArgs(),
+    args: [...chromiumArgs(), ...args],
     viewport,
     screen: viewport,
     deviceScaleFactor: PIXEL_RATIO,
@@ -116,10 +117,27 @@ export function solve(threepeaks, deal) {
   return JSON.parse(run.stdout.toString());
 }
 
+// A card just uncovered turns face up: it narrows to nothing and widens again,
+// and a touch in the middle of that misses it, as it would a finger. Waits
+// until it shows its face at its full width.
+async function waitUntilTurned(page, index) {
+  const end = Date.now() + 5000;
+  let last = null;
+  for (;;) {
+    const state = await dump(page);
+    const box = await locate(page, `card ${index}`);
+    if (state.deal.tableau[index]?.faceUp && last && box.w === last.w && box.x === last.x) return;
+    if (Date.now() > end) throw new Error(`card ${index} did not turn face up`);
+    last = box;
+    await page.waitForTimeout(50);
+  }
+}
+
 // One step of a line, by touch: a card of the tableau or a draw from the
 // stock, and waits until the game has taken it.
 export async function playStep(page, step) {
   const before = await waitForState(page, 'a settled deal', settled);
+  if (step !== 'draw') await waitUntilTurned(page, step);
   await tap(page, step === 'draw' ? '@PlayGameController.OnDrawClick' : `card ${step}`);
   return waitForState(
     page,
