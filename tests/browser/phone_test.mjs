@@ -126,3 +126,20 @@ test('the game starts with no network from its offline copy', async () => {
     await context.setOffline(false);
   }
 });
+
+// The first start locks the game to portrait, letterboxed on a wide screen;
+// with auto-rotation on, a wide screen has the landscape layouts.
+test('with auto-rotation on, the screens follow the shape of the page', {skip: orientation !== 'landscape'}, async () => {
+  await phone.openGame(page, site.url);
+  await phone.tap(page, '@HomeController.ButtonSettingClick');
+  await phone.waitForState(page, 'the settings', (s) => s.screens.Setting);
+  await phone.tap(page, '@MainSettingController.onButtonAutoClick');
+  await phone.waitForState(page, 'auto-rotation', (s) => s.orientationLock === 'auto');
+  await page.keyboard.press('Escape');
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && s.layouts.Home === 'landscape');
+  await shot('home-auto');
+  await phone.startClassic(page);
+  await phone.waitForState(page, 'the landscape deal', (s) => s.layouts.PlayGame === 'landscape');
+  await page.waitForTimeout(600);  // the last card's turn
+  await shot('deal-auto');
+});
