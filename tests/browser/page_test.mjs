@@ -1,7 +1,8 @@
-// The window as a web page: the canvas at the phone's pixel ratio, following a
-// turn of the phone; sound from the first touch; the browser's back navigation and Escape as the back key;
-// F11 as full screen; and the pictures left out of the first download fetched
-// only when a screen draws them.
+// The window as a web page: installable; the canvas at the phone's pixel
+// ratio, following a turn of the phone; sound from the first touch; the
+// browser's back navigation and Escape as the back key; F11 as full screen;
+// and the pictures left out of the first download fetched only when a screen
+// draws them.
 //   node --test page_test.mjs   with TP_SITE (the built site) and
 //   TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
@@ -57,6 +58,20 @@ test('the first screen downloads none of the pictures a later screen may draw', 
   await phone.openGame(page, site.url);
   const fetched = site.stats.requests.filter((request) => request.includes('assets/'));
   assert.deepEqual(fetched, []);
+});
+
+// What the browser checks before it offers to add the page to the home
+// screen: the manifest, its icons, the worker.
+test('the page can be installed on the home screen', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const browser = await context.newCDPSession(page);
+  const {installabilityErrors} = await browser.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const {data} = await browser.send('Page.getAppManifest');
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'Three Peaks');
+  assert.equal(manifest.orientation, 'any');
+  await browser.detach();
 });
 
 test('the canvas fills the page at the pixel ratio, and follows a turn of the phone', async () => {
