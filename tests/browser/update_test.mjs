@@ -1,6 +1,7 @@
 // The offline copy and a new version: a start after the site changed still
 // runs the copy the phone keeps, fetches the new version beside it, and the
-// start after that runs the new version, with the old copy gone.
+// start after that runs the new version, with the old copy gone and the
+// pictures it had fetched along the way kept.
 //   node --test update_test.mjs   with TP_SITE (the built site) and
 //   TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
@@ -41,6 +42,14 @@ async function seen() {
   }));
 }
 
+// The pictures an offline copy holds beyond the first download.
+async function picturesKept(name) {
+  return page.evaluate(async (cacheName) => {
+    const requests = await (await caches.open(cacheName)).keys();
+    return requests.map((request) => new URL(request.url).pathname).filter((p) => p.startsWith('/assets/'));
+  }, name);
+}
+
 // A new build on the server: a changed page, and the worker of a new version.
 function publishNewBuild() {
   const file = (name) => path.join(folder, 'site', name);
@@ -57,6 +66,12 @@ test('a new version is fetched beside the offline copy and runs from the next st
   const first = await seen();
   assert.equal(first.build, 'first');
   assert.equal(first.caches.length, 1);
+  // The settings show the background's thumbnail, fetched and kept.
+  await phone.tap(page, '@HomeController.ButtonSettingClick');
+  for (let tries = 0; !(await picturesKept(first.caches[0])).includes('/assets/bg_thumbs.png'); ++tries) {
+    assert.ok(tries < 100, 'the thumbnails were not kept');
+    await page.waitForTimeout(100);
+  }
 
   publishNewBuild();
   await page.reload();
@@ -70,4 +85,6 @@ test('a new version is fetched beside the offline copy and runs from the next st
   await page.reload();
   await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
   assert.deepEqual(await seen(), {build: 'second', caches: ['threepeaks-second']});
+  assert.deepEqual(await picturesKept('threepeaks-second'), ['/assets/bg_thumbs.png'],
+                   'the new version keeps the pictures the old one had fetched');
 });
