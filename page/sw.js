@@ -1,10 +1,9 @@
 // The game's offline copy. The first visit keeps every file the game starts
 // with in a cache named by the build; files the game fetches later (pictures
 // left out of the first download) are kept as they arrive, and again by the
-// next version. A new build has a
-// new name here, so the browser installs it beside the old one and it takes
-// over at once: the page running now keeps what it loaded, and the next start
-// is the new version.
+// next version. A new build has a new name here, so the browser installs it
+// beside the old one and it takes over at once: the page running now keeps
+// what it loaded, and the next start is the new version.
 'use strict';
 
 const VERSION = '@TP_SITE_VERSION@';
