@@ -23,17 +23,22 @@ var threepeaksSaveFolder = '/save';
   var MIRROR = 'threepeaks-unsaved';
   var toldUnsaved = false;  // the player was told a copy failed
 
-  // A line over the game, gone after a while; touches go through to the game.
+  // A line over the game, gone after a while or at the next touch, which
+  // goes through to the game.
   var noticeTimer = 0;
   function showNotice(text) {
     var notice = document.getElementById('notice');
     if (!notice) return;
     notice.textContent = text;
     notice.hidden = false;
-    clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(function () {
+    function hide() {
       notice.hidden = true;
-    }, 10000);
+      clearTimeout(noticeTimer);
+      window.removeEventListener('pointerdown', hide, true);
+    }
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(hide, 10000);
+    window.addEventListener('pointerdown', hide, true);
   }
   Module['threepeaksNotice'] = showNotice;
 

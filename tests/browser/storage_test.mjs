@@ -45,6 +45,7 @@ for (const [name, breakStorage] of Object.entries(BROKEN_STORAGE)) {
       assert.match(await notice.textContent(), /does not let the game keep its progress.*Progress will not be saved/);
 
       const dealt = await phone.startClassic(page);
+      assert.equal(await notice.isVisible(), false, 'the touch that started the deal put the line away');
       const drawn = await phone.playStep(page, 'draw');
       assert.equal(drawn.deal.stock.length, dealt.deal.stock.length - 1);
     } finally {
