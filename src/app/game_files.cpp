@@ -22,9 +22,9 @@ bool IsFile(const std::string& path) {
 }  // namespace
 
 GameFiles LocateGameFiles(const std::string& executableDirectory) {
-#ifdef TP_GAME_FILES_DIR
+#ifdef TP_PACKAGED_DATA_DIR
     (void)executableDirectory;
-    return {TP_GAME_FILES_DIR, std::string(TP_GAME_FILES_DIR) + "/assets"};
+    return {TP_PACKAGED_DATA_DIR, TP_PACKAGED_ASSETS_DIR};
 #else
     std::error_code error;
     if (executableDirectory.empty() || fs::equivalent(executableDirectory, TP_BUILD_DIR, error))

@@ -1,7 +1,7 @@
 // Where the game finds its files: the screen definitions and the generated
 // art and sound. A build runs from its own folder, an installed game from its
-// prefix, and a build for a packaged file system names its folder at compile
-// time (TP_GAME_FILES_DIR).
+// prefix, and a build for a packaged file system (a web page) names its
+// folders at compile time (TP_PACKAGED_DATA_DIR, TP_PACKAGED_ASSETS_DIR).
 #pragma once
 
 #include <optional>

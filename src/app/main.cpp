@@ -20,6 +20,9 @@
 #include "backends/sdl/sdl_window.h"
 #include "game/game.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/web_exports.h"
+#endif
 
 namespace {
 
@@ -30,7 +33,11 @@ int RunWindowMode(const tp::CommandLine& line, const tp::GameFiles& files) {
     const tp::GameFactory makeGame = [](tp::Platform& platform) -> tp::Result<tp::GameHandle> {
         auto game = tp::Game::Create(platform);
         if (!game) return game.Failure();
-        return tp::GameHandle(std::shared_ptr<tp::Game>(game.Take()));
+        std::shared_ptr<tp::Game> shared(game.Take());
+#ifdef __EMSCRIPTEN__
+        tp::ExposeToPage(shared, platform);
+#endif
+        return tp::GameHandle(shared);
     };
     return tp::RunWindow({.prefsPath = line.prefsPath,
                           .size = line.window,

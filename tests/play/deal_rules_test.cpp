@@ -88,8 +88,8 @@ TEST_F(DealTest, ACardUncoveredByAPlayTurnsFaceUpInTheSameMove) {
 }
 
 // The base row of these positions never matches a 7.
-Position LastStockCard(int firstBaseCard) {
-    Position p;
+SavedPosition LastStockCard(int firstBaseCard) {
+    SavedPosition p;
     const int base[] = {firstBaseCard, V(2),  V(3, 1), V(4),  V(5),
                         V(10),         V(11), V(12),   V(13), V(10, 1)};
     for (int i = 0; i < 10; ++i) p.cards[i] = base[i];
@@ -131,8 +131,8 @@ TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
 }
 
 // Everything removed but the peaks named; the stock is empty and 2 is on the waste.
-Position EndGame(std::map<int, int> peaks) {
-    Position p;
+SavedPosition EndGame(std::map<int, int> peaks) {
+    SavedPosition p;
     p.cards = peaks;
     for (int i = 0; i < kTableau; ++i)
         if (!peaks.count(i)) p.removed.insert(i);
@@ -196,7 +196,7 @@ TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
          {Case{119, 3, 6100}, Case{120, 2, 9000}, Case{179, 2, 6050}, Case{180, 1, 1020},
           Case{1199, 1, 1}, Case{1200, 1, 1}, Case{5000, 1, 1}}) {
         SCOPED_TRACE(std::to_string(c.time) + " s");
-        Position position = EndGame({{25, V(3)}});
+        SavedPosition position = EndGame({{25, V(3)}});
         position.mapLevel = 0;
         Arrange(position, SceneManager::Arcade);
         Play().SetTime(c.time);
@@ -235,8 +235,8 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
             for (const bool peakLast : {true, false}) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(gap) +
                              " s apart" + (peakLast ? "" : ", the peak second"));
-                Position position = peakLast ? EndGame({{0, V(3)}, {1, V(4)}, {25, V(5)}})
-                                             : EndGame({{0, V(3)}, {25, V(4)}, {1, V(5)}});
+                SavedPosition position = peakLast ? EndGame({{0, V(3)}, {1, V(4)}, {25, V(5)}})
+                                                  : EndGame({{0, V(3)}, {25, V(4)}, {1, V(5)}});
                 position.mapLevel = kLevel;
                 Arrange(position, mode);
                 // Each win faster than the one before, so that each enters the best times.

@@ -17,8 +17,8 @@ std::string Toast(PlayGameController& play) {
 }
 
 // Base cards 0 and 3 play on the 4 on the waste; no other free card does.
-Position TwoHints() {
-    Position p;
+SavedPosition TwoHints() {
+    SavedPosition p;
     const int base[] = {V(5), V(8), V(9), V(3), V(10), V(11), V(12), V(13), V(1), V(7)};
     for (int i = 0; i < 10; ++i) p.cards[i] = base[i];
     p.waste = {V(4)};
@@ -46,7 +46,7 @@ TEST_F(HintTest, TheHintShowsEachPlayableCardInLayoutOrderOneSecondApart) {
 }
 
 TEST_F(HintTest, WithNoPlayTheHintSaysToDrawOrThatNoMoveIsLeft) {
-    Position draw = TwoHints();
+    SavedPosition draw = TwoHints();
     draw.cards[0] = V(6, 1);
     draw.cards[3] = V(6, 2);
     Arrange(draw);
@@ -57,7 +57,7 @@ TEST_F(HintTest, WithNoPlayTheHintSaysToDrawOrThatNoMoveIsLeft) {
     EXPECT_EQ(Toast(Play()), "");
     EXPECT_FALSE(Play().BlinkDraw->active);
 
-    Position stuck = draw;
+    SavedPosition stuck = draw;
     stuck.leftoversToWaste = true;
     Arrange(stuck);
     Play().Hint();
@@ -100,7 +100,7 @@ TEST_F(HintTest, TheDrawMarkerShowsAfterFiveIdleSecondsUntilTheNextAction) {
 }
 
 TEST_F(HintTest, TheIdleCountStopsWhenTheDealHasEnded) {
-    Position lost = TwoHints();
+    SavedPosition lost = TwoHints();
     lost.cards[0] = V(6, 1);
     lost.cards[3] = V(6, 2);
     lost.cards[8] = V(12, 1);
@@ -127,7 +127,7 @@ TEST_F(HintTest, TheHintTellsWhereItPoints) {
     Play().OnCancelAllHinting();
     EXPECT_EQ(Play().HintShown, std::nullopt) << "a touch ends the run";
 
-    Position draw = TwoHints();
+    SavedPosition draw = TwoHints();
     draw.cards[0] = V(6, 1);
     draw.cards[3] = V(6, 2);
     Arrange(draw);
@@ -138,8 +138,8 @@ TEST_F(HintTest, TheHintTellsWhereItPoints) {
 }
 
 // Only the named tableau cards are left; the stock holds `stock` alone.
-Position Leaving(std::map<int, int> cards, int waste, std::vector<int> stock) {
-    Position p;
+SavedPosition Leaving(std::map<int, int> cards, int waste, std::vector<int> stock) {
+    SavedPosition p;
     p.cards = cards;
     for (int i = 0; i < kTableau; ++i)
         if (!cards.count(i)) p.removed.insert(i);
@@ -157,7 +157,7 @@ TEST_F(HintTest, HintsThatLeadToAWinShowTheWinningMoveFirst) {
     };
     struct Case {
         const char* name;
-        Position position;
+        SavedPosition position;
         Shown smart;
         Shown plain;
         Shown smartNext;  // a second later

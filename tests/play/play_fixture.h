@@ -38,7 +38,7 @@ inline constexpr int kWasteView = 29;
 // A position of a deal. Cards not named take the smallest values left; the
 // values left after that go to the bottom of the stock (or of the waste).
 // Removed cards' values lie on the waste under `waste`.
-struct Position {
+struct SavedPosition {
     std::map<int, int> cards;  // tableau index -> value
     std::set<int> removed;     // tableau indexes
     std::vector<int> waste;    // bottom first; the last is the waste card
@@ -83,9 +83,9 @@ struct Position {
 
 // A position with these tableau cards, this waste and these cards on top of the
 // stock.
-inline Position Deal(std::map<int, int> cards, std::vector<int> waste,
-                     std::vector<int> stock = {}) {
-    Position position;
+inline SavedPosition Deal(std::map<int, int> cards, std::vector<int> waste,
+                          std::vector<int> stock = {}) {
+    SavedPosition position;
     position.cards = std::move(cards);
     position.waste = std::move(waste);
     position.stock = std::move(stock);
@@ -94,8 +94,8 @@ inline Position Deal(std::map<int, int> cards, std::vector<int> waste,
 
 // One card left, the last peak, playable on the waste card: a deal one play
 // from its win, on the Arcade level `mapLevel` when played in Arcade.
-inline Position NearlyWon(int mapLevel) {
-    Position position;
+inline SavedPosition NearlyWon(int mapLevel) {
+    SavedPosition position;
     position.cards = {{25, V(3)}};
     for (int i = 0; i < kTableau; ++i)
         if (i != 25) position.removed.insert(i);
@@ -138,7 +138,7 @@ protected:
 
     // Plays `position` in the mode in force (Classis unless set), with the clock
     // stopped so that times stay as set.
-    void Arrange(const Position& position, int mode = SceneManager::Classis) {
+    void Arrange(const SavedPosition& position, int mode = SceneManager::Classis) {
         Manager().m_GameMode = static_cast<SceneManager::GameMode>(mode);
         Manager().GameModeSave = mode;
         game->homeController().HideHome();

@@ -16,7 +16,7 @@ std::string N(int value) {
 }
 
 // Cards 0 and 1 play on the 4 on the waste, and the stock starts with a 10.
-Position TwoPlays() {
+SavedPosition TwoPlays() {
     return Deal({{0, V(5)}, {1, V(6)}}, {V(4)}, {V(10)});
 }
 
@@ -237,7 +237,7 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
 TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
     Manager().m_GameMode = SceneManager::Arcade;
     Manager().GameModeSave = 0;
-    Position position = TwoPlays();
+    SavedPosition position = TwoPlays();
     position.mapLevel = 21;
     WriteSavedDeal(Prefs(), 0, position.Build());
     Prefs().SetString("CARDALL0", "1-1;");
@@ -249,7 +249,7 @@ TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
 }
 
 TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
-    Position position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
+    SavedPosition position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
     position.leftoversToWaste = true;
     Arrange(position);
     Play().OnDrawClick();
@@ -272,7 +272,7 @@ TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
 }
 
 TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
-    Position lost = Deal({{0, V(1)}}, {V(4)}, {V(7)});
+    SavedPosition lost = Deal({{0, V(1)}}, {V(4)}, {V(7)});
     for (int i = 1; i < 10; ++i) lost.cards[i] = V(10 + i % 4, i / 4);
     lost.leftoversToWaste = true;
     Arrange(lost);
@@ -292,7 +292,7 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     game->homeController().OnButtonClassisClick();
     Seconds(0.3);
     Play().OnButtonBackClick();
-    Position arcade = TwoPlays();
+    SavedPosition arcade = TwoPlays();
     arcade.moves = 7;
     WriteSavedDeal(Prefs(), 0, arcade.Build());
     game->homeController().OnButtonArcadeClick();

@@ -27,7 +27,7 @@ protected:
     // The last peak played from a position one play from its win, won in
     // `seconds` (a resumed deal's clock counts a second at once).
     void WinArranged(int seconds, int mode = SceneManager::Classis) {
-        Position position = NearlyWon(0);
+        SavedPosition position = NearlyWon(0);
         position.time = seconds - 1;
         Arrange(position, mode);
         Play().OnCardClick(Card(25));
@@ -37,7 +37,7 @@ protected:
 
     // Two peaks left, the stock empty: playing one leaves nothing to play.
     void LoseArranged() {
-        Position position = NearlyWon(0);
+        SavedPosition position = NearlyWon(0);
         position.removed.erase(26);
         position.cards[26] = V(9);
         Arrange(position);

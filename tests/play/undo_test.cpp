@@ -103,7 +103,7 @@ TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
 }
 
 TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
-    Position position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
+    SavedPosition position = Deal({{0, V(9)}}, {V(4)}, {V(8)});
     position.leftoversToWaste = true;
     Arrange(position);
     Play().OnDrawClick();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "backends/sdl/host_page.h"
 #include "platform/scene/sprite_catalogue.h"
 
 namespace tp {
@@ -23,12 +24,13 @@ constexpr std::size_t kLargestAtlasBytes = std::size_t{2048} * 2048 * 4;
 constexpr std::size_t kHeldBytesLimit = std::size_t{40} << 20;
 
 // An atlas's size once decoded, read from its PNG header (the largest an
-// atlas can be when the header cannot be read).
+// atlas can be when the header cannot be read, nothing when there is no file).
 std::size_t DecodedBytes(const std::string& path) {
     unsigned char header[24] = {};
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    const bool read = file && SDL_RWread(file, header, sizeof header, 1) == 1;
-    if (file) SDL_RWclose(file);
+    if (!file) return 0;  // not there (yet): nothing will be loaded
+    const bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
+    SDL_RWclose(file);
     if (!read) return kLargestAtlasBytes;
     const auto number = [&header](int at) {
         return std::size_t{header[at]} << 24 | std::size_t{header[at + 1]} << 16 |
@@ -156,11 +158,17 @@ bool AtlasTextures::LoadOnePrepared() {
 
 void AtlasTextures::Load(Slot& slot, int atlas) {
     const std::string path = m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
+    // An atlas a page did not package is drawn once it has been fetched.
+    if (slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) return;
     MakeRoomFor(DecodedBytes(path));
     if (m_keepPixels) {
         slot.texture = LoadReadableTexture(m_renderer, path, slot.pixels);
     } else if (SurfacePtr picture = LoadPicture(path)) {
         slot.texture = MakeTexture(m_renderer, picture.get());
+    }
+    if (!slot.texture && !slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
+        slot.fetching = true;
+        return;
     }
     if (slot.texture) {
         Uint32 format = 0;

@@ -2,7 +2,8 @@
 // is first drawn: the game has sixteen deck atlases and uses one, so most are
 // never loaded. An atlas not drawn for a while is released again, and sooner
 // when the atlases held would pass a limit: a screen left a moment ago gives
-// way to the one shown now.
+// way to the one shown now. In a page, an atlas left out of the package is
+// fetched when first drawn.
 #pragma once
 
 #include <SDL.h>
@@ -68,6 +69,7 @@ private:
         int height = 0;
         bool failed = false;
         bool opaque = false;
+        bool fetching = false;  // asked of the page, not packaged with it
         std::uint64_t lastUsed = 0;
         std::uint64_t lastDrawn = 0;  // the count of draws when last drawn from
     };

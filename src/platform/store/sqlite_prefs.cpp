@@ -16,8 +16,9 @@ namespace {
 // enough that a file held by a stuck program doesn't freeze the start.
 constexpr int kBusyTimeoutMs = 1000;
 
+constexpr const char* kWriteAhead = "PRAGMA journal_mode = WAL;";
+constexpr const char* kRollback = "PRAGMA journal_mode = DELETE;";
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
@@ -129,7 +130,8 @@ void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) {
+Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path,
+                                                       SqliteJournal journal) {
     sqlite3* handle = nullptr;
     int code =
         sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -141,7 +143,9 @@ Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) 
     // A write-protected file opens read-only without an error.
     if (sqlite3_db_readonly(handle, "main") == 1) return OpenError(path, "the file is read-only");
     // A file that is not a database is found out by its first statement.
-    code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    const char* journalMode = journal == SqliteJournal::WriteAhead ? kWriteAhead : kRollback;
+    code = sqlite3_exec(handle, journalMode, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
 
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(db)));
