@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested, when
-# any is missing. Used by ./play and ./test; safe to run again.
+# any is missing. Used by ./play, ./test and ./web; safe to run again.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcairo2-dev fonts-dejavu-core
+  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3)
-fi
+# --test: what the tests take. --web: the browser build's emscripten, and what
+# building its libraries from Debian's sources takes (dpkg-source unpacks them,
+# tclsh makes SQLite's one-file source). Both may be given.
+for set in "$@"; do
+  case "$set" in
+    --test)
+      packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+                 xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3) ;;
+    --web)
+      packages+=(emscripten dpkg-dev tcl python3) ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

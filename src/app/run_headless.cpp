@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/driver_game.h"
 #include "backends/headless/driver.h"
@@ -11,13 +12,12 @@
 
 #ifdef TP_HAVE_SDL
 #include "backends/sdl/screenshot.h"
-#include "backends/sdl/sdl_window.h"
 #include "platform/scene/sprite_catalogue.h"
 #endif
 
 namespace tp {
 
-int RunHeadless(const CommandLine& line) {
+int RunHeadless(const CommandLine& line, const GameFiles& files) {
     std::ifstream file;
     if (line.script != "-") {
         file.open(line.script);
@@ -33,7 +33,7 @@ int RunHeadless(const CommandLine& line) {
     options.screen = line.screen;
     options.fps = line.fps;
     options.noAds = line.noAds;
-    options.dataDirectory = TP_DATA_DIR;
+    options.dataDirectory = files.dataDirectory;
     options.journalPath = line.journal;
     HeadlessHost host(options);
     if (!host.JournalOpen()) {
@@ -45,7 +45,7 @@ int RunHeadless(const CommandLine& line) {
 #ifdef TP_HAVE_SDL
     // With the art at hand the game is laid out with the pictures' real sizes,
     // as in a window, and `screenshot` draws with the window's renderer.
-    const std::string assets = FindAssetsDirectory();
+    const std::string& assets = files.assetsDirectory;
     auto sprites = SpriteCatalogue::LoadFile(assets + "/sprites.json");
     if (sprites) host.GetPlatform().sprites = &sprites.Value();
 #endif
@@ -56,9 +56,10 @@ int RunHeadless(const CommandLine& line) {
     }
     DriverGame driverGame = MakeDriverGame(*game.Value());
 #ifdef TP_HAVE_SDL
-    driverGame.screenshot = [&host, &sprites, assets](const std::string& path) {
-        return SaveScreenshot(host.Canvas(), host.Mapping(), sprites ? &sprites.Value() : nullptr,
-                              assets, path);
+    // One camera for the whole run: the atlases are decoded once.
+    auto camera = std::make_shared<ScreenshotCamera>(sprites ? &sprites.Value() : nullptr, assets);
+    driverGame.screenshot = [&host, camera](const std::string& path) {
+        return camera->Save(host.Canvas(), host.Mapping(), path);
     };
 #endif
     Driver driver(host, std::move(driverGame));

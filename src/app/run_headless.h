@@ -2,11 +2,12 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/game_files.h"
 
 namespace tp {
 
 // Returns the exit status: 0 when every command succeeded, 1 when any failed,
 // 2 when the script cannot be read or the game's screens cannot be loaded.
-int RunHeadless(const CommandLine& line);
+int RunHeadless(const CommandLine& line, const GameFiles& files);
 
 }  // namespace tp

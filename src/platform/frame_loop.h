@@ -15,11 +15,16 @@
 
 namespace tp {
 
+class Element;
+
 // The passes of a frame that belong to the back end and the element tree.
 struct FrameHooks {
     std::function<void()> input;   // hit-test and deliver this frame's touches and keys
     std::function<void()> layout;  // layout groups re-arrange their children
     std::function<void()> draw;    // draw the tree, or nothing when headless
+    // Makes the pictures of a screen about to be shown ready between frames, so
+    // that its first frame does not wait for them; nothing when headless.
+    std::function<void(const Element&)> prepare;
 };
 
 class FrameLoop {

@@ -183,7 +183,8 @@ void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
 }
 
 // Whichever of the spin and the flight ends first, a deal won or lost by this
-// play keeps its lock and stays not resumable.
+// play keeps its lock and stays not resumable. The play was saved at the
+// touch; the landing changes only what is shown, so it writes nothing.
 void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std::uint64_t flight) {
     const auto owner = m_dropFlight.find(&image);
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDropingList(image);
@@ -191,7 +192,6 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     if (!isEndGame) isBlock = false;
     if (!m_deal.waste.empty()) CardRight->SetCardValue(m_deal.waste.back());
     HideCardRight(false);
-    SaveAllGame();
 }
 
 void PlayGameController::CancelPlayFlight(const CardController& card) {

@@ -54,6 +54,8 @@ public:
 
     void ShowHome(bool isplay);
     void HideHome();
+    // The screen's root, for making its pictures ready before it is shown.
+    const Element& Screen() const { return *Alpha; }
 
     void OnButtonArcadeClick();
     void OnButtonClassisClick();

@@ -40,6 +40,9 @@ void LoadingController::ShowLoading(bool loadGame) {
     UpdateLoading(0);
     m_platform.loop.tweens.Value(this, 0, 1, LoadingTime, [this](float v) { UpdateLoading(v); })
         .OnComplete([this] { HideLoading(); });
+    // The home screen's pictures are read while the bar fills, so that it takes
+    // touches the moment the bar is full.
+    if (!loadGame && m_platform.loop.hooks.prepare) m_platform.loop.hooks.prepare(m_home.Screen());
 }
 
 void LoadingController::UpdateLoading(float amount) {

@@ -35,10 +35,9 @@ inline constexpr int kTableau = 28;
 inline constexpr int kStockView = 28;
 inline constexpr int kWasteView = 29;
 
-// A position of a deal, set out for the play screen (named apart from the
-// solver's position, which the same test program links). Cards not named take the smallest values
-// left; the values left after that go to the bottom of the stock (or of the waste). Removed cards'
-// values lie on the waste under `waste`.
+// A position of a deal. Cards not named take the smallest values left; the
+// values left after that go to the bottom of the stock (or of the waste).
+// Removed cards' values lie on the waste under `waste`.
 struct Arrangement {
     std::map<int, int> cards;  // tableau index -> value
     std::set<int> removed;     // tableau indexes

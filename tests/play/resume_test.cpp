@@ -70,6 +70,22 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
     EXPECT_TRUE(EveryCardOnce());
 }
 
+// One write, and so one sync of the file, per play: at the touch, so that a
+// game stopped while the card flies resumes with the play made.
+TEST_F(ResumeTest, APlayIsSavedAtTheTouchAndNotAgainWhenItLands) {
+    Arrange(TwoPlays());
+    Play().StartTimeCount();
+    const int moves = Play().m_MoveCount;
+    Play().OnCardClick(Card(0));
+    EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved before the card lands";
+    const std::string slotTime = SlotKey(kTimePlayKey, Manager().GameModeSave);
+    Prefs().SetInt(slotTime, -7);
+    Seconds(1.1);
+    ASSERT_TRUE(Card(0).IsRemoved());
+    EXPECT_GE(Play().m_Time, 1) << "the clock ran while the card flew";
+    EXPECT_EQ(Prefs().GetInt(slotTime), -7) << "the landing wrote the slot again";
+}
+
 TEST_F(ResumeTest, TheSaveWritesTheKeysOfTheSlotInTheirFormats) {
     Arrange(TwoPlays());
     Play().OnCardClick(Card(0));

@@ -2,7 +2,10 @@
 // be where the element tree puts the elements, in the colours it gives them.
 #include "backends/sdl/tree_renderer.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -303,6 +306,79 @@ TEST_F(TreeRendererTest, SpritesThatCannotBeFoundDrawNothing) {
     AddImage(canvas, {40, 0}, {60, 60}, {1, 1, 1, 1}, "lost");  // its atlas is missing
     Draw();
     EXPECT_TRUE(LitPixels().Empty());
+}
+
+// An opaque picture of one colour, written without an alpha channel.
+void WriteOpaquePng(const std::string& path, Rgb colour) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(surface);
+    SDL_FillRect(surface.get(), nullptr,
+                 SDL_MapRGB(surface->format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0) << IMG_GetError();
+}
+
+// What lies under an opaque picture over the whole screen (a screen's
+// background) is not drawn, so its atlas is not even read: once its file is
+// gone, uncovering it shows nothing. A see-through veil hides nothing.
+TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
+    UseTestAtlas();
+    WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
+    sprites.AddAtlas("cover.png");
+    sprites.Add("cover", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
+    Element& under = AddImage(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}, "quarters");
+    Element& cover = AddImage(canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "cover");
+    cover.anchorMin = {0, 0};
+    cover.anchorMax = {1, 1};
+    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    under.active = false;
+    DrawWith(tree);  // the cover's atlas is read
+    under.active = true;
+    DrawWith(tree);
+    ExpectNear(AtPixel(100, 100), {0, 0, 255}, "the cover");
+
+    cover.active = false;
+    Element& veil = AddImage(canvas, {0, 0}, {0, 0}, {0, 0, 1, 0.5f});
+    veil.anchorMin = {0, 0};
+    veil.anchorMax = {1, 1};
+    DrawWith(tree);
+    EXPECT_GT(AtPixel(80, 80).r, 60) << "the picture under a see-through veil shows";
+
+    // Hidden by the cover again, the picture is let go; its file is gone.
+    veil.active = false;
+    cover.active = true;
+    for (int frame = 0; frame < 700; ++frame) DrawWith(tree);
+    std::filesystem::remove(assets.File("quarters.png"));
+    cover.active = false;
+    DrawWith(tree);
+    EXPECT_TRUE(LitPixels().Empty());
+}
+
+// A screen about to be shown has the atlases of what it shows read ahead, one
+// a call, and not those of the parts hidden inside it.
+TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
+    UseTestAtlas();
+    WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
+    sprites.AddAtlas("cover.png");
+    sprites.Add("overlay", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
+    Element& screen = canvas.AddChild("Screen");
+    screen.group.emplace();
+    screen.group->alpha = 0;
+    AddImage(screen, {-50, 0}, {60, 60}, {1, 1, 1, 1}, "quarters");
+    Element& overlay = screen.AddChild("Overlay");
+    overlay.group.emplace();
+    overlay.group->alpha = 0;
+    AddImage(overlay, {50, 0}, {60, 60}, {1, 1, 1, 1}, "overlay");
+
+    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    tree.Prepare(screen);
+    EXPECT_FALSE(tree.LoadOnePrepared()) << "one atlas to read: the overlay's waits";
+    std::filesystem::remove(assets.File("quarters.png"));
+    std::filesystem::remove(assets.File("cover.png"));
+    screen.group->alpha = 1;
+    overlay.group->alpha = 1;
+    DrawWith(tree);
+    EXPECT_FALSE(LitPixels().Empty()) << "the screen's picture was read ahead";
+    EXPECT_EQ(AtPixel(150, 100), kBlack) << "the overlay's was not";
 }
 
 TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {

@@ -93,6 +93,50 @@ TEST_F(WindowHostTest, ClickOnAButtonRunsItsHandler) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The window's only window, found by its id, which the touch events name.
+Uint32 OpenWindowId() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_GetWindowFromID(id)) return id;
+    return 0;
+}
+
+// SDL places a finger within the renderer's viewport as the finger arrives; a
+// letterboxed screen must still get the touch where the finger is.
+TEST_F(WindowHostTest, TouchOnALetterboxedScreenReachesWhatIsUnderTheFinger) {
+    options.size = {600, 300};
+    int clicks = 0;
+    RunWindow(options, Games([&](Platform& platform) {
+                  platform.screen.SetOrientationLock(OrientationLock::Portrait);
+                  // The left half of the game's screen.
+                  Element& button = platform.canvas.AddChild("Button");
+                  button.anchorMin = {0, 0};
+                  button.anchorMax = {0.5f, 1};
+                  button.sizeDelta = {0, 0};
+                  button.image.emplace();
+                  button.button.emplace().onClick.push_back([&](Element&) {
+                      ++clicks;
+                      platform.app.Quit();
+                  });
+                  // A finger a quarter of the way across the letterboxed screen.
+                  platform.loop.timers.Invoke(&clicks, "touch", 0.05f, [&platform] {
+                      const ScreenSize screen = platform.screen.Size();
+                      const float left = static_cast<float>(600 - screen.width) / 2;
+                      for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+                          SDL_Event event{};
+                          event.type = type;
+                          event.tfinger.touchId = 1;
+                          event.tfinger.fingerId = 7;
+                          event.tfinger.windowID = OpenWindowId();
+                          event.tfinger.x = (left + static_cast<float>(screen.width) / 4) / 600;
+                          event.tfinger.y = 0.5f;
+                          SDL_PushEvent(&event);
+                      }
+                  });
+                  QuitAfter(platform, 2);
+              }));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WindowHostTest, ReloadBuildsTheGameAgainOnAFreshPlatform) {
     std::vector<std::string> log;
     struct Game {

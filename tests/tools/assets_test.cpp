@@ -144,12 +144,20 @@ int CountFromZero(const std::function<std::string(int)>& name) {
 
 TEST(SpriteManifest, NamesEveryFamilyTheGameNeeds) {
     const std::pair<double, double> card{80, 112}, thumb{120, 168};
+    ASSERT_TRUE(Has("face/0/thumb"));
+    const int thumbs = Sprites()["face/0/thumb"]["atlas"].get<int>();
     for (int deck = 0; deck < 16; ++deck) {
         const std::string prefix = "face/" + std::to_string(deck) + "/";
         ASSERT_TRUE(Has(prefix + "thumb")) << prefix;
         EXPECT_EQ(Natural(prefix + "thumb"), thumb) << prefix;
-        // Each deck fills an atlas of its own: the game loads only the chosen one.
-        const int atlas = Sprites()[prefix + "thumb"]["atlas"].get<int>();
+        // The picker shows every deck's thumbnail: they are together, apart
+        // from the decks.
+        EXPECT_EQ(Sprites()[prefix + "thumb"]["atlas"].get<int>(), thumbs) << prefix;
+        // Each deck's faces fill an atlas of their own: the game loads only
+        // the chosen deck.
+        ASSERT_TRUE(Has(prefix + "0")) << prefix;
+        const int atlas = Sprites()[prefix + "0"]["atlas"].get<int>();
+        EXPECT_NE(atlas, thumbs) << prefix;
         for (int value = 0; value < 52; ++value) {
             const std::string name = prefix + std::to_string(value);
             ASSERT_TRUE(Has(name)) << name;

@@ -28,6 +28,30 @@ bool ValidName(const std::string& name) {
     });
 }
 
+// Rows of sprites, tallest first, none wider than `rowWidth`: the places are
+// set in `layout`, and its size.
+void PackInRows(AtlasLayout& layout, const std::vector<std::size_t>& order, int rowWidth) {
+    layout.width = 0;
+    layout.height = 0;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (std::size_t i : order) {
+        Placement& p = layout.places[i];
+        if (x > 0 && x + p.w > rowWidth) {
+            y += rowHeight + kGutter;
+            x = 0;
+            rowHeight = 0;
+        }
+        p.x = x;
+        p.y = y;
+        x += p.w + kGutter;
+        rowHeight = std::max(rowHeight, p.h);
+        layout.width = std::max(layout.width, p.x + p.w);
+        layout.height = std::max(layout.height, p.y + p.h);
+    }
+}
+
 }  // namespace
 
 AtlasLayout Pack(const Atlas& atlas) {
@@ -46,23 +70,21 @@ AtlasLayout Pack(const Atlas& atlas) {
         return layout.places[a].h > layout.places[b].h;
     });
 
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (std::size_t i : order) {
-        Placement& p = layout.places[i];
-        if (x > 0 && x + p.w > kMaxAtlasSide) {
-            y += rowHeight + kGutter;
-            x = 0;
-            rowHeight = 0;
+    // An atlas is held decoded in memory: of the row widths that fit, the one
+    // that leaves the least empty space.
+    int widest = 0;
+    for (const Placement& p : layout.places) widest = std::max(widest, p.w);
+    int bestWidth = kMaxAtlasSide;
+    long bestArea = -1;
+    for (int rowWidth = widest; rowWidth <= kMaxAtlasSide; rowWidth += 8) {
+        PackInRows(layout, order, rowWidth);
+        const long area = static_cast<long>(layout.width) * layout.height;
+        if (layout.height <= kMaxAtlasSide && (bestArea < 0 || area < bestArea)) {
+            bestArea = area;
+            bestWidth = rowWidth;
         }
-        p.x = x;
-        p.y = y;
-        x += p.w + kGutter;
-        rowHeight = std::max(rowHeight, p.h);
-        layout.width = std::max(layout.width, p.x + p.w);
-        layout.height = std::max(layout.height, p.y + p.h);
     }
+    PackInRows(layout, order, bestWidth);
     if (layout.height > kMaxAtlasSide) Fail("atlas " + atlas.name + " does not fit in 2048 pixels");
     return layout;
 }

@@ -18,9 +18,17 @@ Atlas DeckAtlas(int deck, const Fonts& fonts) {
             {prefix + std::to_string(value), kCardW, kCardH, 2,
              [&fonts, &style, value](cairo_t* cr) { DrawCardFace(cr, fonts, style, value); }});
     }
-    atlas.sprites.push_back({prefix + "thumb", kThumbW, kThumbH, 2, [&fonts, &style](cairo_t* cr) {
-                                 DrawDeckThumbnail(cr, fonts, style);
-                             }});
+    return atlas;
+}
+
+// The decks' thumbnails together, apart from the decks: the picker shows all
+// of them, and one deck at a time is played.
+Atlas DeckThumbsAtlas(const Fonts& fonts) {
+    Atlas atlas{"face_thumbs", {}};
+    for (int deck = 0; deck < kDeckCount; ++deck)
+        atlas.sprites.push_back(
+            {"face/" + std::to_string(deck) + "/thumb", kThumbW, kThumbH, 2,
+             [&fonts, deck](cairo_t* cr) { DrawDeckThumbnail(cr, fonts, Deck(deck)); }});
     return atlas;
 }
 
@@ -54,8 +62,8 @@ std::vector<std::string> AtlasNames() {
     for (int d = 0; d < kDeckCount; ++d) names.push_back("deck" + std::to_string(d));
     names.push_back("backs");
     for (int b = 0; b < kBackgroundCount; ++b) names.push_back("bg" + std::to_string(b));
-    for (const char* name :
-         {"bg_thumbs", "controls", "pictures", "panels", "rewards", "loading", "title", "ads"})
+    for (const char* name : {"face_thumbs", "bg_thumbs", "controls", "pictures", "panels",
+                             "rewards", "loading", "title", "ad_banner", "ad_interstitial"})
         names.push_back(name);
     return names;
 }
@@ -77,6 +85,7 @@ Atlas BuildAtlas(const std::string& name, const Fonts& fonts) {
     if (int d = Numbered(name, "deck", kDeckCount); d >= 0) return DeckAtlas(d, fonts);
     if (int b = Numbered(name, "bg", kBackgroundCount); b >= 0) return BackgroundAtlas(b);
     if (name == "backs") return BacksAtlas();
+    if (name == "face_thumbs") return DeckThumbsAtlas(fonts);
     if (name == "bg_thumbs") return BackgroundThumbsAtlas();
     if (name == "controls") return ControlsAtlas(fonts);
     if (name == "pictures") return PicturesAtlas(fonts);
@@ -84,7 +93,8 @@ Atlas BuildAtlas(const std::string& name, const Fonts& fonts) {
     if (name == "rewards") return RewardsAtlas(fonts);
     if (name == "loading") return LoadingAtlas(fonts);
     if (name == "title") return TitleAtlas(fonts);
-    if (name == "ads") return AdsAtlas(fonts);
+    if (name == "ad_banner") return AdBannerAtlas(fonts);
+    if (name == "ad_interstitial") return AdInterstitialAtlas(fonts);
     Fail("unknown atlas: " + name);
 }
 

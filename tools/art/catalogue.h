@@ -21,6 +21,7 @@ Atlas BuildAtlas(const std::string& name, const Fonts& fonts);
 Atlas DeckAtlas(int deck, const Fonts& fonts);
 Atlas BacksAtlas();
 Atlas BackgroundAtlas(int background);
+Atlas DeckThumbsAtlas(const Fonts& fonts);
 Atlas BackgroundThumbsAtlas();
 Atlas ControlsAtlas(const Fonts& fonts);
 Atlas PicturesAtlas(const Fonts& fonts);
@@ -28,6 +29,7 @@ Atlas PanelsAtlas(const Fonts& fonts);
 Atlas RewardsAtlas(const Fonts& fonts);
 Atlas LoadingAtlas(const Fonts& fonts);
 Atlas TitleAtlas(const Fonts& fonts);
-Atlas AdsAtlas(const Fonts& fonts);
+Atlas AdBannerAtlas(const Fonts& fonts);
+Atlas AdInterstitialAtlas(const Fonts& fonts);
 
 }  // namespace tp::art

@@ -4,12 +4,14 @@
 //   tp_artgen atlas NAME OUT_DIR FONT_DIR   writes OUT_DIR/NAME.png
 //   tp_artgen manifest OUT_DIR FONT_DIR     writes OUT_DIR/sprites.json
 //   tp_artgen list                          prints the atlas names
+//   tp_artgen icon PNG SIZE                 writes the desktop icon
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "catalogue.h"
 #include "fail.h"
 
@@ -21,7 +23,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: tp_artgen atlas NAME OUT_DIR FONT_DIR\n"
                  "       tp_artgen manifest OUT_DIR FONT_DIR\n"
-                 "       tp_artgen list\n");
+                 "       tp_artgen list\n"
+                 "       tp_artgen icon PNG SIZE\n");
     return 2;
 }
 
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
         const Fonts fonts(args[3]);
         const Atlas atlas = BuildAtlas(args[1], fonts);
         RenderAtlas(atlas, Pack(atlas), args[2] + "/" + atlas.name + ".png");
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "icon") {
+        WriteAppIcon(args[1], std::stoi(args[2]));
         return 0;
     }
     if (args.size() == 3 && args[0] == "manifest") {

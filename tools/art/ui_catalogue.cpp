@@ -229,10 +229,17 @@ Atlas TitleAtlas(const Fonts& fonts) {
     return atlas;
 }
 
-Atlas AdsAtlas(const Fonts& fonts) {
-    Atlas atlas{"ads", {}};
+// The banner and the full-screen advertisement apart: the banner shows with
+// the home screen, the other seldom.
+Atlas AdBannerAtlas(const Fonts& fonts) {
+    Atlas atlas{"ad_banner", {}};
     Add(atlas, "ads/banner", kBannerW, kBannerH, 2,
         [&fonts](cairo_t* cr) { DrawAdBanner(cr, fonts); });
+    return atlas;
+}
+
+Atlas AdInterstitialAtlas(const Fonts& fonts) {
+    Atlas atlas{"ad_interstitial", {}};
     Add(atlas, "ads/interstitial", kInterstitialW, kInterstitialH, 2,
         [&fonts](cairo_t* cr) { DrawAdInterstitial(cr, fonts); });
     return atlas;

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "backends/headless/screen_locator.h"
 #include "backends/headless/state_query.h"
 #include "platform/prefs.h"
-#include "platform/scene/binding_parser.h"
 #include "platform/ui/hit_test.h"
 
 namespace tp {
@@ -31,29 +31,6 @@ bool IsInSubtree(const Element* element, const Element& root) {
     for (; element; element = element->Parent())
         if (element == &root) return true;
     return false;
-}
-
-// The centre of an element's rectangle, however it is turned or scaled.
-Vec2 WorldCentre(const Element& element) {
-    return element.LocalToWorld().Apply(element.LocalRect().Centre());
-}
-
-bool IsShown(const Element& element) {
-    if (!element.ActiveInHierarchy()) return false;
-    float alpha = element.EffectiveAlpha();
-    if (element.image) alpha *= element.image->color.a;
-    return alpha > 0;
-}
-
-// Depth first, in hierarchy order: the buttons whose bindings include `text`.
-void CollectBound(Element& element, const std::string& text, std::vector<Element*>& found) {
-    if (element.button)
-        for (const Binding& binding : element.button->bindings)
-            if (binding.text == text) {
-                found.push_back(&element);
-                break;
-            }
-    for (const auto& child : element.Children()) CollectBound(*child, text, found);
 }
 
 }  // namespace
@@ -174,25 +151,11 @@ json Driver::Tap(Vec2 pixel, const Element* expected) {
 }
 
 Result<Element*> Driver::FindBinding(const DriverCommand& command) {
-    auto binding = ParseBinding(command.binding);
-    if (!binding)
-        return Error{"bad binding '" + command.binding + "': " + binding.Failure().message};
-    std::vector<Element*> bound;
-    CollectBound(m_host.Canvas(), binding.Value().text, bound);
-    const ScreenSize screen = m_host.GetScreen().Size();
-    std::vector<Element*> visible;
-    for (Element* element : bound) {
-        const Vec2 centre = m_host.Mapping().WorldToScreen(WorldCentre(*element));
-        const bool onScreen =
-            centre.x >= 0 && centre.y >= 0 && centre.x < screen.width && centre.y < screen.height;
-        if (IsShown(*element) && onScreen) visible.push_back(element);
-    }
-    if (command.index >= static_cast<int>(visible.size()))
-        return Error{"no visible button bound to '" + binding.Value().text + "'" +
-                     (command.index > 0 ? " number " + std::to_string(command.index) : "") + " (" +
-                     std::to_string(bound.size()) + " bound, " + std::to_string(visible.size()) +
-                     " visible)"};
-    return visible[static_cast<size_t>(command.index)];
+    return FindBoundButton(View(), command.binding, command.index);
+}
+
+ScreenView Driver::View() {
+    return {m_host.Canvas(), m_host.Mapping(), m_host.GetScreen().Size()};
 }
 
 json Driver::TapBinding(const DriverCommand& command) {
@@ -202,13 +165,8 @@ json Driver::TapBinding(const DriverCommand& command) {
     return Tap(centre, button.Value());
 }
 
-Result<Element*> Driver::FindCard(int index) {
-    const auto cards = m_game.cardViews ? m_game.cardViews() : std::vector<Element*>{};
-    if (cards.empty()) return Error{"there are no card views"};
-    if (index >= static_cast<int>(cards.size()))
-        return Error{"card " + std::to_string(index) + " does not exist (there are " +
-                     std::to_string(cards.size()) + ")"};
-    return cards[static_cast<size_t>(index)];
+std::vector<Element*> Driver::CardViews() {
+    return m_game.cardViews ? m_game.cardViews() : std::vector<Element*>{};
 }
 
 // Where a finger would touch a card: its centre, or, when other cards lie over
@@ -232,7 +190,7 @@ std::optional<Vec2> Driver::TouchPointOf(Element& card) {
 }
 
 json Driver::TapCard(int index) {
-    auto card = FindCard(index);
+    auto card = FindCardView(CardViews(), index);
     if (!card) return Failure(card.Failure().message);
     const auto point = TouchPointOf(*card.Value());
     if (!point) {
@@ -245,17 +203,9 @@ json Driver::TapCard(int index) {
 }
 
 json Driver::Locate(const DriverCommand& command) {
-    auto element = command.kind == DriverCommand::Kind::LocateCard ? FindCard(command.index)
-                                                                   : FindBinding(command);
+    auto element = FindTarget(View(), command, CardViews());
     if (!element) return Failure(element.Failure().message);
-    const Rect bounds = element.Value()->WorldBounds();
-    const Vec2 topLeft = m_host.Mapping().WorldToScreen({bounds.x, bounds.y + bounds.h});
-    const Vec2 bottomRight = m_host.Mapping().WorldToScreen({bounds.x + bounds.w, bounds.y});
-    return {{"ok", true},
-            {"x", topLeft.x},
-            {"y", topLeft.y},
-            {"w", bottomRight.x - topLeft.x},
-            {"h", bottomRight.y - topLeft.y}};
+    return LocateReply(*element.Value(), m_host.Mapping());
 }
 
 json Driver::Swipe(const DriverCommand& command) {

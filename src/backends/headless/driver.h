@@ -13,6 +13,7 @@
 
 #include "backends/headless/driver_command.h"
 #include "backends/headless/headless_host.h"
+#include "backends/headless/screen_locator.h"
 
 namespace tp {
 
@@ -53,7 +54,8 @@ private:
     nlohmann::json Screenshot(const std::string& path);
 
     Result<Element*> FindBinding(const DriverCommand& command);
-    Result<Element*> FindCard(int index);
+    ScreenView View();
+    std::vector<Element*> CardViews();
     std::optional<Vec2> TouchPointOf(Element& card);
     void Touch(InputEvent::Kind kind, Vec2 pixel);
 

@@ -42,6 +42,10 @@ public:
 
     void EndFrame();
     void Clear();
+    // Each frame stands alone (screenshots): see ResampledSprites::DrawStills.
+    void DrawStills() {
+        if (m_resampled) m_resampled->DrawStills();
+    }
 
 private:
     void PaintUpright(const Affine& m, Rect local, const Brush& brush);

@@ -18,8 +18,10 @@ SurfacePtr MakeSurface(int width, int height, Uint32 format) {
 
 }  // namespace
 
-SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
+bool ResampleInto(SDL_Surface* pixels, const SDL_Rect& source, SDL_Surface* target) {
     const Uint32 format = pixels->format->format;
+    const int width = target->w;
+    const int height = target->h;
     SurfacePtr halved;
     SDL_Surface* from = pixels;
     SDL_Rect area = source;
@@ -31,8 +33,12 @@ SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int 
         halved = std::move(half);
         from = halved.get();
     }
-    SurfacePtr result = MakeSurface(width, height, format);
-    if (!result || SDL_SoftStretchLinear(from, &area, result.get(), nullptr) != 0) return nullptr;
+    return SDL_SoftStretchLinear(from, &area, target, nullptr) == 0;
+}
+
+SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
+    SurfacePtr result = MakeSurface(width, height, pixels->format->format);
+    if (!result || !ResampleInto(pixels, source, result.get())) return nullptr;
     return result;
 }
 
@@ -47,6 +53,7 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
                                    int width, int height) {
     const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
     auto it = m_entries.find(key);
+    if (it == m_entries.end() && m_stills) return GetStill(key, pixels, source, width, height);
     if (it == m_entries.end()) {
         // Drawn at another size in the last frame: an animation is resizing it,
         // and a quick copy will do until it stays at one size.
@@ -57,6 +64,32 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
         Fill(it->second, pixels, source, width, height, true);
     }
     Entry& entry = it->second;
+    entry.lastUsed = m_frame;
+    if (!entry.texture) return {};
+    return {entry.texture.get(), width, height};
+}
+
+// A still keeps only the copy it is drawing: the next may show another screen,
+// and no copy is worth its memory until then. It draws each picture as the
+// first frame of a new renderer would, quickly where the frame has drawn the
+// same picture at another size before, so that a screenshot is the picture
+// the window shows.
+SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source,
+                                        int width, int height) {
+    auto decided = m_stillQuality.find(key);
+    if (decided == m_stillQuality.end()) {
+        const auto& [atlas, x, y, w, h, ignoredWidth, ignoredHeight] = key;
+        const int low = std::numeric_limits<int>::min();
+        const auto other = m_stillQuality.lower_bound({atlas, x, y, w, h, low, low});
+        const bool drawnAtAnotherSize =
+            other != m_stillQuality.end() && std::get<0>(other->first) == atlas &&
+            std::get<1>(other->first) == x && std::get<2>(other->first) == y &&
+            std::get<3>(other->first) == w && std::get<4>(other->first) == h;
+        decided = m_stillQuality.emplace(key, !drawnAtAnotherSize).first;
+    }
+    m_entries.clear();
+    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
+    Fill(entry, pixels, source, width, height, decided->second);
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
     return {entry.texture.get(), width, height};
@@ -78,16 +111,39 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
                             int height, bool smooth) {
     entry.rough = !smooth;
     entry.texture.reset();
-    SurfacePtr resampled = smooth ? Resample(pixels, source, width, height)
-                                  : QuickResample(pixels, source, width, height);
-    if (!resampled) return;
-    entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, resampled.get()));
+    // Resampled straight into the texture's own pixels, which a software
+    // renderer lends out, rather than into a picture copied to a texture.
+    const Uint32 format = pixels->format->format;
+    TexturePtr texture(
+        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* memory = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &memory, &pitch) != 0) return;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, format));
+    bool filled = false;
+    if (target) {
+        if (smooth) {
+            filled = ResampleInto(pixels, source, target.get());
+        } else {
+            SDL_Rect area = source;
+            filled = SDL_SoftStretch(pixels, &area, target.get(), nullptr) == 0;
+        }
+    }
+    SDL_UnlockTexture(texture.get());
+    if (!filled) return;
+    SDL_SetTextureBlendMode(
+        texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     // Copied one to one, or turned: a smooth turn in software costs three times
     // a plain one, for edges that are in motion anyway.
-    if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    entry.texture = std::move(texture);
 }
 
 void ResampledSprites::EndFrame() {
+    if (m_stills) {
+        m_entries.clear();
+        m_stillQuality.clear();
+    }
     std::erase_if(m_entries, [this](const auto& entry) {
         return m_frame - entry.second.lastUsed > kUnusedFrames;
     });

@@ -26,6 +26,9 @@ public:
 
     void EndFrame();
     void Clear() { m_entries.clear(); }
+    // Every frame a picture of its own (a screenshot): always resampled
+    // smoothly, whatever size the frame before drew it at.
+    void DrawStills() { m_stills = true; }
 
 private:
     struct Entry {
@@ -35,6 +38,8 @@ private:
     };
     using Key = std::tuple<int, int, int, int, int, int, int>;
 
+    SizedTexture GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source, int width,
+                          int height);
     // True when the picture was drawn at some size in the last frame.
     bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
@@ -43,6 +48,9 @@ private:
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
     std::uint64_t m_frame = 0;
+    bool m_stills = false;
+    // For stills: the pictures this frame has drawn, each smooth or not.
+    std::map<Key, bool> m_stillQuality;
 };
 
 // `source` of `pixels` resampled to width × height: bilinear, after halving
@@ -50,6 +58,8 @@ private:
 // that a strong reduction keeps its detail instead of aliasing. Same pixel
 // format as `pixels` (32 bits a pixel).
 SurfacePtr Resample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
+// The same into `target`, at its size and in the format of `pixels`.
+bool ResampleInto(SDL_Surface* pixels, const SDL_Rect& source, SDL_Surface* target);
 // The same, nearest pixel: four times quicker, rough on edges and lettering.
 SurfacePtr QuickResample(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
 

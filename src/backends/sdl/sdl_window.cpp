@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
+#include "backends/sdl/host_page.h"
 #include "backends/sdl/window_host.h"
 
 namespace tp {
@@ -37,13 +39,22 @@ int RunWindow(const WindowOptions& options, const GameFactory& makeGame) {
         std::fprintf(stderr, "threepeaks: cannot start the display: %s\n", SDL_GetError());
         return 1;
     }
-    int status = 1;
-    {
-        WindowHost host(options);
-        if (host.Ready()) status = host.Run(makeGame);
+    // Owned by the last step, which in a page outlives this call.
+    auto host = std::make_shared<WindowHost>(options);
+    if (!host->Ready() || !host->Start(makeGame)) {
+        host.reset();
+        SDL_Quit();
+        return 1;
     }
-    SDL_Quit();
-    return status;
+    page::Attach();
+    WindowHost* turns = host.get();
+    return page::DriveFrames([turns](bool mayWait) { return turns->Turn(mayWait); },
+                             [host]() mutable {
+                                 const int status = host->Finish();
+                                 host.reset();
+                                 SDL_Quit();
+                                 return status;
+                             });
 }
 
 }  // namespace tp

@@ -85,6 +85,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const SpriteCatalogue* sprite
 
 void TreeRenderer::Draw(const Element& root, const CanvasMapping& mapping) {
     m_pixelsPerUnit = mapping.pixelsPerUnit;
+    m_screen = mapping.screen;
     m_painter.SetScreen(mapping.screen);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     // The tree may be drawn from an inner element: it keeps its place and the
@@ -93,11 +94,30 @@ void TreeRenderer::Draw(const Element& root, const CanvasMapping& mapping) {
     if (!parent || parent->ActiveInHierarchy()) {
         const Affine screenFromParent =
             parent ? ScreenFromWorld(mapping) * parent->LocalToWorld() : ScreenFromWorld(mapping);
-        DrawSubtree(root, screenFromParent, parent ? parent->EffectiveAlpha() : 1);
+        const float alpha = parent ? parent->EffectiveAlpha() : 1;
+        m_cover = nullptr;
+        FindCover(root, screenFromParent, alpha);
+        m_underCover = m_cover != nullptr;
+        DrawSubtree(root, screenFromParent, alpha);
     }
     m_painter.EndFrame();
     m_atlases.EndFrame();
     m_texts.EndFrame();
+}
+
+void TreeRenderer::Prepare(const Element& screen) {
+    PrepareSubtree(screen);
+}
+
+// What will show once the screen itself is shown: parts hidden inside it (an
+// overlay, a popup) wait until they are drawn.
+void TreeRenderer::PrepareSubtree(const Element& element, bool isScreen) {
+    const bool hidden = !element.active || (element.group && !(element.group->alpha > 0));
+    if (hidden && !isScreen) return;
+    if (element.image && !element.image->sprite.empty() && m_sprites)
+        if (const SpriteInfo* sprite = m_sprites->Find(element.image->sprite))
+            m_atlases.Prepare(sprite->atlas);
+    for (const auto& child : element.Children()) PrepareSubtree(*child, false);
 }
 
 void TreeRenderer::DropTextures() {
@@ -112,9 +132,44 @@ void TreeRenderer::DrawSubtree(const Element& element, const Affine& screenFromP
     if (element.group) alpha *= std::clamp(element.group->alpha, 0.0f, 1.0f);
     if (!(alpha > 0)) return;  // nothing of the subtree shows
     const Affine screenFromLocal = screenFromParent * element.LocalToParent();
-    if (element.image) DrawImage(element, screenFromLocal, alpha);
-    if (element.text) DrawText(element, screenFromLocal, alpha);
+    if (&element == m_cover) m_underCover = false;
+    if (!m_underCover) {
+        if (element.image) DrawImage(element, screenFromLocal, alpha);
+        if (element.text) DrawText(element, screenFromLocal, alpha);
+    }
     for (const auto& child : element.Children()) DrawSubtree(*child, screenFromLocal, alpha);
+}
+
+// Goes through the tree as DrawSubtree does, keeping the last cover.
+void TreeRenderer::FindCover(const Element& element, const Affine& screenFromParent, float alpha) {
+    if (!element.active) return;
+    if (element.group) alpha *= std::clamp(element.group->alpha, 0.0f, 1.0f);
+    if (!(alpha > 0)) return;
+    const Affine screenFromLocal = screenFromParent * element.LocalToParent();
+    if (Covers(element, screenFromLocal, alpha)) m_cover = &element;
+    for (const auto& child : element.Children()) FindCover(*child, screenFromLocal, alpha);
+}
+
+// A picture at full opacity from an atlas without transparency (or a plain
+// rectangle), upright and over every pixel of the screen.
+bool TreeRenderer::Covers(const Element& element, const Affine& screenFromLocal,
+                          float alpha) const {
+    if (!element.image || alpha < 1) return false;
+    const Image& image = *element.image;
+    if (image.fillAmount < 1 || image.color.a < 1) return false;
+    Rect local = element.LocalRect();
+    if (!image.sprite.empty()) {
+        const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
+        if (!sprite || !m_atlases.IsOpaque(sprite->atlas)) return false;
+        if (image.preserveAspect && sprite->h > 0)
+            local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
+    }
+    if (screenFromLocal.b != 0 || screenFromLocal.c != 0) return false;
+    const Vec2 corner = screenFromLocal.Apply({local.x, local.y});
+    const Vec2 opposite = screenFromLocal.Apply({local.x + local.w, local.y + local.h});
+    return std::min(corner.x, opposite.x) <= 0 && std::min(corner.y, opposite.y) <= 0 &&
+           std::max(corner.x, opposite.x) >= static_cast<float>(m_screen.width) &&
+           std::max(corner.y, opposite.y) >= static_cast<float>(m_screen.height);
 }
 
 void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLocal, float alpha) {

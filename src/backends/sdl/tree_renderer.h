@@ -22,6 +22,9 @@ class SpriteCatalogue;
 
 class TreeRenderer {
 public:
+    // The atlases a still may hold at once: a few of the largest.
+    static constexpr std::size_t kStillsAtlasBytes = std::size_t{32} << 20;
+
     // `sprites` may be null (no art: pictures are left out, plain rectangles
     // are still drawn). The atlases are read from `assetsDirectory`, the fonts
     // from its fonts/ folder. The renderer and the catalogue must outlive this.
@@ -32,11 +35,27 @@ public:
     // screen of `mapping`: its pixel (0, 0) is the screen's top left.
     void Draw(const Element& root, const CanvasMapping& mapping);
 
+    // Queues the atlases of the pictures a hidden screen shows when it comes
+    // up, to be loaded one a call of LoadOnePrepared.
+    void Prepare(const Element& screen);
+    // Loads one queued atlas; whether more remain.
+    bool LoadOnePrepared() { return m_atlases.LoadOnePrepared(); }
+
+    // Frames drawn one at a time, each looked at on its own (screenshots):
+    // no picture is drawn roughly because the frame before had it at another size.
+    void DrawStills() {
+        m_painter.DrawStills();
+        m_atlases.KeepOnlyWhatIsDrawn(kStillsAtlasBytes);
+    }
+
     // Forgets every texture, for when the renderer has lost them (a reset
     // graphics device).
     void DropTextures();
 
 private:
+    void PrepareSubtree(const Element& element, bool isScreen = true);
+    void FindCover(const Element& element, const Affine& screenFromParent, float alpha);
+    bool Covers(const Element& element, const Affine& screenFromLocal, float alpha) const;
     void DrawSubtree(const Element& element, const Affine& screenFromParent, float alpha);
     void DrawImage(const Element& element, const Affine& screenFromLocal, float alpha);
     void DrawText(const Element& element, const Affine& screenFromLocal, float alpha);
@@ -47,6 +66,12 @@ private:
     AtlasTextures m_atlases;
     TextCache m_texts;
     float m_pixelsPerUnit = 1;
+    ScreenSize m_screen{};
+    // The last element drawn whose picture hides the whole screen (a screen's
+    // opaque background), and whether the drawing has not reached it yet:
+    // what lies under it is not drawn, and its pictures are not loaded.
+    const Element* m_cover = nullptr;
+    bool m_underCover = false;
 };
 
 }  // namespace tp

@@ -6,6 +6,9 @@
 
 #include "platform/ads/house_ad_service.h"
 
+#include "backends/sdl/host_page.h"
+#include "backends/sdl/window_preferences.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,15 +33,6 @@ constexpr double kLongestWait = 60;
 // The window's own keys in the preferences store, apart from the game's.
 constexpr const char* kWindowSizeKey = "WINDOW_SIZE";
 constexpr const char* kWindowLockKey = "WINDOW_LOCK";
-
-// prefs.sqlite3 in the per-user folder SDL picks for this game.
-std::string DefaultPrefsPath() {
-    char* folder = SDL_GetPrefPath("threepeaks", "ThreePeaks");
-    if (!folder) return "prefs.sqlite3";
-    std::string path = std::string(folder) + "prefs.sqlite3";
-    SDL_free(folder);
-    return path;
-}
 
 std::uint64_t TimeSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
@@ -76,7 +70,7 @@ struct GameRun {
 
 WindowHost::WindowHost(const WindowOptions& options)
     : m_options(options),
-      m_opened(OpenPreferences(options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath)),
+      m_opened(OpenWindowPreferences(options.prefsPath)),
       m_random(TimeSeed()),
       m_screen(OrientationLock::Auto) {
     if (!m_opened.warning.empty())
@@ -119,25 +113,37 @@ WindowHost::WindowHost(const WindowOptions& options)
 
 WindowHost::~WindowHost() = default;
 
-int WindowHost::Run(const GameFactory& makeGame) {
+bool WindowHost::Start(const GameFactory& makeGame) {
     m_makeGame = makeGame;
     m_lastFrame = Now();
-    if (!StartGame()) return 1;
-    while (true) {
-        WaitForWork();
-        HandleEvents();
-        if (m_closed) break;
-        if (!FrameDue()) continue;
-        RunFrame();
-        if (m_app.QuitRequested()) break;
-        if (m_app.TakeReloadRequest()) {
-            // The game goes first, then the platform it was built on.
-            m_run.reset();
-            m_audio->ReleasePlayers();
-            m_mapper.Reset();
-            if (!StartGame()) return 1;
+    return StartGame();
+}
+
+bool WindowHost::Turn(bool mayWait) {
+    if (mayWait) WaitForWork();
+    HandleEvents();
+    if (m_closed) return false;
+    if (!FrameDue()) return true;
+    RunFrame();
+    // A picture the game asked for ahead, now that the frame is shown; the
+    // next frame comes for the rest.
+    if (m_tree->LoadOnePrepared()) m_work = true;
+    if (m_app.TakeQuitRequest() && page::Leave()) return false;
+    if (m_app.TakeReloadRequest()) {
+        // The game goes first, then the platform it was built on.
+        m_run.reset();
+        m_audio->ReleasePlayers();
+        m_mapper.Reset();
+        if (!StartGame()) {
+            m_failed = true;
+            return false;
         }
     }
+    return true;
+}
+
+int WindowHost::Finish() {
+    if (m_failed) return 1;
     RememberWindow();
     return 0;
 }
@@ -154,6 +160,7 @@ bool WindowHost::StartGame() {
                                                       .startupWarning = m_opened.warning},
                                       !m_options.noAds);
     m_run->session.loop.hooks.draw = [this] { Draw(); };
+    m_run->session.loop.hooks.prepare = [this](const Element& screen) { m_tree->Prepare(screen); };
     m_work = true;
     if (!m_makeGame) return true;
     auto made = m_makeGame(m_run->session.platform);
@@ -162,6 +169,8 @@ bool WindowHost::StartGame() {
         return false;
     }
     m_run->game = made.Take();
+    // The house banner comes up with the home screen.
+    if (m_run->ads) m_tree->Prepare(m_run->ads->Banner());
     return true;
 }
 
@@ -204,6 +213,11 @@ void WindowHost::WaitForWork() {
 
 void WindowHost::HandleEvents() {
     UpdateGeometry();
+    // A picture fetched for the page has arrived: a frame shows it.
+    if (const unsigned ended = page::FetchesEnded(); ended != m_fetchesEnded) {
+        m_fetchesEnded = ended;
+        m_work = true;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -296,6 +310,10 @@ void WindowHost::Draw() {
     SDL_RenderSetViewport(renderer, &viewport);
     m_tree->Draw(m_run->session.canvas, m_run->session.Mapping());
     SDL_RenderPresent(renderer);
+    // SDL places each finger within the renderer's viewport as it arrives;
+    // with the whole output as the viewport between frames, fingers stay
+    // relative to the window, as the mouse is, and the mapper places both.
+    SDL_RenderSetViewport(renderer, nullptr);
 }
 
 void WindowHost::ToggleFullscreen() {

@@ -1,7 +1,7 @@
 // The window and everything that lives as long as it: the renderer, the
 // preferences, the clock, sound, the sprites; and the game's run on it, which
 // is made anew when the game is rebuilt from its first screen. Runs the frame
-// loop on the real clock and sleeps while nothing moves.
+// loop on the real clock, one turn at a time, and sleeps while nothing moves.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +26,21 @@ struct GameRun;
 
 class WindowHost {
 public:
-    // SDL's video must be started. Check Ready() before Run().
+    // SDL's video must be started. Check Ready() before Start().
     explicit WindowHost(const WindowOptions& options);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
     bool Ready() const { return m_renderer != nullptr; }
-    // Runs the game until it quits or the window is closed; the exit status.
-    int Run(const GameFactory& makeGame);
+    // Builds the game; false when it cannot be built.
+    bool Start(const GameFactory& makeGame);
+    // One turn of the loop: the events, then a frame if one is due. With
+    // `mayWait` it first sleeps until there is work. False once the game has
+    // quit or the window is closed.
+    bool Turn(bool mayWait);
+    // After the last turn: the exit status.
+    int Finish();
 
 private:
     bool StartGame();
@@ -71,6 +77,8 @@ private:
     bool m_work = true;      // something happened that a frame must see
     double m_lastFrame = 0;  // on Now()'s clock
     bool m_lastFrameAnimated = false;
+    bool m_failed = false;        // the game could not be rebuilt
+    unsigned m_fetchesEnded = 0;  // fetched pictures a frame has seen
 };
 
 }  // namespace tp

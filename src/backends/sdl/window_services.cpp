@@ -52,6 +52,12 @@ void WindowApp::OpenUrl(std::string_view url) {
         std::fprintf(stderr, "threepeaks: cannot open %s: %s\n", text.c_str(), SDL_GetError());
 }
 
+bool WindowApp::TakeQuitRequest() {
+    const bool requested = m_quit;
+    m_quit = false;
+    return requested;
+}
+
 bool WindowApp::TakeReloadRequest() {
     const bool requested = m_reload;
     m_reload = false;

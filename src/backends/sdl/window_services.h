@@ -42,7 +42,8 @@ public:
     void OpenUrl(std::string_view url) override;
     std::string PackageIdentifier() override { return "com.threepeaks.solitaire"; }
 
-    bool QuitRequested() const { return m_quit; }
+    // True once per request: the host ends the loop, or in a page leaves it.
+    bool TakeQuitRequest();
     // True once per request: the host rebuilds the game after the frame.
     bool TakeReloadRequest();
 

@@ -7,9 +7,9 @@
 
 namespace tp {
 
-OpenedPreferences OpenPreferences(const std::string& path) {
+OpenedPreferences OpenPreferences(const std::string& path, SqliteJournal journal) {
     if (path == ":memory:") return {std::make_unique<MemoryPrefs>(), ""};
-    Result<std::unique_ptr<SqlitePrefs>> opened = SqlitePrefs::Open(path);
+    Result<std::unique_ptr<SqlitePrefs>> opened = SqlitePrefs::Open(path, journal);
     if (opened) return {opened.Take(), ""};
     return {std::make_unique<MemoryPrefs>(),
             opened.Failure().message + " Progress will not be saved in this run."};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/prefs.h"
+#include "platform/store/sqlite_prefs.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ struct OpenedPreferences {
 };
 
 // ":memory:" asks for the memory store on purpose, so it gives no warning.
-OpenedPreferences OpenPreferences(const std::string& path);
+OpenedPreferences OpenPreferences(const std::string& path,
+                                  SqliteJournal journal = SqliteJournal::WriteAhead);
 
 }  // namespace tp

@@ -20,8 +20,9 @@ namespace {
 // enough that a file held by a stuck program doesn't freeze the start.
 constexpr int kBusyTimeoutMs = 1000;
 
+constexpr const char* kWriteAhead = "PRAGMA journal_mode = WAL;";
+constexpr const char* kRollback = "PRAGMA journal_mode = DELETE;";
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
@@ -173,7 +174,8 @@ void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) {
+Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path,
+                                                       SqliteJournal journal) {
     if (path != ":memory:") KeepToOwner(path);
     sqlite3* handle = nullptr;
     int code =
@@ -189,7 +191,9 @@ Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path) 
     // or a damaged one, is left exactly as it was.
     code = CheckIntact(handle);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
-    code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    const char* journalMode = journal == SqliteJournal::WriteAhead ? kWriteAhead : kRollback;
+    code = sqlite3_exec(handle, journalMode, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
 
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(db)));

@@ -17,11 +17,18 @@ struct sqlite3_stmt;
 
 namespace tp {
 
+// How the file keeps a group of writes atomic: a write-ahead log beside it
+// (fast and durable on a disk), or a rollback journal that exists only while a
+// group is written, so that between writes the store is the one file (what a
+// browser's storage wants: it copies whole files after every commit).
+enum class SqliteJournal { WriteAhead, Rollback };
+
 // The file holds one table, prefs(key TEXT PRIMARY KEY, value), whose values
 // keep the SQLite type they were written with: INTEGER for SetInt, TEXT for
-// SetString. The file is in WAL mode with synchronous=FULL, so a set outside a
-// group is committed and synced before it returns, and a group (BEGIN
-// IMMEDIATE ... COMMIT) reaches the disk at once or not at all. Nested groups
+// SetString. The file is in WAL mode (or has the rollback journal asked for)
+// with synchronous=FULL, so a set outside a group is committed and synced
+// before it returns, and a group (BEGIN IMMEDIATE ... COMMIT) reaches the disk
+// at once or not at all. Nested groups
 // join the outermost one; a rollback anywhere inside rolls the whole group back
 // when the outermost group ends.
 //
@@ -49,7 +56,8 @@ public:
     // Opens or creates the file; ":memory:" gives a database that lives only
     // for the run. An Error names the file and says in plain words why it
     // can't be used.
-    static Result<std::unique_ptr<SqlitePrefs>> Open(const std::string& path);
+    static Result<std::unique_ptr<SqlitePrefs>> Open(
+        const std::string& path, SqliteJournal journal = SqliteJournal::WriteAhead);
 
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;

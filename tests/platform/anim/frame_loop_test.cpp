@@ -16,8 +16,9 @@ using Log = std::vector<std::string>;
 TEST(FrameLoop, RunsThePassesInOrder) {
     FrameLoop loop;
     Log log;
-    loop.hooks = {[&] { log.push_back("input"); }, [&] { log.push_back("layout"); },
-                  [&] { log.push_back("draw"); }};
+    loop.hooks.input = [&] { log.push_back("input"); };
+    loop.hooks.layout = [&] { log.push_back("layout"); };
+    loop.hooks.draw = [&] { log.push_back("draw"); };
     loop.AddStep(&log, [&](float) { log.push_back("step"); });
     loop.timers.Invoke(&log, "timer", 0.5f, [&] { log.push_back("timer"); });
     auto routine = [&]() -> Routine {

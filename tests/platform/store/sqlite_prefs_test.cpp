@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tp {
 namespace {
@@ -327,6 +328,35 @@ TEST(SqlitePrefsInMemory, OpensWithoutAFile) {
     ASSERT_TRUE(opened.Ok());
     opened.Value()->SetInt("a", 1);
     EXPECT_EQ(opened.Value()->GetInt("a"), 1);
+}
+
+// The browser's storage copies whole files after each commit: with the
+// rollback journal the store is one file between writes, and holds them all.
+TEST(SqlitePrefsRollbackJournal, LeavesOneFileHoldingEveryCommit) {
+    test::TempFolder folder;
+    const std::string file = folder.File("prefs.db");
+    {
+        auto opened = SqlitePrefs::Open(file, SqliteJournal::Rollback);
+        ASSERT_TRUE(opened.Ok()) << opened.Failure().message;
+        Preferences& prefs = *opened.Value();
+        prefs.SetInt("level", 4);
+        PrefsTransaction group(prefs);
+        prefs.SetString("deal", "1-2-3");
+        prefs.SetInt("moves", 2);
+        group.Commit();
+
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"prefs.db"});
+        // Copied while the game still has it open, as the page copies it.
+        std::filesystem::copy_file(file, folder.File("copy.db"));
+    }
+    auto copy = SqlitePrefs::Open(folder.File("copy.db"), SqliteJournal::Rollback);
+    ASSERT_TRUE(copy.Ok());
+    EXPECT_EQ(copy.Value()->GetInt("level"), 4);
+    EXPECT_EQ(copy.Value()->GetString("deal"), "1-2-3");
+    EXPECT_EQ(copy.Value()->GetInt("moves"), 2);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The window as a web page: installable; the canvas at the phone's pixel
+// ratio, following a turn of the phone; sound from the first touch; the
+// browser's back navigation and Escape as the back key; F11 as full screen;
+// and the pictures left out of the first download fetched only when a screen
+// draws them.
+//   node --test page_test.mjs   with TP_SITE (the built site) and
+//   TP_BROWSER_TOOLS (playwright-core)
+import assert from 'node:assert/strict';
+import {mkdtempSync, rmSync} from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import * as phone from './lib/phone.mjs';
+import {serveSite} from './lib/serve.mjs';
+
+assert.ok(process.env.TP_SITE, 'TP_SITE must be set');
+
+let site;
+let profile;
+let context;
+let page;
+
+before(async () => {
+  site = await serveSite(process.env.TP_SITE);
+  profile = mkdtempSync(path.join(os.tmpdir(), 'tp-page-'));
+  context = await phone.launchPhone(profile, phone.PORTRAIT);
+  page = await phone.firstPage(context);
+  page.on('pageerror', (error) => console.log('page error:', error.message));
+});
+
+after(async () => {
+  await context?.close();
+  await site?.close();
+  if (profile) rmSync(profile, {recursive: true, force: true});
+});
+
+function visibleScreens(state) {
+  return Object.keys(state.screens).filter((name) => state.screens[name]);
+}
+
+async function canvasSize() {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return {pixels: [canvas.width, canvas.height], css: [canvas.clientWidth, canvas.clientHeight]};
+  });
+}
+
+// The canvas covers the page and has a pixel for each of the screen's.
+function assertFillsPage(size, viewport) {
+  assert.deepEqual(size.css, [viewport.width, viewport.height]);
+  for (const [i, extent] of [viewport.width, viewport.height].entries())
+    assert.ok(Math.abs(size.pixels[i] - extent * phone.PIXEL_RATIO) <= 1, JSON.stringify(size));
+}
+
+test('the first screen downloads none of the pictures a later screen may draw', async () => {
+  site.stats.reset();
+  await phone.openGame(page, site.url);
+  const fetched = site.stats.requests.filter((request) => request.includes('assets/'));
+  assert.deepEqual(fetched, []);
+});
+
+// What the browser checks before it offers to add the page to the home
+// screen: the manifest, its icons, the worker.
+test('the page can be installed on the home screen', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const browser = await context.newCDPSession(page);
+  const {installabilityErrors} = await browser.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const {data} = await browser.send('Page.getAppManifest');
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'Three Peaks');
+  assert.equal(manifest.orientation, 'any');
+  await browser.detach();
+});
+
+test('the canvas fills the page at the pixel ratio, and follows a turn of the phone', async () => {
+  assertFillsPage(await canvasSize(), phone.PORTRAIT);
+  await page.setViewportSize(phone.LANDSCAPE);
+  await page.waitForFunction((width) => document.getElementById('canvas').width > width,
+                             phone.PORTRAIT.height * phone.PIXEL_RATIO - 2);
+  assertFillsPage(await canvasSize(), phone.LANDSCAPE);
+  const state = await phone.dump(page);
+  assert.deepEqual(visibleScreens(state), ['Home']);
+  await page.setViewportSize(phone.PORTRAIT);
+  await page.waitForFunction((width) => document.getElementById('canvas').width < width,
+                             phone.PORTRAIT.width * phone.PIXEL_RATIO + 2);
+});
+
+// A phone's browser holds a page's sound until the player has touched it;
+// headless Chromium does not, so the test holds it as a phone would.
+test('the sound starts with the first touch', async () => {
+  const audio = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+  await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+  assert.equal(await audio(), 'suspended');
+  await phone.startClassic(page);
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running');
+  await page.keyboard.press('Escape');
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
+});
+
+test('the back navigation and Escape take the player back without leaving the page', async () => {
+  const address = page.url();
+  for (const back of [() => page.goBack(), () => page.keyboard.press('Escape')]) {
+    await phone.startClassic(page);
+    await back();
+    await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
+    assert.equal(page.url(), address);
+  }
+});
+
+test('F11 puts the page in full screen and takes it out again', async () => {
+  const fullScreen = () => page.evaluate(() => document.fullscreenElement?.tagName ?? null);
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.equal(await fullScreen(), 'HTML');
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+});
+
+test('a picture left out of the package is fetched when a screen draws it', async () => {
+  site.stats.reset();
+  await phone.tap(page, '@HomeController.ButtonSettingClick');
+  await phone.waitForState(page, 'the settings', (s) => s.screens.Setting);
+  // The settings show the chosen background's thumbnail.
+  const thumbnails = () => site.stats.requests.some((request) => request === '/assets/bg_thumbs.png');
+  for (const end = Date.now() + 10000; !thumbnails() && Date.now() < end;) await page.waitForTimeout(50);
+  assert.ok(thumbnails(), JSON.stringify(site.stats.requests));
+});

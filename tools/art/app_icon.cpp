@@ -1,0 +1,51 @@
+// Drawing the desktop icon with the card backs the game itself uses.
+#include "app_icon.h"
+
+#include <cairo.h>
+
+#include "card_backs.h"
+#include "card_shape.h"
+#include "fail.h"
+#include "paint.h"
+
+namespace tp::art {
+namespace {
+
+// The icon is laid out on a 256-unit square and scaled to the size asked for.
+constexpr double kUnits = 256;
+
+// Three cards, the middle one highest, each tilted away from the centre.
+struct Peak {
+    double x;
+    double y;
+    double degrees;
+};
+constexpr Peak kPeaks[] = {{70, 150, -14}, {186, 150, 14}, {128, 112, 0}};
+
+void DrawPeakCard(cairo_t* cr, const Peak& peak) {
+    Saved(cr, [&] {
+        cairo_translate(cr, peak.x, peak.y);
+        cairo_rotate(cr, peak.degrees * kPi / 180);
+        const double scale = 1.15;
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -kCardW / 2, -kCardH / 2);
+        DrawCardBack(cr, 0);
+    });
+}
+
+}  // namespace
+
+void WriteAppIcon(const std::string& path, int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, size / kUnits, size / kUnits);
+    RoundedRect(cr, 8, 8, kUnits - 16, kUnits - 16, 44);
+    FillRadial(cr, kUnits / 2, kUnits / 2, kUnits * 0.7, Hex(0x2E8B4A), Hex(0x14532B));
+    for (const Peak& peak : kPeaks) DrawPeakCard(cr, peak);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) Fail("cannot write " + path);
+}
+
+}  // namespace tp::art
