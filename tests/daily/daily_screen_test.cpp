@@ -290,6 +290,27 @@ TEST_F(DailyScreenTest, TheLayoutFollowsTheOrientationSettingAndTheScreensShape)
     EXPECT_EQ(DailyPortraitLayout({false, false, true}).bottomScale, 0.7f);
 }
 
+// August 2026 begins on a Saturday and fills a sixth week: its last days must
+// stay clear of the day panel under the calendar, whatever the screen's shape.
+TEST_F(DailyScreenTest, ASixthWeekOfDaysStaysClearOfTheDayPanel) {
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const ScreenSize screen :
+         {ScreenSize{1080, 1920}, ScreenSize{1080, 2340}, ScreenSize{1536, 2048},
+          ScreenSize{1920, 1080}, ScreenSize{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        Start(
+            {2026, 8, 20, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
+            screen);
+        OpenDaily();
+        ASSERT_TRUE(Daily().AllDay[36].Shown()) << "the 31st, in the sixth week";
+        const Rect panel = Daily().BGBottom->WorldBounds();
+        for (std::size_t i = 35; i <= 36; ++i)
+            EXPECT_TRUE(apart(Daily().AllDay[i].Cell->WorldBounds(), panel)) << "cell " << i;
+    }
+}
+
 TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     Start({2026, 5, 20, 9, 0, 0}, Stored(3, Days(91, 115)));  // 25 days of April
     OpenDaily();
