@@ -6,24 +6,17 @@
 // an earlier one, which starts a fresh calendar.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "daily/daily_records.h"
+#include "fuzz_check.h"
 #include "platform/store/memory_prefs.h"
 #include "records/daily_calendar.h"
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-int NumberAt(std::string_view text, std::size_t at) {
-    int value = 0;
-    if (text.size() >= at + sizeof value) std::memcpy(&value, text.data() + at, sizeof value);
-    return value;
-}
+using tp::fuzz::Check;
+using tp::fuzz::NumberAt;
 
 struct FixedClock final : tp::Clock {
     tp::LocalDateTime Now() override { return {2028, 7, 9, 12, 0, 0}; }

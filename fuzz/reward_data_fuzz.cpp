@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "records/reward_data.h"
 
-namespace {
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using tp::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

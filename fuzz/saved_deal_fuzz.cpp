@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "records/saved_deal.h"
 
 namespace {
 
+using tp::fuzz::Check;
+
 bool IsCardValue(int value) {
     return value >= 0 && value <= 51;
-}
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
 }
 
 }  // namespace

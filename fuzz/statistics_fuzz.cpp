@@ -6,24 +6,16 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/store/memory_prefs.h"
 #include "records/statistics.h"
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-// Four bytes of the input at `at` as a number, 0 past its end.
-int NumberAt(std::string_view text, std::size_t at) {
-    int value = 0;
-    if (text.size() >= at + sizeof value) std::memcpy(&value, text.data() + at, sizeof value);
-    return value;
-}
+using tp::fuzz::Check;
+using tp::fuzz::NumberAt;
 
 bool NoneNegative(const tp::ModeStatistics& stats) {
     for (const int figure : {stats.played, stats.won, stats.streak, stats.bestStreak,

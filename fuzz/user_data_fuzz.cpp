@@ -4,23 +4,16 @@
 // best times on whatever was stored must stay safe.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/store/memory_prefs.h"
 #include "records/user_data.h"
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-int NumberAt(std::string_view text, std::size_t at) {
-    int value = 0;
-    if (text.size() >= at + sizeof value) std::memcpy(&value, text.data() + at, sizeof value);
-    return value;
-}
+using tp::fuzz::Check;
+using tp::fuzz::NumberAt;
 
 }  // namespace
 
