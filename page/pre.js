@@ -40,7 +40,6 @@ var threepeaksSaveFolder = '/save';
     noticeTimer = setTimeout(hide, 10000);
     window.addEventListener('pointerdown', hide, true);
   }
-  Module['threepeaksNotice'] = showNotice;
 
   function problemText(error) {
     var reason = error && error.message ? error.message : String(error || '');

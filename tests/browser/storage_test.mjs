@@ -1,6 +1,6 @@
 // A browser that will not keep the game's progress (a private window without
-// IndexedDB, or one that refuses to open it): the page says so over the game,
-// and the game plays on.
+// IndexedDB, or one that refuses to open it): the game says so in its notice,
+// and plays on once the player has read it.
 //   node --test storage_test.mjs   with TP_SITE (the built site) and
 //   TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
@@ -33,19 +33,19 @@ const BROKEN_STORAGE = {
 };
 
 for (const [name, breakStorage] of Object.entries(BROKEN_STORAGE)) {
-  test(`with ${name} the page says progress is not saved and the game plays on`, async () => {
+  test(`with ${name} the game says progress is not saved and plays on`, async () => {
     const profile = mkdtempSync(path.join(os.tmpdir(), 'tp-storage-'));
     const context = await phone.launchPhone(profile, phone.PORTRAIT);
     try {
       await context.addInitScript(breakStorage);
       const page = await phone.firstPage(context);
       await phone.openGame(page, site.url);
-      const notice = page.locator('#notice');
-      await notice.waitFor({state: 'visible', timeout: 10000});
-      assert.match(await notice.textContent(), /does not let the game keep its progress.*Progress will not be saved/);
+      const told = await phone.waitForState(page, 'the notice', (state) => state.screens.Notice);
+      assert.match(told.texts.Notice, /does not let the game keep its progress.*Progress will not be saved/);
+      await phone.tap(page, '@NoticeController.OnOkClick');
+      await phone.waitForState(page, 'the notice to close', (state) => !state.screens.Notice);
 
       const dealt = await phone.startClassic(page);
-      assert.equal(await notice.isVisible(), false, 'the touch that started the deal put the line away');
       const drawn = await phone.playStep(page, 'draw');
       assert.equal(drawn.deal.stock.length, dealt.deal.stock.length - 1);
     } finally {

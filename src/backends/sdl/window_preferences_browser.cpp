@@ -26,12 +26,6 @@ EM_JS(void, PageStorageProblem, (char* buffer, int size), {
 EM_JS(void, SaveToPageStorage, (), {
     if (Module["threepeaksSave"]) Module["threepeaksSave"]();
 });
-
-// A page's stderr is a console the player never sees: the page shows the
-// text over the game for a while, without taking its touches.
-EM_JS(void, ShowPageNotice, (const char* text), {
-    if (Module["threepeaksNotice"]) Module["threepeaksNotice"](UTF8ToString(text));
-});
 // clang-format on
 
 std::string StorageProblem() {
@@ -53,10 +47,10 @@ OpenedPreferences OpenPagePreferences(const std::string& path) {
 
 }  // namespace
 
+// A store that cannot keep anything is told by the game's own notice, as on
+// the desktop; the page's line is left for a copy to IndexedDB that fails later.
 OpenedPreferences OpenWindowPreferences(const std::string& requested) {
-    OpenedPreferences opened = OpenPagePreferences(requested.empty() ? kPagePrefsPath : requested);
-    if (!opened.warning.empty()) ShowPageNotice(opened.warning.c_str());
-    return opened;
+    return OpenPagePreferences(requested.empty() ? kPagePrefsPath : requested);
 }
 
 }  // namespace tp
