@@ -41,7 +41,7 @@ for (const [name, breakStorage] of Object.entries(BROKEN_STORAGE)) {
       const page = await phone.firstPage(context);
       await phone.openGame(page, site.url);
       const told = await phone.waitForState(page, 'the notice', (state) => state.screens.Notice);
-      assert.match(told.texts.Notice, /does not let the game keep its progress.*Progress will not be saved/);
+      assert.match(told.texts.Notice.replace(/\s+/g, ' '), /does not let the game keep its progress.*Progress will not be saved/);
       await phone.tap(page, '@NoticeController.OnOkClick');
       await phone.waitForState(page, 'the notice to close', (state) => !state.screens.Notice);
 
