@@ -33,6 +33,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    std::string TakeFailureNotice() override { return m_store.TakeFailureNotice(); }
 
     void BeginTransaction() override;
     void CommitTransaction() override;

@@ -98,5 +98,22 @@ TEST(SyncedPrefs, TheChangeIsInTheFileWhenTheNoticeComes) {
     EXPECT_EQ(prefs.GetInt("stars"), 3);
 }
 
+// The browser's store is the file's store wrapped: a save the file refuses must
+// still reach the player's notice.
+TEST(SyncedPrefs, PassesOnTheFilesFailureNotice) {
+    test::TempFolder folder;
+    const std::string file = folder.File("prefs.db");
+    auto opened = SqlitePrefs::Open(file);
+    ASSERT_TRUE(opened.Ok());
+    SqlitePrefs& sqlite = *opened.Value();
+    SyncedPrefs prefs(opened.Take(), [] {});
+    sqlite.LimitPages(1);
+    testing::internal::CaptureStderr();
+    prefs.SetString("big", std::string(100000, 'x'));
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_NE(prefs.TakeFailureNotice().find(file), std::string::npos);
+    EXPECT_EQ(prefs.TakeFailureNotice(), "");
+}
+
 }  // namespace
 }  // namespace tp
