@@ -277,6 +277,7 @@ private:
     // The model's entry for a resumed record, whose cards are places in AllCardList.
     Move MoveOfRecord(const UndoData& record) const;
     bool ApplySavedDeal(const SavedDeal& deal);
+    void RunOrEndResumedDeal();
     void ResetForResume();
 
     Platform& m_platform;

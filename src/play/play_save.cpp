@@ -136,8 +136,6 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     ResetForResume();
     SetTime(deal.time);
     SetMoveCount(deal.moves);
-    StartTimeCount();
-    isStartTime = true;
     OnCancelAllHinting();
     NameAction.clear();
     HideAllDrop();
@@ -171,7 +169,22 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     }
 
     NameAction = std::move(history);
+    RunOrEndResumedDeal();
     return true;
+}
+
+// The last play of a deal is saved at the touch and the deal ends when its card
+// lands, so a game stopped in between leaves a deal won or lost but not ended.
+// It ends on resuming, as the landing would have ended it, and its win counts.
+void PlayGameController::RunOrEndResumedDeal() {
+    if (CheckWin()) {
+        ShowWin();
+    } else if (CheckLose()) {
+        ShowLose();
+    } else {
+        StartTimeCount();
+        isStartTime = true;
+    }
 }
 
 }  // namespace tp

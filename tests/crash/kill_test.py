@@ -141,28 +141,47 @@ def same_cards(deal, other):
     return other is not None and all(deal[k] == other[k] for k in ("stock", "waste", "tableau", "undo"))
 
 
-def check_saved_deal(deal, slot, planted=None):
-    """Each value once; taking back the whole history, play by play and draw by
-    draw, leaves the deal as it was dealt. A deal planted by the setup script
-    and not played on since has a history made up for it, so only its cards
-    are checked."""
-    where = [v for v, present in deal["tableau"] if present] + deal["stock"] + deal["waste"]
-    if sorted(where) != list(range(DECK)):
-        raise Failure(f"slot {slot}: the saved deal does not hold each card once: {deal}")
-    if same_cards(deal, planted):
-        return
+def taken_back(deal, records):
+    """The deal with its last `records` taken back, play by play and draw by draw,
+    as (removed tableau values, waste, stock); None when one does not undo."""
     removed = {v for v, present in deal["tableau"] if not present}
     waste = list(deal["waste"])
     stock = list(deal["stock"])
-    for kind, value in reversed(deal["undo"]):
+    for kind, value in reversed(records):
         if kind == 0:
             if not waste or waste[-1] != value or value not in removed:
-                raise Failure(f"slot {slot}: a play of {value} does not undo: {deal}")
+                return None
             removed.discard(waste.pop())
         elif kind == 1 and len(waste) > 1:
             # A draw goes back to the stock; the deal's first, under every other
             # card of the waste, turned the first waste card and stays.
             stock.insert(0, waste.pop())
+    return removed, waste, stock
+
+
+def leads_back_to_planted(deal, planted):
+    """The planted deal, played on since: its own made-up history, then moves
+    that take the deal back to it."""
+    if planted is None or deal["undo"][:len(planted["undo"])] != planted["undo"]:
+        return False
+    back = taken_back(deal, deal["undo"][len(planted["undo"]):])
+    removed = {v for v, present in planted["tableau"] if not present}
+    return back == (removed, planted["waste"], planted["stock"])
+
+
+def check_saved_deal(deal, slot, planted=None):
+    """Each value once; taking back the whole history leaves the deal as it was
+    dealt. A deal planted by the setup script has a history made up for it, so
+    only its cards are checked, and the moves made on it since."""
+    where = [v for v, present in deal["tableau"] if present] + deal["stock"] + deal["waste"]
+    if sorted(where) != list(range(DECK)):
+        raise Failure(f"slot {slot}: the saved deal does not hold each card once: {deal}")
+    if same_cards(deal, planted) or leads_back_to_planted(deal, planted):
+        return
+    back = taken_back(deal, deal["undo"])
+    if back is None:
+        raise Failure(f"slot {slot}: a play in the history does not undo: {deal}")
+    removed, waste, _ = back
     if removed or len(waste) != 1:
         raise Failure(f"slot {slot}: the history does not lead back to the deal: {deal}")
 
@@ -245,6 +264,7 @@ class Player:
         self.rng = rng
         self.store = store  # as it was when the game started: what a resume must show
         self.resumed = False  # the first deal entered was a saved one
+        self.ended_on_resume = False  # ... won or lost by a play that never landed
         self.mode = None  # the mode being played, for the count of kills in each
 
     def go_home(self):
@@ -302,8 +322,12 @@ class Player:
             if shown["moves"] != 0:
                 raise Failure(f"{mode}: no deal was saved, yet the deal shown has moves: {shown}")
             return
-        # A resumed deal's clock starts at once, and its first tick comes at once.
-        saved = dict(saved, seconds=saved["seconds"] + 1)
+        # A resumed deal's clock starts at once, and its first tick comes at once;
+        # a deal killed between its last play and the landing ends as it resumes,
+        # with the clock stopped.
+        self.ended_on_resume = state["deal"]["isEndGame"]
+        if not self.ended_on_resume:
+            saved = dict(saved, seconds=saved["seconds"] + 1)
         if shown != saved:
             raise Failure(f"{mode}: the resumed deal is not the saved one:\n"
                           f"  saved   {saved}\n  resumed {shown}")
@@ -387,7 +411,7 @@ def main():
     startup_seconds = burst_seconds = 0.05
     store = {}
     planted = {}  # the saved deals the setup script wrote, by slot
-    kills = groups_confirmed = groups_in_flight = resumes = fresh = 0
+    kills = groups_confirmed = groups_in_flight = resumes = fresh = ended_on_resume = 0
     kills_in = {}  # the mode played at each kill, "startup" while the game started
     written = {}  # how often each record was written
     life = -1
@@ -416,6 +440,7 @@ def main():
                     player.enter(rng.choice(list(SLOTS)))
                     resumes += player.resumed
                     fresh += not player.resumed
+                    ended_on_resume += player.ended_on_resume
                     for _ in range(rng.randint(0, 60)):
                         player.act()
                     # A burst of moves, each saving the deal, and the kill somewhere in
@@ -460,6 +485,7 @@ def main():
 
     print(json.dumps({"kills": kills, "killsIn": kills_in, "damaged": 0, "lost": 0,
                       "savedDealsResumed": resumes, "newDealsChecked": fresh,
+                      "endedOnResume": ended_on_resume,
                       "writesConfirmed": groups_confirmed, "killedMidWrite": groups_in_flight,
                       "keys": len(store), "recordsWritten": written, "seconds": round(time.monotonic() - began, 1)}))
 

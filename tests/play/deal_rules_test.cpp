@@ -365,7 +365,7 @@ TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
 }
 
 TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
-    Arrange(EndGame({{25, V(9)}}));
+    Arrange(EndGame({{25, V(9)}, {26, V(3)}}));
     const int moves = Play().m_MoveCount;
     Play().OnDrawClick();
     EXPECT_EQ(Play().m_MoveCount, moves);

@@ -117,6 +117,38 @@ TEST_F(StatisticsSession, EachModeCountsItsOwnDeals) {
     EXPECT_EQ(Stats(Classis), ModeStatistics{});
 }
 
+// The last play is saved at the touch and the deal ends when its card lands: a
+// game stopped in between resumes a deal won or lost but not ended, which must
+// end then, with its win counted, and not leave the player before an empty
+// tableau or a deal without a move.
+TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        Prefs().DeleteKey(StatisticsKey(Classis));
+        Arrangement position = NearlyWon(0);
+        position.time = 39;  // a resumed deal's clock counts a second at once
+        if (!win) {
+            position.removed.erase(26);
+            position.cards[26] = V(9);
+        }
+        Arrange(position);
+        Play().OnCardClick(Card(25));
+        ASSERT_EQ(Saved(kSaveKey), 1) << "saved at the touch";
+        Restart();
+
+        game->homeController().OnButtonClassisClick();
+        Frames(1);
+        EXPECT_TRUE(Play().isEndGame);
+        EXPECT_EQ(Play().isWin, win);
+        EXPECT_EQ(PopupController::instance->IsShown(), win);
+        EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
+        EXPECT_EQ(Saved(kSaveKey), 0);
+        EXPECT_EQ(Stats().played, 1);
+        EXPECT_EQ(Stats().won, win ? 1 : 0);
+        EXPECT_EQ(Stats().bestSeconds, win ? 40 : 0) << "the time saved with the last play";
+    }
+}
+
 // A deal in progress in one mode is not abandoned by a deal of another mode:
 // each mode keeps its own deal.
 TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
