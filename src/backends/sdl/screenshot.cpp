@@ -2,10 +2,9 @@
 // video driver, window or display.
 #include "backends/sdl/screenshot.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
+#include "backends/sdl/png_writer.h"
 #include "backends/sdl/tree_renderer.h"
 
 namespace tp {
@@ -43,8 +42,7 @@ Result<bool> ScreenshotCamera::Save(const Element& canvas, const CanvasMapping& 
     SDL_RenderClear(m_renderer.get());
     m_tree->Draw(canvas, mapping);
     SDL_RenderFlush(m_renderer.get());
-    if (IMG_SavePNG(m_surface.get(), pngPath.c_str()) != 0)
-        return Error{"cannot write " + pngPath + ": " + IMG_GetError()};
+    if (std::optional<Error> error = WriteRgbPng(*m_surface, pngPath)) return *error;
     return true;
 }
 
