@@ -14,8 +14,8 @@ jobs=${3:-3}
 per_seed=$(((frames + seeds - 1) / seeds))
 
 if [[ ! -f build-asan/build.ninja ]]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DTP_SANITIZE=ON -DTP_ASSETS=OFF -DTP_BENCH=OFF >/dev/null
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DTP_SANITIZE=ON -DTP_ASSETS=OFF -DTP_BENCH=OFF >/dev/null
 fi
 cmake --build build-asan --target threepeaks_soak -j "$jobs" >/dev/null
 
