@@ -2,6 +2,7 @@
 // committed group announced before it lands and confirmed after; nothing for a
 // group rolled back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,11 @@ protected:
     void SetUp() override { std::filesystem::remove(m_file); }
     void TearDown() override { std::filesystem::remove(m_file); }
 
-    std::filesystem::path m_file = std::filesystem::temp_directory_path() / "tp_journal_test.jsonl";
+    // A file of this test's own: the tests run side by side in processes of their own.
+    std::filesystem::path m_file =
+        std::filesystem::temp_directory_path() /
+        ("tp_journal_test_" + std::to_string(getpid()) + "_" +
+         testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
     MemoryPrefs m_store;
 };
 
