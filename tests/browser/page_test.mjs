@@ -6,34 +6,23 @@
 //   node --test page_test.mjs   with TP_SITE (the built site) and
 //   TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
-import {mkdtempSync, rmSync} from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import * as phone from './lib/phone.mjs';
-import {serveSite} from './lib/serve.mjs';
 
 assert.ok(process.env.TP_SITE, 'TP_SITE must be set');
 
+let session;
 let site;
-let profile;
 let context;
 let page;
 
 before(async () => {
-  site = await serveSite(process.env.TP_SITE);
-  profile = mkdtempSync(path.join(os.tmpdir(), 'tp-page-'));
-  context = await phone.launchPhone(profile, phone.PORTRAIT);
-  page = await phone.firstPage(context);
-  page.on('pageerror', (error) => console.log('page error:', error.message));
+  session = await phone.openPhone(process.env.TP_SITE, phone.PORTRAIT, 'page');
+  ({site, context, page} = session);
 });
 
-after(async () => {
-  await context?.close();
-  await site?.close();
-  if (profile) rmSync(profile, {recursive: true, force: true});
-});
+after(() => session?.close());
 
 function visibleScreens(state) {
   return Object.keys(state.screens).filter((name) => state.screens[name]);

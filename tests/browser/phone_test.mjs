@@ -8,13 +8,11 @@
 //   (the host build's executable, for --solve), TP_OUT (screenshots),
 //   TP_ORIENTATION (portrait or landscape), TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
-import {mkdirSync, mkdtempSync, rmSync} from 'node:fs';
-import os from 'node:os';
+import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import * as phone from './lib/phone.mjs';
-import {serveSite} from './lib/serve.mjs';
 
 const orientation = process.env.TP_ORIENTATION || 'portrait';
 const viewport = orientation === 'landscape' ? phone.LANDSCAPE : phone.PORTRAIT;
@@ -22,25 +20,18 @@ const out = process.env.TP_OUT || 'browser-shots';
 const threepeaks = process.env.TP_THREEPEAKS;
 assert.ok(process.env.TP_SITE && threepeaks, 'TP_SITE and TP_THREEPEAKS must be set');
 
+let session;
 let site;
-let profile;
 let context;
 let page;
 
 before(async () => {
   mkdirSync(out, {recursive: true});
-  site = await serveSite(process.env.TP_SITE);
-  profile = mkdtempSync(path.join(os.tmpdir(), 'tp-phone-'));
-  context = await phone.launchPhone(profile, viewport);
-  page = await phone.firstPage(context);
-  page.on('pageerror', (error) => console.log('page error:', error.message));
+  session = await phone.openPhone(process.env.TP_SITE, viewport, 'phone');
+  ({site, context, page} = session);
 });
 
-after(async () => {
-  await context?.close();
-  await site?.close();
-  if (profile) rmSync(profile, {recursive: true, force: true});
-});
+after(() => session?.close());
 
 function shot(name) {
   return page.screenshot({path: path.join(out, `${name}-${orientation}.png`)});
@@ -90,9 +81,8 @@ test('a Classic deal is won by touch and the result popup shows', async () => {
 
 test('the best time is kept when the browser is closed and started again', async () => {
   assert.ok(wonTime, 'needs the won deal');
-  await context.close();
-  context = await phone.launchPhone(profile, viewport);
-  page = await phone.firstPage(context);
+  await session.restart();
+  ({context, page} = session);
   await phone.openGame(page, site.url);
   await phone.startClassic(page);
   const result = await playToTheResult(await winnableDeal());

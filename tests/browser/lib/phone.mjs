@@ -2,8 +2,12 @@
 // tests do there: read the game's state, find a button or card where the game
 // says it is, and touch it.
 import {execFileSync, spawnSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
+
+import {serveSite} from './serve.mjs';
 
 // playwright-core comes from the folder tests/browser/setup.sh installed it in.
 const require = createRequire(path.join(process.env.TP_BROWSER_TOOLS || '.', 'node_modules', 'x.js'));
@@ -54,6 +58,30 @@ export async function launchPhone(profileDir, viewport, {args = [], ...extra} = 
 
 export function firstPage(context) {
   return context.pages()[0] || context.newPage();
+}
+
+// What a test file plays on: the site in `siteRoot` served, and a phone's
+// browser on a fresh profile of its own named after `name`, with its first
+// page, whose script errors are printed. restart() closes the browser and
+// starts it again on the same profile; close() takes everything down.
+export async function openPhone(siteRoot, viewport, name) {
+  const phone = {
+    site: await serveSite(siteRoot),
+    profile: mkdtempSync(path.join(os.tmpdir(), `tp-${name}-`)),
+    async restart() {
+      await phone.context?.close();
+      phone.context = await launchPhone(phone.profile, viewport);
+      phone.page = await firstPage(phone.context);
+      phone.page.on('pageerror', (error) => console.log('page error:', error.message));
+    },
+    async close() {
+      await phone.context?.close();
+      await phone.site.close();
+      rmSync(phone.profile, {recursive: true, force: true});
+    },
+  };
+  await phone.restart();
+  return phone;
 }
 
 export async function dump(page) {
