@@ -16,15 +16,13 @@ set(_tp_staged ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${_tp_packaging}/${TP_METAINFO_ID}.metainfo.xml.in
                ${_tp_staged}/${TP_METAINFO_ID}.metainfo.xml @ONLY)
 configure_file(${_tp_packaging}/changelog.in ${_tp_staged}/changelog @ONLY)
+configure_file(${_tp_packaging}/threepeaks.6.in ${_tp_staged}/threepeaks.6 @ONLY)
 
 # Manual pages and changelogs are kept compressed, without gzip's name and time.
 add_custom_command(
   OUTPUT ${_tp_staged}/threepeaks.6.gz ${_tp_staged}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E copy ${_tp_packaging}/threepeaks.6 ${_tp_staged}/threepeaks.6
-  COMMAND ${CMAKE_COMMAND} -E copy ${_tp_staged}/changelog ${_tp_staged}/changelog.tmp
-  COMMAND gzip -9nf ${_tp_staged}/threepeaks.6 ${_tp_staged}/changelog.tmp
-  COMMAND ${CMAKE_COMMAND} -E rename ${_tp_staged}/changelog.tmp.gz ${_tp_staged}/changelog.gz
-  DEPENDS ${_tp_packaging}/threepeaks.6 ${_tp_staged}/changelog
+  COMMAND gzip -9nkf ${_tp_staged}/threepeaks.6 ${_tp_staged}/changelog
+  DEPENDS ${_tp_staged}/threepeaks.6 ${_tp_staged}/changelog
   COMMENT "Compressing the manual page and the changelog"
   VERBATIM)
 add_custom_target(tp_packaging_files ALL
