@@ -8,14 +8,16 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core
 )
-# --test: what the tests take. --web: the browser build's emscripten, and what
+# --test: what the tests take (the Debian package's test: dpkg-shlibdeps, which
+# CPack asks for the package's dependencies, and Debian's own checkers). --web: the browser build's emscripten, and what
 # building its libraries from Debian's sources takes (dpkg-source unpacks them,
 # tclsh makes SQLite's one-file source). Both may be given.
 for set in "$@"; do
   case "$set" in
     --test)
       packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-                 xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3) ;;
+                 xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3
+                 dpkg-dev file lintian appstream desktop-file-utils) ;;
     --web)
       packages+=(emscripten dpkg-dev tcl python3) ;;
   esac

@@ -18,7 +18,12 @@ for file in "$game" "$prefix/share/threepeaks/scenes/play.json" \
             "$prefix/share/threepeaks/assets/sprites.json" \
             "$prefix/share/threepeaks/assets/sounds/sounds.json" \
             "$prefix/share/applications/threepeaks.desktop" \
-            "$prefix/share/icons/hicolor/256x256/apps/threepeaks.png"; do
+            "$prefix/share/icons/hicolor/256x256/apps/threepeaks.png" \
+            "$prefix/share/icons/hicolor/48x48/apps/threepeaks.png" \
+            "$prefix/share/icons/hicolor/scalable/apps/threepeaks.svg" \
+            "$prefix/share/metainfo/com.threepeaks.solitaire.metainfo.xml" \
+            "$prefix/share/man/man6/threepeaks.6.gz" \
+            "$prefix/share/threepeaks/assets/fonts/DejaVuSans.ttf"; do
   [[ -e $file ]] || fail "not installed: ${file#$prefix/}"
 done
 grep -q '^Exec=threepeaks$' "$prefix/share/applications/threepeaks.desktop" ||

@@ -1,6 +1,7 @@
 // Drawing the desktop icon with the card backs the game itself uses.
 #include "app_icon.h"
 
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include "card_backs.h"
@@ -33,17 +34,37 @@ void DrawPeakCard(cairo_t* cr, const Peak& peak) {
     });
 }
 
-}  // namespace
-
-void WriteAppIcon(const std::string& path, int size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
+void DrawAppIcon(cairo_t* cr, int size) {
     cairo_scale(cr, size / kUnits, size / kUnits);
     RoundedRect(cr, 8, 8, kUnits - 16, kUnits - 16, 44);
     FillRadial(cr, kUnits / 2, kUnits / 2, kUnits * 0.7, Hex(0x2E8B4A), Hex(0x14532B));
     for (const Peak& peak : kPeaks) DrawPeakCard(cr, peak);
+}
+
+bool IsSvgPath(const std::string& path) {
+    const std::string suffix = ".svg";
+    return path.size() > suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+void WriteAppIcon(const std::string& path, int size) {
+    // The same drawing serves both: cairo's SVG surface keeps it as paths, for
+    // the desktops that scale one icon to every size.
+    const bool svg = IsSvgPath(path);
+    cairo_surface_t* surface = svg ? cairo_svg_surface_create(path.c_str(), size, size)
+                                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    DrawAppIcon(cr, size);
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (svg) {
+        cairo_surface_finish(surface);
+        status = cairo_surface_status(surface);
+    } else {
+        status = cairo_surface_write_to_png(surface, path.c_str());
+    }
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) Fail("cannot write " + path);
 }

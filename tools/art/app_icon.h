@@ -6,7 +6,8 @@
 
 namespace tp::art {
 
-// Writes the icon, `size` pixels square, as a PNG at `path`.
+// Writes the icon, `size` pixels square, at `path`: as an SVG when the path
+// ends in ".svg", otherwise as a PNG.
 void WriteAppIcon(const std::string& path, int size);
 
 }  // namespace tp::art

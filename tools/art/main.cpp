@@ -4,7 +4,7 @@
 //   tp_artgen atlas NAME OUT_DIR FONT_DIR   writes OUT_DIR/NAME.png
 //   tp_artgen manifest OUT_DIR FONT_DIR     writes OUT_DIR/sprites.json
 //   tp_artgen list                          prints the atlas names
-//   tp_artgen icon PNG SIZE                 writes the desktop icon
+//   tp_artgen icon PATH SIZE                writes the desktop icon (PNG, or SVG)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +24,7 @@ int Usage() {
                  "usage: tp_artgen atlas NAME OUT_DIR FONT_DIR\n"
                  "       tp_artgen manifest OUT_DIR FONT_DIR\n"
                  "       tp_artgen list\n"
-                 "       tp_artgen icon PNG SIZE\n");
+                 "       tp_artgen icon PATH SIZE\n");
     return 2;
 }
 
