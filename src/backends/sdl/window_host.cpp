@@ -127,8 +127,9 @@ void WindowHost::RefuseSecondGame() {
                              " Play on in its window: a second game on the same file would "
                              "overwrite what the first one saves.";
     std::fprintf(stderr, "threepeaks: %s\n", text.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Three Peaks is already open",
-                             text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Three Peaks is already open",
+                                 text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "threepeaks: the message could not be shown: %s\n", SDL_GetError());
     m_opened.lock.AskHolderToShowItself();
 }
 
