@@ -20,8 +20,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 
 // The mark SQLite keeps in a database's header for the program it belongs to:
-// every store the game makes carries it ("TPks").
+// every store the game makes carries it ("TPks", 0x54506b73).
 constexpr int kApplicationId = 0x54506b73;
+constexpr const char* kMark = "PRAGMA application_id = 1414556531;";
 
 // The write-ahead log is moved into the file once it holds 64 pages, and cut
 // back to 256 KiB when it starts over: a few hundred kilobytes at most, for a
@@ -199,10 +200,9 @@ int Exec(sqlite3* db, const char* sql) {
 // The table, and the mark on a new store, in one transaction: one sync.
 int CreateTable(sqlite3* db, Identity identity) {
     if (identity != Identity::New) return Exec(db, kCreateTable);
-    const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
     int code = Exec(db, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK) code = Exec(db, kCreateTable);
-    if (code == SQLITE_OK) code = Exec(db, mark.c_str());
+    if (code == SQLITE_OK) code = Exec(db, kMark);
     if (code == SQLITE_OK) code = Exec(db, "COMMIT");
     if (code != SQLITE_OK && sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK");
     return code;
@@ -216,10 +216,7 @@ int SetUp(sqlite3* db, SqliteJournal journal, Identity identity) {
         code = Exec(db, journal == SqliteJournal::WriteAhead ? kWriteAhead : kRollback);
     if (code == SQLITE_OK) code = Exec(db, kSynchronous);
     if (code == SQLITE_OK) code = CreateTable(db, identity);
-    if (code == SQLITE_OK && identity == Identity::OlderStore) {
-        const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
-        Exec(db, mark.c_str());
-    }
+    if (code == SQLITE_OK && identity == Identity::OlderStore) Exec(db, kMark);
     return code;
 }
 
@@ -377,10 +374,12 @@ SqlitePrefs::Lookup SqlitePrefs::ReadFromDisk(std::string_view key) {
             found.value = text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
             break;
         }
-        case SQLITE_FLOAT:
+        case SQLITE_FLOAT: {
             // Not a kind the game writes: a text another program stored as a number.
-            found.value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            if (text) found.value = std::string(text);
             break;
+        }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
             const std::string_view blob(bytes ? bytes : "",
