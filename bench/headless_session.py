@@ -5,6 +5,7 @@ screenshot every few deals, and the other screens visited in both
 orientations between them.
 
   headless_session.py THREEPEAKS [--deals N] [--screenshots N] [--out DIR] [--record FILE]
+                      [--prefs FILE]
 
 Prints one line of JSON: deals played, screenshots taken, commands sent."""
 import argparse
@@ -107,11 +108,13 @@ def main():
     parser.add_argument("--screenshots", type=int, default=20)
     parser.add_argument("--out")
     parser.add_argument("--record", help="also write the commands sent to this file")
+    parser.add_argument("--prefs", help="the store to play on (a fresh one in a temporary folder "
+                                        "when not given)")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as work:
         out = args.out or work
         record = open(args.record, "w") if args.record else None
-        game = Game(args.exe, os.path.join(work, "prefs.sqlite3"), record)
+        game = Game(args.exe, args.prefs or os.path.join(work, "prefs.sqlite3"), record)
         game.send("wait 1.5")
         game.send("tap @HomeController.OnButtonClassisClick")
         game.send("wait 2.5")

@@ -36,6 +36,12 @@ int RunHeadless(const CommandLine& line, const GameFiles& files) {
     options.dataDirectory = files.dataDirectory;
     options.journalPath = line.journal;
     HeadlessHost host(options);
+    if (!host.StoreHeldElsewhere().empty()) {
+        std::cerr << "threepeaks: " << host.StoreHeldElsewhere()
+                  << " This one does not start, so that neither overwrites what the other "
+                     "saves.\n";
+        return kStoreHeldStatus;
+    }
     if (!host.JournalOpen()) {
         std::cerr << "threepeaks: cannot write the journal '" << line.journal << "'\n";
         return 2;

@@ -4,6 +4,7 @@
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
 #include "records/reward_data.h"
+#include "records/stored_change.h"
 
 namespace tp {
 
@@ -59,9 +60,10 @@ void RewardController::Grant(const GrantedReward& reward) {
     if (reward.backGround) m_shell.RaiseCounter(Cosmetic::BackGround);
     if (reward.cardBack) m_shell.RaiseCounter(Cosmetic::CardBack);
     const std::vector<int> codes = RewardCodes(reward, Counters());
-    Preferences& prefs = m_platform.prefs;
-    prefs.SetString(kRewardDataKey, AppendRewardEntry(prefs.GetString(kRewardDataKey),
-                                                      m_shell.CurrentLevel() + 1, codes));
+    const int level = m_shell.CurrentLevel() + 1;
+    ChangeStoredText(m_platform.prefs, kRewardDataKey, [&](const std::string& stored) {
+        return AppendRewardEntry(stored, level, codes);
+    });
     OnShowReceive(reward.picture);
 }
 

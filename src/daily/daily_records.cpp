@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "records/stored_change.h"
+
 namespace tp {
 
 DailyRecords::DailyRecords(Preferences& prefs, Clock& clock) : m_prefs(prefs), m_clock(clock) {
@@ -92,12 +94,17 @@ int DailyRecords::getFirstInstall() const {
 // the calendar to hold it.
 void DailyRecords::RecordWin(int day, int time, int star) {
     if (day < 1) return;
-    if (day > static_cast<int>(mData.size())) mData.resize(static_cast<std::size_t>(day));
-    DayEntry& entry = mData[static_cast<std::size_t>(day - 1)];
-    entry.flag = "1";
-    entry.time = std::max(time, 0);
-    if (star > entry.stars) entry.stars = std::min(star, kMaxDayStars);
-    saveData();
+    // Marked on the calendar as stored now, which another game on the same
+    // store may have changed since it was read.
+    ChangeStoredText(m_prefs, kCalendarKey, [&](const std::string& stored) {
+        mData = ParseCalendar(stored, totalDay);
+        if (day > static_cast<int>(mData.size())) mData.resize(static_cast<std::size_t>(day));
+        DayEntry& entry = mData[static_cast<std::size_t>(day - 1)];
+        entry.flag = "1";
+        entry.time = std::max(time, 0);
+        if (star > entry.stars) entry.stars = std::min(star, kMaxDayStars);
+        return FormatCalendar(mData);
+    });
     getTotalGameComplete();
 }
 

@@ -1,7 +1,7 @@
 // The daily calendar kept in the preferences store: created at the first start,
-// replaced at the first start of a new year, read into memory and written back
-// whole after every recorded win. It also answers the month and year counts the
-// daily and trophy screens show.
+// replaced at the first start of a new year, read into memory, and each
+// recorded win marked on the calendar as stored at that moment. It also
+// answers the month and year counts the daily and trophy screens show.
 #pragma once
 
 #include <array>

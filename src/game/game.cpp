@@ -96,11 +96,15 @@ Game::~Game() {
 Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
     std::unique_ptr<Game> game(new Game(platform));
     if (auto loaded = game->LoadScenes(); !loaded) return loaded.Failure();
+    // What the start writes (on the first start, every default) is written
+    // together: one durable write instead of one a key.
+    PrefsTransaction startWrites(platform.prefs);
     if (auto created = game->CreateControllers(); !created) return created.Failure();
     game->RegisterHandlers();
     game->m_sceneManager->StartUp();
     game->m_home->StartUp();
     game->m_daily->StartUp();
+    startWrites.Commit();
     return game;
 }
 

@@ -161,13 +161,17 @@ void NoteDealDealt(Preferences& prefs, GameMode mode) {
 }
 
 void NoteDealPlayed(Preferences& prefs, GameMode mode) {
-    const int mark = Mark(prefs, mode);
-    if (mark & kMarkCounted) return;
+    // Every move asks; only the first opens a group, in which the mark is read
+    // again as stored now.
+    if (Mark(prefs, mode) & kMarkCounted) return;
     PrefsTransaction transaction(prefs);
-    ModeStatistics stats = ReadStatistics(prefs, mode);
-    AddOne(stats.played);
-    Write(prefs, mode, stats);
-    prefs.SetInt(DealMarkKey(mode), mark | kMarkCounted);
+    const int mark = Mark(prefs, mode);
+    if (!(mark & kMarkCounted)) {
+        ModeStatistics stats = ReadStatistics(prefs, mode);
+        AddOne(stats.played);
+        Write(prefs, mode, stats);
+        prefs.SetInt(DealMarkKey(mode), mark | kMarkCounted);
+    }
     transaction.Commit();
 }
 

@@ -51,6 +51,25 @@ std::optional<std::size_t> IndexOfLevel(const std::vector<MapData>& allMapData, 
     return std::nullopt;
 }
 
+// Puts the won level's record on page `map` and opens the level after it (the
+// first of the next page after a page's last); false when there is no such page.
+bool PutWin(std::vector<MapData>& allMapData, const MapData& won, int map) {
+    const std::vector<PageRange> pages = Pages(allMapData);
+    if (map < 1 || static_cast<std::size_t>(map) > pages.size()) return false;
+    const PageRange page = pages[static_cast<std::size_t>(map) - 1];
+    for (std::size_t i = page.begin; i < page.end; ++i) {
+        if (allMapData[i].Level != won.Level) continue;
+        allMapData[i] = won;
+        if (i + 1 < page.end) {
+            allMapData[i + 1].IsLock = false;
+        } else if (static_cast<std::size_t>(map) < pages.size()) {
+            allMapData[page.end].IsLock = false;  // the next page begins right after
+        }
+        break;
+    }
+    return true;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     while (true) {
@@ -194,23 +213,17 @@ void UserData::SavePoint(std::vector<MapData>& allMapData, const MapData& curren
     // A page key that lags one behind the level just won is brought up to it.
     if ((std::int64_t{currentLevel} - 1) / kLevelsPerPage == currentMap) ++currentMap;
 
-    const std::vector<PageRange> pages = Pages(allMapData);
-    if (currentMap < 1 || static_cast<std::size_t>(currentMap) > pages.size()) return;
-    const PageRange page = pages[static_cast<std::size_t>(currentMap) - 1];
-
+    // The win goes into the table as stored now, not into the copy read at
+    // start: levels won since by another game on the same store are kept.
     PrefsTransaction transaction(m_prefs);
-    for (std::size_t i = page.begin; i < page.end; ++i) {
-        if (allMapData[i].Level != currentMapData.Level) continue;
-        allMapData[i] = currentMapData;
-        if (i + 1 < page.end) {
-            allMapData[i + 1].IsLock = false;
-        } else if (static_cast<std::size_t>(currentMap) < pages.size()) {
-            allMapData[page.end].IsLock = false;  // the next page begins right after
-        }
-        break;
+    Result<std::vector<MapData>> stored = ParseUserData(m_prefs.GetString(kUserDataKey));
+    if (stored) allMapData = stored.Take();
+    if (PutWin(allMapData, currentMapData, currentMap)) {
+        SaveData(allMapData);
+        if (currentLevel > m_prefs.GetInt(kLevelMaxKey)) m_prefs.SetInt(kLevelMaxKey, currentLevel);
     }
-    SaveData(allMapData);
-    if (currentLevel > m_prefs.GetInt(kLevelMaxKey)) m_prefs.SetInt(kLevelMaxKey, currentLevel);
+    // Committed even when nothing was written: a rollback would undo the
+    // caller's whole group.
     transaction.Commit();
 }
 
@@ -230,19 +243,20 @@ void UserData::SaveTopScore(int time) {
     if (time < 0 || time == kEmptyBestTime) return;
 
     // The time goes in before the first listed time it beats; an equal time goes
-    // after the one listed, and the slowest falls off the end.
+    // after the one listed, and the slowest falls off the end. The list is read
+    // inside the group, so that it is the list as stored now.
+    PrefsTransaction transaction(m_prefs);
     std::vector<int> times = GetTopScore();
     const auto beaten =
         std::find_if(times.begin(), times.end(), [time](int t) { return time < t; });
-    if (beaten == times.end()) return;
-    const std::size_t entered = static_cast<std::size_t>(beaten - times.begin());
-    times.insert(beaten, time);
-
-    PrefsTransaction transaction(m_prefs);
-    for (std::size_t i = entered; i < static_cast<std::size_t>(kNumberTopScore); ++i) {
-        m_prefs.SetInt(TopScoreKey(static_cast<int>(i) + 1), times[i]);
+    if (beaten != times.end()) {
+        const std::size_t entered = static_cast<std::size_t>(beaten - times.begin());
+        times.insert(beaten, time);
+        for (std::size_t i = entered; i < static_cast<std::size_t>(kNumberTopScore); ++i) {
+            m_prefs.SetInt(TopScoreKey(static_cast<int>(i) + 1), times[i]);
+        }
+        if (entered == 0) EnterBestScore(time);
     }
-    if (entered == 0) EnterBestScore(time);
     transaction.Commit();
 }
 
@@ -319,9 +333,12 @@ int UserData::GetHandMode() const {
 }
 
 void UserData::AddOne(std::string_view key) {
-    // A counter already at the top of the int range stays there.
+    // Read and raised in one group: another game's raise is not lost. A
+    // counter already at the top of the int range stays there.
+    PrefsTransaction transaction(m_prefs);
     const int value = m_prefs.GetInt(key);
     if (value < INT_MAX) m_prefs.SetInt(key, value + 1);
+    transaction.Commit();
 }
 
 }  // namespace tp

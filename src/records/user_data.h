@@ -80,8 +80,11 @@ public:
     // stars and score. Moves `currentLevel` (0-based index) to the next level and
     // `currentMap` (1-based page) along with it, puts the record into the table,
     // opens the next level (the first of the next page after a page's last),
-    // saves the table and raises "LevelMax". A `currentMap` that is not a page of
-    // the table saves nothing.
+    // saves the table and raises "LevelMax". The table changed is the one
+    // stored now, read in the same group of writes, and `allMapData` becomes
+    // it: what another game on the store saved meanwhile is kept (the caller's
+    // copy stands in when the stored text can't be read). A `currentMap` that
+    // is not a page of the table saves nothing.
     void SavePoint(std::vector<MapData>& allMapData, const MapData& currentMapData,
                    int& currentLevel, int& currentMap, int levelPerMap, int mapNumber);
 

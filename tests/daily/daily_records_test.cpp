@@ -2,8 +2,10 @@
 // year, recorded wins, and stored calendars that are damaged or too short.
 #include <gtest/gtest.h>
 
+#include "../platform/store/temp_folder.h"
 #include "daily/daily_records.h"
 #include "platform/store/memory_prefs.h"
+#include "platform/store/sqlite_prefs.h"
 
 namespace tp {
 namespace {
@@ -108,6 +110,27 @@ TEST_F(DailyRecordsTest, ADayBeyondTheStoredEntriesIsRecordedAllTheSame) {
     records.RecordWin(0, 50, 1);
     records.RecordWin(-4, 50, 1);
     EXPECT_EQ(Stored().size(), 366u);
+}
+
+// Two games on one store file, as two connections that bypass the store's
+// lock, each winning a day: both days stay solved, whichever wrote last.
+TEST(DailyRecordsSharedStore, EachGamesWinStaysOnTheCalendar) {
+    test::TempFolder folder;
+    const std::string file = folder.File("prefs.sqlite3");
+    FixedClock clock;
+    auto firstStore = SqlitePrefs::Open(file).Take();
+    DailyRecords first(*firstStore, clock);
+    auto secondStore = SqlitePrefs::Open(file).Take();
+    DailyRecords second(*secondStore, clock);
+
+    first.RecordWin(70, 95, 3);
+    second.RecordWin(72, 120, 2);
+
+    auto afterStore = SqlitePrefs::Open(file).Take();
+    const DailyRecords after(*afterStore, clock);
+    EXPECT_TRUE(after.isPlayCompleteDaily(70));
+    EXPECT_TRUE(after.isPlayCompleteDaily(72));
+    EXPECT_EQ(second.TotalGameComplete(), 2) << "the game that wrote last counts both";
 }
 
 }  // namespace

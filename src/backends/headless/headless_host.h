@@ -69,6 +69,9 @@ public:
     bool JournalOpen() const { return !m_journal || m_journal->IsOpen(); }
     const PointerDispatcher& Dispatcher() const { return m_session.dispatcher; }
     const std::string& StartupWarning() const { return m_session.platform.startupWarning; }
+    // Why the store was not opened when another running game holds it; empty
+    // when it does not.
+    const std::string& StoreHeldElsewhere() const { return m_opened.heldElsewhere; }
 
 private:
     int m_fps;

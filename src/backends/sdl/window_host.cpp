@@ -30,6 +30,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // where they were rather than jumping ahead.
 constexpr double kLongestFrame = 0.1;
 constexpr double kLongestWait = 60;
+// How often the game holding the store looks for a second game's request to
+// bring its window forward.
+constexpr double kShowRequestSeconds = 0.25;
 // The window's own keys in the preferences store, apart from the game's.
 constexpr const char* kWindowSizeKey = "WINDOW_SIZE";
 constexpr const char* kWindowLockKey = "WINDOW_LOCK";
@@ -73,6 +76,10 @@ WindowHost::WindowHost(const WindowOptions& options)
       m_opened(OpenWindowPreferences(options.prefsPath)),
       m_random(TimeSeed()),
       m_screen(OrientationLock::Auto) {
+    if (!m_opened.heldElsewhere.empty()) {
+        RefuseSecondGame();
+        return;
+    }
     if (!m_opened.warning.empty())
         std::fprintf(stderr, "threepeaks: %s\n", m_opened.warning.c_str());
     m_options.assetsDirectory = FindAssetsDirectory(options.assetsDirectory);
@@ -113,6 +120,32 @@ WindowHost::WindowHost(const WindowOptions& options)
 
 WindowHost::~WindowHost() = default;
 
+// Another game holds the store: this one says so and ends without a window,
+// and the game already open comes forward once the player has read it.
+void WindowHost::RefuseSecondGame() {
+    const std::string text = m_opened.heldElsewhere +
+                             " Play on in its window: a second game on the same file would "
+                             "overwrite what the first one saves.";
+    std::fprintf(stderr, "threepeaks: %s\n", text.c_str());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Three Peaks is already open",
+                                 text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "threepeaks: the message could not be shown: %s\n", SDL_GetError());
+    m_opened.lock.AskHolderToShowItself();
+}
+
+// A second game started on this store asked for this window.
+void WindowHost::ShowWhenAsked() {
+    if (!m_opened.lock.Held()) return;
+    const double now = Now();
+    if (now - m_lastShowRequestCheck < kShowRequestSeconds) return;
+    m_lastShowRequestCheck = now;
+    if (!m_opened.lock.TakeShowRequest()) return;
+    if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(m_window.get());
+    SDL_RaiseWindow(m_window.get());
+    m_work = true;
+}
+
 bool WindowHost::Start(const GameFactory& makeGame) {
     m_makeGame = makeGame;
     m_lastFrame = Now();
@@ -122,6 +155,7 @@ bool WindowHost::Start(const GameFactory& makeGame) {
 bool WindowHost::Turn(bool mayWait) {
     if (mayWait) WaitForWork();
     HandleEvents();
+    ShowWhenAsked();
     if (m_closed) return false;
     if (!FrameDue()) return true;
     RunFrame();
@@ -206,7 +240,8 @@ void WindowHost::WaitForWork() {
     }
     // A frame at least once a minute, for whatever a step looks at without a
     // timer (the date turning over).
-    const double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
+    double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
+    if (m_opened.lock.Held()) wait = std::min(wait, kShowRequestSeconds);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
     m_work = m_work || Now() - m_lastFrame >= kLongestWait;
 }

@@ -43,6 +43,8 @@ public:
     int Finish();
 
 private:
+    void RefuseSecondGame();
+    void ShowWhenAsked();
     bool StartGame();
     bool FrameDue() const;
     void WaitForWork();
@@ -77,8 +79,9 @@ private:
     bool m_work = true;      // something happened that a frame must see
     double m_lastFrame = 0;  // on Now()'s clock
     bool m_lastFrameAnimated = false;
-    bool m_failed = false;        // the game could not be rebuilt
-    unsigned m_fetchesEnded = 0;  // fetched pictures a frame has seen
+    bool m_failed = false;              // the game could not be rebuilt
+    unsigned m_fetchesEnded = 0;        // fetched pictures a frame has seen
+    double m_lastShowRequestCheck = 0;  // on Now()'s clock
 };
 
 }  // namespace tp

@@ -4,14 +4,13 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+
+#include "platform/store/store_file.h"
+#include "platform/store/utf8_text.h"
 
 namespace tp {
 namespace {
@@ -20,10 +19,21 @@ namespace {
 // enough that a file held by a stuck program doesn't freeze the start.
 constexpr int kBusyTimeoutMs = 1000;
 
+// The mark SQLite keeps in a database's header for the program it belongs to:
+// every store the game makes carries it ("TPks", 0x54506b73).
+constexpr int kApplicationId = 0x54506b73;
+constexpr const char* kMark = "PRAGMA application_id = 1414556531;";
+
+// The write-ahead log is moved into the file once it holds 64 pages, and cut
+// back to 256 KiB when it starts over: a few hundred kilobytes at most, for a
+// store of a few pages, instead of the 4 MB it grows to by default.
+constexpr const char* kLogLimits =
+    "PRAGMA wal_autocheckpoint = 64;"
+    "PRAGMA journal_size_limit = 262144;";
 constexpr const char* kWriteAhead = "PRAGMA journal_mode = WAL;";
 constexpr const char* kRollback = "PRAGMA journal_mode = DELETE;";
-constexpr const char* kSetUp =
-    "PRAGMA synchronous = FULL;"
+constexpr const char* kSynchronous = "PRAGMA synchronous = FULL;";
+constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
@@ -116,24 +126,6 @@ std::string CantOpenReason(const std::string& path) {
            "written)";
 }
 
-// The player's progress is theirs alone: a new file is made readable by its
-// owner only (SQLite gives its journal files the same mode), and an existing
-// file of ours that others may read is narrowed to the owner. A file of another
-// user is left as it is; a failure here is no reason not to play.
-void KeepToOwner(const std::string& path) {
-    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made >= 0) {
-        ::close(made);
-        return;
-    }
-    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
-        struct stat status {};
-        if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-        if (status.st_uid != ::geteuid() || (status.st_mode & 077) == 0) continue;
-        ::chmod(file.c_str(), status.st_mode & 0700);
-    }
-}
-
 // Damage SQLite would otherwise find only when the game reads the broken page:
 // a file that fails the quick check is never written to.
 int CheckIntact(sqlite3* db) {
@@ -147,6 +139,84 @@ int CheckIntact(sqlite3* db) {
         }
     }
     sqlite3_finalize(check);
+    return code;
+}
+
+// Whose database the file is, read before anything is written to it.
+enum class Identity {
+    New,         // empty: no table, no mark
+    Marked,      // carries the game's mark
+    OlderStore,  // made before stores were marked: it holds the game's table
+    Foreign,     // another program's
+};
+
+// The first column of the first row `sql` gives, as an int; SQLite's code.
+int ReadInt(sqlite3* db, const char* sql, int& value) {
+    sqlite3_stmt* query = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(query);
+        if (code == SQLITE_ROW) value = sqlite3_column_int(query, 0);
+        if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    sqlite3_finalize(query);
+    return code;
+}
+
+// Only reads: a file that turns out to be another program's stays as it was.
+int ReadIdentity(sqlite3* db, Identity& identity) {
+    int mark = 0;
+    int objects = 0;
+    int tables = 0;
+    int code = ReadInt(db, "PRAGMA application_id", mark);
+    if (code == SQLITE_OK) code = ReadInt(db, "SELECT count(*) FROM sqlite_master", objects);
+    if (code == SQLITE_OK)
+        code = ReadInt(db,
+                       "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                       tables);
+    if (code != SQLITE_OK) return code;
+    if (mark == kApplicationId) {
+        identity = Identity::Marked;
+    } else if (mark != 0) {
+        identity = Identity::Foreign;
+    } else if (objects == 0) {
+        identity = Identity::New;
+    } else {
+        // The game's table has its two columns; a table of that name with
+        // others is some other program's.
+        sqlite3_stmt* probe = nullptr;
+        const bool ours = tables == 1 && sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1,
+                                                            &probe, nullptr) == SQLITE_OK;
+        sqlite3_finalize(probe);
+        identity = ours ? Identity::OlderStore : Identity::Foreign;
+    }
+    return SQLITE_OK;
+}
+
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The table, and the mark on a new store, in one transaction: one sync.
+int CreateTable(sqlite3* db, Identity identity) {
+    if (identity != Identity::New) return Exec(db, kCreateTable);
+    int code = Exec(db, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = Exec(db, kCreateTable);
+    if (code == SQLITE_OK) code = Exec(db, kMark);
+    if (code == SQLITE_OK) code = Exec(db, "COMMIT");
+    if (code != SQLITE_OK && sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK");
+    return code;
+}
+
+// The settings of every connection, the journal, then the table. An older
+// store is marked too, when it can be: a disk that refuses it costs nothing.
+int SetUp(sqlite3* db, SqliteJournal journal, Identity identity) {
+    int code = Exec(db, kLogLimits);
+    if (code == SQLITE_OK)
+        code = Exec(db, journal == SqliteJournal::WriteAhead ? kWriteAhead : kRollback);
+    if (code == SQLITE_OK) code = Exec(db, kSynchronous);
+    if (code == SQLITE_OK) code = CreateTable(db, identity);
+    if (code == SQLITE_OK && identity == Identity::OlderStore) Exec(db, kMark);
     return code;
 }
 
@@ -176,24 +246,37 @@ void SqlitePrefs::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 
 Result<std::unique_ptr<SqlitePrefs>> SqlitePrefs::Open(const std::string& path,
                                                        SqliteJournal journal) {
-    if (path != ":memory:") KeepToOwner(path);
+    const bool onDisk = path != ":memory:";
+    // Through a link the store is the file it leads to; a new one is the
+    // owner's alone before SQLite writes a byte of it.
+    const std::string file = onDisk ? FinalPath(path) : path;
+    if (onDisk) CreateOwnersOnly(file);
     sqlite3* handle = nullptr;
     int code =
-        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(handle);  // a failed open still hands back a handle to close
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
 
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // Until the file is known to be the game's, closing it must not write it
+    // (SQLite would move another program's write-ahead log into its file).
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A write-protected file opens read-only without an error.
     if (sqlite3_db_readonly(handle, "main") == 1) return OpenError(path, "the file is read-only");
     // Checked before the set-up writes anything: a file that is not a database,
-    // or a damaged one, is left exactly as it was.
+    // a damaged one, or another program's database is left exactly as it was.
     code = CheckIntact(handle);
+    Identity identity = Identity::Foreign;
+    if (code == SQLITE_OK) code = ReadIdentity(handle, identity);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
-    const char* journalMode = journal == SqliteJournal::WriteAhead ? kWriteAhead : kRollback;
-    code = sqlite3_exec(handle, journalMode, nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    if (identity == Identity::Foreign)
+        return OpenError(path,
+                         "the file is a database, but not one of this game's preferences files "
+                         "(it is left as it is)");
+    if (onDisk) NarrowToOwner(file);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    code = SetUp(handle, journal, identity);
     if (code != SQLITE_OK) return OpenErrorOf(path, code);
 
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(db)));
@@ -291,8 +374,21 @@ SqlitePrefs::Lookup SqlitePrefs::ReadFromDisk(std::string_view key) {
             found.value = text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
             break;
         }
+        case SQLITE_FLOAT: {
+            // Not a kind the game writes: a text another program stored as a number.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            if (text) found.value = std::string(text);
+            break;
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+            const std::string_view blob(bytes ? bytes : "",
+                                        static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+            if (IsUtf8(blob)) found.value = std::string(blob);
+            break;
+        }
         default:
-            break;  // a real, a blob or NULL: present, but of no kind the game reads
+            break;  // NULL: present, but of no kind the game reads
     }
     return found;
 }

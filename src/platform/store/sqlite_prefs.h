@@ -32,9 +32,14 @@ enum class SqliteJournal { WriteAhead, Rollback };
 // join the outermost one; a rollback anywhere inside rolls the whole group back
 // when the outermost group ends.
 //
+// The write-ahead log is kept to a few hundred kilobytes: it is moved into the
+// file every 64 pages and cut back when it starts over.
+//
 // What is in the file is outside input: a value that is not a 32-bit integer
-// (text, a real, a blob, a larger integer) reads as 0 through GetInt, and a
-// value that is not text reads as "" through GetString.
+// (text, a real, a blob, a larger integer) reads as 0 through GetInt. Through
+// GetString, text reads as itself, and so do a real and bytes that are
+// well-formed UTF-8 (a text another program stored with another type); an
+// integer is the int kind and reads as "", as does anything else.
 //
 // When the disk refuses a write while the game runs (the disk is full, the
 // file was removed or made read-only, another program holds the lock):
@@ -49,8 +54,15 @@ enum class SqliteJournal { WriteAhead, Rollback };
 //  - a file found damaged (or removed) is not written again in this run, so
 //    what can still be saved from it is not made worse.
 //
-// A new file is made readable by its owner only; an existing one of the same
-// owner that others may read is narrowed to its owner.
+// The file is the game's or it is left alone. Open takes a file that is
+// empty or new, carries the game's mark (SQLite's application id, which a new
+// store is given), or is an older store holding the game's table (it is
+// marked then); any other database is refused before anything is written to
+// it. A path that is a symbolic link (even one pointing at nothing yet) opens
+// the file it leads to. A new file is made readable by its owner only before
+// the first write, and so are the journal files SQLite keeps beside it; a
+// store of the game's of the same owner that others may read is narrowed to
+// its owner. The mode of a file that is not the game's is never changed.
 class SqlitePrefs final : public Preferences {
 public:
     // Opens or creates the file; ":memory:" gives a database that lives only

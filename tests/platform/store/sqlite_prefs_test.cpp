@@ -123,21 +123,37 @@ TEST_F(SqlitePrefsTest, AGroupCutShortByACrashLeavesNoneOfItsWrites) {
     EXPECT_FALSE(prefs->HasKey("b"));
 }
 
-TEST_F(SqlitePrefsTest, StoredValuesOfNoKnownKindReadAsTheFallbacks) {
+// Another program may store a text as bytes or as a real number: what reads
+// as text is that text; only what can't be read gets the fallback.
+TEST_F(SqlitePrefsTest, StoredValuesReadAsTheirTextWhenTheyHoldTextAndAsTheFallbacksOtherwise) {
     ASSERT_NE(OpenOrFail(m_file), nullptr);  // makes the table
     ASSERT_TRUE(test::ExecOn(
         m_file,
         "INSERT INTO prefs VALUES ('real', 1.5), ('blob', x'00ff'), ('big', 1099511627776),"
         " ('small', -2147483649), ('null', NULL), ('digits', '12'), ('max', 2147483647),"
-        " ('min', -2147483648)"));
+        " ('min', -2147483648), ('text blob', CAST('*+1-3-95' AS BLOB)), ('empty blob', x''),"
+        " ('accents blob', CAST('ü♠' AS BLOB)), ('overlong blob', x'c0af'),"
+        " ('surrogate blob', x'eda080'), ('cut blob', x'e299')"));
     struct Case {
         const char* key;
         int number;
         std::string text;
     };
     const Case cases[] = {
-        {"real", 0, ""}, {"blob", 0, ""},     {"big", 0, ""},          {"small", 0, ""},
-        {"null", 0, ""}, {"digits", 0, "12"}, {"max", 2147483647, ""}, {"min", -2147483647 - 1, ""},
+        {"real", 0, "1.5"},
+        {"blob", 0, ""},
+        {"big", 0, ""},
+        {"small", 0, ""},
+        {"null", 0, ""},
+        {"digits", 0, "12"},
+        {"max", 2147483647, ""},
+        {"min", -2147483647 - 1, ""},
+        {"text blob", 0, "*+1-3-95"},
+        {"empty blob", 0, ""},
+        {"accents blob", 0, "ü♠"},
+        {"overlong blob", 0, ""},
+        {"surrogate blob", 0, ""},
+        {"cut blob", 0, ""},
     };
     auto prefs = OpenOrFail(m_file);
     ASSERT_NE(prefs, nullptr);
@@ -384,8 +400,10 @@ TEST(SqlitePrefsFileMode, TheFileIsTheOwnersAlone) {
             EXPECT_EQ(ModeOf(fresh + suffix), 0600u);
         }
     }
+    // A store of the game's own from before stores were marked.
     const std::string old = folder.File("old.db");
-    ASSERT_TRUE(test::ExecOn(old, "CREATE TABLE t (x)"));
+    ASSERT_TRUE(test::ExecOn(
+        old, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"));
     ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
     ASSERT_TRUE(SqlitePrefs::Open(old).Ok());
     EXPECT_EQ(ModeOf(old), 0600u);

@@ -1,0 +1,102 @@
+// The game on files that are not simply a store it made: another program's
+// database is told to the player and left byte for byte as it was, and a store
+// whose texts another program rewrote as bytes is read as the texts they are.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../platform/store/temp_folder.h"
+#include "backends/headless/headless_host.h"
+#include "game/game.h"
+#include "platform/store/sqlite_prefs.h"
+#include "records/user_data.h"
+#include "shell/home_controller.h"
+#include "shell/notice_controller.h"
+#include "shell/scene_manager.h"
+
+namespace tp {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class StoreOwnershipTest : public testing::Test {
+protected:
+    void Start() {
+        HeadlessOptions options;
+        options.dataDirectory = TP_SOURCE_DIR "/data";
+        options.prefsPath = m_file;
+        options.noAds = true;
+        host = std::make_unique<HeadlessHost>(options);
+        auto made = Game::Create(host->GetPlatform());
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+    }
+    void Stop() {
+        game.reset();
+        host.reset();
+    }
+    void TearDown() override { Stop(); }
+    void Seconds(double seconds) { host->Frames(static_cast<long long>(seconds * host->Fps())); }
+
+    test::TempFolder m_folder;
+    std::string m_file = m_folder.File("prefs.sqlite3");
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(StoreOwnershipTest, AnotherProgramsDatabaseIsToldAndLeftByteForByte) {
+    ASSERT_TRUE(test::ExecOn(m_file,
+                             "CREATE TABLE scores (name TEXT, points INTEGER);"
+                             "INSERT INTO scores VALUES ('ann', 3), ('bob', 5)"));
+    const std::string before = Bytes(m_file);
+    Start();
+    Seconds(1.1);
+    NoticeController& notice = game->noticeController();
+    ASSERT_TRUE(notice.IsNoticeShown());
+    std::string said = notice.Message->text->text;
+    std::replace(said.begin(), said.end(), '\n', ' ');  // as wrapped to fit the panel
+    EXPECT_THAT(said, HasSubstr("not one of this game's preferences files"));
+    EXPECT_THAT(said, HasSubstr("not be saved"));
+    notice.OnOkClick();
+    game->homeController().OnButtonClassisClick();
+    Seconds(3);
+    Stop();
+    EXPECT_TRUE(Bytes(m_file) == before) << "the file was written";
+}
+
+// Five levels won, kept as bytes by a program that copied the store.
+TEST_F(StoreOwnershipTest, LevelRecordsStoredAsBytesKeepTheirLevels) {
+    const std::string records = "*+1-3-8500+1-2-7000+1-3-9000+1-1-1100+1-2-6000+1-0-0+0-0-0";
+    {
+        auto prefs = SqlitePrefs::Open(m_file);
+        ASSERT_TRUE(prefs.Ok());
+        prefs.Value()->SetString(kUserDataKey, records);
+    }
+    ASSERT_TRUE(test::ExecOn(
+        m_file, "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'USER_DATA'"));
+    Start();
+    Seconds(1.1);
+    const std::vector<MapData>& levels = game->sceneManager().AllMapData;
+    ASSERT_GE(levels.size(), 7u);
+    for (int level = 0; level < 5; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(levels[static_cast<std::size_t>(level)].Score, 0) << "still won";
+        EXPECT_FALSE(levels[static_cast<std::size_t>(level)].IsLock);
+    }
+    EXPECT_FALSE(levels[5].IsLock);
+    EXPECT_FALSE(game->noticeController().IsNoticeShown());
+    EXPECT_EQ(host->Prefs().GetString(kUserDataKey), records);
+}
+
+}  // namespace
+}  // namespace tp
