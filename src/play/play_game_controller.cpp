@@ -6,10 +6,10 @@
 #include <map>
 
 #include "deal/card_rank.h"
-#include "deal/scene/card_view_data.h"
 #include "deal/shuffle.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "play/layout/card_view_data.h"
 #include "play/play_texts.h"
 #include "records/saved_game.h"
 
