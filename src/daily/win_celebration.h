@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "daily/daily_host.h"
-#include "daily/rectange_anim.h"
+#include "daily/rectangle_anim.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/ui/element.h"

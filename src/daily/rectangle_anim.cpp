@@ -1,5 +1,5 @@
 // The deal-out and sweep phases of the win celebration.
-#include "daily/rectange_anim.h"
+#include "daily/rectangle_anim.h"
 
 #include <string>
 
