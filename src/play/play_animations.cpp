@@ -20,7 +20,7 @@ const Vec2 kPoolPlace{0, -10000};
 
 // ---- the deal animation -------------------------------------------------------
 
-Routine PlayGameController::StartSharkle() {
+Routine PlayGameController::StartShackle() {
     Screen& screen = m_platform.screen;
     const ScreenSize size = screen.Size();
     screen.SetOrientationLock(size.width > size.height ? OrientationLock::LandscapeLeft
@@ -78,7 +78,7 @@ bool PlayGameController::StopDealAnimation() {
 
 void PlayGameController::AnimShackleCard() {
     StopDealAnimation();
-    m_dealRoutine = m_platform.loop.routines.Start(this, StartSharkle());
+    m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
 }
 
 void PlayGameController::SetStockPileVisible(bool visible) {

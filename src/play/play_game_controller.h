@@ -256,7 +256,7 @@ private:
     int Slot() const;
 
     // Animations.
-    Routine StartSharkle();
+    Routine StartShackle();
     void EndDealAnimation();
     bool StopDealAnimation();
     void ShowAnimDrop(CardController& card);
