@@ -61,7 +61,7 @@ public:
     Element* Right = nullptr;
     float TimeTween = 0.2f;
     int _currentLevel = 1;
-    Vec2 positon;
+    Vec2 position;
     int OffSet = 3;
     bool _isTouch = false;
     std::map<int, std::vector<int>> dataReward;
