@@ -94,7 +94,7 @@ public:
     void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);
     void showCup();
     void OnChangeClick(bool isLeft);
-    void ShowWaring(bool isLeft);
+    void ShowWarning(bool isLeft);
     void showCupInfo();
     void onButtonCupClick();
     void onButtonOkClick();

@@ -123,13 +123,13 @@ void DailyController::OnChangeClick(bool isLeft) {
             --CurrentMonth;
             GetMonthDate(CurrentMonth, false);
         } else {
-            ShowWaring(true);
+            ShowWarning(true);
         }
     } else if (CurrentMonth < MaxMonth) {
         ++CurrentMonth;
         GetMonthDate(CurrentMonth, false);
     } else {
-        ShowWaring(false);
+        ShowWarning(false);
     }
     TintArrows();
 }
@@ -143,7 +143,7 @@ void DailyController::TintArrows() {
 
 // ---- the popups -----------------------------------------------------------------------
 
-void DailyController::ShowWaring(bool isLeft) {
+void DailyController::ShowWarning(bool isLeft) {
     BroneText->active = false;
     SilverText->active = false;
     GoldText->active = false;
