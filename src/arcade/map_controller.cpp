@@ -295,12 +295,12 @@ void MapController::OnScreenSizeChanged(ScreenSize) {
     if (IsShowing) changeOrient();
 }
 
-void MapController::PlacePages(bool isLanscape) {
+void MapController::PlacePages(bool isLandscape) {
     const Vec2 marker = Right->LocalPosition();
     for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
         box->Page->SetSize({2 * marker.x, 2 * marker.y});
         box->SetCells({138, 199}, {30, 10});
-        box->changeOrient(isLanscape);
+        box->changeOrient(isLandscape);
     }
 }
 

@@ -80,7 +80,7 @@ private:
     void FillPage(MapBoxController& box, int page);
     void LayoutPortrait();
     void LayoutLandscape();
-    void PlacePages(bool isLanscape);
+    void PlacePages(bool isLandscape);
     void StopSlides();
 
     Platform& m_platform;
