@@ -193,7 +193,7 @@ void DailyController::ShowCupWin(int count) {
     tweens.Kill(CupWin);
     tweens.Kill(CupWinShade);
     tweens.Kill(this);
-    const int cup = count == 10 ? Brone : count == 20 ? Silver : Gold;
+    const int cup = count == 10 ? Bronze : count == 20 ? Silver : Gold;
     CupWin->image->color = CupTint(cup);
     CupWinShade->image->color.a = kCupWinShadeAlpha;
     CupWin->active = true;
