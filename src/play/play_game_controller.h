@@ -66,7 +66,7 @@ public:
     void HideLosePopUp();
     void HideDrop();
     void HideAllDrop();
-    void HideDropingList(Element& image);
+    void HideDroppingList(Element& image);
     void AnimShackleCard();
 
     // ---- the layout for portrait, landscape and hand (play_layout.cpp) -------
