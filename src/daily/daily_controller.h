@@ -160,7 +160,7 @@ public:
 private:
     DailyController(Platform& platform, Element& screen, DailyRecords& records,
                     TrophyController& trophy, DailyHost& host);
-    Result<bool> FindElements(Element& screen, const SceneConfig& config);
+    Result<void> FindElements(Element& screen, const SceneConfig& config);
     void ApplyLayout(const DailyLayout& layout);
     void TintArrows();
     LocalDateTime Now() const;
