@@ -106,10 +106,12 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
         if (option == "--help" || option == "-h") {
             line.mode = CommandLine::Mode::Help;
             return line;
-        } else if (option == "--version") {
+        }
+        if (option == "--version") {
             line.mode = CommandLine::Mode::Version;
             return line;
-        } else if (option == "--headless") {
+        }
+        if (option == "--headless") {
             TP_TRY(setMode(CommandLine::Mode::Headless, option));
         } else if (option == "--solve") {
             TP_TRY(setMode(CommandLine::Mode::Solve, option));

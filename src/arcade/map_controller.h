@@ -26,7 +26,7 @@ public:
                                                          const SceneConfig& config,
                                                          ArcadeShell& shell,
                                                          RewardPicture pictureOf);
-    ~MapController();
+    ~MapController() override;
     MapController(const MapController&) = delete;
     MapController& operator=(const MapController&) = delete;
 

@@ -57,7 +57,7 @@ public:
                                                            DailyRecords& records,
                                                            TrophyController& trophy,
                                                            DailyHost& host);
-    ~DailyController();
+    ~DailyController() override;
     DailyController(const DailyController&) = delete;
     DailyController& operator=(const DailyController&) = delete;
 

@@ -26,7 +26,7 @@ public:
     static Result<std::unique_ptr<WinCelebration>> Create(Platform& platform, Element& playScreen,
                                                           PlayGameController& play,
                                                           DailyHost& host);
-    ~WinCelebration();
+    ~WinCelebration() override;
     WinCelebration(const WinCelebration&) = delete;
     WinCelebration& operator=(const WinCelebration&) = delete;
 

@@ -207,7 +207,7 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
-        card->CardBg.button->onClick.push_back([card](Element&) { card->OnCardClick(); });
+        card->CardBg.button->onClick.emplace_back([card](Element&) { card->OnCardClick(); });
     }
     return {};
 }
