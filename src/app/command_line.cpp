@@ -90,12 +90,12 @@ std::string UsageText() {
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool seenMode = false;
-    const auto setMode = [&](CommandLine::Mode mode, const std::string& option) -> Result<bool> {
+    const auto setMode = [&](CommandLine::Mode mode, const std::string& option) -> Result<void> {
         if (seenMode && line.mode != mode)
             return Bad(option, "cannot be combined with another mode");
         seenMode = true;
         line.mode = mode;
-        return true;
+        return {};
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
@@ -106,15 +106,17 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) 
         if (option == "--help" || option == "-h") {
             line.mode = CommandLine::Mode::Help;
             return line;
-        } else if (option == "--version") {
+        }
+        if (option == "--version") {
             line.mode = CommandLine::Mode::Version;
             return line;
-        } else if (option == "--headless") {
-            if (auto ok = setMode(CommandLine::Mode::Headless, option); !ok) return ok.Failure();
+        }
+        if (option == "--headless") {
+            TP_TRY(setMode(CommandLine::Mode::Headless, option));
         } else if (option == "--solve") {
-            if (auto ok = setMode(CommandLine::Mode::Solve, option); !ok) return ok.Failure();
+            TP_TRY(setMode(CommandLine::Mode::Solve, option));
         } else if (option == "--analyze") {
-            if (auto ok = setMode(CommandLine::Mode::Analyze, option); !ok) return ok.Failure();
+            TP_TRY(setMode(CommandLine::Mode::Analyze, option));
             const std::string* n = value();
             if (!n || !ParseWhole(*n, 1, 100000000, number))
                 return Bad(option, "takes the number of deals, from 1");

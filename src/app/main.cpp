@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_files.h"
 #include "app/run_headless.h"
-#include "deal/scene/scene_layout.h"
+#include "play/layout/scene_layout.h"
 #include "solver/analysis.h"
 #include "solver/solve_command.h"
 

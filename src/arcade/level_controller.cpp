@@ -120,9 +120,9 @@ void LevelController::DrawNumber(int number) {
     }
 }
 
-void LevelController::changeOrient(bool isLanscape) {
-    GiftBlock->SetLocalPosition(isLanscape ? Vec2{-20, 0} : Vec2{0, 0});
-    Gift->SetLocalPosition(isLanscape ? Vec2{25, 94} : Vec2{47, 94});
+void LevelController::changeOrient(bool isLandscape) {
+    GiftBlock->SetLocalPosition(isLandscape ? Vec2{-20, 0} : Vec2{0, 0});
+    Gift->SetLocalPosition(isLandscape ? Vec2{25, 94} : Vec2{47, 94});
 }
 
 }  // namespace tp

@@ -42,7 +42,7 @@ public:
     void InitData(const MapData& _mapData, int _mapLevel, const std::vector<int>* rewards,
                   const RewardPicture& pictureOf);
     // The gift's and the gift panel's places for the page's shape.
-    void changeOrient(bool isLanscape);
+    void changeOrient(bool isLandscape);
 
     bool IsLock = true;
     int Level = 0;  // the level index

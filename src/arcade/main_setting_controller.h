@@ -27,7 +27,7 @@ public:
                                                                  Element& screen,
                                                                  const SceneConfig& config,
                                                                  ArcadeShell& shell);
-    ~MainSettingController();
+    ~MainSettingController() override;
     MainSettingController(const MainSettingController&) = delete;
     MainSettingController& operator=(const MainSettingController&) = delete;
 

@@ -49,13 +49,13 @@ void MapBoxController::InitData(int level, const std::vector<MapData>& mapData,
     }
 }
 
-void MapBoxController::changeOrient(bool isLanscape) {
+void MapBoxController::changeOrient(bool isLandscape) {
     GridLayout& grid = *gridLayout->grid;
-    grid.padding.left = isLanscape ? 0 : 10;
-    grid.padding.top = isLanscape ? 0 : 60;
-    SetCells(isLanscape ? Vec2{110, 180} : Vec2{138, 199},
-             isLanscape ? Vec2{10, 40} : Vec2{30, 10});
-    for (LevelController& level : CurrentLevelList) level.changeOrient(isLanscape);
+    grid.padding.left = isLandscape ? 0 : 10;
+    grid.padding.top = isLandscape ? 0 : 60;
+    SetCells(isLandscape ? Vec2{110, 180} : Vec2{138, 199},
+             isLandscape ? Vec2{10, 40} : Vec2{30, 10});
+    for (LevelController& level : CurrentLevelList) level.changeOrient(isLandscape);
 }
 
 void MapBoxController::SetCells(Vec2 cell, Vec2 spacing) {
@@ -63,14 +63,14 @@ void MapBoxController::SetCells(Vec2 cell, Vec2 spacing) {
     gridLayout->grid->spacing = spacing;
 }
 
-void MapBoxController::FitGrid(bool isLanscape) {
+void MapBoxController::FitGrid(bool isLandscape) {
     GridLayout& grid = *gridLayout->grid;
     const float room = Page->Size().x;
     const auto width = [&grid](int columns) {
         return grid.padding.left + grid.padding.right + columns * grid.cellSize.x +
                (columns - 1) * grid.spacing.x;
     };
-    int columns = isLanscape ? 10 : 5;
+    int columns = isLandscape ? 10 : 5;
     while (columns > 4 && width(columns) > room) columns = columns == 10 ? 5 : 4;
     const int rows = (m_levelPerMap + columns - 1) / columns;
     grid.columns = columns;

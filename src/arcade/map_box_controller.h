@@ -27,12 +27,12 @@ public:
     void InitData(int level, const std::vector<MapData>& mapData,
                   const std::map<int, std::vector<int>>& rewards, const RewardPicture& pictureOf);
     // The grid's margins, cells and spacing and the gifts' places for the shape.
-    void changeOrient(bool isLanscape);
+    void changeOrient(bool isLandscape);
     // The cells and spacing that a screen shape asks for instead.
     void SetCells(Vec2 cell, Vec2 spacing);
     // Gives the grid as many columns as suit the page (a row of ten, five or
     // four buttons) and the size of its buttons, centred at the page's top.
-    void FitGrid(bool isLanscape);
+    void FitGrid(bool isLandscape);
 
     Element* Page = nullptr;
     Element* Template = nullptr;

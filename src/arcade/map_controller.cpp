@@ -216,19 +216,19 @@ void MapController::Update() {
     if (!_isTouch || input.TouchCount() == 0) return;
     const Touch& touch = input.GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
-        positon = touch.position;
+        position = touch.position;
         m_touchBegan = true;
     } else if (touch.phase == TouchPhase::Ended) {
         // A touch that began elsewhere (the tap that opened the map, one begun
         // before swipes were taken) has no start on the map to swipe from.
         if (!std::exchange(m_touchBegan, false)) return;
         const float x = touch.position.x;
-        if (x >= positon.x + OffSet) {
+        if (x >= position.x + OffSet) {
             if (_currentLevel >= 2) {
                 _isTouch = false;
                 OnChangeMapClick(false);
             }
-        } else if (x < positon.x - OffSet) {
+        } else if (x < position.x - OffSet) {
             if (_currentLevel < pages) {
                 _isTouch = false;
                 OnChangeMapClick(true);
@@ -295,12 +295,12 @@ void MapController::OnScreenSizeChanged(ScreenSize) {
     if (IsShowing) changeOrient();
 }
 
-void MapController::PlacePages(bool isLanscape) {
+void MapController::PlacePages(bool isLandscape) {
     const Vec2 marker = Right->LocalPosition();
     for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
         box->Page->SetSize({2 * marker.x, 2 * marker.y});
         box->SetCells({138, 199}, {30, 10});
-        box->changeOrient(isLanscape);
+        box->changeOrient(isLandscape);
     }
 }
 

@@ -26,7 +26,7 @@ public:
                                                          const SceneConfig& config,
                                                          ArcadeShell& shell,
                                                          RewardPicture pictureOf);
-    ~MapController();
+    ~MapController() override;
     MapController(const MapController&) = delete;
     MapController& operator=(const MapController&) = delete;
 
@@ -61,7 +61,7 @@ public:
     Element* Right = nullptr;
     float TimeTween = 0.2f;
     int _currentLevel = 1;
-    Vec2 positon;
+    Vec2 position;
     int OffSet = 3;
     bool _isTouch = false;
     std::map<int, std::vector<int>> dataReward;
@@ -80,7 +80,7 @@ private:
     void FillPage(MapBoxController& box, int page);
     void LayoutPortrait();
     void LayoutLandscape();
-    void PlacePages(bool isLanscape);
+    void PlacePages(bool isLandscape);
     void StopSlides();
 
     Platform& m_platform;

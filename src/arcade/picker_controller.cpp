@@ -40,7 +40,7 @@ CosmeticPicker::~CosmeticPicker() {
     m_platform.loop.tweens.Kill(this);
 }
 
-Result<bool> CosmeticPicker::Init(const SceneConfig& config) {
+Result<void> CosmeticPicker::Init(const SceneConfig& config) {
     Items = config.GetStrings(m_kind.controller, m_kind.pictures, m_kind.defaultPictures);
     Lock = config.GetString(m_kind.controller, "Lock", Lock);
     if (Items.empty()) return Error{std::string("\"") + m_kind.pictures + "\" lists no picture"};
@@ -67,7 +67,7 @@ void CosmeticPicker::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 // The template is the first item; the others are copies of it.
-Result<bool> CosmeticPicker::BuildGrid() {
+Result<void> CosmeticPicker::BuildGrid() {
     for (std::size_t k = 0; k < Items.size(); ++k) {
         Element& item = k == 0 ? *Template : ParentItem->Instantiate(*Template);
         item.name = "Item_" + std::to_string(k);
@@ -81,7 +81,7 @@ Result<bool> CosmeticPicker::BuildGrid() {
     PreIndex = m_shell.Choice(m_kind.kind);
     if (PreIndex >= 0 && PreIndex < static_cast<int>(ItemControllers.size()))
         ItemControllers[static_cast<std::size_t>(PreIndex)].BlockCard->active = true;
-    return true;
+    return {};
 }
 
 std::string CosmeticPicker::Picture(int index) const {

@@ -43,7 +43,7 @@ public:
 
     // Builds the grid from the template, one item per picture, and marks the
     // stored choice.
-    Result<bool> BuildGrid();
+    Result<void> BuildGrid();
     void Show(bool isplaygame);
     void Hide();
     bool IsShown() const;
@@ -75,7 +75,7 @@ public:
 protected:
     CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell,
                    MainSettingController& setting, PickerKind kind);
-    Result<bool> Init(const SceneConfig& config);
+    Result<void> Init(const SceneConfig& config);
     ArcadeShell& Shell() const { return m_shell; }
     // The settings screen's own flag: the pickers it opened come back to it.
     bool SettingOpenedFromPlay() const;

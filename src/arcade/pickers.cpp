@@ -31,7 +31,7 @@ Result<std::unique_ptr<CardPackController>> CardPackController::Create(
     std::unique_ptr<CardPackController> picker(new CardPackController(
         platform, screen, shell, setting,
         {Cosmetic::CardBack, "CardPackController", "CardBack", Numbered("back/", kCardBacks)}));
-    if (Result<bool> ready = picker->Init(config); !ready) return ready.Failure();
+    TP_TRY(picker->Init(config));
     return picker;
 }
 
@@ -42,7 +42,7 @@ Result<std::unique_ptr<BackGroundController>> BackGroundController::Create(
         new BackGroundController(platform, screen, shell, setting,
                                  {Cosmetic::BackGround, "BackGroundController", "BG",
                                   Numbered("bg/", kBackGrounds, "/thumb")}));
-    if (Result<bool> ready = picker->Init(config); !ready) return ready.Failure();
+    TP_TRY(picker->Init(config));
     return picker;
 }
 
@@ -64,7 +64,7 @@ Result<std::unique_ptr<CardFaceController>> CardFaceController::Create(
                                 Numbered("face/", kDecks, "/thumb")}));
     picker->Decks = config.GetStrings("CardFaceController", "Decks", Numbered("face/", kDecks));
     if (picker->Decks.empty()) return Error{"\"Decks\" lists no deck"};
-    if (Result<bool> ready = picker->Init(config); !ready) return ready.Failure();
+    TP_TRY(picker->Init(config));
     return picker;
 }
 

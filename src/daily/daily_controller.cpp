@@ -35,7 +35,7 @@ Result<std::unique_ptr<DailyController>> DailyController::Create(
     TrophyController& trophy, DailyHost& host) {
     std::unique_ptr<DailyController> daily(
         new DailyController(platform, screen, records, trophy, host));
-    if (Result<bool> found = daily->FindElements(screen, config); !found) return found.Failure();
+    TP_TRY(daily->FindElements(screen, config));
     daily->TimeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->TimeShowCupWin);
     daily->TimeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->TimeFadeCupWin);
     DailyController* self = daily.get();
@@ -44,7 +44,7 @@ Result<std::unique_ptr<DailyController>> DailyController::Create(
     return daily;
 }
 
-Result<bool> DailyController::FindElements(Element& screen, const SceneConfig& config) {
+Result<void> DailyController::FindElements(Element& screen, const SceneConfig& config) {
     Lookup find(screen);
     AllDayHolder = find.Get("AllDayHolder");
     TextMonth = find.Get("TextMonth", Needs::Text);
@@ -89,7 +89,7 @@ Result<bool> DailyController::FindElements(Element& screen, const SceneConfig& c
     // A 31-day month whose 1st is a Saturday fills 37 cells.
     if (AllDay.size() < 37)
         return Error{"element '" + AllDayHolder->Path() + "' needs at least 37 day cells"};
-    return true;
+    return {};
 }
 
 void DailyController::RegisterHandlers(HandlerRegistry& handlers) {

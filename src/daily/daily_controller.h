@@ -57,7 +57,7 @@ public:
                                                            DailyRecords& records,
                                                            TrophyController& trophy,
                                                            DailyHost& host);
-    ~DailyController();
+    ~DailyController() override;
     DailyController(const DailyController&) = delete;
     DailyController& operator=(const DailyController&) = delete;
 
@@ -94,7 +94,7 @@ public:
     void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);
     void showCup();
     void OnChangeClick(bool isLeft);
-    void ShowWaring(bool isLeft);
+    void ShowWarning(bool isLeft);
     void showCupInfo();
     void onButtonCupClick();
     void onButtonOkClick();
@@ -160,7 +160,7 @@ public:
 private:
     DailyController(Platform& platform, Element& screen, DailyRecords& records,
                     TrophyController& trophy, DailyHost& host);
-    Result<bool> FindElements(Element& screen, const SceneConfig& config);
+    Result<void> FindElements(Element& screen, const SceneConfig& config);
     void ApplyLayout(const DailyLayout& layout);
     void TintArrows();
     LocalDateTime Now() const;

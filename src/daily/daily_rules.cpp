@@ -28,7 +28,7 @@ std::string MonthName(int month) {
 CUPTYPE CupTypeFor(int solved, int daysInMonth) {
     if (solved >= daysInMonth && daysInMonth > 0) return Gold;
     if (solved >= 20) return Silver;
-    if (solved >= 10) return Brone;
+    if (solved >= 10) return Bronze;
     return None;
 }
 
@@ -48,7 +48,7 @@ MonthSummary SummaryOfMonth(const Calendar& calendar, int year, int month) {
 
 Color CupTint(int cup) {
     switch (cup) {
-        case Brone:
+        case Bronze:
             return Color::FromBytes(255, 133, 0, 255);
         case Silver:
             return Color::FromBytes(255, 255, 255, 255);
@@ -74,7 +74,8 @@ std::string MonthReport(int solved, int days) {
     return report + "\nGold is earned";
 }
 
-// The lines of the cups already won read "0 until" with the cup's own spelling.
+// The lines of the cups already won read "0 until" and the cup, the bronze one
+// as the game has always written it, "Brone".
 std::array<std::string, 3> CupInfoLines(int solved, int daysInMonth) {
     const auto until = [](int left, const char* cup) {
         return std::to_string(std::max(left, 0)) + " until " + cup;

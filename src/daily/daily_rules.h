@@ -11,8 +11,8 @@
 
 namespace tp {
 
-// Stored as numbers in the month summary; named as the game names them.
-enum CUPTYPE { None = 1, Brone = 2, Silver = 3, Gold = 4 };
+// Stored as numbers in the month summary.
+enum CUPTYPE { None = 1, Bronze = 2, Silver = 3, Gold = 4 };
 
 inline constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",

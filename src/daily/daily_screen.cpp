@@ -123,13 +123,13 @@ void DailyController::OnChangeClick(bool isLeft) {
             --CurrentMonth;
             GetMonthDate(CurrentMonth, false);
         } else {
-            ShowWaring(true);
+            ShowWarning(true);
         }
     } else if (CurrentMonth < MaxMonth) {
         ++CurrentMonth;
         GetMonthDate(CurrentMonth, false);
     } else {
-        ShowWaring(false);
+        ShowWarning(false);
     }
     TintArrows();
 }
@@ -143,7 +143,7 @@ void DailyController::TintArrows() {
 
 // ---- the popups -----------------------------------------------------------------------
 
-void DailyController::ShowWaring(bool isLeft) {
+void DailyController::ShowWarning(bool isLeft) {
     BroneText->active = false;
     SilverText->active = false;
     GoldText->active = false;
@@ -193,7 +193,7 @@ void DailyController::ShowCupWin(int count) {
     tweens.Kill(CupWin);
     tweens.Kill(CupWinShade);
     tweens.Kill(this);
-    const int cup = count == 10 ? Brone : count == 20 ? Silver : Gold;
+    const int cup = count == 10 ? Bronze : count == 20 ? Silver : Gold;
     CupWin->image->color = CupTint(cup);
     CupWinShade->image->color.a = kCupWinShadeAlpha;
     CupWin->active = true;

@@ -33,8 +33,8 @@ Result<std::unique_ptr<WinCelebration>> WinCelebration::Create(Platform& platfor
     return celebration;
 }
 
-std::unique_ptr<RectangeAnim> WinCelebration::NewFigure() {
-    return std::make_unique<RectangeAnim>(
+std::unique_ptr<RectangleAnim> WinCelebration::NewFigure() {
+    return std::make_unique<RectangleAnim>(
         m_platform.loop.tweens, m_center->WorldPosition(), [this] { m_host.PlaySortSound(); },
         [this] { Complete(); });
 }
@@ -56,7 +56,7 @@ void WinCelebration::ShowWinAnim() {
     LayCardsOnWaste();
     m_rect = NewFigure();
     m_running = true;
-    m_rect->DrawRectange(m_cards);
+    m_rect->DrawRectangle(m_cards);
 }
 
 void WinCelebration::LayCardsOnWaste() {

@@ -1,5 +1,5 @@
 // The celebration that ends a won Arcade deal on the play screen: the tableau is
-// cleared, the celebration cards under "EndAnim" run the figure of RectangeAnim,
+// cleared, the celebration cards under "EndAnim" run the figure of RectangleAnim,
 // and when the sweep ends the next deal starts by itself. The screen keeps its
 // orientation while the cards move and returns to the setting in force after.
 #pragma once
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "daily/daily_host.h"
-#include "daily/rectange_anim.h"
+#include "daily/rectangle_anim.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/ui/element.h"
@@ -26,7 +26,7 @@ public:
     static Result<std::unique_ptr<WinCelebration>> Create(Platform& platform, Element& playScreen,
                                                           PlayGameController& play,
                                                           DailyHost& host);
-    ~WinCelebration();
+    ~WinCelebration() override;
     WinCelebration(const WinCelebration&) = delete;
     WinCelebration& operator=(const WinCelebration&) = delete;
 
@@ -37,12 +37,12 @@ public:
     // From ShowWinAnim until the completion step.
     bool IsRunning() const { return m_running; }
 
-    RectangeAnim& rect() { return *m_rect; }
+    RectangleAnim& rect() { return *m_rect; }
     const std::vector<AnimEnd>& anim() const { return m_cards; }
 
 private:
     WinCelebration(Platform& platform, PlayGameController& play, DailyHost& host);
-    std::unique_ptr<RectangeAnim> NewFigure();
+    std::unique_ptr<RectangleAnim> NewFigure();
     // Every card takes its face and lies on the waste pile.
     void LayCardsOnWaste();
     void Complete();
@@ -52,7 +52,7 @@ private:
     DailyHost& m_host;
     Element* m_center = nullptr;
     std::vector<AnimEnd> m_cards;
-    std::unique_ptr<RectangeAnim> m_rect;
+    std::unique_ptr<RectangleAnim> m_rect;
     std::function<void()> m_next;
     bool m_running = false;
 };

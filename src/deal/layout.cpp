@@ -32,7 +32,7 @@ bool ReachesCycle(const TableauLayout& layout, int card, std::vector<Mark>& mark
 
 TableauLayout StandardLayout() {
     TableauLayout layout;
-    for (int j = 0; j < 10; ++j) layout.coveredBy.push_back({});
+    for (int j = 0; j < 10; ++j) layout.coveredBy.emplace_back();
     AddRowOverPairs(layout, 0, 9);  // 10-18 over the base row
     // The row of 6 is three pairs, one under each peak; pair p sits over
     // cards 3p, 3p + 1 and 3p + 2 of the row of 9.

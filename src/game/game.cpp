@@ -95,11 +95,11 @@ Game::~Game() {
 
 Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
     std::unique_ptr<Game> game(new Game(platform));
-    if (auto loaded = game->LoadScenes(); !loaded) return loaded.Failure();
+    TP_TRY(game->LoadScenes());
     // What the start writes (on the first start, every default) is written
     // together: one durable write instead of one a key.
     PrefsTransaction startWrites(platform.prefs);
-    if (auto created = game->CreateControllers(); !created) return created.Failure();
+    TP_TRY(game->CreateControllers());
     game->RegisterHandlers();
     game->m_sceneManager->StartUp();
     game->m_home->StartUp();
@@ -108,7 +108,7 @@ Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
     return game;
 }
 
-Result<bool> Game::LoadScenes() {
+Result<void> Game::LoadScenes() {
     for (std::string_view file : kSceneFiles) {
         const std::string path =
             m_platform.dataDirectory + "/scenes/" + std::string(file) + ".json";
@@ -123,7 +123,7 @@ Result<bool> Game::LoadScenes() {
         entry.config = std::move(loaded.config);
         m_scenes.push_back(std::move(entry));
     }
-    return true;
+    return {};
 }
 
 Element* Game::ScreenRoot(std::string_view file) const {
@@ -148,7 +148,7 @@ const Element* Game::FindTemplate(std::string_view name) const {
 // Creates one screen controller on the root of `file`; its Error is prefixed
 // with the file's path.
 template <typename Controller, typename... Collaborators>
-Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file,
+Result<void> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file,
                         Collaborators&... collaborators) {
     const LoadedScene* scene = nullptr;
     for (const LoadedScene& s : m_scenes)
@@ -157,10 +157,10 @@ Result<bool> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
     auto made = Controller::Create(m_platform, *scene->root, scene->config, collaborators...);
     if (!made) return Error{scene->path + ": " + made.Failure().message};
     slot = made.Take();
-    return true;
+    return {};
 }
 
-Result<bool> Game::CreateControllers() {
+Result<void> Game::CreateControllers() {
     auto manager = SceneManager::Create(m_platform, m_platform.canvas, ConfigOf("loading"));
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
@@ -169,37 +169,32 @@ Result<bool> Game::CreateControllers() {
     m_audio = AudioController::Create(m_platform);
     m_sound = SoundManager::Create(m_platform);
 
-    Result<bool> made = true;
-    const auto make = [&](auto& slot, std::string_view file) {
-        if (made) made = Make(slot, file);
-    };
-    if (made) made = Make(m_home, "home", *m_sceneManager, *m_audio);
-    if (made) made = Make(m_loading, "loading", *m_sceneManager, *m_home);
+    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
-    if (made) made = Make(m_play, "play", *m_playHost);
-    if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
-    if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
-    make(m_rateGame, "rate");
-    if (made) made = Make(m_statistics, "statistics", *m_audio);
-    if (made) made = Make(m_notice, "notice", *m_loading, *m_audio);
-    if (!made) return made.Failure();
+    TP_TRY(Make(m_play, "play", *m_playHost));
+    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
+    TP_TRY(Make(m_rateGame, "rate"));
+    TP_TRY(Make(m_statistics, "statistics", *m_audio));
+    TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
     m_sceneManager->takeBackKey = [this] { return m_notice->TakeBackKey(); };
-    if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
-    if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
+    TP_TRY(CreateArcadeScreens());
+    TP_TRY(CreateDailyScreens());
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
                          *m_cardFace, *m_reward, *m_celebration});
     m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
                              *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
-    return true;
+    return {};
 }
 
 // The daily calendar is created or rolled over before the screens that show it.
 // The daily screens and the win celebration reach the shell and the play screen
 // through one link.
-Result<bool> Game::CreateDailyScreens() {
+Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
     m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio);
     const auto failed = [this](std::string_view file, const Error& error) {
@@ -219,21 +214,20 @@ Result<bool> Game::CreateDailyScreens() {
         WinCelebration::Create(m_platform, *ScreenRoot("play"), *m_play, *m_dailyLink);
     if (!celebration) return failed("play", celebration.Failure());
     m_celebration = celebration.Take();
-    return true;
+    return {};
 }
 
 // The map, the reward picture, the settings screen and the pickers reach the
 // rest of the game through one link.
-Result<bool> Game::CreateArcadeScreens() {
+Result<void> Game::CreateArcadeScreens() {
     m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
                                                 *m_popup, *m_audio, *m_sound);
     ArcadeShell& shell = *m_arcadeShell;
-    Result<bool> made = Make(m_setting, "setting", shell);
-    if (made) made = Make(m_cardPack, "cardpack", shell, *m_setting);
-    if (made) made = Make(m_backGround, "background", shell, *m_setting);
-    if (made) made = Make(m_cardFace, "cardface", shell, *m_setting);
-    if (made) made = Make(m_reward, "reward", shell);
-    if (!made) return made.Failure();
+    TP_TRY(Make(m_setting, "setting", shell));
+    TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));
+    TP_TRY(Make(m_backGround, "background", shell, *m_setting));
+    TP_TRY(Make(m_cardFace, "cardface", shell, *m_setting));
+    TP_TRY(Make(m_reward, "reward", shell));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
     // A won gift level's panel shows the pickers' pictures of what it gave.
@@ -247,9 +241,7 @@ Result<bool> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    made = Make(m_map, "map", shell, pictureOf);
-    if (!made) return made.Failure();
-    return true;
+    return Make(m_map, "map", shell, pictureOf);
 }
 
 // The result popup and the rating prompt belong to the play screen: they are

@@ -76,13 +76,13 @@ public:
 
 private:
     explicit Game(Platform& platform);
-    Result<bool> LoadScenes();
-    Result<bool> CreateControllers();
-    Result<bool> CreateDailyScreens();
+    Result<void> LoadScenes();
+    Result<void> CreateControllers();
+    Result<void> CreateDailyScreens();
     template <typename Controller, typename... Collaborators>
-    Result<bool> Make(std::unique_ptr<Controller>& slot, std::string_view file,
+    Result<void> Make(std::unique_ptr<Controller>& slot, std::string_view file,
                       Collaborators&... collaborators);
-    Result<bool> CreateArcadeScreens();
+    Result<void> CreateArcadeScreens();
     void AttachPopups();
     void RegisterHandlers();
     const Element* FindTemplate(std::string_view name) const;

@@ -134,7 +134,10 @@ json Popup(const PopupController& popup) {
 }
 
 json ColorBytes(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
+    // Channels lie in 0 to 1, where adding a half before truncating rounds to the nearest.
+    const auto byte = [](float channel) {
+        return static_cast<int>(channel * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

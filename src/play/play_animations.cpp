@@ -20,7 +20,7 @@ const Vec2 kPoolPlace{0, -10000};
 
 // ---- the deal animation -------------------------------------------------------
 
-Routine PlayGameController::StartSharkle() {
+Routine PlayGameController::StartShackle() {
     Screen& screen = m_platform.screen;
     const ScreenSize size = screen.Size();
     screen.SetOrientationLock(size.width > size.height ? OrientationLock::LandscapeLeft
@@ -78,7 +78,7 @@ bool PlayGameController::StopDealAnimation() {
 
 void PlayGameController::AnimShackleCard() {
     StopDealAnimation();
-    m_dealRoutine = m_platform.loop.routines.Start(this, StartSharkle());
+    m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
 }
 
 void PlayGameController::SetStockPileVisible(bool visible) {
@@ -187,7 +187,7 @@ void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
 // touch; the landing changes only what is shown, so it writes nothing.
 void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std::uint64_t flight) {
     const auto owner = m_dropFlight.find(&image);
-    if (owner != m_dropFlight.end() && owner->second.number == flight) HideDropingList(image);
+    if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
     if (!m_deal.waste.empty()) CardRight->SetCardValue(m_deal.waste.back());
@@ -199,7 +199,7 @@ void PlayGameController::CancelPlayFlight(const CardController& card) {
         const auto flight = m_dropFlight.find(image.get());
         if (flight == m_dropFlight.end() || flight->second.card != &card) continue;
         m_platform.loop.tweens.Kill(image.get());
-        HideDropingList(*image);
+        HideDroppingList(*image);
         return;
     }
 }
@@ -225,7 +225,7 @@ void PlayGameController::HideAllDrop() {
     }
 }
 
-void PlayGameController::HideDropingList(Element& image) {
+void PlayGameController::HideDroppingList(Element& image) {
     m_dropFlight.erase(&image);
     image.SetAsLastSibling();
     image.scale = {0, 0};

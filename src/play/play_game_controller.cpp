@@ -6,10 +6,10 @@
 #include <map>
 
 #include "deal/card_rank.h"
-#include "deal/scene/card_view_data.h"
 #include "deal/shuffle.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "play/layout/card_view_data.h"
 #include "play/play_texts.h"
 #include "records/saved_game.h"
 
@@ -62,10 +62,8 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
                                                                        PlayHost& host) {
     std::unique_ptr<PlayGameController> controller(new PlayGameController(platform, host));
     controller->ReadConfig(config);
-    Result<bool> found = controller->FindElements(screen);
-    if (!found) return found.Failure();
-    Result<bool> built = controller->BuildCards(screen, config);
-    if (!built) return built.Failure();
+    TP_TRY(controller->FindElements(screen));
+    TP_TRY(controller->BuildCards(screen, config));
 
     PlayGameController* self = controller.get();
     platform.loop.AddStep(self, [self](float dt) { self->UpdateIdle(dt); });
@@ -91,7 +89,7 @@ void PlayGameController::ReadConfig(const SceneConfig& config) {
     CardValue = config.GetStrings(kController, "CardValue", faces);
 }
 
-Result<bool> PlayGameController::FindElements(Element& screen) {
+Result<void> PlayGameController::FindElements(Element& screen) {
     Lookup look(screen);
     PlayGame = look.Get("PlayGame", Needs::Group);
     BackGround = look.Get("BackGround", Needs::Image);
@@ -129,18 +127,18 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
     DailyObj = look.Get("DailyObj");
     DailyText = look.Get("DailyText", Needs::Text);
     if (!look.Ok()) return look.Failure();
-    if (Result<bool> layout = CheckLayoutElements(); !layout) return layout.Failure();
+    TP_TRY(CheckLayoutElements());
 
     for (const auto& child : DropHolder->Children())
         if (child->image) DropList.push_back(child.get());
     if (DropList.empty())
         return Error{"element '" + DropHolder->Path() + "' holds no flying image"};
-    return true;
+    return {};
 }
 
 // The card views in the order the configuration lists them, the stock and waste
 // views last, each with the cards that cover it, and the three key cards.
-Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& config) {
+Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& config) {
     const std::vector<std::string> order =
         config.GetStrings(kController, "AllCardList", DefaultCardOrder());
     if (order.size() < 3)
@@ -209,9 +207,9 @@ Result<bool> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
-        card->CardBg.button->onClick.push_back([card](Element&) { card->OnCardClick(); });
+        card->CardBg.button->onClick.emplace_back([card](Element&) { card->OnCardClick(); });
     }
-    return true;
+    return {};
 }
 
 void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {

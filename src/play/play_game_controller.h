@@ -66,7 +66,7 @@ public:
     void HideLosePopUp();
     void HideDrop();
     void HideAllDrop();
-    void HideDropingList(Element& image);
+    void HideDroppingList(Element& image);
     void AnimShackleCard();
 
     // ---- the layout for portrait, landscape and hand (play_layout.cpp) -------
@@ -225,10 +225,10 @@ public:
 
 private:
     PlayGameController(Platform& platform, PlayHost& host);
-    Result<bool> FindElements(Element& screen);
-    Result<bool> BuildCards(Element& screen, const SceneConfig& config);
+    Result<void> FindElements(Element& screen);
+    Result<void> BuildCards(Element& screen, const SceneConfig& config);
     // Layout (play_layout.cpp). The containers must carry what the layout sets.
-    Result<bool> CheckLayoutElements() const;
+    Result<void> CheckLayoutElements() const;
     // Moves, scales and hides the containers for the shape of `size` (portrait
     // when narrower than tall, landscape otherwise), then runs SetScreen; a
     // screen of no size changes nothing.
@@ -256,7 +256,7 @@ private:
     int Slot() const;
 
     // Animations.
-    Routine StartSharkle();
+    Routine StartShackle();
     void EndDealAnimation();
     bool StopDealAnimation();
     void ShowAnimDrop(CardController& card);

@@ -85,12 +85,12 @@ void SetAnchorsAndPivot(Element& element, Vec2 point) {
 
 }  // namespace
 
-Result<bool> PlayGameController::CheckLayoutElements() const {
+Result<void> PlayGameController::CheckLayoutElements() const {
     for (const Element* row : {TextPlayGame, RectAllText}) {
         if (!row->horizontal)
             return Error{"element '" + row->Path() + "' must have a horizontal layout"};
     }
-    return true;
+    return {};
 }
 
 void PlayGameController::OnScreenSizeChanged(ScreenSize size) {

@@ -93,7 +93,7 @@ void PlayGameController::NewGame() {
         card->CardBg.scale = {0, 0};
     }
     isAnimDraw = true;
-    m_dealRoutine = m_platform.loop.routines.Start(this, StartSharkle());
+    m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
     LoadLevelText();
 }
 

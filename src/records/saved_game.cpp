@@ -40,7 +40,7 @@ bool IsCardValue(int value) {
 // play must find its card on top of the waste, and a tableau card it puts back
 // must have been played. A history that fails this would make Undo lose or
 // duplicate a card.
-Result<bool> UndoesBackToTheStart(const SavedDeal& deal) {
+Result<void> UndoesBackToTheStart(const SavedDeal& deal) {
     std::vector<int> stock = deal.stock;
     std::vector<int> waste = deal.waste;
     std::vector<bool> present;
@@ -70,7 +70,7 @@ Result<bool> UndoesBackToTheStart(const SavedDeal& deal) {
             }
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ Result<SavedDeal> ReadSavedDeal(Preferences& prefs, int slot) {
     return deal;
 }
 
-Result<bool> CheckSavedDeal(const SavedDeal& deal, int tableauCount) {
+Result<void> CheckSavedDeal(const SavedDeal& deal, int tableauCount) {
     if (static_cast<int>(deal.tableau.size()) != tableauCount) {
         return Error{"the saved tableau has " + std::to_string(deal.tableau.size()) +
                      " cards, the screen " + std::to_string(tableauCount)};

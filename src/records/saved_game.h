@@ -51,6 +51,6 @@ Result<SavedDeal> ReadSavedDeal(Preferences& prefs, int slot);
 // card on top of the waste (a record that is neither a play nor a draw moves
 // nothing). What fails is refused whole: resuming half a deal, or a
 // history that doesn't fit it, would lose or duplicate cards.
-Result<bool> CheckSavedDeal(const SavedDeal& deal, int tableauCount);
+Result<void> CheckSavedDeal(const SavedDeal& deal, int tableauCount);
 
 }  // namespace tp

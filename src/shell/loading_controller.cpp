@@ -55,7 +55,7 @@ void LoadingController::HideLoading() {
     m_home.ShowHome(false);
     m_manager.ads.StartShowBanner = true;
     m_manager.ShowBanner(true);
-    m_manager.LoadNewIntertitialBanner();
+    m_manager.LoadNewInterstitialBanner();
 }
 
 }  // namespace tp

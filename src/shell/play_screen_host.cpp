@@ -102,7 +102,7 @@ void PlayScreenHost::RunWinCelebration(std::function<void()> next) {
 }
 
 void PlayScreenHost::DealStarting() {
-    m_manager.ShowIntertitialBanner();
+    m_manager.ShowInterstitialBanner();
 }
 
 bool PlayScreenHost::IsAdOnScreen() const {

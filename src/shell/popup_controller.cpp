@@ -150,8 +150,8 @@ Result<std::unique_ptr<PopupController>> PopupController::Create(Platform& platf
                                                                  SceneManager& manager,
                                                                  AudioController& audio) {
     std::unique_ptr<PopupController> popup(new PopupController(platform, screen, manager, audio));
-    if (auto found = popup->FindElements(screen); !found) return found.Failure();
-    if (auto read = popup->ReadDigitSprites(config); !read) return read.Failure();
+    TP_TRY(popup->FindElements(screen));
+    TP_TRY(popup->ReadDigitSprites(config));
     instance = popup.get();
     // Size handlers run in the order they subscribed: the application
     // controller, created first, has classified the new shape (the wide-screen
@@ -163,7 +163,7 @@ Result<std::unique_ptr<PopupController>> PopupController::Create(Platform& platf
 
 // Lists of pictures are named after their field and their place: "TimeScore_0"
 // .. "TimeScore_3", "BestScore1_0" .. "BestScore1_4", "LevelText_0", ...
-Result<bool> PopupController::FindElements(Element& screen) {
+Result<void> PopupController::FindElements(Element& screen) {
     Lookup find(screen);
     const auto pictures = [&find](const std::string& field, int count) {
         std::vector<Element*> found;
@@ -198,12 +198,12 @@ Result<bool> PopupController::FindElements(Element& screen) {
             LevelText.push_back(next);
     }
     if (!find.Ok()) return find.Failure();
-    return true;
+    return {};
 }
 
 // Each list holds the sprites of the digits 0 to 9 in order, so that a digit
 // always has its picture.
-Result<bool> PopupController::ReadDigitSprites(const SceneConfig& config) {
+Result<void> PopupController::ReadDigitSprites(const SceneConfig& config) {
     struct List {
         std::vector<std::string>* sprites;
         const char* field;
@@ -220,7 +220,7 @@ Result<bool> PopupController::ReadDigitSprites(const SceneConfig& config) {
             if (!m_platform.sprites->Find(sprite))
                 return Error{field + " names the unknown sprite '" + sprite + "'"};
     }
-    return true;
+    return {};
 }
 
 void PopupController::RegisterHandlers(HandlerRegistry& handlers) {

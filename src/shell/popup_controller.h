@@ -121,8 +121,8 @@ public:
 private:
     PopupController(Platform& platform, Element& screen, SceneManager& manager,
                     AudioController& audio);
-    Result<bool> FindElements(Element& screen);
-    Result<bool> ReadDigitSprites(const SceneConfig& config);
+    Result<void> FindElements(Element& screen);
+    Result<void> ReadDigitSprites(const SceneConfig& config);
     void FillArcade(int time, long long level);
     void ShowStars(int time);
     int ShowRecord(int time);  // the best time before this one

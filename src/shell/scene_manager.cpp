@@ -79,8 +79,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
 
     if (AdService* ads = platform.ads) {
         SceneManager* self = &m;
-        ads->onInterstitialClosed = [self] { self->OnHideIntertitialBanner(); };
-        ads->onInterstitialLoaded = [self] { self->OnLoadIntertitialBannerSuccess(); };
+        ads->onInterstitialClosed = [self] { self->OnHideInterstitialBanner(); };
+        ads->onInterstitialLoaded = [self] { self->OnLoadInterstitialBannerSuccess(); };
     }
     m.checkOrientOnLoad();
 

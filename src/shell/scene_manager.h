@@ -127,10 +127,10 @@ public:
 
     // ---- advertising -------------------------------------------------------------
     void ShowBanner(bool isNormal);
-    void LoadNewIntertitialBanner();
-    void OnLoadIntertitialBannerSuccess();
-    void ShowIntertitialBanner();
-    void OnHideIntertitialBanner();
+    void LoadNewInterstitialBanner();
+    void OnLoadInterstitialBannerSuccess();
+    void ShowInterstitialBanner();
+    void OnHideInterstitialBanner();
     // Whether a full-screen advertisement covers the game, from its showing
     // until the service reports it closed.
     bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }

@@ -8,19 +8,19 @@ void SceneManager::ShowBanner(bool isNormal) {
     ads.ShowBanner(isNormal);
 }
 
-void SceneManager::LoadNewIntertitialBanner() {
+void SceneManager::LoadNewInterstitialBanner() {
     ads.LoadInterstitial();
 }
 
-void SceneManager::OnLoadIntertitialBannerSuccess() {
+void SceneManager::OnLoadInterstitialBannerSuccess() {
     ads.OnInterstitialLoaded();
 }
 
-void SceneManager::ShowIntertitialBanner() {
+void SceneManager::ShowInterstitialBanner() {
     ads.ShowInterstitial();
 }
 
-void SceneManager::OnHideIntertitialBanner() {
+void SceneManager::OnHideInterstitialBanner() {
     ads.OnInterstitialHidden();
 }
 

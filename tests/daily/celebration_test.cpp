@@ -53,7 +53,7 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     EXPECT_EQ(Lock(), OrientationLock::Portrait);
 
     Seconds(2);
-    const RectangeAnim& rect = Celebration().rect();
+    const RectangleAnim& rect = Celebration().rect();
     const Element& first = *Celebration().anim()[0].image;
     EXPECT_NEAR(first.WorldPosition().x, rect.ListPos[0].x, 0.01);
     EXPECT_NEAR(first.WorldPosition().y, rect.ListPos[0].y, 0.01);
@@ -66,8 +66,8 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
         for (int i = corner; i < 52; i += 4) expected.push_back(i);
         EXPECT_EQ(rect.ListResult[static_cast<std::size_t>(corner)], expected) << corner;
     }
-    EXPECT_FLOAT_EQ(RectangeAnim::SweepTime(0), 1.0f);
-    EXPECT_FLOAT_EQ(RectangeAnim::SweepTime(12), 1.78f);
+    EXPECT_FLOAT_EQ(RectangleAnim::SweepTime(0), 1.0f);
+    EXPECT_FLOAT_EQ(RectangleAnim::SweepTime(12), 1.78f);
 
     Seconds(1.65);  // 6.9 s in: the last card still sweeps
     EXPECT_TRUE(Celebration().IsRunning());

@@ -12,12 +12,12 @@ TEST(DailyRulesTest, CupsOfAThirtyDayMonth) {
         int solved;
         int cup;
     };
-    for (const Case c : {Case{0, None}, Case{9, None}, Case{10, Brone}, Case{19, Brone},
+    for (const Case c : {Case{0, None}, Case{9, None}, Case{10, Bronze}, Case{19, Bronze},
                          Case{20, Silver}, Case{29, Silver}, Case{30, Gold}}) {
         EXPECT_EQ(CupTypeFor(c.solved, 30), c.cup) << c.solved;
         EXPECT_EQ(CupTint(c.cup), CupTint(CupTypeFor(c.solved, 30)));
     }
-    EXPECT_EQ(CupTint(Brone), Color::FromBytes(255, 133, 0, 255));
+    EXPECT_EQ(CupTint(Bronze), Color::FromBytes(255, 133, 0, 255));
     EXPECT_EQ(CupTint(Gold), Color::FromBytes(228, 248, 104, 255));
     EXPECT_EQ(CupTint(None), Color::FromBytes(255, 255, 255, 110));
     EXPECT_EQ(CupTint(7), CupTint(None));

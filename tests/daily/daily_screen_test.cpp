@@ -156,7 +156,7 @@ TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
          true,
          "March",
          "Solved 12 out of 31\n8 until Silver",
-         Brone},
+         Bronze},
         {{2026, 4, 1, 9, 0, 0}, Days(kMarch1, kMarch1 + 8), false, "", "", None},
         {{2026, 4, 2, 9, 0, 0},
          Days(kMarch1, kMarch1 + 30),
@@ -194,7 +194,7 @@ TEST_F(DailyScreenTest, TheCupCelebrationRunsAtTenAndTwentyAndFadesAway) {
         bool runs;
         int cup;
     };
-    for (const Case c : {Case{9, true, Brone}, Case{19, true, Silver}, Case{10, false, None},
+    for (const Case c : {Case{9, true, Bronze}, Case{19, true, Silver}, Case{10, false, None},
                          Case{20, false, None}}) {
         SCOPED_TRACE(c.solvedBefore);
         Start({2026, 3, 25, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + c.solvedBefore - 1)));

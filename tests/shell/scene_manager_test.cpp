@@ -143,14 +143,14 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     auto manager = Make();
     manager->ads.StartShowBanner = true;
     manager->ShowBanner(true);
-    manager->ShowIntertitialBanner();
+    manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);
 
-    manager->LoadNewIntertitialBanner();
+    manager->LoadNewInterstitialBanner();
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
     EXPECT_TRUE(manager->ads.isLoadBanner);
     manager->Update(89.9f);
-    manager->ShowIntertitialBanner();
+    manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);  // the interval has not passed
 
     manager->Update(0.1f);
@@ -158,7 +158,7 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
     manager->Update(50);  // no counting while an ad may be shown
     EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
-    manager->ShowIntertitialBanner();
+    manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 1);
     EXPECT_FALSE(Ads().IsBannerShown());
 

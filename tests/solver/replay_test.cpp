@@ -8,9 +8,9 @@
 
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
-#include "deal/scene/scene_layout.h"
 #include "game/game.h"
 #include "play/card_controller.h"
+#include "play/layout/scene_layout.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
 #include "solver/solver.h"

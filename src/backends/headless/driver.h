@@ -25,7 +25,7 @@ struct DriverGame {
     // The card views in `AllCardList` order, the pile views last.
     std::function<std::vector<Element*>()> cardViews;
     // Saves the current frame as a PNG; an Error when there is no renderer.
-    std::function<Result<bool>(const std::string& path)> screenshot;
+    std::function<Result<void>(const std::string& path)> screenshot;
 };
 
 class Driver {

@@ -3,6 +3,8 @@
 
 namespace tp::page {
 
+// Taken by value for the page's sake, which keeps both for its frames.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int DriveFrames(Turn turn, std::function<int()> finish) {
     while (turn(true)) {
     }

@@ -32,7 +32,7 @@ std::optional<Error> ScreenshotCamera::PrepareFor(ScreenSize size) {
     return std::nullopt;
 }
 
-Result<bool> ScreenshotCamera::Save(const Element& canvas, const CanvasMapping& mapping,
+Result<void> ScreenshotCamera::Save(const Element& canvas, const CanvasMapping& mapping,
                                     const std::string& pngPath) {
     const ScreenSize size = mapping.screen;
     if (size.width <= 0 || size.height <= 0)
@@ -43,10 +43,10 @@ Result<bool> ScreenshotCamera::Save(const Element& canvas, const CanvasMapping& 
     m_tree->Draw(canvas, mapping);
     SDL_RenderFlush(m_renderer.get());
     if (std::optional<Error> error = WriteRgbPng(*m_surface, pngPath)) return *error;
-    return true;
+    return {};
 }
 
-Result<bool> SaveScreenshot(const Element& canvas, const CanvasMapping& mapping,
+Result<void> SaveScreenshot(const Element& canvas, const CanvasMapping& mapping,
                             const SpriteCatalogue* sprites, const std::string& assetsDir,
                             const std::string& pngPath) {
     ScreenshotCamera camera(sprites, assetsDir);

@@ -32,7 +32,7 @@ public:
 
     // Draws `canvas` as a screen of mapping.screen pixels (over black) and
     // writes it to `pngPath`.
-    Result<bool> Save(const Element& canvas, const CanvasMapping& mapping,
+    Result<void> Save(const Element& canvas, const CanvasMapping& mapping,
                       const std::string& pngPath);
 
 private:
@@ -48,7 +48,7 @@ private:
 };
 
 // One screenshot with a camera of its own.
-Result<bool> SaveScreenshot(const Element& canvas, const CanvasMapping& mapping,
+Result<void> SaveScreenshot(const Element& canvas, const CanvasMapping& mapping,
                             const SpriteCatalogue* sprites, const std::string& assetsDir,
                             const std::string& pngPath);
 

@@ -57,7 +57,7 @@ HouseAdService::HouseAdService(Element& canvas) {
     m_close->anchoredPosition = kCloseOffset;
     m_close->sizeDelta = kCloseSize;
     m_close->button.emplace();
-    m_close->button->onClick.push_back([this](Element&) { CloseInterstitial(); });
+    m_close->button->onClick.emplace_back([this](Element&) { CloseInterstitial(); });
 }
 
 // The close button's handler points at this service: the elements go with it.

@@ -2,11 +2,11 @@
 // coroutines. A routine returns Routine, waits with `co_await WaitSeconds{0.6f}`
 // or `co_await NextFrame{}`, and is run by a Routines scheduler:
 //
-//     Routine PlayGameController::StartSharkle() {
+//     Routine PlayGameController::StartShackle() {
 //         co_await WaitSeconds{0.6f};
 //         ...
 //     }
-//     routines.Start(this, StartSharkle());
+//     routines.Start(this, StartShackle());
 //
 // Lifetime: a routine that is a member function (or captures references) uses
 // its object at every resumption, so it must not outlive it. An owner stops its

@@ -1,6 +1,11 @@
 // The tableau layout read from the play screen's definition, the same one the
 // game deals onto: which card views make up the tableau, in order, which cards
 // lie on each, and which three are the peaks.
+//
+// The layout itself is plain data of the deal (deal/layout.h), which knows
+// nothing of screens; reading it from a screen definition lives here, beside
+// the play screen, in a library of its own (tp_play_layout) that the solver's
+// tools and the analysis link too.
 #pragma once
 
 #include <string>

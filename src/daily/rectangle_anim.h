@@ -24,16 +24,16 @@ struct AnimEnd {
 // name split at ' ', '(' and ')'; 0 when there is none.
 int CardNumberOfName(std::string_view name);
 
-class RectangeAnim {
+class RectangleAnim {
 public:
     // `onSort` plays the sort sound of each move; `onComplete` runs when the
     // sweep's last move ends.
-    RectangeAnim(Tweener& tweens, Vec2 center, std::function<void()> onSort,
-                 std::function<void()> onComplete);
+    RectangleAnim(Tweener& tweens, Vec2 center, std::function<void()> onSort,
+                  std::function<void()> onComplete);
 
     void InitPosition();
     // The deal-out phase, one card a step; after the last card, the sweep.
-    void DrawRectange(std::vector<AnimEnd>& cards);
+    void DrawRectangle(std::vector<AnimEnd>& cards);
     // The sweep: every group to the next corner, all requested at once.
     void MoveRect(std::vector<AnimEnd>& cards);
     void Reset();

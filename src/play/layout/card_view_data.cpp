@@ -1,6 +1,6 @@
 // Reading a card view's data. The JSON is read without exceptions (the browser
 // build has none): every value's kind is checked before it is taken.
-#include "deal/scene/card_view_data.h"
+#include "play/layout/card_view_data.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,14 +1,14 @@
 // Reads the tableau layout out of the play screen's definition, so the solver
 // and the game can never disagree about which card covers which.
-#include "deal/scene/scene_layout.h"
+#include "play/layout/scene_layout.h"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "deal/scene/card_view_data.h"
 #include "platform/scene/scene_loader.h"
+#include "play/layout/card_view_data.h"
 
 namespace tp {
 namespace {

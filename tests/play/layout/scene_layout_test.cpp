@@ -1,6 +1,6 @@
 // The solver reads the game's own play screen: its tableau must be the
 // standard three peaks, and a broken definition must be refused, not guessed.
-#include "deal/scene/scene_layout.h"
+#include "play/layout/scene_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The deal-out and sweep phases of the win celebration.
-#include "daily/rectange_anim.h"
+#include "daily/rectangle_anim.h"
 
 #include <string>
 
@@ -25,8 +25,8 @@ int CardNumberOfName(std::string_view name) {
     return value;
 }
 
-RectangeAnim::RectangeAnim(Tweener& tweens, Vec2 center, std::function<void()> onSort,
-                           std::function<void()> onComplete)
+RectangleAnim::RectangleAnim(Tweener& tweens, Vec2 center, std::function<void()> onSort,
+                             std::function<void()> onComplete)
     : Center(center),
       m_tweens(tweens),
       m_onSort(std::move(onSort)),
@@ -34,13 +34,13 @@ RectangeAnim::RectangeAnim(Tweener& tweens, Vec2 center, std::function<void()> o
     InitPosition();
 }
 
-void RectangeAnim::InitPosition() {
+void RectangleAnim::InitPosition() {
     ListPos = {Vec2{Center.x, Center.y + Radius}, Vec2{Center.x + Radius, Center.y},
                Vec2{Center.x, Center.y - Radius}, Vec2{Center.x - Radius, Center.y}};
     for (std::vector<int>& group : ListResult) group.clear();
 }
 
-void RectangeAnim::DrawRectange(std::vector<AnimEnd>& cards) {
+void RectangleAnim::DrawRectangle(std::vector<AnimEnd>& cards) {
     if (!isDraw) return;
     if (index >= static_cast<int>(cards.size())) {
         MoveRect(cards);
@@ -52,17 +52,17 @@ void RectangeAnim::DrawRectange(std::vector<AnimEnd>& cards) {
     Element& card = *cards[static_cast<std::size_t>(index)].image;
     m_tweens.MoveTo(card, ListPos[corner], TimeMove).OnComplete([this, &cards] {
         ++index;
-        DrawRectange(cards);
+        DrawRectangle(cards);
     });
     if (m_onSort) m_onSort();
 }
 
-float RectangeAnim::SweepTime(int i) {
+float RectangleAnim::SweepTime(int i) {
     return 1.0f + 0.005f * static_cast<float>(i) * static_cast<float>(i + 1);
 }
 
 // Every group takes the size of the top one: the cards come in fours.
-void RectangeAnim::MoveRect(std::vector<AnimEnd>& cards) {
+void RectangleAnim::MoveRect(std::vector<AnimEnd>& cards) {
     const int n = static_cast<int>(ListResult[0].size());
     if (n == 0) return;
     for (std::size_t pass = 0; pass < 4; ++pass) {
@@ -82,7 +82,7 @@ void RectangeAnim::MoveRect(std::vector<AnimEnd>& cards) {
     }
 }
 
-void RectangeAnim::Reset() {
+void RectangleAnim::Reset() {
     for (std::vector<int>& group : ListResult) group.clear();
     isDraw = true;
 }

@@ -6,7 +6,8 @@
 //     "data": {"card": {"IsDrawRight": true}}               the waste view
 //
 // Covering cards are named by their element names. A card with no "coveredBy"
-// is covered by nothing.
+// is covered by nothing. Read by the tableau layout (scene_layout.h) and by
+// the play screen, which finds its pile views by it.
 #pragma once
 
 #include <string>
