@@ -69,15 +69,18 @@ private:
     Step TakeBackPlay(const SavedUndoRecord& record) {
         if (!record.hasFirst || m_waste.empty() || m_waste.back() != record.firstValue)
             return Step::Impossible;
+        if (record.firstPlace == kPlaceWaste) return Step::Undone;  // it moves nothing
+        // Nothing plays on an empty waste.
+        if (m_waste.size() < 2) return Step::Impossible;
+        const std::optional<std::size_t> index = TableauIndexOf(record.firstValue);
         if (record.firstPlace == kPlaceStock) {  // older histories: a card played off the stock
+            if (index) return Step::Impossible;  // a tableau card never goes to the stock
             m_waste.pop_back();
             m_stock.insert(m_stock.begin(), record.firstValue);
             return Step::Undone;
         }
-        if (record.firstPlace == kPlaceWaste) return Step::Undone;  // it moves nothing
-        const std::optional<std::size_t> index = TableauIndexOf(record.firstValue);
-        // Nothing plays on an empty waste, and a card on the tableau was not played.
-        if (!index || m_present[*index] || m_waste.size() < 2) return Step::Impossible;
+        // A card on the tableau was not played.
+        if (!index || m_present[*index]) return Step::Impossible;
         m_waste.pop_back();
         m_present[*index] = true;
         return Step::Undone;

@@ -45,8 +45,9 @@ Result<SavedDeal> ReadSavedDeal(Preferences& prefs, int slot);
 
 // Cuts the history where it stops fitting the deal: taken back from the newest
 // record as Undo would, a draw must find a drawn card on top of the waste (not
-// a tableau card), a play its own tableau card, played and on top of the waste
-// with a card under it, and every card a record names must be a real one. The
+// a tableau card), a play its own card on top of the waste with a card under
+// it (a played tableau card, or for a play off the stock, none of the
+// tableau's), and every card a record names must be a real one. The
 // first record that fails and every older one are dropped; a draw that finds
 // only the first waste card is the deal's first draw, and the records older
 // than it go. What is left only ever undoes to positions the deal could have had.

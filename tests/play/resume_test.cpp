@@ -191,6 +191,9 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
          "1-;0-0-" + six + "-;0-0-" + five + "-;", "0-0-" + five + "-;"},
         {"a draw that would take back a played card", OnePlayed(), "1-;0-0-" + five + "-;1-;", ""},
         {"more draws than the stock held", playedAndDrawn, "1-;1-;1-;1-;1-;", "1-;"},
+        {"a played tableau card recorded as played off the stock", OnePlayed(),
+         "1-;0-1-" + five + "-;", ""},
+        {"a play off the stock onto nothing", TwoPlays().Build(), "0-1-" + N(V(4)) + "-;", ""},
     };
     // A position a deal can have: no tableau card in the stock, every removed
     // tableau card on the waste, and a waste card to play on.
