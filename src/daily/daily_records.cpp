@@ -14,6 +14,17 @@ DailyRecords::DailyRecords(Preferences& prefs, Clock& clock)
     getTotalGameComplete();
 }
 
+bool DailyRecords::FollowClock() {
+    const int year = m_clock.Now().year;
+    if (year == m_year) return false;
+    m_year = year;
+    initTotalDay();
+    checkDateTime();
+    getCalendarData();
+    getTotalGameComplete();
+    return true;
+}
+
 int DailyRecords::LatestYear() const {
     const int stored = m_prefs.GetInt(kCurrentYearKey);
     return stored > 0 ? stored : m_year;

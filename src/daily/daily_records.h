@@ -21,6 +21,10 @@ public:
     // roll-over into a later year, and the clock's year's calendar.
     DailyRecords(Preferences& prefs, Clock& clock);
 
+    // The game left open into another year takes that year's calendar, as a
+    // start would; whether the year changed.
+    bool FollowClock();
+
     bool isPlayCompleteDaily(int day) const;
     int getNumberGameInMonth(int month) const;
     // The month's solved days, its cup and its length.
