@@ -120,3 +120,29 @@ test('without locks or messages a window writes nothing over a store read since'
     rmSync(profile, {recursive: true, force: true});
   }
 });
+
+// A window that does not answer (a frozen tab): the new window takes the store
+// after a while all the same, and the old one, told by its lost lock, stops.
+test('a window that does not answer has the store taken from it', async () => {
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'tp-two-windows-deaf-'));
+  const context = await phone.launchPhone(profile, phone.PORTRAIT);
+  try {
+    const first = await phone.firstPage(context);
+    await first.addInitScript(() => {
+      delete window.BroadcastChannel;
+    });
+    await phone.openGame(first, session.site.url);
+    await phone.startClassic(first);
+    const played = await phone.playStep(first, 'draw');
+
+    const second = await context.newPage();
+    await phone.openGame(second, session.site.url);
+    assert.match(await noticeText(first), /^The game is open in another window/);
+    const inSecond = await resumedClassic(second);
+    assert.equal(inSecond.moves, played.deal.moves);
+    assert.deepEqual(inSecond.waste, played.deal.waste);
+  } finally {
+    await context.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+});
