@@ -146,3 +146,24 @@ test('a window that does not answer has the store taken from it', async () => {
     rmSync(profile, {recursive: true, force: true});
   }
 });
+
+// What a window left unfinished in localStorage is taken only when no other
+// window has written the store since.
+test('a copy left in localStorage is not taken over a store written since', async () => {
+  const page = session.page;
+  await phone.openGame(page, session.site.url);
+  await phone.startClassic(page);
+  const played = await phone.playStep(page, 'draw');
+  await leaveToHome(page);
+  await page.evaluate(() => {
+    const files = {'prefs.sqlite3': btoa('not a store')};
+    const stale = {mark: {owner: 'a window closed long ago', copies: 3}, files};
+    localStorage.setItem('threepeaks-unsaved', JSON.stringify(stale));
+  });
+  await page.reload();
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
+  const resumed = await resumedClassic(page);
+  assert.equal(resumed.moves, played.deal.moves);
+  assert.deepEqual(resumed.waste, played.deal.waste);
+  assert.equal(await page.evaluate(() => localStorage.getItem('threepeaks-unsaved')), null);
+});
