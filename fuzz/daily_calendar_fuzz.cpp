@@ -2,10 +2,12 @@
 // and "KEY_CURRENT_YEAR" taken from the input: reading must never fail and must
 // give at least a year of days; what was read must be written into a text that
 // reads as the same calendar; and recording wins and counting months on whatever
-// was stored must stay safe and keep every solved day, unless the stored year is
-// an earlier one, which starts a fresh calendar.
+// was stored must stay safe and keep every solved day: in the calendar played,
+// or, when the stored year is an earlier one, which starts a fresh calendar,
+// under that year's own key.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "daily/daily_records.h"
@@ -50,10 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A day and a result taken from the input, as a broken selection might give.
     const int day = NumberAt(text, 8) % 1000;
     records.RecordWin(day, NumberAt(text, 12), NumberAt(text, 16));
-    const tp::Calendar stored = tp::ParseCalendar(prefs.GetString(tp::kCalendarKey), 0);
-    if (kept)
-        for (std::size_t i = 0; i < calendar.size(); ++i)
-            if (calendar[i].Solved()) Check(stored[i].Solved());
+    const std::string key =
+        kept ? std::string(tp::kCalendarKey) : tp::CalendarKeyFor(storedYear, 2028);
+    const tp::Calendar stored = tp::ParseCalendar(prefs.GetString(key), 0);
+    for (std::size_t i = 0; i < calendar.size(); ++i)
+        if (calendar[i].Solved()) Check(i < stored.size() && stored[i].Solved());
     if (day >= 1) Check(records.isPlayCompleteDaily(day));
     return 0;
 }

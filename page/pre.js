@@ -2,14 +2,16 @@
 // player's progress kept in the browser's IndexedDB, and the game's state and
 // the places of its buttons and cards for the tests that play it by touch.
 //
-// Progress: the store's file lives at /save, an IndexedDB mount. The copy in
-// IndexedDB is read in before the game starts (the start waits for it), and
-// written back after every change the store commits (the store calls
-// Module.threepeaksSave) and when the page is hidden or left. Writing to
-// IndexedDB takes a few milliseconds that a page being closed or reloaded may
-// not get, so when the page is hidden or left with a copy unfinished, the
-// files also go into localStorage, which is written at once; the next start
-// takes them from there, copies them to IndexedDB and clears them.
+// Progress: the store's file lives in memory at /save. It is read from
+// IndexedDB before the game starts (the start waits for it), and written back
+// after every change the store commits (the store calls Module.threepeaksSave)
+// and when the page is hidden or left. Only the window that owns the store
+// reads and writes it (store_owner.js, which also does the reading and
+// writing). Writing to IndexedDB takes a few milliseconds that a page being
+// closed or reloaded may not get, so when the page is hidden or left with a
+// copy unfinished, the files also go into localStorage, which is written at
+// once; the next start takes them from there, if no copy has been written
+// since, copies them to IndexedDB and clears them.
 
 var threepeaksSaveFolder = '/save';
 
@@ -17,10 +19,10 @@ var threepeaksSaveFolder = '/save';
   var ready = false;  // the mount was read in: writing it back is safe
   var saving = false;
   var savingAgain = false;
-  var lastStamp = 0;
   var requested = 0;  // copies asked for
   var confirmed = 0;  // the requests a finished copy covers
   var MIRROR = 'threepeaks-unsaved';
+  var mirrored = Infinity;  // the requests the mirror in localStorage holds
   var toldUnsaved = false;  // the player was told a copy failed
 
   // A line over the game, gone after a while or at the next touch, which
@@ -46,17 +48,6 @@ var threepeaksSaveFolder = '/save';
     return 'This browser does not let the game keep its progress' + (reason ? ' (' + reason + ').' : '.');
   }
 
-  // Stamps the files of the mount with a time no earlier save used: the copy
-  // back compares times, and two changes in one millisecond would look like one.
-  function stampFiles() {
-    var stamp = Math.max(Date.now(), lastStamp + 1);
-    lastStamp = stamp;
-    savedFiles().forEach(function (name) {
-      var path = threepeaksSaveFolder + '/' + name;
-      FS.utime(path, stamp, stamp);
-    });
-  }
-
   function savedFiles() {
     return FS.readdir(threepeaksSaveFolder).filter(function (name) {
       return name !== '.' && name !== '..' && FS.isFile(FS.stat(threepeaksSaveFolder + '/' + name).mode);
@@ -64,8 +55,9 @@ var threepeaksSaveFolder = '/save';
   }
 
   // One copy at a time; changes made while one runs are copied by the next.
+  var flushed = [];  // called once every change asked for is copied
   function save() {
-    if (!ready) return;
+    if (!ready || !threepeaksStore.owns()) return settleFlush();
     ++requested;
     if (saving) {
       savingAgain = true;
@@ -73,13 +65,15 @@ var threepeaksSaveFolder = '/save';
     }
     saving = true;
     var covers = requested;
-    try {
-      stampFiles();
-    } catch (e) {
-      console.warn('threepeaks: cannot stamp the saved files', e);
-    }
-    FS.syncfs(false, function (error) {
+    threepeaksStore.copy(threepeaksSaveFolder, function (error, lost) {
       saving = false;
+      if (lost) {
+        // Another window plays now; it has said so on the screen.
+        savingAgain = false;
+        confirmed = requested;
+        forgetMirror();
+        return settleFlush();
+      }
       if (error) {
         console.warn('threepeaks: progress was not written to the browser storage', error);
         if (!toldUnsaved) {
@@ -88,15 +82,37 @@ var threepeaksSaveFolder = '/save';
         }
       } else {
         confirmed = Math.max(confirmed, covers);
-        if (confirmed === requested) forgetMirror();
+        if (covers >= mirrored) forgetMirror();
       }
       if (savingAgain) {
         savingAgain = false;
         --requested;  // counted again by the call
         save();
+        return;
       }
+      settleFlush();
     });
   }
+
+  // Hands the store over once nothing is left to copy: the last change made
+  // here is in IndexedDB before another window reads it.
+  function settleFlush() {
+    if (saving || savingAgain) return;
+    var waiting = flushed;
+    flushed = [];
+    waiting.forEach(function (done) {
+      done();
+    });
+  }
+  threepeaksStore.setFlush(function (done) {
+    flushed.push(done);
+    if (ready && confirmed < requested && !saving) {
+      --requested;  // counted again by the call
+      save();
+    } else {
+      settleFlush();
+    }
+  });
   Module['threepeaksSave'] = save;
 
   function toBase64(bytes) {
@@ -113,50 +129,70 @@ var threepeaksSaveFolder = '/save';
     return bytes;
   }
 
-  // The page is going away: a copy still to finish goes into localStorage.
+  // The page is going away: a copy still to finish goes into localStorage,
+  // with the mark the store has when the copies under way have landed.
   function keepUnfinished() {
-    if (!ready || (confirmed === requested && !saving)) return;
+    if (!ready || !threepeaksStore.owns() || (confirmed === requested && !saving)) return;
     try {
       var files = {};
       savedFiles().forEach(function (name) {
         files[name] = toBase64(FS.readFile(threepeaksSaveFolder + '/' + name));
       });
-      localStorage.setItem(MIRROR, JSON.stringify(files));
+      localStorage.setItem(MIRROR, JSON.stringify({mark: threepeaksStore.mark(saving), files: files}));
+      mirrored = requested;
     } catch (e) {
       console.warn('threepeaks: the last changes may not be kept', e);
     }
   }
 
   function forgetMirror() {
+    mirrored = Infinity;
     try {
       localStorage.removeItem(MIRROR);
     } catch (e) {}
   }
 
-  // What the last page left unfinished is newer than IndexedDB's copy.
-  function takeUnfinished() {
+  // What the last page left unfinished is newer than IndexedDB's copy, when
+  // that page was the last to write the store and no copy of its own came after
+  // the mirror: `before` is the mark the store had when this window took it.
+  // A mirror of an earlier version of the page has no mark; it is newer than a
+  // store no window has marked yet.
+  function takeUnfinished(before) {
     var text = null;
     try {
       text = localStorage.getItem(MIRROR);
     } catch (e) {}
     if (!text) return;
+    var kept;
+    try {
+      kept = JSON.parse(text);
+    } catch (e) {
+      kept = null;
+    }
+    if (kept && !kept.files) kept = {mark: {owner: '', copies: 0}, files: kept};
+    var mark = (kept && kept.mark) || {};
+    if (!kept || mark.owner !== before.owner || !(before.copies <= mark.copies)) {
+      console.info('threepeaks: the unfinished copy in localStorage is older than the store');
+      forgetMirror();
+      return;
+    }
     console.info('threepeaks: the last changes come from localStorage');
     try {
-      var files = JSON.parse(text);
-      Object.keys(files).forEach(function (name) {
+      Object.keys(kept.files).forEach(function (name) {
         if (!/^[\w.-]+$/.test(name)) return;
-        FS.writeFile(threepeaksSaveFolder + '/' + name, fromBase64(files[name]));
+        FS.writeFile(threepeaksSaveFolder + '/' + name, fromBase64(kept.files[name]));
       });
     } catch (e) {
       console.warn('threepeaks: the unfinished copy is unreadable', e);
     }
+    mirrored = 0;
     save();  // clears the mirror once IndexedDB has it
   }
 
   function mount() {
     addRunDependency('threepeaks-save');
     var settled = false;
-    function settle(problem) {
+    function settle(problem, before) {
       if (settled) return;
       settled = true;
       if (problem) {
@@ -164,16 +200,15 @@ var threepeaksSaveFolder = '/save';
         console.warn('threepeaks: ' + problem);
       } else {
         ready = true;
-        takeUnfinished();
+        takeUnfinished(before);
       }
       removeRunDependency('threepeaks-save');
     }
     try {
       if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('no IndexedDB');
       FS.mkdir(threepeaksSaveFolder);
-      FS.mount(IDBFS, {}, threepeaksSaveFolder);
-      FS.syncfs(true, function (error) {
-        settle(error ? problemText(error) : '');
+      threepeaksStore.open(threepeaksSaveFolder, function (error, before) {
+        settle(error ? problemText(error) : '', before);
       });
     } catch (e) {
       settle(problemText(e));

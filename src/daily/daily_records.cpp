@@ -7,16 +7,29 @@
 
 namespace tp {
 
-DailyRecords::DailyRecords(Preferences& prefs, Clock& clock) : m_prefs(prefs), m_clock(clock) {
+DailyRecords::DailyRecords(Preferences& prefs, Clock& clock)
+    : m_prefs(prefs), m_clock(clock), m_year(clock.Now().year) {
     initTotalDay();
     initKeyCalendar();
-    getCalendarData();
     checkDateTime();
+    getCalendarData();
     getTotalGameComplete();
 }
 
-int DailyRecords::Year() const {
-    return m_clock.Now().year;
+bool DailyRecords::FollowClock() {
+    const int year = m_clock.Now().year;
+    if (year == m_year) return false;
+    m_year = year;
+    initTotalDay();
+    checkDateTime();
+    getCalendarData();
+    getTotalGameComplete();
+    return true;
+}
+
+int DailyRecords::LatestYear() const {
+    const int stored = m_prefs.GetInt(kCurrentYearKey);
+    return stored > 0 ? stored : m_year;
 }
 
 void DailyRecords::initTotalDay() {
@@ -33,24 +46,34 @@ void DailyRecords::initKeyCalendar() {
 
 // A stored text too short for the year reads its missing days as unsolved; they
 // are written with the rest at the next save.
+// A year without a stored calendar (one before the first start) reads as fresh,
+// and is written at its first win.
 void DailyRecords::getCalendarData() {
-    mData = ParseCalendar(m_prefs.GetString(kCalendarKey), totalDay);
+    mData = ParseCalendar(m_prefs.GetString(CalendarKey()), totalDay);
 }
 
-// Only a later year starts a new calendar; a clock set back keeps the stored one.
-// A stored year that is no year at all (0, or not a number) is taken for this
-// one, so that a damaged key costs no solved day.
+// A later year moves the latest calendar to its own year's key and starts a new
+// one; a clock set back changes nothing stored, its year's calendar is read
+// from its own key. A stored year that is no year at all (0, or not a number) is
+// taken for this one, so that a damaged key costs no solved day.
 void DailyRecords::checkDateTime() {
-    const int year = Year();
     const int stored = m_prefs.GetInt(kCurrentYearKey);
     if (stored <= 0) {
-        m_prefs.SetInt(kCurrentYearKey, year);
+        m_prefs.SetInt(kCurrentYearKey, m_year);
         return;
     }
-    if (stored >= year) return;
-    m_prefs.SetInt(kCurrentYearKey, year);
+    if (stored >= m_year) return;
+    PrefsTransaction transaction(m_prefs);
+    m_prefs.SetString(CalendarKeyFor(stored, m_year), m_prefs.GetString(kCalendarKey));
+    // A calendar already kept for the new year under its own key moves with it.
+    const std::string ownKey = CalendarKeyFor(m_year, stored);
+    const bool kept = m_prefs.HasKey(ownKey);
+    mData = kept ? ParseCalendar(m_prefs.GetString(ownKey), totalDay) : FreshCalendar(totalDay);
+    if (kept) m_prefs.DeleteKey(ownKey);
+    m_prefs.SetInt(kCurrentYearKey, m_year);
     m_prefs.SetInt(kFirstInstallKey, 1);
-    resetData();
+    saveData();
+    transaction.Commit();
 }
 
 void DailyRecords::resetData() {
@@ -59,7 +82,7 @@ void DailyRecords::resetData() {
 }
 
 void DailyRecords::saveData() {
-    m_prefs.SetString(kCalendarKey, FormatCalendar(mData));
+    m_prefs.SetString(CalendarKey(), FormatCalendar(mData));
 }
 
 bool DailyRecords::isPlayCompleteDaily(int day) const {
@@ -87,6 +110,7 @@ int DailyRecords::getTotalGameComplete() {
 
 // A stored month outside 1 to 12 reads as the nearest month.
 int DailyRecords::getFirstInstall() const {
+    if (m_year < LatestYear()) return 1;
     return std::clamp(m_prefs.GetInt(kFirstInstallKey), 1, 12);
 }
 
@@ -96,7 +120,7 @@ void DailyRecords::RecordWin(int day, int time, int star) {
     if (day < 1) return;
     // Marked on the calendar as stored now, which another game on the same
     // store may have changed since it was read.
-    ChangeStoredText(m_prefs, kCalendarKey, [&](const std::string& stored) {
+    ChangeStoredText(m_prefs, CalendarKey(), [&](const std::string& stored) {
         mData = ParseCalendar(stored, totalDay);
         if (day > static_cast<int>(mData.size())) mData.resize(static_cast<std::size_t>(day));
         DayEntry& entry = mData[static_cast<std::size_t>(day - 1)];
@@ -111,7 +135,7 @@ void DailyRecords::RecordWin(int day, int time, int star) {
 int DailyRecords::DefaultDay(int month) const {
     const LocalDateTime now = m_clock.Now();
     const int today = DayOfYear(now.year, now.month, now.day);
-    const int first = month >= 1 && month <= 12 ? DayOfYear(now.year, month, 1) : today;
+    const int first = month >= 1 && month <= 12 ? DayOfYear(m_year, month, 1) : today;
     return tp::DefaultDay(mData, first, today);
 }
 

@@ -1,7 +1,10 @@
 // The daily calendar kept in the preferences store: created at the first start,
-// replaced at the first start of a new year, read into memory, and each
-// recorded win marked on the calendar as stored at that moment. It also
-// answers the month and year counts the daily and trophy screens show.
+// read into memory, and each recorded win marked on the calendar as stored at
+// that moment. Each year has its own: the clock's year at start is the year
+// shown and played, a later year than any before starts a new calendar, and an
+// earlier one (a clock set back) finds its own calendar again, the later ones
+// staying as they were. It also answers the month and year counts the daily
+// and trophy screens show.
 #pragma once
 
 #include <array>
@@ -16,8 +19,12 @@ namespace tp {
 class DailyRecords {
 public:
     // The creation steps: the year's length, the three keys when missing, the
-    // stored calendar, and the roll-over into a later year.
+    // roll-over into a later year, and the clock's year's calendar.
     DailyRecords(Preferences& prefs, Clock& clock);
+
+    // The game left open into another year takes that year's calendar, as a
+    // start would; whether the year changed.
+    bool FollowClock();
 
     bool isPlayCompleteDaily(int day) const;
     int getNumberGameInMonth(int month) const;
@@ -27,6 +34,8 @@ public:
     // Counts the year's solved days again and keeps the count.
     int getTotalGameComplete();
     int TotalGameComplete() const { return totalGameComplete; }
+    // The first month offered: "FirstInstall" in the latest year started in,
+    // January in any year before it.
     int getFirstInstall() const;
     int getMonthFirstInstall() const { return getFirstInstall(); }
 
@@ -46,12 +55,18 @@ public:
 
     const Calendar& Data() const { return mData; }
     int TotalDay() const { return totalDay; }
-    // The clock's year: every month is counted in it.
-    int Year() const;
+    // The year shown and played, the clock's at start: every month is counted in it.
+    int Year() const { return m_year; }
 
 private:
+    // The year whose calendar is under "Calendar" (the year shown, when the
+    // stored one is no year).
+    int LatestYear() const;
+    std::string CalendarKey() const { return CalendarKeyFor(m_year, LatestYear()); }
+
     Preferences& m_prefs;
     Clock& m_clock;
+    int m_year;
     Calendar mData;
     int totalDay = 365;
     int totalGameComplete = 0;

@@ -29,6 +29,12 @@ void DailyController::ShowDaily(bool isDone) {
     Trophy.HideTrophy();
 
     const LocalDateTime now = Now();
+    // Left open into another year: its calendar, its months and its trophies.
+    if (m_records.FollowClock()) {
+        MaxMonth = now.month;
+        monthFirstInstall = m_records.getMonthFirstInstall();
+        Trophy.init();
+    }
     CurrentMonth = now.month;
     CurrentDaily = TodayOfYear();
     Today = now.day;

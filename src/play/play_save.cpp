@@ -72,9 +72,14 @@ bool PlayGameController::LoadGame() {
         if (!level || !IsArcadeLevel(level.Value())) return false;
         ApplyArcadeLevel(level.Value());
     }
-    const Result<SavedDeal> deal = ReadSavedDeal(prefs, slot);
-    if (!deal || !CheckSavedDeal(deal.Value(), TableauCount())) return false;
-    return ApplySavedDeal(deal.Value());
+    Result<SavedDeal> deal = ReadSavedDeal(prefs, slot);
+    if (!deal) return false;
+    // A history that stops fitting the deal is cut there: the position is
+    // resumed, and undo goes back only as far as the deal really went.
+    SavedDeal resumed = deal.Take();
+    DropHistoryThatDoesNotUndo(resumed);
+    if (!CheckSavedDeal(resumed, TableauCount())) return false;
+    return ApplySavedDeal(resumed);
 }
 
 Move PlayGameController::MoveOfRecord(const UndoData& record) const {

@@ -38,6 +38,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+std::string CalendarKeyFor(int year, int latestYear) {
+    if (year == latestYear) return std::string(kCalendarKey);
+    return std::string(kCalendarKey) + std::to_string(year);
+}
+
 Calendar FreshCalendar(int days) {
     return Calendar(static_cast<std::size_t>(std::max(days, 0)));
 }

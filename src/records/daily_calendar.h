@@ -1,7 +1,11 @@
-// The daily calendar as stored under "Calendar": one entry per day of the year,
-// joined by "*", each entry a solved flag, the time of the last win and the best
-// stars joined by "-" ("1-245-2"). Reading never fails: whatever is stored, the
-// days it holds soundly keep what they say and the rest read as unsolved.
+// The daily calendar of a year as stored: one entry per day of the year, joined
+// by "*", each entry a solved flag, the time of the last win and the best stars
+// joined by "-" ("1-245-2"). Reading never fails: whatever is stored, the days it
+// holds soundly keep what they say and the rest read as unsolved.
+//
+// Every year's calendar is kept. The latest year the game has been started in
+// ("KEY_CURRENT_YEAR") has its calendar under "Calendar", where it has always
+// been; each other year under "Calendar" followed by the year ("Calendar2026").
 #pragma once
 
 #include <string>
@@ -17,6 +21,9 @@ inline constexpr std::string_view kFirstInstallKey = "FirstInstall";
 inline constexpr std::string_view kSetDateKey = "setDate";
 
 inline constexpr int kMaxDayStars = 3;
+
+// The key of `year`'s calendar when `latestYear` is the latest year started in.
+std::string CalendarKeyFor(int year, int latestYear);
 
 struct DayEntry {
     // "1" once the day has been won; a stored flag other than "0" still shows

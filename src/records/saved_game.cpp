@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "deal/shuffle.h"
@@ -36,44 +37,86 @@ bool IsCardValue(int value) {
     return value >= 0 && value < kDeckSize;
 }
 
-// Takes back the whole history on a copy of the deal, the way Undo would: each
-// play must find its card on top of the waste, and a tableau card it puts back
-// must have been played. A history that fails this would make Undo lose or
-// duplicate a card.
-Result<void> UndoesBackToTheStart(const SavedDeal& deal) {
-    std::vector<int> stock = deal.stock;
-    std::vector<int> waste = deal.waste;
-    std::vector<bool> present;
-    for (const TableauEntry& entry : deal.tableau) present.push_back(entry.present);
-    for (auto record = deal.undo.rbegin(); record != deal.undo.rend(); ++record) {
-        if (record->type == kUndoDraw) {
-            // The deal's first draw is never taken back.
-            if (waste.size() > 1) {
-                stock.insert(stock.begin(), waste.back());
-                waste.pop_back();
-            }
-            continue;
-        }
-        if (record->type != kUndoPlay) continue;  // taken back, it moves nothing
-        if (waste.empty() || waste.back() != record->firstValue)
-            return Error{"a saved play is not the card on top of the waste when it is undone"};
-        waste.pop_back();
-        if (record->firstPlace == kPlaceStock) {
-            stock.insert(stock.begin(), record->firstValue);
-        } else if (record->firstPlace == kPlaceWaste) {
-            waste.push_back(record->firstValue);
-        } else {
-            for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
-                if (deal.tableau[i].value != record->firstValue) continue;
-                if (present[i]) return Error{"a saved play names a card still on the tableau"};
-                present[i] = true;
-            }
-        }
+// The position as the history is taken back, record by record, newest first.
+class Unwinding {
+public:
+    explicit Unwinding(const SavedDeal& deal)
+        : m_deal(deal), m_stock(deal.stock), m_waste(deal.waste) {
+        for (const TableauEntry& entry : deal.tableau) m_present.push_back(entry.present);
     }
-    return {};
-}
+
+    enum class Step { Undone, FirstDraw, Impossible };
+
+    Step TakeBack(const SavedUndoRecord& record) {
+        if (NamesNoCard(record.hasFirst, record.firstPlace, record.firstValue) ||
+            NamesNoCard(record.hasSecond, record.secondPlace, record.secondValue))
+            return Step::Impossible;
+        if (record.type == kUndoDraw) return TakeBackDraw();
+        if (record.type == kUndoPlay) return TakeBackPlay(record);
+        return Step::Undone;  // a record of another kind moves nothing
+    }
+
+private:
+    // The deal's first draw turned the first waste card, which stays.
+    Step TakeBackDraw() {
+        if (m_waste.size() <= 1) return Step::FirstDraw;
+        if (TableauIndexOf(m_waste.back())) return Step::Impossible;  // played, not drawn
+        m_stock.insert(m_stock.begin(), m_waste.back());
+        m_waste.pop_back();
+        return Step::Undone;
+    }
+
+    Step TakeBackPlay(const SavedUndoRecord& record) {
+        if (!record.hasFirst || m_waste.empty() || m_waste.back() != record.firstValue)
+            return Step::Impossible;
+        if (record.firstPlace == kPlaceWaste) return Step::Undone;  // it moves nothing
+        // Nothing plays on an empty waste.
+        if (m_waste.size() < 2) return Step::Impossible;
+        const std::optional<std::size_t> index = TableauIndexOf(record.firstValue);
+        if (record.firstPlace == kPlaceStock) {  // older histories: a card played off the stock
+            if (index) return Step::Impossible;  // a tableau card never goes to the stock
+            m_waste.pop_back();
+            m_stock.insert(m_stock.begin(), record.firstValue);
+            return Step::Undone;
+        }
+        // A card on the tableau was not played.
+        if (!index || m_present[*index]) return Step::Impossible;
+        m_waste.pop_back();
+        m_present[*index] = true;
+        return Step::Undone;
+    }
+
+    std::optional<std::size_t> TableauIndexOf(int value) const {
+        for (std::size_t i = 0; i < m_deal.tableau.size(); ++i)
+            if (m_deal.tableau[i].value == value) return i;
+        return std::nullopt;
+    }
+
+    bool NamesNoCard(bool has, int place, int value) const {
+        if (!has) return false;
+        if (!IsCardValue(value)) return true;
+        return place == kPlaceTableau && !TableauIndexOf(value);
+    }
+
+    const SavedDeal& m_deal;
+    std::vector<int> m_stock;
+    std::vector<int> m_waste;
+    std::vector<bool> m_present;
+};
 
 }  // namespace
+
+void DropHistoryThatDoesNotUndo(SavedDeal& deal) {
+    Unwinding unwinding(deal);
+    for (std::size_t kept = deal.undo.size(); kept > 0; --kept) {
+        const Unwinding::Step step = unwinding.TakeBack(deal.undo[kept - 1]);
+        if (step == Unwinding::Step::Undone) continue;
+        const std::size_t dropped = step == Unwinding::Step::FirstDraw ? kept - 1 : kept;
+        deal.undo.erase(deal.undo.begin(),
+                        deal.undo.begin() + static_cast<std::ptrdiff_t>(dropped));
+        return;
+    }
+}
 
 void WriteSavedDeal(Preferences& prefs, int slot, const SavedDeal& deal) {
     PrefsTransaction transaction(prefs);
@@ -185,20 +228,12 @@ Result<void> CheckSavedDeal(const SavedDeal& deal, int tableauCount) {
         }
     }
 
-    auto namesNoCard = [&onTableau](bool has, int place, int value) {
-        if (!has) return false;
-        if (!IsCardValue(value)) return true;
-        return place == kPlaceTableau && !onTableau[static_cast<std::size_t>(value)];
-    };
-    for (const SavedUndoRecord& record : deal.undo) {
-        if (record.type == kUndoPlay && !record.hasFirst)
-            return Error{"a saved play names no card"};
-        if (namesNoCard(record.hasFirst, record.firstPlace, record.firstValue) ||
-            namesNoCard(record.hasSecond, record.secondPlace, record.secondValue)) {
-            return Error{"an undo record names no card"};
-        }
-    }
-    return UndoesBackToTheStart(deal);
+    // The history takes back move by move to the deal's first draw.
+    SavedDeal trimmed = deal;
+    DropHistoryThatDoesNotUndo(trimmed);
+    if (trimmed.undo.size() != deal.undo.size())
+        return Error{"the saved history does not undo back to the start of the deal"};
+    return {};
 }
 
 }  // namespace tp

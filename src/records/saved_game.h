@@ -43,14 +43,22 @@ Result<int> ReadSavedNumber(Preferences& prefs, int slot, std::string_view name)
 // Reads every key of the slot. An Error when a key is missing or does not parse.
 Result<SavedDeal> ReadSavedDeal(Preferences& prefs, int slot);
 
+// Cuts the history where it stops fitting the deal: taken back from the newest
+// record as Undo would, a draw must find a drawn card on top of the waste (not
+// a tableau card), a play its own card on top of the waste with a card under
+// it (a played tableau card, or for a play off the stock, none of the
+// tableau's), and every card a record names must be a real one. The
+// first record that fails and every older one are dropped; a draw that finds
+// only the first waste card is the deal's first draw, and the records older
+// than it go. What is left only ever undoes to positions the deal could have had.
+void DropHistoryThatDoesNotUndo(SavedDeal& deal);
+
 // Whether `deal` is a position of play on a tableau of `tableauCount` cards:
 // one entry per tableau card; counters from 0 to kMaxDealCounter; each of the 52
 // card values exactly once on the tableau, the stock or the waste; every removed
-// tableau card on the waste; every card an undo record names a real one; and the
-// whole history taken back move by move as Undo would, each play finding its
-// card on top of the waste (a record that is neither a play nor a draw moves
-// nothing). What fails is refused whole: resuming half a deal, or a
-// history that doesn't fit it, would lose or duplicate cards.
+// tableau card on the waste; and a history that undoes whole, as
+// DropHistoryThatDoesNotUndo checks it. What fails is refused whole: resuming
+// half a deal, or a history that doesn't fit it, would lose or duplicate cards.
 Result<void> CheckSavedDeal(const SavedDeal& deal, int tableauCount);
 
 }  // namespace tp

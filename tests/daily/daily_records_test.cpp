@@ -2,6 +2,9 @@
 // year, recorded wins, and stored calendars that are damaged or too short.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../platform/store/temp_folder.h"
 #include "daily/daily_records.h"
 #include "platform/store/memory_prefs.h"
@@ -42,14 +45,62 @@ TEST_F(DailyRecordsTest, TheFirstStartOfALeapYearBeginsAFreshCalendarOf366Days) 
     EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2028);
     EXPECT_EQ(prefs.GetInt(kFirstInstallKey), 1);
     EXPECT_EQ(records.TotalGameComplete(), 0);
+    const Calendar kept = ParseCalendar(prefs.GetString("Calendar2026"), 0);
+    ASSERT_EQ(kept.size(), 365u) << "the year before is kept under its own key";
+    EXPECT_EQ(FormatDayEntry(kept[44]), "1-100-2");
 }
 
-TEST_F(DailyRecordsTest, AClockSetBackKeepsTheStoredYear) {
+// The clock set back a year shows that year's own calendar and records its wins
+// there; the latest year's calendar and year stay as they were.
+TEST_F(DailyRecordsTest, AClockSetBackShowsItsOwnYearAndKeepsTheLatest) {
     { DailyRecords(prefs, clock).RecordWin(45, 100, 2); }
     clock.now.year = 2025;
+    {
+        DailyRecords records(prefs, clock);
+        EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+        EXPECT_FALSE(records.isPlayCompleteDaily(45)) << "a day of 2026";
+        EXPECT_EQ(records.getFirstInstall(), 1);
+        records.RecordWin(50, 70, 1);
+    }
+    EXPECT_EQ(FormatDayEntry(Stored()[44]), "1-100-2");
+    EXPECT_EQ(FormatDayEntry(Stored()[49]), "0-0-0") << "the 2025 win is not in 2026";
+    EXPECT_EQ(FormatDayEntry(ParseCalendar(prefs.GetString("Calendar2025"), 365)[49]), "1-70-1");
+    clock.now.year = 2026;
     DailyRecords records(prefs, clock);
-    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
     EXPECT_TRUE(records.isPlayCompleteDaily(45));
+    EXPECT_EQ(records.getFirstInstall(), 3);
+}
+
+// Starts whose clock jumps between years, forward and back: every year finds
+// the days won in it, and no other.
+TEST_F(DailyRecordsTest, EachYearKeepsItsCalendarWhicheverWayTheClockMoves) {
+    struct Start {
+        LocalDateTime now;
+        std::vector<int> solved;  // the days of that year already won
+        int win;                  // the day won in this start, 0 for none
+    };
+    const Start starts[] = {
+        {{2026, 3, 15, 12, 0, 0}, {}, 45}, {{2026, 3, 16, 12, 0, 0}, {45}, 74},
+        {{2027, 1, 1, 0, 0, 5}, {}, 1},    {{2026, 3, 20, 12, 0, 0}, {45, 74}, 79},
+        {{2025, 6, 1, 12, 0, 0}, {}, 74},  {{2026, 3, 21, 12, 0, 0}, {45, 74, 79}, 0},
+        {{2028, 1, 1, 12, 0, 0}, {}, 0},   {{2027, 5, 5, 12, 0, 0}, {1}, 0},
+        {{2025, 7, 1, 12, 0, 0}, {74}, 0},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(std::to_string(start.now.year) + "-" + std::to_string(start.now.month));
+        clock.now = start.now;
+        DailyRecords records(prefs, clock);
+        std::vector<int> solved;
+        for (int day = 1; day <= 366; ++day)
+            if (records.isPlayCompleteDaily(day)) solved.push_back(day);
+        EXPECT_EQ(solved, start.solved);
+        EXPECT_EQ(records.TotalGameComplete(), static_cast<int>(start.solved.size()));
+        if (start.win > 0) records.RecordWin(start.win, 60, 3);
+    }
+    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2028);
+    EXPECT_EQ(Stored(), FreshCalendar(366)) << "2028 is the latest year";
+    for (const char* key : {"Calendar2025", "Calendar2026", "Calendar2027"})
+        EXPECT_TRUE(prefs.HasKey(key)) << key;
 }
 
 TEST_F(DailyRecordsTest, EachWinKeepsItsTimeAndTheBestStars) {

@@ -353,7 +353,31 @@ TEST_F(DailyScreenTest, AfterANewYearEveryMonthToNowIsViewableFromJanuary) {
     Daily().OnChangeClick(true);
     Daily().OnChangeClick(true);
     EXPECT_EQ(Daily().CurrentMonth, 1);
-    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 0") << "last year's wins are gone";
+    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 0")
+        << "last year's wins are kept in last year's calendar";
+}
+
+// Left open into the new year, the game shows the new year's calendar when the
+// daily screen opens again, and a win goes there; last year's stays as it was.
+TEST_F(DailyScreenTest, LeftOpenIntoANewYearTheDailyScreenFollowsTheClock) {
+    Start({2026, 12, 31, 23, 58, 0}, Stored(3, {360}));
+    OpenDaily();
+    EXPECT_EQ(Text(Daily().AllTime), "All Time: 1");
+    Daily().HideDaily();
+    Seconds(125);
+    OpenDaily();
+    EXPECT_EQ(Daily().CurrentMonth, 1);
+    EXPECT_EQ(Daily().MaxMonth, 1);
+    EXPECT_EQ(Daily().monthFirstInstall, 1);
+    EXPECT_EQ(Daily().CurrentDaily, 1);
+    EXPECT_EQ(Text(Daily().AllTime), "All Time: 0");
+    Daily().saveDaily(100, 2);
+    EXPECT_EQ(Text(Daily().AllTime), "All Time: 0") << "the count is drawn when the screen opens";
+    EXPECT_EQ(Prefs().GetInt(kCurrentYearKey), 2027);
+    EXPECT_TRUE(ParseCalendar(Prefs().GetString(kCalendarKey), 365)[0].Counted());
+    const Calendar before = ParseCalendar(Prefs().GetString("Calendar2026"), 365);
+    EXPECT_TRUE(before[359].Counted());
+    EXPECT_FALSE(before[0].Solved()) << "1 January 2027 is not a day of 2026";
 }
 
 }  // namespace

@@ -125,15 +125,7 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
          [&](Preferences& p) {
              p.SetString("CARDALL1", N(V(5)) + "-0;" + tableau.substr(tableau.find(';') + 1));
          }},
-        {"an undo record naming no card",
-         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;0-0-" + stockValue + "-;"); }},
         {"a play with no card", [](Preferences& p) { p.SetString("UNDODATA1", "1-;0-;"); }},
-        {"a play of a card still on the tableau",
-         [](Preferences& p) { p.SetString("UNDODATA1", "1-;0-0-" + N(V(5)) + "-;"); }},
-        {"a play that is not the waste card",
-         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;0-1-" + stockValue + "-;"); }},
-        {"a record of another type naming no card",
-         [&](Preferences& p) { p.SetString("UNDODATA1", "1-;7-0-" + stockValue + "-;"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,6 +160,72 @@ void ResumeClassisWithHistory(Preferences& prefs, PlayGameController& play,
     WriteSavedDeal(prefs, 1, OnePlayed());
     prefs.SetString("UNDODATA1", history);
     play.StartGame();
+}
+
+// A history that stops fitting the deal is cut where it stops: the deal resumes,
+// the records from the first that can't be taken back on are gone, and undo
+// only ever shows positions the deal could have had.
+TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
+    const std::string five = N(V(5)), six = N(V(6)), stockTop = N(V(10));
+    // Card 0 (a 5) played on the 4, and the 10 then drawn from the stock.
+    SavedDeal playedAndDrawn = OnePlayed();
+    playedAndDrawn.stock.erase(playedAndDrawn.stock.begin());
+    playedAndDrawn.waste.push_back(V(10));
+    struct Case {
+        const char* what;
+        SavedDeal deal;
+        std::string history;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a play naming no card", TwoPlays().Build(), "1-;0-0-" + stockTop + "-;", ""},
+        {"a play of a card still on the tableau", TwoPlays().Build(), "1-;0-0-" + five + "-;", ""},
+        {"a play off the stock that is not the waste card", TwoPlays().Build(),
+         "1-;0-1-" + stockTop + "-;", ""},
+        {"a record of another type naming no card", TwoPlays().Build(), "1-;7-0-" + stockTop + "-;",
+         ""},
+        {"a whole history", OnePlayed(), "1-;0-0-" + five + "-;", "1-;0-0-" + five + "-;"},
+        {"records older than the first draw", OnePlayed(),
+         "0-0-" + six + "-;1-;1-;0-0-" + five + "-;", "1-;0-0-" + five + "-;"},
+        {"a play under another play that is not on the waste", OnePlayed(),
+         "1-;0-0-" + six + "-;0-0-" + five + "-;", "0-0-" + five + "-;"},
+        {"a draw that would take back a played card", OnePlayed(), "1-;0-0-" + five + "-;1-;", ""},
+        {"more draws than the stock held", playedAndDrawn, "1-;1-;1-;1-;1-;", "1-;"},
+        {"a played tableau card recorded as played off the stock", OnePlayed(),
+         "1-;0-1-" + five + "-;", ""},
+        {"a play off the stock onto nothing", TwoPlays().Build(), "0-1-" + N(V(4)) + "-;", ""},
+    };
+    // A position a deal can have: no tableau card in the stock, every removed
+    // tableau card on the waste, and a waste card to play on.
+    const auto isRealPosition = [this] {
+        const std::vector<int> stock = Play().CardLeftValue(), waste = Play().CardRightValue();
+        if (waste.empty()) return false;
+        for (int i = 0; i < kTableau; ++i) {
+            const int value = Card(i).RealIndex;
+            if (std::find(stock.begin(), stock.end(), value) != stock.end()) return false;
+            if (Card(i).IsRemoved() && std::find(waste.begin(), waste.end(), value) == waste.end())
+                return false;
+        }
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager().m_GameMode = SceneManager::Classis;
+        Manager().GameModeSave = SceneManager::Classis;
+        WriteSavedDeal(Prefs(), 1, c.deal);
+        Prefs().SetString("UNDODATA1", c.history);
+        Play().StartGame();
+        ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+        EXPECT_EQ(Play().CardRightValue(), c.deal.waste);
+        Result<std::vector<SavedUndoRecord>> kept = ParseUndoData(c.kept);
+        ASSERT_TRUE(kept);
+        ASSERT_EQ(Play().NameAction.size(), kept.Value().size());
+        for (std::size_t undo = 0; undo <= kept.Value().size(); ++undo) {
+            ASSERT_TRUE(isRealPosition() && EveryCardOnce()) << "after undo " << undo;
+            Play().Undo();
+            Seconds(0.5);
+        }
+    }
 }
 
 TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {

@@ -60,5 +60,11 @@ TEST(DailyCalendarTest, AShortTextIsPaddedAndALongOneKeepsItsEntries) {
     EXPECT_EQ(ParseCalendar("**", 1).size(), 3u);
 }
 
+TEST(DailyCalendarTest, TheLatestYearKeepsTheOldKeyAndEveryOtherYearItsOwn) {
+    EXPECT_EQ(CalendarKeyFor(2026, 2026), "Calendar");
+    EXPECT_EQ(CalendarKeyFor(2025, 2026), "Calendar2025");
+    EXPECT_EQ(CalendarKeyFor(2027, 2026), "Calendar2027");
+}
+
 }  // namespace
 }  // namespace tp

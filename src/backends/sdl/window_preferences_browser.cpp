@@ -1,7 +1,7 @@
-// The preferences of the game in a web page. The page mounts its lasting
-// storage at /save and copies it into memory before the game starts (page/pre.js);
+// The preferences of the game in a web page. The page reads its lasting
+// storage (IndexedDB) into memory at /save before the game starts (page/pre.js);
 // the store here tells the page after each committed change, and the page
-// copies the file back to IndexedDB.
+// copies the file back to IndexedDB while this window owns it.
 #include <emscripten.h>
 
 #include <memory>
