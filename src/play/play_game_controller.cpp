@@ -68,7 +68,10 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
     if (!built) return built.Failure();
 
     PlayGameController* self = controller.get();
-    platform.loop.AddStep(self, [self](float dt) { self->UpdateIdle(dt); });
+    platform.loop.AddStep(self, [self](float dt) {
+        self->UpdateIdle(dt);
+        self->ShowPileTexts();
+    });
     platform.sizeChanges.Subscribe(self,
                                    [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return controller;
@@ -128,6 +131,9 @@ Result<bool> PlayGameController::FindElements(Element& screen) {
     DrawBox = look.Get("DrawBox");
     DailyObj = look.Get("DailyObj");
     DailyText = look.Get("DailyText", Needs::Text);
+    StockCount = look.Get("StockCount", Needs::Text);
+    RunCount = look.Get("RunCount", Needs::Text);
+    DealNumberText = look.Get("DealNumber", Needs::Text);
     if (!look.Ok()) return look.Failure();
     if (Result<bool> layout = CheckLayoutElements(); !layout) return layout.Failure();
 

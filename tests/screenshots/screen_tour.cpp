@@ -89,7 +89,10 @@ std::string PlayerOnPageTwo() {
 }  // namespace
 
 std::vector<TourStop> ScreenTour() {
-    const std::vector<std::string> home = {"wait 1.1"};
+    // A player who has closed how to play; the stops of how to play start fresh.
+    const std::vector<std::string> home = {"pref set HOW_TO_PLAY int 1", "wait 1.1"};
+    const std::vector<std::string> howToPlay = {"wait 1.1"};
+    const std::string next = "tap @HowToPlayController.OnNextClick";
     const std::vector<std::string> map =
         Then(home, {"tap @HomeController.OnButtonArcadeClick", "wait 1"});
     const std::vector<std::string> daily =
@@ -104,6 +107,11 @@ std::vector<TourStop> ScreenTour() {
     return {
         {"loading", {"wait 0.5"}, "Loading"},
         {"home", home, "Home"},
+        {"how_to_play_1", howToPlay, "HowToPlay"},
+        {"how_to_play_2", Then(howToPlay, {next}), "HowToPlay"},
+        {"how_to_play_3", Then(howToPlay, {next, next}), "HowToPlay"},
+        {"how_to_play_4", Then(howToPlay, {next, next, next}), "HowToPlay"},
+        {"how_to_play_5", Then(howToPlay, {next, next, next, next}), "HowToPlay"},
         {"play", Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5"}), "PlayGame"},
         // Two draws bring a card the hint can show; its marks lie on the card
         // and fly from it to the waste.

@@ -23,4 +23,6 @@ unsigned FetchesEnded() {
     return 0;
 }
 
+void Vibrate(int) {}
+
 }  // namespace tp::page
