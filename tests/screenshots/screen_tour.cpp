@@ -50,6 +50,29 @@ std::vector<std::string> WinnableDeal(int slot, int level) {
     return SavedDeal(slot, level, {}, 4);
 }
 
+// A Classic deal three plays into a run: a 5 turned onto the waste, and the 6,
+// 7 and 8 of the base row played on it in turn; the other cards lie on the
+// tableau in order, then in the stock.
+std::vector<std::string> DealInARun() {
+    const std::vector<int> run = {16, 20, 24, 28};
+    std::vector<int> rest;
+    for (int value = 0; value < 52; ++value)
+        if (std::find(run.begin(), run.end(), value) == run.end()) rest.push_back(value);
+    std::string tableau;
+    for (int i = 0; i < kTableauSize; ++i)
+        tableau += i < 3 ? std::to_string(run[static_cast<std::size_t>(i) + 1]) + "-0;"
+                         : std::to_string(rest[static_cast<std::size_t>(i) - 3]) + "-1;";
+    const std::vector<int> stock(rest.begin() + kTableauSize - 3, rest.end());
+    return {"pref set SAVE1 int 1",
+            "pref set MOVE1 int 4",
+            "pref set TIMEPLAY1 int 20",
+            "pref set CARDLEFT1 string " + CardList(stock),
+            "pref set CARDRIGHT1 string " + CardList(run),
+            "pref set CARDALL1 string " + tableau,
+            "pref set MAPLEVEL1 int -1",
+            "pref set UNDODATA1 string 1-;0-0-20-;0-0-24-;0-0-28-;"};
+}
+
 std::vector<std::string> Then(std::vector<std::string> first,
                               const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -123,6 +146,10 @@ std::vector<TourStop> ScreenTour() {
          "PlayGame",
          {"PlayGame/Toast"},
          {"Hint1", "Hint2", "HintObject", "BlinkDraw"}},
+        // A deal resumed three plays into a run: the counters under the piles.
+        {"play_run",
+         Then(Then(home, DealInARun()), {"tap @HomeController.OnButtonClassisClick", "wait 0.5"}),
+         "PlayGame"},
         {"lose",
          Then(Then(home, losing), {"tap @HomeController.OnButtonClassisClick", "wait 0.5",
                                    "tap @PlayGameController.OnDrawClick", "wait 1.5"}),
