@@ -30,7 +30,10 @@ void PlayGameController::ShowPileTexts() {
     SetShownText(*DealNumberText, DealNumber > 0 ? DealNumberLabel(DealNumber) : "");
 }
 
+// Only the mode's own deal: the model may still hold the deal of the mode
+// played before.
 void PlayGameController::NoteRun() {
+    if (m_dealMode != StatisticsMode()) return;
     NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(m_deal));
 }
 

@@ -311,6 +311,9 @@ private:
     std::vector<std::unique_ptr<CardController>> m_cards;
     TableauLayout m_layout;  // read from the card views' data
     DealState m_deal;
+    // The mode whose deal the model holds: a deal left for another mode stays
+    // in the model until the next deal or resume replaces it.
+    std::optional<GameMode> m_dealMode;
     // The lost deal's cards, for Try again: empty for a deal dealt anew.
     std::optional<DealtCards> m_replay;
     int m_replayNumber = 0;

@@ -57,6 +57,7 @@ void PlayGameController::StartCards(const DealtCards& dealt, int number) {
     if (!m_deal.stock.empty()) CardLeft->SetCardValue(m_deal.stock.front());
     HideCardRight(true);
     DealNumber = number;
+    m_dealMode = StatisticsMode();
     if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
 }
 

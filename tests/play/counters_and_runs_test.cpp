@@ -132,5 +132,28 @@ TEST_F(CountersAndRuns, TheResultShowsTheDealsLongestRunAndTheStatisticsKeepTheL
     EXPECT_EQ(ReadLongestRun(Prefs(), Classis), 3);
 }
 
+// A deal left for another mode is still on the model when that mode deals: its
+// run belongs to its own mode, noted when a deal of that mode replaces it.
+TEST_F(CountersAndRuns, ADealsRunIsNotedForItsOwnModeOnly) {
+    Arrange(Deal({{0, V(6)}, {1, V(7)}}, {V(5)}, {V(2, 1)}));
+    Tap(0);
+    Tap(1);
+    Play().OnButtonBackClick();
+    Seconds(1);
+    Manager().EnterMode(Arcade);
+    Play().ShowPlayGame(false, true);
+    Seconds(2.5);
+    EXPECT_EQ(ReadLongestRun(Prefs(), Arcade), 0);
+    EXPECT_EQ(ReadLongestRun(Prefs(), Classis), 0);
+    Play().OnButtonBackClick();
+    Seconds(1);
+    EnterClassis();
+    ASSERT_EQ(CurrentRun(Play().Deal()), 2) << "the Classic deal resumed";
+    Play().NewGame();
+    Seconds(2.5);
+    EXPECT_EQ(ReadLongestRun(Prefs(), Classis), 2);
+    EXPECT_EQ(ReadLongestRun(Prefs(), Arcade), 0);
+}
+
 }  // namespace
 }  // namespace tp
