@@ -1,6 +1,7 @@
-// The recipes of the twelve effects. They share one tonal family: the chimes
-// are notes of C major, the woody knocks sit near its tonic, and the paper
-// sounds are noise filtered into the same bright register.
+// The recipes of the twelve effects and the match chime's seven higher steps.
+// They share one tonal family: the chimes are notes of C major, the woody
+// knocks sit near its tonic, and the paper sounds are noise filtered into the
+// same bright register.
 #include "clips.h"
 
 namespace tp::sound {
