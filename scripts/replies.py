@@ -13,6 +13,14 @@ The random sessions are generated from the seed alone (the game's bindings are r
 from data/scenes), so two recordings from one seed send the same commands. Sessions of
 one seed share a preferences file, so each start of the game resumes what the previous
 one saved.
+
+An option of the player's that must change only how long things take (quick cards) is
+checked by recording the scenarios with the option's key set each way, before anything
+else, and comparing all but the times:
+
+    scripts/replies.py record build/threepeaks /tmp/off --seeds "" --pref QUICK_CARDS=0
+    scripts/replies.py record build/threepeaks /tmp/on --seeds "" --pref QUICK_CARDS=1
+    scripts/replies.py compare /tmp/off /tmp/on --except-times
 """
 
 import argparse
@@ -52,11 +60,27 @@ CONTROLLER_SCREENS = {
 }
 
 
+# The commands after which a settled session waits for the game to come to rest.
+MOVING_COMMANDS = {"tap", "swipe", "key", "screen", "frames"}
+
+# A settled session plays: it taps what begins a deal, plays deals to their end, and
+# goes on from the end's popups.
+DEAL_STARTERS = ["HomeController.OnButtonClassisClick", "HomeController.OnButtonArcadeClick",
+                 "LevelController.OnThisLevelClick", "HomeController.ButtonDailyClick",
+                 "DailyController.onButtonPlayClick"]
+AFTER_A_DEAL = {"Popup": ["PopupController.OnButtonNextClick", "PopupController.OnMenuClick"],
+                "LosePopUp": ["PopupController.OnTryAgainClick",
+                              "PopupController.onButtonContinueClick"],
+                "Reward": ["PlayGameController.HideReward"],
+                "RatePopUp": ["PopUpRateController.OnButtonNotNowClick"]}
+
+
 class Session:
     """Chooses each command from what the last dump showed, so that a session spends
     its time on every screen rather than quitting from the home screen."""
 
-    def __init__(self, rng, shot_dir):
+    def __init__(self, rng, shot_dir, to_play=False):
+        self.to_play = to_play
         self.rng = rng
         self.shot_dir = shot_dir
         self.shots = 0
@@ -105,6 +129,18 @@ class Session:
     def command(self):
         rng = self.rng
         playing = "PlayGame" in self.screens
+        if self.to_play:
+            if not self.fresh:
+                return "dump"  # what the last tap led to
+            for screen, buttons in AFTER_A_DEAL.items():
+                if screen in self.screens:
+                    self.fresh = False
+                    return f"tap @{rng.choice(buttons)}"
+            if playing and rng.random() < 0.97:
+                return self.play_command()
+            if rng.random() < 0.5:
+                self.fresh = False
+                return f"tap @{rng.choice(DEAL_STARTERS)}"
         if playing and rng.random() < 0.85:
             return self.play_command()
         roll = rng.random()
@@ -152,11 +188,13 @@ class Session:
         return "dump"
 
 
-def run_session(exe, args, seed, session, length, shot_dir, script_path):
+def run_session(exe, args, seed, session, length, shot_dir, script_path, prefs=(), settle=0):
     """Plays one session through standard input, starting the game again on the same
-    preferences whenever it quits; returns the replies and the exit statuses."""
+    preferences whenever it quits; returns the replies and the exit statuses. `prefs`
+    ("KEY=N" ints) are set first; with `settle`, every command is followed by a wait of
+    that many seconds, so that each reply after it finds every animation over."""
     session_rng = random.Random(seed * 1000 + session)
-    chooser = Session(session_rng, shot_dir)
+    chooser = Session(session_rng, shot_dir, to_play=settle > 0)
     sent = []
     replies = []
     statuses = []
@@ -164,8 +202,17 @@ def run_session(exe, args, seed, session, length, shot_dir, script_path):
         game = subprocess.Popen([exe, "--headless", "--script", "-"] + args, cwd=ROOT,
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         first = True
+        for pref in prefs:
+            key, value = pref.split("=", 1)
+            sent.append(f"pref set {key} int {value}")
+            game.stdin.write((sent[-1] + "\n").encode())
+            game.stdin.flush()
+            replies.append(game.stdout.readline())
         while len(sent) < length:
-            command = "wait 1.2" if first else chooser.command()
+            if settle and not first and sent[-1].split()[0] in MOVING_COMMANDS:
+                command = f"wait {settle}"
+            else:
+                command = "wait 1.2" if first else chooser.command()
             first = False
             sent.append(command)
             game.stdin.write((command + "\n").encode())
@@ -190,21 +237,27 @@ def run_session(exe, args, seed, session, length, shot_dir, script_path):
     return b"".join(replies), " ".join(map(str, statuses))
 
 
-def run(exe, args, script_path, cwd):
-    done = subprocess.run([exe, "--headless", "--script", script_path] + args, cwd=cwd,
-                          capture_output=True, timeout=600)
+def run(exe, args, script_path, cwd, prefs=()):
+    """Runs a script, after `prefs` ("KEY=N" ints) are set in the store."""
+    with open(script_path, "rb") as f:
+        script = f.read()
+    first = "".join(f"pref set {key} int {value}\n"
+                    for key, value in (p.split("=", 1) for p in prefs))
+    done = subprocess.run([exe, "--headless", "--script", "-"] + args, cwd=cwd,
+                          input=first.encode() + script, capture_output=True, timeout=600)
     return done.stdout, done.returncode
 
 
-def record(exe, out, seeds, sessions, length):
+def record(exe, out, seeds, sessions, length, set_prefs=(), settle=0, scenarios=True):
     exe = os.path.abspath(exe)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     commands = 0
-    for script in sorted(glob.glob(os.path.join(ROOT, "tests", "scenarios", "*.txt"))):
+    scripts = glob.glob(os.path.join(ROOT, "tests", "scenarios", "*.txt")) if scenarios else []
+    for script in sorted(scripts):
         if os.path.basename(script) == "CMakeLists.txt":
             continue
-        stdout, status = run(exe, [], script, ROOT)
+        stdout, status = run(exe, [], script, ROOT, set_prefs)
         name = os.path.splitext(os.path.basename(script))[0]
         with open(os.path.join(out, f"scenario_{name}.out"), "wb") as f:
             f.write(stdout + b"exit %d\n" % status)
@@ -222,7 +275,8 @@ def record(exe, out, seeds, sessions, length):
                     "--screen", f"{screen[0]}x{screen[1]}"]
             if session % 3 == 2:
                 args.append("--no-ads")
-            stdout, status = run_session(exe, args, seed, session, length, shot_dir, script)
+            stdout, status = run_session(exe, args, seed, session, length, shot_dir, script,
+                                         set_prefs, settle)
             # Screenshot paths differ between recordings: compare the pictures' hashes.
             stdout = stdout.replace(work.encode(), b"WORK")
             with open(os.path.join(work, f"session{session}.out"), "wb") as f:
@@ -238,10 +292,18 @@ def record(exe, out, seeds, sessions, length):
     print(f"recorded {commands} replies in {out}")
 
 
-def compare(first, second):
+# The fields that tell how long something took, or where an animation stands at an
+# instant; with --except-times their values are left out of the comparison.
+TIME_FIELDS = re.compile(
+    rb'"(clock|seconds|TimeText|time|bestTimes|best|bestSeconds|averageSeconds|BestTime|'
+    rb'AverageTime|isAnimDraw|isBlock|quickCards)":(\[[^\]]*\]|"[^"]*"|[^,}]*)')
+
+
+def compare(first, second, except_times=False):
     names = sorted({os.path.relpath(p, first) for p in glob.glob(f"{first}/**/*.*", recursive=True)}
                    | {os.path.relpath(p, second) for p in glob.glob(f"{second}/**/*.*", recursive=True)})
-    names = [n for n in names if n.endswith((".out", ".shots"))]
+    # The pictures show the times too: with except_times only the replies are compared.
+    names = [n for n in names if n.endswith(".out" if except_times else (".out", ".shots"))]
     replies = 0
     different = 0
     for name in names:
@@ -252,6 +314,8 @@ def compare(first, second):
             continue
         with open(a, "rb") as fa, open(b, "rb") as fb:
             da, db = fa.read(), fb.read()
+        if except_times:
+            da, db = (TIME_FIELDS.sub(rb'"\1":_', d) for d in (da, db))
         replies += da.count(b"\n")
         if da != db:
             different += 1
@@ -275,15 +339,25 @@ def main():
     rec.add_argument("--seeds", default="1,2,3,4")
     rec.add_argument("--sessions", type=int, default=6)
     rec.add_argument("--length", type=int, default=1000)
+    rec.add_argument("--pref", action="append", default=[], metavar="KEY=N",
+                     help="an int key set before each scenario script and session runs")
+    rec.add_argument("--settle", type=float, default=0,
+                     help="seconds waited after every command of the random sessions")
+    rec.add_argument("--no-scenarios", action="store_true",
+                     help="record the random sessions only")
     cmp = sub.add_parser("compare")
     cmp.add_argument("first")
     cmp.add_argument("second")
+    cmp.add_argument("--except-times", action="store_true",
+                     help="leave the clock, the deal's times, animation flags and the quick "
+                          "cards box out")
     args = parser.parse_args()
     if args.what == "record":
-        seeds = [int(s) for s in args.seeds.split(",")]
-        record(args.exe, args.out, seeds, args.sessions, args.length)
+        seeds = [int(s) for s in args.seeds.split(",") if s]
+        record(args.exe, args.out, seeds, args.sessions, args.length, args.pref, args.settle,
+               not args.no_scenarios)
         return 0
-    return compare(args.first, args.second)
+    return compare(args.first, args.second, args.except_times)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,9 @@ Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
     s.Helps = find.Get("Helps");
     s.WinnableOnly = find.Get("WinnableOnly", Needs::Image);
     s.SmartHints = find.Get("SmartHints", Needs::Image);
+    s.Feel = find.Get("Feel");
+    s.QuickCards = find.Get("QuickCards", Needs::Image);
+    s.Vibration = find.Get("Vibration", Needs::Image);
     if (!find.Ok()) return find.Failure();
     s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
     s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
@@ -78,6 +81,8 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
     add("onButtonAutoClick", &MainSettingController::onButtonAutoClick);
     add("OnWinnableOnlyClick", &MainSettingController::OnWinnableOnlyClick);
     add("OnSmartHintsClick", &MainSettingController::OnSmartHintsClick);
+    add("OnQuickCardsClick", &MainSettingController::OnQuickCardsClick);
+    add("OnVibrationClick", &MainSettingController::OnVibrationClick);
     handlers.Register(std::string(kSetting) + ".OnChangeHandClick",
                       [this](Element&, const std::vector<BindingArgument>& args) {
                           OnChangeHandClick(!args.empty() && args[0].boolean);
@@ -159,6 +164,8 @@ void MainSettingController::checkOrientOnLoad() {
 void MainSettingController::CheckHelps() {
     WinnableOnly->image->sprite = tp::WinnableOnly(m_platform.prefs) ? Checked : Uncheck;
     SmartHints->image->sprite = tp::SmartHints(m_platform.prefs) ? Checked : Uncheck;
+    QuickCards->image->sprite = tp::QuickCards(m_platform.prefs) ? Checked : Uncheck;
+    Vibration->image->sprite = tp::Vibration(m_platform.prefs) ? Checked : Uncheck;
 }
 
 void MainSettingController::OnWinnableOnlyClick() {
@@ -170,6 +177,19 @@ void MainSettingController::OnWinnableOnlyClick() {
 void MainSettingController::OnSmartHintsClick() {
     m_shell.PlayButton();
     SetOption(m_platform.prefs, kSmartHintsKey, !tp::SmartHints(m_platform.prefs));
+    CheckHelps();
+}
+
+// Quick cards apply from the next card that moves.
+void MainSettingController::OnQuickCardsClick() {
+    m_shell.PlayButton();
+    SetOption(m_platform.prefs, kQuickCardsKey, !tp::QuickCards(m_platform.prefs));
+    CheckHelps();
+}
+
+void MainSettingController::OnVibrationClick() {
+    m_shell.PlayButton();
+    SetOption(m_platform.prefs, kVibrationKey, !tp::Vibration(m_platform.prefs));
     CheckHelps();
 }
 
@@ -241,8 +261,9 @@ void MainSettingController::LayoutPortrait() {
     CardFace->SetLocalPosition({-255, 125});
     CardBack->SetLocalPosition({0, 125});
     Background->SetLocalPosition({255, 125});
-    UIBox->SetLocalPosition({0, -230});
+    UIBox->SetLocalPosition({0, -370});
     Helps->SetLocalPosition({0, -65});
+    Feel->SetLocalPosition({0, -195});
     Sound->SetLocalPosition({0, 555});
 }
 
@@ -254,6 +275,7 @@ void MainSettingController::LayoutLandscape() {
         Hand->SetLocalPosition({195, 260});
         UIBox->SetLocalPosition({-180, -155});
         Helps->SetLocalPosition({330, -215});
+        Feel->SetLocalPosition({-180, -318});
         Sound->SetLocalPosition({410, -80});
         return;
     }
@@ -263,7 +285,8 @@ void MainSettingController::LayoutLandscape() {
     CardBack->SetLocalPosition({0, 125});
     Background->SetLocalPosition({255, 125});
     UIBox->SetLocalPosition({-180, -230});
-    Helps->SetLocalPosition({0, -65});
+    Helps->SetLocalPosition({-200, -65});
+    Feel->SetLocalPosition({200, -65});
     Sound->SetLocalPosition({410, -155});
 }
 

@@ -57,6 +57,8 @@ public:
     void OnWinnableOnlyClick();
     void OnSmartHintsClick();
     void CheckHelps();
+    void OnQuickCardsClick();
+    void OnVibrationClick();
     void changeOrient();
     void OnScreenSizeChanged(ScreenSize size);
 
@@ -80,6 +82,9 @@ public:
     Element* Helps = nullptr;  // the two check boxes of the play options
     Element* WinnableOnly = nullptr;
     Element* SmartHints = nullptr;
+    Element* Feel = nullptr;  // the check boxes of quick cards and the vibration
+    Element* QuickCards = nullptr;
+    Element* Vibration = nullptr;
     std::string SoundOn = "ui/sound/on";
     std::string SoundOff = "ui/sound/off";
     std::string Checked = "ui/check/on";

@@ -50,7 +50,7 @@ void RectangleAnim::DrawRectangle(std::vector<AnimEnd>& cards) {
     const std::size_t corner = static_cast<std::size_t>(index % 4);
     ListResult[corner].push_back(index);
     Element& card = *cards[static_cast<std::size_t>(index)].image;
-    m_tweens.MoveTo(card, ListPos[corner], TimeMove).OnComplete([this, &cards] {
+    m_tweens.MoveTo(card, ListPos[corner], TimeMove * TimeScale).OnComplete([this, &cards] {
         ++index;
         DrawRectangle(cards);
     });
@@ -72,7 +72,8 @@ void RectangleAnim::MoveRect(std::vector<AnimEnd>& cards) {
             if (i >= static_cast<int>(group.size())) break;
             Element& card =
                 *cards[static_cast<std::size_t>(group[static_cast<std::size_t>(i)])].image;
-            TweenHandle move = m_tweens.MoveTo(card, next, SweepTime(i)).SetEase(Ease::InOutQuad);
+            TweenHandle move =
+                m_tweens.MoveTo(card, next, SweepTime(i) * TimeScale).SetEase(Ease::InOutQuad);
             if (pass == 3 && i == n - 1)
                 move.OnComplete([this] {
                     if (m_onComplete) m_onComplete();

@@ -49,6 +49,8 @@ public:
     std::array<std::vector<int>, 4> ListResult;
     bool isDraw = true;
     float TimeMove = 0.1f;
+    // Every move's time is multiplied by it (a half with quick cards).
+    float TimeScale = 1;
 
 private:
     Tweener& m_tweens;

@@ -55,6 +55,7 @@ void WinCelebration::ShowWinAnim() {
     ShowScreen(*m_play.EndAnim);
     LayCardsOnWaste();
     m_rect = NewFigure();
+    m_rect->TimeScale = m_play.CardSeconds(1);
     m_running = true;
     m_rect->DrawRectangle(m_cards);
 }

@@ -85,6 +85,43 @@ bool IsLost(const DealState& deal) {
     return !IsWon(deal) && deal.stock.empty() && PlayableCards(deal).empty();
 }
 
+namespace {
+
+bool IsPlayMove(MoveKind kind) {
+    return kind == MoveKind::Play || kind == MoveKind::StockPlay;
+}
+
+}  // namespace
+
+int CurrentRun(const DealState& deal) {
+    int run = 0;
+    for (auto move = deal.history.rbegin(); move != deal.history.rend(); ++move) {
+        if (move->kind == MoveKind::Draw) break;
+        if (IsPlayMove(move->kind)) ++run;
+    }
+    return run;
+}
+
+int LongestRun(const DealState& deal) {
+    int run = 0;
+    int longest = 0;
+    for (const Move& move : deal.history) {
+        if (move.kind == MoveKind::Draw) run = 0;
+        if (IsPlayMove(move.kind)) longest = std::max(longest, ++run);
+    }
+    return longest;
+}
+
+DealtCards StartingCards(const DealState& deal) {
+    DealtCards cards;
+    cards.tableau = deal.tableau;
+    for (const int value : deal.waste)
+        if (std::find(deal.tableau.begin(), deal.tableau.end(), value) == deal.tableau.end())
+            cards.stock.push_back(value);
+    cards.stock.insert(cards.stock.end(), deal.stock.begin(), deal.stock.end());
+    return cards;
+}
+
 std::optional<Move> Undo(DealState& deal) {
     if (deal.history.empty()) return std::nullopt;
     const Move last = deal.history.back();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deal/layout.h"
+#include "deal/shuffle.h"
 
 namespace tp {
 
@@ -53,6 +54,17 @@ bool Draw(DealState& deal, int under = 0);
 bool IsWon(const DealState& deal);
 // Not won, the stock is empty and nothing plays.
 bool IsLost(const DealState& deal);
+
+// A run is the plays made one after another without a draw between them. The
+// run in progress counts the plays since the last draw (a resumed record that
+// moves nothing neither ends nor lengthens it); the longest is the deal's best.
+int CurrentRun(const DealState& deal);
+int LongestRun(const DealState& deal);
+
+// The cards as they were dealt, worked out from the deal as it stands: the
+// tableau, and the stock in the order it is drawn, the cards drawn from it
+// first. The same cards deal the same deal again from the start.
+DealtCards StartingCards(const DealState& deal);
 
 // Takes back the last move and hands it back; none when there is none. A play
 // returns its card to the tableau. A draw returns the waste card to the top of

@@ -72,6 +72,8 @@ json Setting(const MainSettingController& setting) {
             {"soundOn", setting.SoundBtn->image->sprite == setting.SoundOn},
             {"winnableOnly", setting.WinnableOnly->image->sprite == setting.Checked},
             {"smartHints", setting.SmartHints->image->sprite == setting.Checked},
+            {"quickCards", setting.QuickCards->image->sprite == setting.Checked},
+            {"vibration", setting.Vibration->image->sprite == setting.Checked},
             {"previews",
              {{"face", setting.CardFaceImg->image->sprite},
               {"back", setting.CardPackImg->image->sprite},

@@ -20,6 +20,7 @@
 #include "records/reward_data.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/notice_controller.h"
 #include "shell/play_screen_host.h"
@@ -35,12 +36,12 @@ namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
 // the trophy screen over that, the play screen, settings and pickers, the statistics over home and
-// settings, the loading screen over them, and over everything the notice that progress is not
-// being saved. The result popup and the rating prompt are moved into the play screen once loaded
-// (see AttachPopups).
+// settings, how to play over those, the loading screen over them, and over everything the notice
+// that progress is not being saved. The result popup and the rating prompt are moved into the play
+// screen once loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",     "map",        "daily", "trophy", "play",   "setting", "cardpack", "background",
-    "cardface", "statistics", "popup", "rate",   "reward", "loading", "notice",
+    "home",     "map",        "daily", "trophy", "play",   "setting",   "cardpack", "background",
+    "cardface", "statistics", "popup", "rate",   "reward", "howtoplay", "loading",  "notice",
 };
 
 const SceneConfig kNoConfig;
@@ -58,6 +59,9 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 Game::~Game() {
     if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
     m_notice.reset();
+    if (m_loading) m_loading->onHomeShown = nullptr;
+    if (m_home) m_home->showHowToPlay = nullptr;
+    m_howToPlay.reset();
     m_statistics.reset();
     m_reward.reset();
     m_rateGame.reset();
@@ -179,7 +183,12 @@ Result<void> Game::CreateControllers() {
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
     TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
-    m_sceneManager->takeBackKey = [this] { return m_notice->TakeBackKey(); };
+    TP_TRY(Make(m_howToPlay, "howtoplay", *m_audio));
+    m_sceneManager->takeBackKey = [this] {
+        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey();
+    };
+    m_home->showHowToPlay = [this] { m_howToPlay->Show(); };
+    m_loading->onHomeShown = [this] { m_howToPlay->OnHomeShown(); };
     TP_TRY(CreateArcadeScreens());
     TP_TRY(CreateDailyScreens());
 
@@ -279,6 +288,7 @@ void Game::RegisterHandlers() {
     m_reward->RegisterHandlers(handlers);
     m_statistics->RegisterHandlers(handlers);
     m_notice->RegisterHandlers(handlers);
+    m_howToPlay->RegisterHandlers(handlers);
     m_handlerNames = handlers.Names();
 }
 

@@ -38,6 +38,7 @@ class RewardController;
 class ArcadeShell;
 class StatisticsController;
 class NoticeController;
+class HowToPlayController;
 
 class Game {
 public:
@@ -69,6 +70,7 @@ public:
     RewardController& rewardController() { return *m_reward; }
     StatisticsController& statisticsController() { return *m_statistics; }
     NoticeController& noticeController() { return *m_notice; }
+    HowToPlayController& howToPlayController() { return *m_howToPlay; }
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<RewardController> m_reward;
     std::unique_ptr<StatisticsController> m_statistics;
     std::unique_ptr<NoticeController> m_notice;
+    std::unique_ptr<HowToPlayController> m_howToPlay;
 };
 
 }  // namespace tp

@@ -14,6 +14,7 @@
 #include "game/arcade_state.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/notice_controller.h"
 #include "shell/pop_up_rate_controller.h"
@@ -62,6 +63,7 @@ json Screens(Game& game) {
         {"Reward", false},  // filled in with the Arcade screens
         {"Statistics", Visible(&game.statisticsController().Screen())},
         {"Notice", Visible(game.noticeController().Notice)},
+        {"HowToPlay", Visible(game.howToPlayController().Screen)},
     };
 }
 
@@ -113,14 +115,19 @@ json Deal(const PlayGameController& play) {
         {"undo", undo},
         {"winnable", Winnable(play.Deal())},
         {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
+        {"run", CurrentRun(play.Deal())},
+        {"longestRun", LongestRun(play.Deal())},
+        {"number", play.DealNumber > 0 ? json(play.DealNumber) : json(nullptr)},
     };
 }
 
 json Texts(const PlayGameController& play) {
     return {
-        {"MoveText", ShownText(play.MoveText)},   {"TimeText", ShownText(play.TimeText)},
-        {"LevelText", ShownText(play.LevelText)}, {"Level", ShownText(play.Level)},
-        {"Toast", ShownText(play.ToastText)},     {"DailyText", ShownText(play.DailyText)},
+        {"MoveText", ShownText(play.MoveText)},         {"TimeText", ShownText(play.TimeText)},
+        {"LevelText", ShownText(play.LevelText)},       {"Level", ShownText(play.Level)},
+        {"Toast", ShownText(play.ToastText)},           {"DailyText", ShownText(play.DailyText)},
+        {"StockCount", ShownText(play.StockCount)},     {"RunCount", ShownText(play.RunCount)},
+        {"DealNumber", ShownText(play.DealNumberText)},
     };
 }
 
@@ -213,7 +220,8 @@ json Statistics(const StatisticsController& statistics) {
         json figures = {
             {"played", stats.played},           {"won", stats.won},
             {"streak", stats.streak},           {"bestStreak", stats.bestStreak},
-            {"bestSeconds", stats.bestSeconds}, {"averageSeconds", AverageSeconds(stats)}};
+            {"bestSeconds", stats.bestSeconds}, {"averageSeconds", AverageSeconds(stats)},
+            {"longestRun", stats.longestRun}};
         if (mode == Classis) {
             figures["wonWinnableOnly"] = stats.wonWinnableOnly;
             figures["wonAnyDeal"] = stats.wonAnyDeal;
@@ -252,6 +260,9 @@ void FillGameState(Game& game, json& state) {
     state["texts"] = Texts(game.playGameController());
     state["texts"]["Notice"] = ShownText(game.noticeController().Message);
     state["popup"] = Popup(game.popupController());
+    state["popup"]["longestRun"] = ShownText(game.popupController().LongestRun);
+    state["howToPlay"] = {{"step", game.howToPlayController().Step()},
+                          {"checked", game.howToPlayController().Checked()}};
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());
     state["celebration"] = game.winCelebration().IsRunning();

@@ -64,14 +64,16 @@ void CardController::RemoveCard() {
 void CardController::CardShackle() {
     Tweener& tweens = m_loop.tweens;
     auto step = [this](float value) { OnValueChange(value); };
-    tweens.Value(&CardBg, 0, kShakeAngle, kShakeQuarter, step).OnComplete([this, &tweens, step] {
-        tweens.Value(&CardBg, kShakeAngle, -kShakeAngle, 2 * kShakeQuarter, step)
-            .OnComplete([this, &tweens, step] {
-                tweens.Value(&CardBg, -kShakeAngle, 0, kShakeQuarter, step).OnComplete([this] {
-                    OnResetCard();
+    tweens.Value(&CardBg, 0, kShakeAngle, m_game.CardSeconds(kShakeQuarter), step)
+        .OnComplete([this, &tweens, step] {
+            tweens
+                .Value(&CardBg, kShakeAngle, -kShakeAngle, m_game.CardSeconds(2 * kShakeQuarter),
+                       step)
+                .OnComplete([this, &tweens, step] {
+                    tweens.Value(&CardBg, -kShakeAngle, 0, m_game.CardSeconds(kShakeQuarter), step)
+                        .OnComplete([this] { OnResetCard(); });
                 });
-            });
-    });
+        });
 }
 
 void CardController::OnValueChange(float value) {
@@ -89,12 +91,14 @@ void CardController::SetDefault() {
 void CardController::ShackleCard(bool faceUp) {
     ShowBack();
     Tweener& tweens = m_loop.tweens;
-    tweens.MoveTo(CardBg, DefaultPos, kFlyHome).OnComplete([this, &tweens, faceUp] {
-        tweens.ScaleX(CardBg, 0, kFlipLeg).OnComplete([this, &tweens, faceUp] {
-            if (faceUp) ShowFace();
-            tweens.ScaleX(CardBg, 1, kFlipLeg);
+    tweens.MoveTo(CardBg, DefaultPos, m_game.CardSeconds(kFlyHome))
+        .OnComplete([this, &tweens, faceUp] {
+            tweens.ScaleX(CardBg, 0, m_game.CardSeconds(kFlipLeg))
+                .OnComplete([this, &tweens, faceUp] {
+                    if (faceUp) ShowFace();
+                    tweens.ScaleX(CardBg, 1, m_game.CardSeconds(kFlipLeg));
+                });
         });
-    });
 }
 
 void CardController::FaceUp() {
@@ -111,14 +115,14 @@ void CardController::FaceDown() {
 void CardController::Flip() {
     Tweener& tweens = m_loop.tweens;
     tweens.Kill(m_flip);
-    m_flip = tweens.ScaleX(CardBg, 0, kFlipLeg)
+    m_flip = tweens.ScaleX(CardBg, 0, m_game.CardSeconds(kFlipLeg))
                  .OnComplete([this, &tweens] {
                      if (CheckCardClick()) {
                          ShowFace();
                      } else {
                          ShowBack();
                      }
-                     m_flip = tweens.ScaleX(CardBg, 1, kFlipLeg).Id();
+                     m_flip = tweens.ScaleX(CardBg, 1, m_game.CardSeconds(kFlipLeg)).Id();
                  })
                  .Id();
 }

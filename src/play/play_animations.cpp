@@ -27,7 +27,7 @@ Routine PlayGameController::StartShackle() {
                                                        : OrientationLock::Portrait);
     // The first card is drawn by the animation itself.
     DrawBtn->button->enabled = false;
-    co_await WaitSeconds{kOrientationSettle};
+    co_await WaitSeconds{CardSeconds(kOrientationSettle)};
 
     m_host.Sound(PlaySound::FlipCard, true);
     m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength,
@@ -42,11 +42,13 @@ Routine PlayGameController::StartShackle() {
     }
     co_await NextFrame{};
 
-    // The tableau cards leave one a frame, the last one first.
+    // The tableau cards leave one a frame, the last one first; quick cards two
+    // a frame.
+    const int perFrame = CardSeconds(1) < 1 ? 2 : 1;
     for (int i = static_cast<int>(AllCardList.size()) - 3; i >= 0; --i) {
         CardController& card = *AllCardList[static_cast<std::size_t>(i)];
         card.ShowBack();
-        co_await NextFrame{};
+        if (i % perFrame == 0) co_await NextFrame{};
         card.ShackleCard(card.CheckCardClick());
     }
     co_await NextFrame{};
@@ -57,13 +59,14 @@ Routine PlayGameController::StartShackle() {
     SetStockPileVisible(true);
     isBlock = false;
     OnDrawClick();
-    co_await WaitSeconds{kOrientationSettle};
+    co_await WaitSeconds{CardSeconds(kOrientationSettle)};
     EndDealAnimation();
 }
 
 // The screen goes back to the orientation the player chose.
 void PlayGameController::EndDealAnimation() {
     isAnimDraw = false;
+    ShowPileTexts();
     DrawBtn->button->enabled = true;
     m_host.RestoreOrientation();
 }
@@ -105,14 +108,13 @@ void PlayGameController::AnimDraw() {
 
     Tweener& tweens = m_platform.loop.tweens;
     CardLeft->CardBg.scale.x = 0;
-    tweens.ScaleX(CardLeft->CardBg, 1, TIME_DRAW);
+    tweens.ScaleX(CardLeft->CardBg, 1, CardSeconds(TIME_DRAW));
     CheckDraw();
     AddNewAction(kActionDraw, kNoCard, kNoCard, 0, 0);
 
     const std::uint64_t deal = m_dealNumber;
-    tweens.MoveToElement(*Drop1, CardRight->CardBg, TIME_DRAW).OnComplete([this, deal] {
-        OnDrawFlightEnd(deal);
-    });
+    tweens.MoveToElement(*Drop1, CardRight->CardBg, CardSeconds(TIME_DRAW))
+        .OnComplete([this, deal] { OnDrawFlightEnd(deal); });
 }
 
 // An ended deal keeps its lock and is not saved again: the loss may have come
@@ -125,6 +127,7 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
         CardRight->SetCardValue(m_deal.waste.back());
     SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
+    ShowPileTexts();
     SaveAllGame();
 }
 
@@ -153,19 +156,20 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
 
     Tweener& tweens = m_platform.loop.tweens;
     const std::uint64_t deal = m_dealNumber;
-    tweens.RotateTo(image, 180, kSpinHalfTurn).SetLoops(kSpinHalfTurns).OnComplete([this, deal] {
-        OnPlaySpinEnd(deal);
-    });
+    tweens.RotateTo(image, 180, CardSeconds(kSpinHalfTurn))
+        .SetLoops(kSpinHalfTurns)
+        .OnComplete([this, deal] { OnPlaySpinEnd(deal); });
 
     const Vec2 from = image.WorldPosition();
     const float turn = Heart1->WorldPosition().x;
     const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + jumpHeight},
                                    Vec2{turn, from.y + jumpHeight}, Vec2{turn, from.y}};
     Element* flying = &image;
-    tweens.MovePath(image, jump, timeDrop * 0.5f)
+    const float leg = CardSeconds(timeDrop * 0.5f);
+    tweens.MovePath(image, jump, leg)
         .SetEase(Ease::OutQuad)
-        .OnComplete([this, &tweens, flying, deal, flight] {
-            tweens.MoveToElement(*flying, *TargetDrop, timeDrop * 0.5f)
+        .OnComplete([this, &tweens, flying, deal, flight, leg] {
+            tweens.MoveToElement(*flying, *TargetDrop, leg)
                 .OnComplete(
                     [this, flying, deal, flight] { OnPlayFlightEnd(*flying, deal, flight); });
         });

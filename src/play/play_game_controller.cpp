@@ -66,7 +66,10 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
     TP_TRY(controller->BuildCards(screen, config));
 
     PlayGameController* self = controller.get();
-    platform.loop.AddStep(self, [self](float dt) { self->UpdateIdle(dt); });
+    platform.loop.AddStep(self, [self](float dt) {
+        self->UpdateIdle(dt);
+        self->ShowPileTexts();
+    });
     platform.sizeChanges.Subscribe(self,
                                    [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
     return controller;
@@ -126,6 +129,9 @@ Result<void> PlayGameController::FindElements(Element& screen) {
     DrawBox = look.Get("DrawBox");
     DailyObj = look.Get("DailyObj");
     DailyText = look.Get("DailyText", Needs::Text);
+    StockCount = look.Get("StockCount", Needs::Text);
+    RunCount = look.Get("RunCount", Needs::Text);
+    DealNumberText = look.Get("DealNumber", Needs::Text);
     if (!look.Ok()) return look.Failure();
     TP_TRY(CheckLayoutElements());
 

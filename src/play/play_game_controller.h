@@ -103,6 +103,9 @@ public:
     // ---- the rules -------------------------------------------------------------
     void StartGame();
     void NewGame();
+    // The lost deal's cards dealt again from the start: a new deal for the
+    // clock, the moves and the statistics.
+    void TryAgain();
     void OnDrawClick();
     void OnCardClick(CardController& card);
     void RunWin();
@@ -143,7 +146,17 @@ public:
     // False when the slot's deal could not be resumed; the caller deals anew.
     bool LoadGame();
 
+    // ---- the feel of the cards -------------------------------------------------
+    // `seconds` of a card's movement, halved with quick cards.
+    float CardSeconds(float seconds) const;
+    // A short buzz of `milliseconds` where the device vibrates and the player
+    // has not turned it off.
+    void Vibrate(int milliseconds);
+
     // ---- state of the deal (read by the shell and the test driver) -------------
+    // The Classic deal's number, whose cards it always deals; 0 for a deal
+    // that has none (the other modes, or a resumed deal its number does not match).
+    int DealNumber = 0;
     int m_MoveCount = 0;
     int m_Time = 0;
     bool isStartTime = false;
@@ -222,6 +235,9 @@ public:
     Element* DrawBox = nullptr;
     Element* DailyObj = nullptr;  // the daily banner
     Element* DailyText = nullptr;
+    Element* StockCount = nullptr;  // the cards left in the stock, under it
+    Element* RunCount = nullptr;    // "Run 4", under the waste
+    Element* DealNumberText = nullptr;
 
 private:
     PlayGameController(Platform& platform, PlayHost& host);
@@ -237,6 +253,16 @@ private:
 
     // Rules.
     void OnInitNewCardValue();
+    // Deals `cards`, the deal's number `number` (0 none).
+    void StartCards(const DealtCards& cards, int number);
+    DealtCards NumberedClassicDeal(int& number);
+    // Whether the deal the number gives has the cards of the deal dealt.
+    void KeepNumberIfItMatches(int number);
+    // Refreshes the stock's count, the run and the deal's number each frame.
+    void ShowPileTexts();
+    // The deal's end or its abandon: its longest run joins the mode's record.
+    void NoteRun();
+    void DealAgain();
     void ShowStockTop();
     void ShowWasteTop();
     void CheckDraw();
@@ -285,6 +311,12 @@ private:
     std::vector<std::unique_ptr<CardController>> m_cards;
     TableauLayout m_layout;  // read from the card views' data
     DealState m_deal;
+    // The mode whose deal the model holds: a deal left for another mode stays
+    // in the model until the next deal or resume replaces it.
+    std::optional<GameMode> m_dealMode;
+    // The lost deal's cards, for Try again: empty for a deal dealt anew.
+    std::optional<DealtCards> m_replay;
+    int m_replayNumber = 0;
     // Undone draws whose card still flies back to the stock: the top entries of
     // the model's stock that the stock view does not show yet.
     int m_stockInFlight = 0;

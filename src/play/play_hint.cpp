@@ -102,7 +102,8 @@ Routine PlayGameController::RunHint() {
             HintObject->image->sprite = card->CardBg.image->sprite;
             HintObject->SetWorldPosition(card->CardBg.WorldPosition());
             Element* copy = HintObject;
-            m_platform.loop.tweens.MoveToElement(*HintObject, CardRight->CardBg, kHintFlight)
+            m_platform.loop.tweens
+                .MoveToElement(*HintObject, CardRight->CardBg, CardSeconds(kHintFlight))
                 .OnComplete([copy] { copy->SetWorldPosition(kParked); });
             ShowToast(HintStepLabel(step, count));
             ++step;

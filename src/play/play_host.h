@@ -38,6 +38,12 @@ public:
     // ---- sounds ------------------------------------------------------------------
     // Starts (`on`) or stops a sound.
     virtual void Sound(PlaySound sound, bool on) = 0;
+    // A card played onto the waste: the chime `step` steps above its first
+    // pitch, the step being the play's place in its run (0 for the first).
+    virtual void MatchSound(int step) {
+        (void)step;
+        Sound(PlaySound::MatchSuccess, true);
+    }
 
     // ---- the result and what follows a win ----------------------------------------
     virtual void ShowResult(int seconds) = 0;

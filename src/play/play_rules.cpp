@@ -17,25 +17,48 @@ namespace tp {
 namespace {
 
 constexpr const char* kClockTimer = "AddTime";
+// How long the device buzzes: a card that won't play, a won deal.
+constexpr int kRefusedCardBuzz = 40;
+constexpr int kWinBuzz = 250;
 
 }  // namespace
 
 // ---- dealing --------------------------------------------------------------------
 
 // With winnable deals only, the cards are dealt again until the solver proves
-// the deal can be won; otherwise once.
+// the deal can be won; otherwise once. Try again deals the lost deal's cards,
+// and a Classic deal comes from its number.
 void PlayGameController::OnInitNewCardValue() {
+    if (m_replay) {
+        const DealtCards cards = std::move(*m_replay);
+        m_replay.reset();
+        StartCards(cards, m_replayNumber);
+        return;
+    }
+    if (Mode() == Classis) {
+        int number = 0;
+        const DealtCards dealt = NumberedClassicDeal(number);
+        StartCards(dealt, number);
+        return;
+    }
     const RandomRange random = [this](int low, int high) {
         return m_platform.random.Range(low, high);
     };
     const DealtCards dealt = WinnableOnly(m_platform.prefs) ? DealWinnable(m_layout, random).cards
                                                             : DealCards(TableauCount(), random);
+    StartCards(dealt, 0);
+}
+
+void PlayGameController::StartCards(const DealtCards& dealt, int number) {
     m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
         AllCardList[i]->SetCardValue(dealt.tableau[i]);
     if (!m_deal.stock.empty()) CardLeft->SetCardValue(m_deal.stock.front());
     HideCardRight(true);
+    DealNumber = number;
+    m_dealMode = StatisticsMode();
+    if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
 }
 
 void PlayGameController::NewGame() {
@@ -48,6 +71,7 @@ void PlayGameController::NewGame() {
         // in progress.
         PrefsTransaction transaction(m_platform.prefs);
         MarkNotResumable();
+        if (!isEndGame) NoteRun();
         NoteDealDealt(m_platform.prefs, StatisticsMode());
         transaction.Commit();
     }
@@ -93,6 +117,7 @@ void PlayGameController::NewGame() {
         card->CardBg.scale = {0, 0};
     }
     isAnimDraw = true;
+    ShowPileTexts();
     m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
     LoadLevelText();
 }
@@ -174,13 +199,14 @@ void PlayGameController::OnCardClick(CardController& card) {
         card.RemoveCard();
         CheckAllFaceUp(true);
         AddNewAction(kActionPlay, card.Place, kNoCard, card.RealIndex, 0);
-        m_host.Sound(PlaySound::MatchSuccess, true);
+        m_host.MatchSound(CurrentRun(m_deal) - 1);
         SetMoveCount(m_MoveCount + 1);
         SaveAllGame();
         return;
     }
     card.CardShackle();
     m_host.Sound(PlaySound::Button, true);
+    Vibrate(kRefusedCardBuzz);
 }
 
 bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
@@ -224,7 +250,9 @@ void PlayGameController::ShowWin() {
     }
     SaveGame();
     NoteDealWon(m_platform.prefs, StatisticsMode(), m_Time);
+    NoteRun();
     transaction.Commit();
+    Vibrate(kWinBuzz);
     isBlock = true;
     isEndGame = true;
 }
@@ -248,6 +276,7 @@ void PlayGameController::ShowLose() {
         PrefsTransaction transaction(m_platform.prefs);
         MarkNotResumable();
         NoteDealLost(m_platform.prefs, StatisticsMode());
+        NoteRun();
         transaction.Commit();
     }
     ShowScreen(*LosePopUp);

@@ -156,6 +156,8 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
         m_deal.removed[i] = !deal.tableau[i].present;
     m_deal.waste = deal.waste;
     for (const UndoData& record : history) m_deal.history.push_back(MoveOfRecord(record));
+    m_dealMode = StatisticsMode();
+    KeepNumberIfItMatches(Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     if (m_deal.stock.empty()) {
@@ -174,6 +176,7 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     }
 
     NameAction = std::move(history);
+    ShowPileTexts();
     RunOrEndResumedDeal();
     return true;
 }

@@ -30,4 +30,16 @@ std::string HintStepLabel(int step, int count) {
     return "Move " + std::to_string(step) + " of " + std::to_string(count);
 }
 
+std::string RunLabel(int run) {
+    return "Run " + std::to_string(run);
+}
+
+std::string LongestRunLabel(int run) {
+    return "Longest run: " + std::to_string(run);
+}
+
+std::string DealNumberLabel(int number) {
+    return "Deal " + std::to_string(number);
+}
+
 }  // namespace tp

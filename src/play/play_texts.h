@@ -21,5 +21,11 @@ std::string TimeLabel(int seconds);
 std::string LevelLabel(int levelNumber);
 // "Move 2 of 3".
 std::string HintStepLabel(int step, int count);
+// "Run 4": the plays in a row since the last draw.
+std::string RunLabel(int run);
+// "Longest run: 5", the deal's, on the result popup.
+std::string LongestRunLabel(int run);
+// "Deal 48213": a Classic deal's number.
+std::string DealNumberLabel(int number);
 
 }  // namespace tp

@@ -44,16 +44,18 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.RotateTo(*Drop1, 180, TIME_ANIM);
+    tweens.RotateTo(*Drop1, 180, CardSeconds(TIME_ANIM));
     const std::uint64_t deal = m_dealNumber;
     CardController* restored = &card;
-    tweens.MoveToElement(*Drop1, card.CardBg, TIME_ANIM).OnComplete([this, deal, restored] {
-        if (deal != m_dealNumber) return;
-        if (!isEndGame) isBlock = false;
-        HideDrop();
-        restored->CardBg.scale = {1, 1};
-        SaveAllGame();
-    });
+    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(TIME_ANIM))
+        .OnComplete([this, deal, restored] {
+            if (deal != m_dealNumber) return;
+            if (!isEndGame) isBlock = false;
+            HideDrop();
+            restored->CardBg.scale = {1, 1};
+            ShowPileTexts();
+            SaveAllGame();
+        });
 }
 
 // The drawn card is back on the model's stock already; the stock view shows it
@@ -65,7 +67,7 @@ void PlayGameController::UndoDraw(int drawn) {
     ShowWasteTop();
 
     const std::uint64_t deal = m_dealNumber;
-    m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, TIME_DRAW)
+    m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, CardSeconds(TIME_DRAW))
         .OnComplete([this, deal, drawn] {
             if (deal != m_dealNumber) return;
             if (!isEndGame) isBlock = false;
@@ -74,6 +76,7 @@ void PlayGameController::UndoDraw(int drawn) {
             CardLeft->SetCardValue(drawn);
             HideCardLeft(false);
             SetStockPileVisible(!CardLeftValue().empty());
+            ShowPileTexts();
             // Saved like every other change, so that leaving now resumes the deal
             // as the player sees it.
             SaveAllGame();

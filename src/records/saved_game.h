@@ -16,6 +16,10 @@ namespace tp {
 // the clock and the move counter also stop there rather than overflow.
 inline constexpr int kMaxDealCounter = 1'000'000'000;
 
+// The number of the Classic deal last dealt (an int; 0 for none). A resumed
+// deal shows it only when the number's cards are the deal's.
+inline constexpr const char* kClassicDealNumberKey = "CLASSIS_DEAL_NUMBER";
+
 struct SavedDeal {
     int moves = 0;
     int time = 0;

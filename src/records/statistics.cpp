@@ -149,7 +149,9 @@ std::string FormatStatistics(const ModeStatistics& stats) {
 }
 
 ModeStatistics ReadStatistics(Preferences& prefs, GameMode mode) {
-    return ParseStatistics(prefs.GetString(StatisticsKey(mode)));
+    ModeStatistics stats = ParseStatistics(prefs.GetString(StatisticsKey(mode)));
+    stats.longestRun = ReadLongestRun(prefs, mode);
+    return stats;
 }
 
 void NoteDealDealt(Preferences& prefs, GameMode mode) {
@@ -191,10 +193,23 @@ void NoteDealLost(Preferences& prefs, GameMode mode) {
     EndDeal(prefs, mode, CountLoss);
 }
 
+std::string LongestRunKey(GameMode mode) {
+    return StatisticsKey(mode) + "_RUN";
+}
+
+int ReadLongestRun(Preferences& prefs, GameMode mode) {
+    return std::max(prefs.GetInt(LongestRunKey(mode)), 0);
+}
+
+void NoteLongestRun(Preferences& prefs, GameMode mode, int run) {
+    if (run > ReadLongestRun(prefs, mode)) prefs.SetInt(LongestRunKey(mode), run);
+}
+
 void ResetStatistics(Preferences& prefs) {
     PrefsTransaction transaction(prefs);
     for (const GameMode mode : kModes) {
         prefs.DeleteKey(StatisticsKey(mode));
+        prefs.DeleteKey(LongestRunKey(mode));
         const int mark = Mark(prefs, mode);
         if (mark & kMarkCounted) prefs.SetInt(DealMarkKey(mode), mark & ~kMarkCounted);
     }

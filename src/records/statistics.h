@@ -28,6 +28,8 @@ struct ModeStatistics {
     std::int64_t totalSeconds = 0;  // of every win, for the average
     int wonWinnableOnly = 0;        // wins of deals dealt with winnable deals only
     int wonAnyDeal = 0;             // wins of deals dealt without it
+    // Kept under a key of its own (see LongestRunKey): the text form leaves it out.
+    int longestRun = 0;
 
     bool operator==(const ModeStatistics&) const = default;
 };
@@ -46,6 +48,7 @@ ModeStatistics ParseStatistics(std::string_view text);
 // Every figure, in the order above; negative figures are written as 0.
 std::string FormatStatistics(const ModeStatistics& stats);
 
+// The figures of the text form and the longest run.
 ModeStatistics ReadStatistics(Preferences& prefs, GameMode mode);
 
 // The deal's life as the statistics see it. The mode's number is its slot.
@@ -62,8 +65,15 @@ void NoteDealPlayed(Preferences& prefs, GameMode mode);
 void NoteDealWon(Preferences& prefs, GameMode mode, int seconds);
 void NoteDealLost(Preferences& prefs, GameMode mode);
 
-// Every figure of every mode back to 0. A deal in progress is counted again
-// when it ends, so no mode ever shows more wins than deals.
+// The longest run of plays without a draw of any deal of the mode, kept under
+// "STATS_ARCADE_RUN", "STATS_CLASSIS_RUN", "STATS_DAILY_RUN" (ints); a missing,
+// negative or text value reads as 0. Noting a run keeps the longer of the two.
+std::string LongestRunKey(GameMode mode);
+int ReadLongestRun(Preferences& prefs, GameMode mode);
+void NoteLongestRun(Preferences& prefs, GameMode mode, int run);
+
+// Every figure of every mode back to 0, the longest runs with them. A deal in progress is counted
+// again when it ends, so no mode ever shows more wins than deals.
 void ResetStatistics(Preferences& prefs);
 
 }  // namespace tp

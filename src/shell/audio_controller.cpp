@@ -1,6 +1,8 @@
 // The sound effects on their two players.
 #include "shell/audio_controller.h"
 
+#include <algorithm>
+
 namespace tp {
 namespace {
 
@@ -84,6 +86,15 @@ void AudioController::PlayRowClear(bool on) {
 void AudioController::PlayFlipCard(bool on) {
     OneShotOrStop(on, kClipFlipCard);
 }
+int MatchClip(int step) {
+    if (step <= 0) return kClipMatchSuccess;
+    return kClipMatchStep1 + std::min(step, kMatchSteps) - 1;
+}
+
+void AudioController::PlayMatchStep(int step) {
+    OneShotOrStop(true, MatchClip(step));
+}
+
 void AudioController::PlayMatchSuccess(bool on) {
     OneShotOrStop(on, kClipMatchSuccess);
 }

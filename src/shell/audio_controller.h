@@ -1,4 +1,4 @@
-// The game's sound effects: a fixed table of twelve clips played on two
+// The game's sound effects: a fixed table of nineteen clips played on two
 // players, one for the effects and one kept for the lose sound so that nothing
 // else cuts it short.
 #pragma once
@@ -24,7 +24,14 @@ enum SoundClip : int {
     kClipSwapCard = 9,
     kClipMatchSuccess = 10,
     kClipFailCard = 11,
+    // The match chime a step higher for each play of a run after the first:
+    // clip 12 is step 1, up to kMatchSteps.
+    kClipMatchStep1 = 12,
 };
+inline constexpr int kMatchSteps = 7;
+
+// The clip of the match chime `step` steps up; steps past the highest keep it.
+int MatchClip(int step);
 
 class AudioController {
 public:
@@ -49,6 +56,7 @@ public:
     // Cut short: 0.1 s after it starts the effects player stops.
     void PlaySwapCard(bool on);
     void PlayMatchSuccess(bool on);
+    void PlayMatchStep(int step);
     void PlayFailCard(bool on);
     void Mute(bool ismute);
 

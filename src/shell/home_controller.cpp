@@ -88,6 +88,7 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
     add("ButtonDailyClick", &HomeController::ButtonDailyClick);
     add("ButtonSettingClick", &HomeController::ButtonSettingClick);
     add("OnButtonStatisticsClick", &HomeController::OnButtonStatisticsClick);
+    add("OnHowToPlayClick", &HomeController::OnHowToPlayClick);
     add("OnButtonMoreClick", &HomeController::OnButtonMoreClick);
     add("OnRateGameClick", &HomeController::OnRateGameClick);
     add("OnDailyClick", &HomeController::OnDailyClick);
@@ -142,6 +143,10 @@ void HomeController::ButtonDailyClick() {
     m_audio.PlayButton(true);
     m_manager.EnterMode(SceneManager::Daily);
     m_manager.Screens().daily.ShowDaily(false);
+}
+
+void HomeController::OnHowToPlayClick() {
+    if (showHowToPlay) showHowToPlay();
 }
 
 void HomeController::OnButtonStatisticsClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,8 @@ public:
     void ButtonSettingClick();
     // The statistics screen opens over the home screen.
     void OnButtonStatisticsClick();
+    // The "?" button: how to play, over the home screen.
+    void OnHowToPlayClick();
     void OnButtonMoreClick();
     void OnRateGameClick();
     void OnDailyClick();
@@ -77,6 +80,8 @@ public:
     void LayoutLandscape();
 
     Element* Alpha = nullptr;  // the screen (its opacity group)
+    // Opens how to play; set by the game around the screen.
+    std::function<void()> showHowToPlay;
     Element* m_Arcade = nullptr;
     Element* m_Classis = nullptr;
     Element* m_More = nullptr;

@@ -74,6 +74,10 @@ void PlayScreenHost::Sound(PlaySound sound, bool on) {
     }
 }
 
+void PlayScreenHost::MatchSound(int step) {
+    m_audio.PlayMatchStep(step);
+}
+
 void PlayScreenHost::ShowResult(int seconds) {
     Neighbours().popup.ShowPopup(seconds, true, "");
 }

@@ -48,6 +48,7 @@ public:
     bool RecordLevelWin(const MapData& record) override;
     void RecordBestTime(int seconds) override;
     void Sound(PlaySound sound, bool on) override;
+    void MatchSound(int step) override;
     void ShowResult(int seconds) override;
     void HideResult() override;
     void ShowLoseResult() override;

@@ -11,6 +11,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "play/play_texts.h"
 #include "records/map_data.h"
 #include "records/user_data.h"
 #include "shell/audio_controller.h"
@@ -179,6 +180,7 @@ Result<void> PopupController::FindElements(Element& screen) {
     TopScore = find.Get("TopScore");
     Arcade = find.Get("Arcade");
     Retry = find.Get("Retry", Needs::Button);
+    LongestRun = find.Get("Panel/LongestRun", Needs::Text);
     Next = find.Get("Next", Needs::Button);
     Menu = find.Get("Menu", Needs::Button);
     TimeScore = pictures("TimeScore", kTimeDigits);
@@ -232,6 +234,7 @@ void PopupController::RegisterHandlers(HandlerRegistry& handlers) {
     add("OnButtonNextClick", &PopupController::OnButtonNextClick);
     add("OnMenuClick", &PopupController::OnMenuClick);
     add("onButtonContinueClick", &PopupController::onButtonContinueClick);
+    add("OnTryAgainClick", &PopupController::OnTryAgainClick);
 }
 
 bool PopupController::IsShown() const {
@@ -253,6 +256,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
     }
     ShowScreen(*Alpha);
     Panel->active = true;
+    ShowLongestRun();
     switch (mode) {
         case SceneManager::Arcade:
             FillArcade(time, _level);
@@ -513,6 +517,17 @@ void PopupController::OnMenuClick() {
         default:
             play.OnButtonBackClick();
     }
+}
+
+// The same cards again from the start, as a new deal.
+void PopupController::OnTryAgainClick() {
+    if (PopUpLose) HideScreen(*PopUpLose);
+    m_platform.loop.timeScale = 1;
+    Play(m_manager).TryAgain();
+}
+
+void PopupController::ShowLongestRun() {
+    LongestRun->text->text = LongestRunLabel(tp::LongestRun(Play(m_manager).Deal()));
 }
 
 void PopupController::onButtonContinueClick() {

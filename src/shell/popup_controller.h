@@ -80,6 +80,8 @@ public:
     void OnButtonNextClick();
     void OnMenuClick();
     void onButtonContinueClick();
+    // The lose popup's Try again: the lost deal's cards dealt again.
+    void OnTryAgainClick();
 
     bool IsShown() const;
     Layout ShownLayout() const { return IsShown() ? m_layout : Layout::None; }
@@ -109,7 +111,8 @@ public:
     // Each row: 4 digits, then the picture shown once the row holds a time.
     std::array<std::vector<Element*>, 3> BestScoreRows;
     Element* DailyText = nullptr;
-    Element* PopUpLose = nullptr;  // the lose popup of the play screen
+    Element* LongestRun = nullptr;  // "Longest run: 5", the deal's
+    Element* PopUpLose = nullptr;   // the lose popup of the play screen
     // Its panel, which the orientation scales (the dimmer covers the screen at
     // any scale): scaling the whole popup would move the panel, placed clear of
     // the cards, along with it. Without one the whole popup is scaled.
@@ -122,6 +125,7 @@ private:
     PopupController(Platform& platform, Element& screen, SceneManager& manager,
                     AudioController& audio);
     Result<void> FindElements(Element& screen);
+    void ShowLongestRun();
     Result<void> ReadDigitSprites(const SceneConfig& config);
     void FillArcade(int time, long long level);
     void ShowStars(int time);

@@ -23,7 +23,8 @@ struct StatisticsLayout {
     Vec2 reset;
 };
 
-// Both leave the bottom 120 units to the advertising banner.
+// Both leave the bottom 120 units to the advertising banner; in landscape the
+// rows are a little lower, so that Classic's ten fit its panel.
 constexpr StatisticsLayout kPortrait{"ui/panel/stats_wide",
                                      {720, 280},
                                      {{{0, 360}, {0, 68}, {0, -224}}},
@@ -34,7 +35,7 @@ constexpr StatisticsLayout kPortrait{"ui/panel/stats_wide",
 constexpr StatisticsLayout kLandscape{"ui/panel/stats_tall",
                                       {390, 440},
                                       {{{-420, 42}, {0, 42}, {420, 42}}},
-                                      {350, 40},
+                                      {350, 36},
                                       {0, 0},
                                       1,
                                       {0, -230}};
@@ -59,6 +60,7 @@ std::vector<StatisticsRow> StatisticsRows(const ModeStatistics& stats, GameMode 
         {"BestStreak", std::to_string(stats.bestStreak)},
         {"BestTime", StatisticsTime(stats.bestSeconds)},
         {"AverageTime", StatisticsTime(AverageSeconds(stats))},
+        {"LongestRun", std::to_string(stats.longestRun)},
     };
     if (mode == Classis) {
         rows.push_back({"WonWinnableOnly", std::to_string(stats.wonWinnableOnly)});

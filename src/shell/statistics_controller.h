@@ -24,7 +24,8 @@ class AudioController;
 std::string StatisticsTime(int seconds);
 
 // The figures a mode's panel shows, by the names of its rows: "Played",
-// "Won", "WinRate", "Streak", "BestStreak", "BestTime", "AverageTime", and for
+// "Won", "WinRate", "Streak", "BestStreak", "BestTime", "AverageTime",
+// "LongestRun", and for
 // Classis "WonWinnableOnly" and "WonAnyDeal".
 struct StatisticsRow {
     std::string name;
@@ -36,8 +37,8 @@ class StatisticsController {
 public:
     // The screen is `screen` itself, an opacity group; each mode's panel
     // ("Arcade", "Classis", "Daily") holds "Rows", a grid of rows named as
-    // StatisticsRows names them, each with a "Value" text; Classis's rows also
-    // hold "Gap", an empty cell that pairs its last two rows in portrait.
+    // StatisticsRows names them, each with a "Value" text; Classis's rows may
+    // also hold "Gap", an empty cell shown only in portrait.
     // `audio` outlives the screen.
     static Result<std::unique_ptr<StatisticsController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config,

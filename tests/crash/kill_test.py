@@ -436,6 +436,9 @@ def main():
                 else:
                     game.ask("wait 1.1")
                     startup_seconds = 0.8 * startup_seconds + 0.2 * (time.monotonic() - spawned)
+                    # A fresh game shows how to play first; the player closes it.
+                    if game.state()["screens"].get("HowToPlay"):
+                        game.ask("tap @HowToPlayController.OnCloseClick")
                     player = Player(game, rng, store)
                     player.enter(rng.choice(list(SLOTS)))
                     resumes += player.resumed

@@ -17,6 +17,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 
@@ -53,6 +54,7 @@ protected:
         options.date = date;
         options.screen = screen;
         host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         if (setup) setup(host->Prefs());
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;

@@ -153,5 +153,63 @@ TEST(DealStateTest, UndoTakesBackTheRecordsOfAResumedHistory) {
     EXPECT_TRUE(deal.history.empty());
 }
 
+// A run counts the plays since the last draw; a record that moves nothing
+// neither ends it nor lengthens it, and the longest run is the deal's best.
+TEST(DealStateTest, RunsCountThePlaysSinceTheLastDraw) {
+    using K = MoveKind;
+    struct Case {
+        const char* name;
+        std::vector<MoveKind> history;
+        int run, longest;
+    };
+    const Case cases[] = {
+        {"nothing played", {K::Draw}, 0, 0},
+        {"three plays", {K::Draw, K::Play, K::Play, K::Play}, 3, 3},
+        {"a draw ends the run", {K::Draw, K::Play, K::Play, K::Play, K::Play, K::Draw}, 0, 4},
+        {"four, a draw, two",
+         {K::Draw, K::Play, K::Play, K::Play, K::Play, K::Draw, K::Play, K::Play},
+         2,
+         4},
+        {"a resumed stock play counts", {K::Draw, K::StockPlay, K::Play}, 2, 2},
+        {"a record that moves nothing", {K::Draw, K::Play, K::Other, K::Play}, 2, 2},
+        {"no history", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DealState deal;
+        for (const MoveKind kind : c.history) deal.history.push_back({kind, -1});
+        EXPECT_EQ(CurrentRun(deal), c.run) << c.name;
+        EXPECT_EQ(LongestRun(deal), c.longest) << c.name;
+    }
+}
+
+TEST(DealStateTest, UndoTakesTheRunBackWithThePlay) {
+    DealState deal = Started({Three, Four, Five}, {Two, Ace});
+    ASSERT_TRUE(Play(deal, 0));
+    ASSERT_TRUE(Play(deal, 1));
+    ASSERT_TRUE(Draw(deal));
+    EXPECT_EQ(CurrentRun(deal), 0);
+    Undo(deal);
+    EXPECT_EQ(CurrentRun(deal), 2) << "the draw taken back, the run goes on";
+    Undo(deal);
+    EXPECT_EQ(CurrentRun(deal), 1);
+    EXPECT_EQ(LongestRun(deal), 1);
+}
+
+// The cards as dealt come back from any point of the deal: the tableau, then
+// the first waste card and the stock in the order they are drawn.
+TEST(DealStateTest, TheStartingCardsAreWorkedOutFromTheDealAsItStands) {
+    const DealtCards dealt{{Three, Four, Queen}, {Two, King, Ace, Five}};
+    DealState deal = StartDeal(SmallPeak(), dealt.tableau, dealt.stock);
+    EXPECT_EQ(StartingCards(deal).stock, dealt.stock) << "before the first draw";
+    Draw(deal);
+    ASSERT_TRUE(Play(deal, 0));
+    ASSERT_TRUE(Play(deal, 1));
+    Draw(deal);
+    Draw(deal);
+    const DealtCards back = StartingCards(deal);
+    EXPECT_EQ(back.tableau, dealt.tableau);
+    EXPECT_EQ(back.stock, dealt.stock);
+}
+
 }  // namespace
 }  // namespace tp

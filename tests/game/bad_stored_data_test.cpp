@@ -29,9 +29,11 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "records/daily_calendar.h"
+#include "records/how_to_play_record.h"
 #include "records/play_options.h"
 #include "records/reward_data.h"
 #include "records/saved_deal.h"
+#include "records/saved_game.h"
 #include "records/statistics.h"
 #include "records/user_data.h"
 #include "shell/home_controller.h"
@@ -70,8 +72,11 @@ std::vector<std::pair<std::string, Kind>> KeysTheGameReads() {
     for (GameMode mode : {Arcade, Classis, Daily}) {
         keys.emplace_back(StatisticsKey(mode), Kind::Text);
         keys.emplace_back(DealMarkKey(mode), Kind::Int);
+        keys.emplace_back(LongestRunKey(mode), Kind::Int);
     }
-    for (std::string_view name : {kWinnableOnlyKey, kSmartHintsKey})
+    for (std::string_view name :
+         {kWinnableOnlyKey, kSmartHintsKey, kQuickCardsKey, kVibrationKey,
+          std::string_view(kHowToPlayKey), std::string_view(kClassicDealNumberKey)})
         keys.emplace_back(std::string(name), Kind::Int);
     return keys;
 }
@@ -110,10 +115,12 @@ int SlotOf(const std::string& key) {
     return -1;
 }
 
-// The keys a new deal in the slot rewrites: its saved deal and its mode's statistics.
+// The keys a new deal in the slot rewrites: its saved deal, its mode's statistics
+// and longest run, and a Classic deal's number.
 bool OfSlot(const std::string& key, int slot) {
     const GameMode mode = static_cast<GameMode>(slot);
-    return SlotOf(key) == slot || key == StatisticsKey(mode) || key == DealMarkKey(mode);
+    return SlotOf(key) == slot || key == StatisticsKey(mode) || key == DealMarkKey(mode) ||
+           key == LongestRunKey(mode) || (mode == Classis && key == kClassicDealNumberKey);
 }
 
 struct Malformed {

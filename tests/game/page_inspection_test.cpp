@@ -8,6 +8,7 @@
 #include "app/driver_game.h"
 #include "backends/headless/driver.h"
 #include "backends/headless/headless_host.h"
+#include "records/how_to_play_record.h"
 
 namespace tp {
 namespace {
@@ -17,6 +18,7 @@ using nlohmann::json;
 class PageInspectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MarkHowToPlayClosed(host.Prefs());  // a player who has seen how to play
         auto made = Game::Create(host.GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -79,6 +79,7 @@ def check(game, workdir):
     journal = os.path.join(workdir, "journal.jsonl")
     first = start(game, store, journal)
     try:
+        ask(first, "pref set HOW_TO_PLAY int 1")  # the first start's how-to-play stays away
         ask(first, "wait 1.1")
         second = start(game, store, journal)  # started while the first runs
         for level in (1, 2, 3):

@@ -31,7 +31,7 @@ grep -q '^Exec=threepeaks$' "$prefix/share/applications/threepeaks.desktop" ||
 
 # The installed game plays from its own files, wherever the build is.
 script=$prefix/script.txt
-printf '%s\n' 'wait 1.1' 'tap @HomeController.OnButtonClassisClick' 'wait 2' \
+printf '%s\n' 'pref set HOW_TO_PLAY int 1' 'wait 1.1' 'tap @HomeController.OnButtonClassisClick' 'wait 2' \
   'expect screens.PlayGame == true' "screenshot $prefix/shot.png" >"$script"
 (cd / && "$game" --headless --script "$script") >"$prefix/replies.txt" ||
   { cat "$prefix/replies.txt" >&2; fail "the installed game did not play"; }

@@ -18,6 +18,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "records/saved_game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
@@ -111,6 +112,7 @@ protected:
         HeadlessOptions options;
         options.dataDirectory = TP_SOURCE_DIR "/data";
         host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -12,6 +12,7 @@
 #include "deal/shuffle.h"
 #include "game/game.h"
 #include "platform/random.h"
+#include "play/numbered_deal.h"
 #include "play/play_game_controller.h"
 #include "records/play_options.h"
 #include "records/saved_game.h"
@@ -94,8 +95,8 @@ TEST_F(WinnableDealsTest, TwoHundredDealsInARowAreEachWonByTheirSolvedLine) {
     }
 }
 
-// Off, the deals are the random numbers' deals in turn, as they always were;
-// on, the same deals but for those the solver could not prove winnable.
+// Off, each deal is the deal of the next random number; on, the same deals but
+// for those the solver could not prove winnable.
 TEST_F(WinnableDealsTest, OffTheDealsAreTheSameAsEverOnTheUnwinnableOnesAreSkipped) {
     Start(false);
     const std::vector<Cards> off = ClassisDeals(40);
@@ -103,7 +104,7 @@ TEST_F(WinnableDealsTest, OffTheDealsAreTheSameAsEverOnTheUnwinnableOnesAreSkipp
     int unwinnable = 0;
     for (const Cards& deal : off) {
         const DealtCards dealt =
-            DealCards(28, [&random](int low, int high) { return random.Range(low, high); });
+            CardsOfDealNumber(random.Range(kFirstDealNumber, kDealNumberEnd), 28);
         EXPECT_EQ(deal, (Cards{dealt.tableau, dealt.stock}));
         if (Solve(StandardLayout(), StartPositionOf(dealt), kWinnableDealNodeBudget).outcome !=
             SolveResult::Outcome::Winnable)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "platform/store/memory_prefs.h"
 
@@ -235,6 +237,41 @@ TEST_F(DealLife, EveryChangeIsOneGroupOfWrites) {
     EXPECT_EQ(groupsOf([this] { NoteDealWon(prefs, Classis, 20); }), 1);
     EXPECT_EQ(groupsOf([this] { ResetStatistics(prefs); }), 1);
     EXPECT_EQ(prefs.writesOutsideGroups, 0);
+}
+
+// Each mode's longest run has a key of its own: a bad value reads as 0, costs
+// nothing else, and the next longer run replaces it; a shorter one never does.
+TEST_F(DealLife, TheLongestRunIsTheLongestNotedAndABadValueReadsAsZero) {
+    struct Case {
+        const char* name;
+        std::function<void(Preferences&)> store;
+        int read;
+    };
+    const Case cases[] = {
+        {"missing", [](Preferences&) {}, 0},
+        {"stored", [](Preferences& p) { p.SetInt(LongestRunKey(Daily), 7); }, 7},
+        {"negative", [](Preferences& p) { p.SetInt(LongestRunKey(Daily), -3); }, 0},
+        {"text", [](Preferences& p) { p.SetString(LongestRunKey(Daily), "12"); }, 0},
+    };
+    for (const Case& c : cases) {
+        GroupedPrefs store;
+        c.store(store);
+        store.SetString(StatisticsKey(Daily), "played=4;won=2");
+        EXPECT_EQ(ReadStatistics(store, Daily).longestRun, c.read) << c.name;
+        NoteLongestRun(store, Daily, 5);
+        EXPECT_EQ(ReadLongestRun(store, Daily), std::max(c.read, 5)) << c.name;
+        NoteLongestRun(store, Daily, 3);
+        EXPECT_EQ(ReadLongestRun(store, Daily), std::max(c.read, 5)) << c.name;
+        EXPECT_EQ(ReadStatistics(store, Daily).played, 4) << c.name << ": nothing else lost";
+        EXPECT_EQ(ReadLongestRun(store, Arcade), 0) << c.name << ": each mode its own";
+    }
+    EXPECT_EQ(LongestRunKey(Classis), "STATS_CLASSIS_RUN");
+    NoteLongestRun(prefs, Classis, 9);
+    EXPECT_EQ(Stats().longestRun, 9);
+    Win(30);
+    EXPECT_EQ(Stats().longestRun, 9) << "the other figures' writes keep it";
+    ResetStatistics(prefs);
+    EXPECT_EQ(Stats().longestRun, 0);
 }
 
 }  // namespace

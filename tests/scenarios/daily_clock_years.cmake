@@ -35,6 +35,7 @@ expect screens.Daily == true
 ")
 
 file(WRITE ${work}/1-setup.txt
+  "pref set HOW_TO_PLAY int 1\n"
   "wait 1.1\n"
   "pref set KEY_CURRENT_YEAR int 2026\n"
   "pref set FirstInstall int 3\n"

@@ -4,6 +4,7 @@ set(work ${WORK_DIR}/sound_off_restart)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 file(WRITE ${work}/first.txt
+  "pref set HOW_TO_PLAY int 1\n"
   "wait 1.2\n"
   "tap @HomeController.ButtonSettingClick\n"
   "tap @MainSettingController.OnSoundClick\n"

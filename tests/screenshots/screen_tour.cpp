@@ -50,6 +50,29 @@ std::vector<std::string> WinnableDeal(int slot, int level) {
     return SavedDeal(slot, level, {}, 4);
 }
 
+// A Classic deal three plays into a run: a 5 turned onto the waste, and the 6,
+// 7 and 8 of the base row played on it in turn; the other cards lie on the
+// tableau in order, then in the stock.
+std::vector<std::string> DealInARun() {
+    const std::vector<int> run = {16, 20, 24, 28};
+    std::vector<int> rest;
+    for (int value = 0; value < 52; ++value)
+        if (std::find(run.begin(), run.end(), value) == run.end()) rest.push_back(value);
+    std::string tableau;
+    for (int i = 0; i < kTableauSize; ++i)
+        tableau += i < 3 ? std::to_string(run[static_cast<std::size_t>(i) + 1]) + "-0;"
+                         : std::to_string(rest[static_cast<std::size_t>(i) - 3]) + "-1;";
+    const std::vector<int> stock(rest.begin() + kTableauSize - 3, rest.end());
+    return {"pref set SAVE1 int 1",
+            "pref set MOVE1 int 4",
+            "pref set TIMEPLAY1 int 20",
+            "pref set CARDLEFT1 string " + CardList(stock),
+            "pref set CARDRIGHT1 string " + CardList(run),
+            "pref set CARDALL1 string " + tableau,
+            "pref set MAPLEVEL1 int -1",
+            "pref set UNDODATA1 string 1-;0-0-20-;0-0-24-;0-0-28-;"};
+}
+
 std::vector<std::string> Then(std::vector<std::string> first,
                               const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -89,7 +112,10 @@ std::string PlayerOnPageTwo() {
 }  // namespace
 
 std::vector<TourStop> ScreenTour() {
-    const std::vector<std::string> home = {"wait 1.1"};
+    // A player who has closed how to play; the stops of how to play start fresh.
+    const std::vector<std::string> home = {"pref set HOW_TO_PLAY int 1", "wait 1.1"};
+    const std::vector<std::string> howToPlay = {"wait 1.1"};
+    const std::string next = "tap @HowToPlayController.OnNextClick";
     const std::vector<std::string> map =
         Then(home, {"tap @HomeController.OnButtonArcadeClick", "wait 1"});
     const std::vector<std::string> daily =
@@ -104,6 +130,11 @@ std::vector<TourStop> ScreenTour() {
     return {
         {"loading", {"wait 0.5"}, "Loading"},
         {"home", home, "Home"},
+        {"how_to_play_1", howToPlay, "HowToPlay"},
+        {"how_to_play_2", Then(howToPlay, {next}), "HowToPlay"},
+        {"how_to_play_3", Then(howToPlay, {next, next}), "HowToPlay"},
+        {"how_to_play_4", Then(howToPlay, {next, next, next}), "HowToPlay"},
+        {"how_to_play_5", Then(howToPlay, {next, next, next, next}), "HowToPlay"},
         {"play", Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5"}), "PlayGame"},
         // Two draws bring a card the hint can show; its marks lie on the card
         // and fly from it to the waste.
@@ -115,6 +146,10 @@ std::vector<TourStop> ScreenTour() {
          "PlayGame",
          {"PlayGame/Toast"},
          {"Hint1", "Hint2", "HintObject", "BlinkDraw"}},
+        // A deal resumed three plays into a run: the counters under the piles.
+        {"play_run",
+         Then(Then(home, DealInARun()), {"tap @HomeController.OnButtonClassisClick", "wait 0.5"}),
+         "PlayGame"},
         {"lose",
          Then(Then(home, losing), {"tap @HomeController.OnButtonClassisClick", "wait 0.5",
                                    "tap @PlayGameController.OnDrawClick", "wait 1.5"}),

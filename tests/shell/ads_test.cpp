@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 
@@ -33,6 +34,7 @@ protected:
         options.houseAds = service == Service::House;
         options.dataDirectory = TP_SOURCE_DIR "/data";
         host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/scene_manager.h"
@@ -27,6 +28,7 @@ protected:
     explicit GameFixture(ScreenSize screen = {1080, 1920}) : test(screen) {}
 
     void SetUp() override {
+        MarkHowToPlayClosed(test.prefs);  // a player who has seen how to play
         auto made = Game::Create(test.platform);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -17,6 +17,7 @@
 #include "game/game_state.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
@@ -116,6 +117,7 @@ std::vector<std::string> VisibleScreens(Game& game) {
         {"RatePopUp", game.popUpRateController().Alpha},
         {"Reward", game.rewardController().Reward},
         {"Statistics", &game.statisticsController().Screen()},
+        {"HowToPlay", game.howToPlayController().Screen},
     };
     std::vector<std::string> visible;
     for (const auto& [name, root] : screens)
@@ -124,8 +126,8 @@ std::vector<std::string> VisibleScreens(Game& game) {
 }
 
 // The pages fill the screen, so one is up at a time. The daily screen lies over
-// home and the trophy screen over the daily one; the statistics over home or
-// settings; the result popups and the reward picture lie inside the play
+// home and the trophy screen over the daily one; the statistics and how to play
+// over home or settings; the result popups and the reward picture lie inside the play
 // screen; the loading screen covers what lies beneath it at start-up, where the
 // back key still acts on that.
 std::optional<std::string> ScreensFault(const std::vector<std::string>& visible) {
@@ -143,9 +145,9 @@ std::optional<std::string> ScreensFault(const std::vector<std::string>& visible)
     for (const auto& [top, beneath] : over)
         if (Contains(visible, top) && !Contains(visible, beneath))
             return std::string(top) + " without " + beneath + " beneath it: " + Joined(visible);
-    if (Contains(visible, "Statistics") && !Contains(visible, "Home") &&
-        !Contains(visible, "Setting"))
-        return "Statistics without Home or Setting beneath it: " + Joined(visible);
+    for (const char* top : {"Statistics", "HowToPlay"})
+        if (Contains(visible, top) && !Contains(visible, "Home") && !Contains(visible, "Setting"))
+            return std::string(top) + " without Home or Setting beneath it: " + Joined(visible);
 
     const std::pair<const char*, const char*> apart[] = {
         {"Popup", "LosePopUp"},

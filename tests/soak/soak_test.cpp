@@ -60,6 +60,8 @@ TEST(SoakChecksTest, ScreensThatExcludeEachOther) {
     EXPECT_NE(ScreensFault({"Popup"}), std::nullopt);
     EXPECT_EQ(ScreensFault({"Setting", "Statistics"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "Statistics"}), std::nullopt);
+    EXPECT_EQ(ScreensFault({"Home", "HowToPlay"}), std::nullopt);
+    EXPECT_NE(ScreensFault({"PlayGame", "HowToPlay"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "Popup", "LosePopUp"}), std::nullopt);
 }
 

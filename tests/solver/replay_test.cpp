@@ -12,6 +12,7 @@
 #include "play/card_controller.h"
 #include "play/layout/scene_layout.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "shell/home_controller.h"
 #include "solver/solver.h"
 
@@ -25,6 +26,7 @@ protected:
         options.seed = static_cast<std::uint64_t>(GetParam());
         options.dataDirectory = TP_SOURCE_DIR "/data";
         host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -383,13 +383,13 @@ Wav ReadWav(const std::string& bytes) {
     return wav;
 }
 
-TEST(Sounds, TheTwelveClipsAreWellFormedShortSoftAndClickFree) {
+TEST(Sounds, TheClipsAreWellFormedShortSoftAndClickFree) {
     const json list = json::parse(ReadFile(kAssets + "/sounds/sounds.json"), nullptr, false);
     ASSERT_TRUE(list.is_object()) << "sounds.json is not a JSON object";
     EXPECT_EQ(list.value("sampleRate", 0), 44100);
     ASSERT_TRUE(list["clips"].is_array());
-    ASSERT_EQ(list["clips"].size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) {
+    ASSERT_EQ(list["clips"].size(), 19u);  // twelve effects, the match chime in seven steps more
+    for (std::size_t i = 0; i < 19; ++i) {
         const std::string file = list["clips"][i].get<std::string>();
         EXPECT_EQ(file.rfind(std::to_string(i) + "_", 0), 0u) << file;
         const Wav wav = ReadWav(ReadFile(kAssets + "/sounds/" + file));
@@ -447,7 +447,7 @@ TEST_F(Generators, SynthesiseTheSameSoundsByteForByte) {
         EXPECT_TRUE(!built.empty() && built == ReadFile(entry.path())) << entry.path().filename();
         ++files;
     }
-    EXPECT_EQ(files, 13);  // twelve clips and their list
+    EXPECT_EQ(files, 20);  // nineteen clips and their list
 }
 
 }  // namespace

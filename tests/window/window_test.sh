@@ -63,8 +63,15 @@ centre() {
   awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" 'BEGIN { printf "%d %d", x + w / 2, y + h / 2 }'
 }
 
+# A player who has closed how to play: the home screen is in front, in the
+# window and in the driver's layout of it.
+for store in prefs layout; do
+  echo 'pref set HOW_TO_PLAY int 1' | "$game" --headless --prefs "$work/$store.sqlite3" >/dev/null ||
+    fail "could not prepare the store"
+done
+
 # The home screen, and the play screen after its deal, at the window's size.
-"$game" --headless --screen "$size" --script - >"$work/layout.json" 2>"$work/layout.log" <<EOF ||
+"$game" --headless --screen "$size" --prefs "$work/layout.sqlite3" --script - >"$work/layout.json" 2>"$work/layout.log" <<EOF ||
 wait 1.1
 locate @HomeController.OnButtonClassisClick
 screenshot $work/home.png

@@ -235,6 +235,18 @@ void BarChart(cairo_t* cr, Rgb ink) {
     Pen(cr, ink, 4);
 }
 
+// A question mark: a hook over its stem, and the dot.
+void QuestionMark(cairo_t* cr, Rgb ink) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kC, kC - 9, 12, kPi, kPi * 2.45);
+    cairo_line_to(cr, kC, kC + 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Pen(cr, ink, 7);
+    cairo_arc(cr, kC, kC + 21, 4.5, 0, 2 * kPi);
+    Fill(cr, ink);
+}
+
 void Speaker(cairo_t* cr, Rgb ink, bool on) {
     cairo_move_to(cr, kC - 22, kC - 8);
     cairo_line_to(cr, kC - 12, kC - 8);
@@ -315,6 +327,9 @@ void DrawGlyph(cairo_t* cr, Glyph glyph, Rgb ink, Rgb ground) {
                 break;
             case Glyph::Statistics:
                 BarChart(cr, ink);
+                break;
+            case Glyph::Question:
+                QuestionMark(cr, ink);
                 break;
         }
     });

@@ -23,7 +23,8 @@ enum class Glyph {
     More,
     SoundOn,
     SoundOff,
-    Statistics
+    Statistics,
+    Question
 };
 
 // Draws the glyph in `ink`; `ground` is the button's colour, used for the

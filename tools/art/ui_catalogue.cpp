@@ -43,7 +43,7 @@ constexpr Rgb kGreen = Hex(0x43A047);
 constexpr Rgb kOrange = Hex(0xFB8C00);
 constexpr Rgb kAmber = Hex(0xF9A825);
 
-constexpr std::array<IconButton, 14> kIcons{{
+constexpr std::array<IconButton, 15> kIcons{{
     {"settings", Glyph::Settings, kSlate},
     {"back", Glyph::Back, kSlate},
     {"undo", Glyph::Undo, kOrange},
@@ -58,6 +58,7 @@ constexpr std::array<IconButton, 14> kIcons{{
     {"trophy", Glyph::Trophy, kAmber},
     {"more", Glyph::More, kBlue},
     {"stats", Glyph::Statistics, Hex(0x00897B)},
+    {"help", Glyph::Question, kBlue},
 }};
 
 // The cup tints of the daily challenge, by cup type, as the game applies them.
@@ -180,6 +181,7 @@ Atlas PanelsAtlas(const Fonts&) {
     Atlas atlas{"panels", {}};
     Add(atlas, "ui/panel/popup", 600, 720, 1, [](cairo_t* cr) { DrawPanel(cr, 600, 720, 100); });
     Add(atlas, "ui/panel/dialog", 560, 400, 1, [](cairo_t* cr) { DrawPanel(cr, 560, 400, 90); });
+    Add(atlas, "ui/panel/guide", 720, 720, 1, [](cairo_t* cr) { DrawPanel(cr, 720, 720, 90); });
     Add(atlas, "ui/panel/notice", 560, 230, 1, [](cairo_t* cr) { DrawPanel(cr, 560, 230, 66); });
     Add(atlas, "ui/panel/plain", 480, 320, 1, [](cairo_t* cr) { DrawPanel(cr, 480, 320, 0); });
     Add(atlas, "ui/panel/dark", 480, 320, 1, [](cairo_t* cr) { DrawDarkPanel(cr, 480, 320); });

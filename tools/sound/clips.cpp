@@ -1,6 +1,7 @@
-// The recipes of the twelve effects. They share one tonal family: the chimes
-// are notes of C major, the woody knocks sit near its tonic, and the paper
-// sounds are noise filtered into the same bright register.
+// The recipes of the twelve effects and the match chime's seven higher steps.
+// They share one tonal family: the chimes are notes of C major, the woody
+// knocks sit near its tonic, and the paper sounds are noise filtered into the
+// same bright register.
 #include "clips.h"
 
 namespace tp::sound {
@@ -178,19 +179,27 @@ Samples SwapCard() {
 }
 
 // 10: a card played onto the waste: a bright two-note chime, rising a fourth.
-Samples MatchSuccess() {
+// Each later play of a run rings it one note higher up the C major scale
+// (clips 12 to 18), the interval staying a fourth of the scale.
+Samples MatchChime(int step) {
+    // C major from G5 up, in semitones from A4.
+    constexpr int kScale[] = {10, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27};
     Samples out = Silence(0.36);
     Chime low;
-    low.hz = NoteHz(kG5);
+    low.hz = NoteHz(kScale[step]);
     low.decay = 0.08;
     low.gain = 0.75;
     AddChime(out, low);
     Chime high;
-    high.hz = NoteHz(kC6);
+    high.hz = NoteHz(kScale[step + 3]);
     high.start = 0.07;
     high.decay = 0.09;
     AddChime(out, high);
     return Finished(out);
+}
+
+Samples MatchSuccess() {
+    return MatchChime(0);
 }
 
 // 11: a card that cannot be played: two dull taps.
@@ -217,6 +226,13 @@ std::vector<Clip> AllClips() {
         {"swap_card", SwapCard()},
         {"match_success", MatchSuccess()},
         {"fail_card", FailCard()},
+        {"match_step_1", MatchChime(1)},
+        {"match_step_2", MatchChime(2)},
+        {"match_step_3", MatchChime(3)},
+        {"match_step_4", MatchChime(4)},
+        {"match_step_5", MatchChime(5)},
+        {"match_step_6", MatchChime(6)},
+        {"match_step_7", MatchChime(7)},
     };
 }
 

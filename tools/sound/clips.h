@@ -1,4 +1,4 @@
-// The game's twelve sound effects, in the order of its clip table: the index
+// The game's nineteen sound effects, in the order of its clip table: the index
 // of a clip is its position in the list.
 #pragma once
 

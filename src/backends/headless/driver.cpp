@@ -54,6 +54,7 @@ json Driver::State() {
                     {"loaded", ads && ads->IsInterstitialLoaded()},
                     {"onScreen", m_host.InterstitialOnScreen()}};
     state["urls"] = m_host.GetApp().Urls();
+    state["vibrations"] = m_host.GetApp().Vibrations();
     state["quit"] = m_host.QuitRequested();
     if (m_game.dumpState) m_game.dumpState(state);
     return state;

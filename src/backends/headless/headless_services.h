@@ -64,8 +64,11 @@ public:
     void ReloadFirstScene() override { ++m_reloads; }
     void OpenUrl(std::string_view url) override { m_urls.emplace_back(url); }
     std::string PackageIdentifier() override { return "com.threepeaks.solitaire"; }
+    void Vibrate(int milliseconds) override { m_vibrations.push_back(milliseconds); }
 
     bool QuitRequested() const { return m_quit; }
+    // The buzzes asked for, in milliseconds, oldest first.
+    const std::vector<int>& Vibrations() const { return m_vibrations; }
     int Reloads() const { return m_reloads; }
     const std::vector<std::string>& Urls() const { return m_urls; }
 
@@ -73,6 +76,7 @@ private:
     bool m_quit = false;
     int m_reloads = 0;
     std::vector<std::string> m_urls;
+    std::vector<int> m_vibrations;
 };
 
 // Advertising as a network service would behave, without a network: a

@@ -38,4 +38,9 @@ Fetch FetchMissing(const std::string& path);
 // Counts the fetches that have ended, so that a frame shows what arrived.
 unsigned FetchesEnded();
 
+// Buzzes the device for `milliseconds` where the browser offers vibration (a
+// phone's), and records it in the page as window.threepeaks.lastVibration; a
+// desktop does nothing.
+void Vibrate(int milliseconds);
+
 }  // namespace tp::page

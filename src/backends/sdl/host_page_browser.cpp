@@ -127,9 +127,22 @@ EM_JS(void, tp_attach_full_screen_key, (), {
         }
     }, true);
 });
+
+// The page keeps the last buzz asked for, and how many, for its tests.
+EM_JS(void, tp_vibrate, (int milliseconds), {
+    if (typeof navigator.vibrate != "function") return;
+    navigator.vibrate(milliseconds);
+    var page = window.threepeaks = window.threepeaks || {};
+    page.lastVibration = milliseconds;
+    page.vibrations = (page.vibrations || 0) + 1;
+});
 // clang-format on
 
 namespace tp::page {
+
+void Vibrate(int milliseconds) {
+    tp_vibrate(milliseconds);
+}
 
 void Attach() {
     tp_attach_back_navigation();

@@ -25,4 +25,6 @@ unsigned FetchesEnded() {
     return 0;
 }
 
+void Vibrate(int) {}
+
 }  // namespace tp::page

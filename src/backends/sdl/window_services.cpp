@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/sdl/host_page.h"
+
 namespace tp {
 namespace {
 
@@ -50,6 +52,10 @@ void WindowApp::OpenUrl(std::string_view url) {
     const std::string text(url);
     if (SDL_OpenURL(text.c_str()) != 0)
         std::fprintf(stderr, "threepeaks: cannot open %s: %s\n", text.c_str(), SDL_GetError());
+}
+
+void WindowApp::Vibrate(int milliseconds) {
+    page::Vibrate(milliseconds);
 }
 
 bool WindowApp::TakeQuitRequest() {

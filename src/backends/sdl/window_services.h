@@ -41,6 +41,7 @@ public:
     void ReloadFirstScene() override { m_reload = true; }
     void OpenUrl(std::string_view url) override;
     std::string PackageIdentifier() override { return "com.threepeaks.solitaire"; }
+    void Vibrate(int milliseconds) override;
 
     // True once per request: the host ends the loop, or in a page leaves it.
     bool TakeQuitRequest();

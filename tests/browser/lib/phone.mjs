@@ -120,13 +120,27 @@ export async function waitForState(page, what, holds, seconds = 10) {
   }
 }
 
-export async function openGame(page, url) {
+// A fresh game's how to play comes up with the home screen; the player closes
+// it, unless `leaveHowToPlay` (a test of what the first touch does).
+export async function openGame(page, url, {leaveHowToPlay = false} = {}) {
   await page.goto(url);
-  return waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
+  const state = await waitForState(page, 'the home screen',
+                                   (s) => s.screens.Home && s.howToPlay.checked, 30);
+  return leaveHowToPlay ? state : closeHowToPlay(page);
+}
+
+// A fresh game shows how to play over the home screen once: the player closes
+// it, unless the notice lies over it (then once the notice is closed).
+export async function closeHowToPlay(page) {
+  const state = await waitForState(page, 'the home screen', (s) => s.howToPlay.checked);
+  if (!state.screens.HowToPlay || state.screens.Notice) return state;
+  await tap(page, '@HowToPlayController.OnCloseClick');
+  return waitForState(page, 'how to play to close', (s) => !s.screens.HowToPlay);
 }
 
 // A new Classic deal (or the saved one), dealt and ready for touches.
 export async function startClassic(page) {
+  await closeHowToPlay(page);
   await tap(page, '@HomeController.OnButtonClassisClick');
   return waitForState(page, 'the deal', (s) => s.screens.PlayGame && settled(s) && s.deal.moves >= 1);
 }

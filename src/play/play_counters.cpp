@@ -1,0 +1,40 @@
+// The counters shown beside the piles — the cards left in the stock, the run of
+// plays since the last draw — and the Classic deal's number, all read from the
+// deal: each frame, and where a flight lands or the deal animation ends (the
+// last frame before a window sleeps may be that one); and the record of the
+// longest run.
+#include "play/play_game_controller.h"
+#include "play/play_texts.h"
+#include "records/statistics.h"
+
+namespace tp {
+
+namespace {
+
+// A run is shown from its second play.
+constexpr int kFirstRunShown = 2;
+
+void SetShownText(Element& element, const std::string& text) {
+    element.active = !text.empty();
+    if (element.text->text != text) element.text->text = text;
+}
+
+}  // namespace
+
+void PlayGameController::ShowPileTexts() {
+    const bool dealing = isAnimDraw;
+    const std::size_t stock = CardLeftValue().size();
+    SetShownText(*StockCount, dealing || stock == 0 ? "" : std::to_string(stock));
+    const int run = CurrentRun(m_deal);
+    SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
+    SetShownText(*DealNumberText, DealNumber > 0 ? DealNumberLabel(DealNumber) : "");
+}
+
+// Only the mode's own deal: the model may still hold the deal of the mode
+// played before.
+void PlayGameController::NoteRun() {
+    if (m_dealMode != StatisticsMode()) return;
+    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(m_deal));
+}
+
+}  // namespace tp
