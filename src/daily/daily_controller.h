@@ -81,6 +81,8 @@ public:
     void SetCurrentDaily(int day) override { setCurrentDaily(day); }
     int getCurrentDaily() const { return CurrentDaily; }
     void onButtonPlayClick();
+    // Plays CurrentDaily: its saved deal when it is that day's, else a new one.
+    void PlaySelectedDay();
     void initDailyPlayGame();
     void checkNewMonth();
     void checkDoneInMonth();

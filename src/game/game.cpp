@@ -16,6 +16,7 @@
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
 #include "platform/ui/handlers.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "records/reward_data.h"
 #include "shell/audio_controller.h"
@@ -35,12 +36,12 @@ namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
 // the trophy screen over that, the play screen, settings and pickers, the statistics over home and
-// settings, the loading screen over them, and over everything the notice that progress is not
-// being saved. The result popup and the rating prompt are moved into the play screen once loaded
-// (see AttachPopups).
+// settings, the new-deal question over the play and daily screens, the loading screen over them,
+// and over everything the notice that progress is not being saved. The result popup and the rating
+// prompt are moved into the play screen once loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
     "home",     "map",        "daily", "trophy", "play",   "setting", "cardpack", "background",
-    "cardface", "statistics", "popup", "rate",   "reward", "loading", "notice",
+    "cardface", "statistics", "popup", "rate",   "reward", "confirm", "loading",  "notice",
 };
 
 const SceneConfig kNoConfig;
@@ -60,6 +61,7 @@ Game::~Game() {
     m_notice.reset();
     m_statistics.reset();
     m_reward.reset();
+    m_confirmNewDeal.reset();
     m_rateGame.reset();
     m_rate.reset();
     m_celebration.reset();
@@ -174,6 +176,8 @@ Result<bool> Game::CreateControllers() {
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
     if (made) made = Make(m_play, "play", *m_playHost);
+    if (made) made = Make(m_confirmNewDeal, "confirm");
+    if (made) m_play->SetConfirmNewDeal(*m_confirmNewDeal);
     if (made) made = Make(m_popup, "popup", *m_sceneManager, *m_audio);
     if (made) made = Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio);
     make(m_rateGame, "rate");

@@ -12,6 +12,7 @@
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
 #include "game/arcade_state.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
@@ -62,6 +63,7 @@ json Screens(Game& game) {
         {"Reward", false},  // filled in with the Arcade screens
         {"Statistics", Visible(&game.statisticsController().Screen())},
         {"Notice", Visible(game.noticeController().Notice)},
+        {"ConfirmNewDeal", Visible(game.confirmNewDeal().Screen)},
     };
 }
 

@@ -301,6 +301,10 @@ GameMode PlayGameController::StatisticsMode() const {
 
 void PlayGameController::StartTimeCount() {
     AddTime();
+    RunClock();
+}
+
+void PlayGameController::RunClock() {
     m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] {
         // Behind a full-screen advertisement the player cannot play.
         if (!m_host.IsAdOnScreen()) AddTime();

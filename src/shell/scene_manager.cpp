@@ -8,6 +8,7 @@
 
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
@@ -182,6 +183,11 @@ void SceneManager::OnButtonBackNativeClick() {
     ScreenControllers& s = Screens();
     const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
 
+    // The new-deal question lies over every screen: back closes it alone.
+    if (ConfirmNewDeal* question = s.play.NewDealQuestion(); question && question->IsShown()) {
+        question->Dismiss();
+        return;
+    }
     // The statistics lie over the screen that opened them.
     if (s.statistics.IsStatisticsShown()) {
         s.statistics.OnBackKey();

@@ -2,6 +2,7 @@
 // panel, the arrows and their warnings, the popups, the cup celebration, the
 // start of a day's deal and its banner, and the trophy screen.
 #include "daily_game_fixture.h"
+#include "play/confirm_new_deal.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -257,6 +258,9 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Manager().OnButtonBackNativeClick();
     Click(Cell(8).ButtonElement);
     Click(Daily().ButtonPlay);
+    ASSERT_TRUE(game->confirmNewDeal().IsShown())
+        << "the deal moved in is given up only once confirmed";
+    game->confirmNewDeal().NewDeal();
     Frames(2);
     EXPECT_EQ(Play().m_MoveCount, 0) << "a new deal";
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 7);
