@@ -232,11 +232,11 @@ Result<bool> Game::CreateArcadeScreens() {
     if (made) made = Make(m_cardPack, "cardpack", shell, *m_setting);
     if (made) made = Make(m_backGround, "background", shell, *m_setting);
     if (made) made = Make(m_cardFace, "cardface", shell, *m_setting);
-    if (made) made = Make(m_reward, "reward", shell);
     if (!made) return made.Failure();
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
-    // A won gift level's panel shows the pickers' pictures of what it gave.
+    // A won gift level's panel, and the reward screen, show the pickers'
+    // pictures of what it gave.
     RewardPicture pictureOf = [this](int code) -> std::string {
         const std::optional<RewardItem> item = RewardItemOfCode(code);
         if (!item) return "";
@@ -247,7 +247,8 @@ Result<bool> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    made = Make(m_map, "map", shell, pictureOf);
+    made = Make(m_reward, "reward", shell, pictureOf);
+    if (made) made = Make(m_map, "map", shell, pictureOf);
     if (!made) return made.Failure();
     return true;
 }

@@ -148,6 +148,23 @@ std::vector<TourStop> ScreenTour() {
          Then(Then(home, WinnableDeal(0, 4)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
          "Reward"},
+        // A background when the card backs are all open; all three kinds on the
+        // last level of a page.
+        {"reward_background",
+         Then(Then(home, WinnableDeal(0, 9)),
+              {"pref set CB_REWARD int 31", "tap @HomeController.OnButtonArcadeClick", "wait 0.5",
+               "tap card 25", "wait 2"}),
+         "Reward"},
+        {"reward_page",
+         Then(Then(home, WinnableDeal(0, 19)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Reward"},
+        // New Deal on a deal the player has drawn in asks first.
+        {"confirm_new_deal",
+         Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5",
+                     "tap @PlayGameController.OnDrawClick", "wait 0.5",
+                     "tap @PlayGameController.NewGame", "wait 0.5"}),
+         "ConfirmNewDeal"},
         {"play_arcade", Then(map, {"tap @LevelController.OnThisLevelClick", "wait 2.5"}),
          "PlayGame"},
         {"daily", daily, "Daily"},
