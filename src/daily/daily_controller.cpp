@@ -216,7 +216,7 @@ void DailyController::checkNewMonth() {
     if (current.solved != 0) return;
     const MonthSummary previous = m_records.Summary(CurrentMonth - 1);
     if (previous.solved < 10) return;
-    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days);
+    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days, true);
     PopUpCupInfo->active = true;
 }
 

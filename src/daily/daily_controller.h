@@ -100,7 +100,8 @@ public:
     void showCupInfo();
     void onButtonCupClick();
     void onButtonOkClick();
-    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth);
+    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth,
+                        bool ended = false);
     void onButtonCloseCupPopUpInfo();
     void ShowCupWin(int count);
     void onButtonTrophyClick();

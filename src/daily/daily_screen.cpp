@@ -176,10 +176,10 @@ void DailyController::onButtonOkClick() {
 }
 
 void DailyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
-                                     int dayOfMonth) {
+                                     int dayOfMonth, bool ended) {
     Month->text->text = month;
     CupPopUp->image->color = CupTint(cupType);
-    Info->text->text = MonthReport(numOfGame, dayOfMonth);
+    Info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
 }
 
 void DailyController::onButtonCloseCupPopUpInfo() {

@@ -137,7 +137,7 @@ TEST_F(DailyScreenTest, TheCupPopupTellsWhatEachCupNeeds) {
     Click(Daily().Cup);
     EXPECT_TRUE(Daily().popUpCup->active);
     EXPECT_FALSE(Daily().Warning->active);
-    EXPECT_EQ(Text(Daily().BroneText), "0 until Brone");
+    EXPECT_EQ(Text(Daily().BroneText), "Bronze is earned");
     EXPECT_EQ(Text(Daily().SilverText), "10 until Silver");
     EXPECT_EQ(Text(Daily().GoldText), "21 until Gold");
 }
@@ -156,7 +156,7 @@ TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
          Days(kMarch1, kMarch1 + 11),
          true,
          "March",
-         "Solved 12 out of 31\n8 until Silver",
+         "Solved 12 out of 31\nBronze is earned",
          Brone},
         {{2026, 4, 1, 9, 0, 0}, Days(kMarch1, kMarch1 + 8), false, "", "", None},
         {{2026, 4, 2, 9, 0, 0},
@@ -331,11 +331,11 @@ TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     EXPECT_EQ(Trophy().Months[3].cup->image->color, CupTint(Silver));
     EXPECT_EQ(Trophy().Months[2].cup->image->color, CupTint(None));
     EXPECT_EQ(Text(Trophy().Month), "March") << "the first viewable month";
-    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\n10 until Bronze");
+    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\nNo cup was earned") << "March has ended";
 
     Click(Trophy().Months[3].backGround);
     EXPECT_EQ(Text(Trophy().Month), "April");
-    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\n5 until Gold");
+    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\nSilver is earned");
     EXPECT_EQ(Trophy().Cup->image->color, CupTint(Silver));
     Click(Trophy().Months[8].backGround);
     EXPECT_EQ(Text(Trophy().Month), "April") << "an empty tile selects nothing";
