@@ -91,6 +91,7 @@ public:
     void ShowDaily(bool isDone) override;
     void HideDaily() override;
     bool IsDailyShown() const override;
+    bool CloseTopPopup() override;
     void GetMonthDate(int month, bool isReset);
     void Reset();
     void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);

@@ -54,6 +54,22 @@ bool DailyController::IsDailyShown() const {
     return IsScreenVisible(*Alpha);
 }
 
+// In drawing order from the top: the trophy screen, the month's result, then
+// the cups popup (which also carries the arrows' warnings).
+bool DailyController::CloseTopPopup() {
+    if (!IsDailyShown()) return false;
+    if (Trophy.isShow) {
+        Trophy.onButtonDoneClick();
+    } else if (PopUpCupInfo->active) {
+        onButtonCloseCupPopUpInfo();
+    } else if (popUpCup->active) {
+        onButtonOkClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // ---- the month grid -----------------------------------------------------------------
 
 void DailyController::GetMonthDate(int month, bool isReset) {

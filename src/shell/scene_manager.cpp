@@ -195,7 +195,9 @@ void SceneManager::OnButtonBackNativeClick() {
     }
 
     if (Visible(s.home.Alpha)) {
-        // The daily screen lies over the home screen: close it first.
+        // The daily screen lies over the home screen: close it first, and
+        // what lies over it before it.
+        if (s.daily.CloseTopPopup()) return;
         if (s.daily.IsDailyShown()) {
             s.daily.HideDaily();
             showHomeAgain();
@@ -226,6 +228,11 @@ void SceneManager::OnButtonBackNativeClick() {
             return;
         }
         showHomeAgain();
+        return;
+    }
+    // The rating prompt over a won deal's result: "Not now".
+    if (Visible(s.rate.Alpha)) {
+        s.rate.OnButtonNotNowClick();
         return;
     }
     const GameMode mode = m_GameMode;

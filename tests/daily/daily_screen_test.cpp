@@ -315,6 +315,38 @@ TEST_F(DailyScreenTest, ASixthWeekOfDaysStaysClearOfTheDayPanel) {
     }
 }
 
+// The back key closes what lies over the calendar, the topmost first, and
+// leaves the calendar as it was; only then does it leave the calendar.
+TEST_F(DailyScreenTest, TheBackKeyClosesTheTopmostPopupFirst) {
+    // April 1st reports March, which earned a bronze cup.
+    Start({2026, 4, 1, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 11)));
+    OpenDaily();
+    const auto back = [this] { Manager().OnButtonBackNativeClick(); };
+    ASSERT_TRUE(Daily().PopUpCupInfo->active) << "the month's result";
+    Daily().onButtonCupClick();
+    Daily().onButtonTrophyClick();
+    ASSERT_TRUE(Shown(Trophy().group));
+    const int month = Daily().CurrentMonth;
+
+    back();
+    EXPECT_FALSE(Shown(Trophy().group));
+    EXPECT_TRUE(Daily().PopUpCupInfo->active);
+    back();
+    EXPECT_FALSE(Daily().PopUpCupInfo->active);
+    EXPECT_TRUE(Daily().popUpCup->active) << "the cups, under the month's result";
+    back();
+    EXPECT_FALSE(Daily().popUpCup->active);
+    Daily().OnChangeClick(false);
+    ASSERT_TRUE(Daily().Warning->active);
+    back();
+    EXPECT_FALSE(Daily().popUpCup->active) << "the warning";
+    EXPECT_TRUE(Shown(Daily().Alpha));
+    EXPECT_EQ(Daily().CurrentMonth, month);
+    back();
+    EXPECT_FALSE(Shown(Daily().Alpha));
+    EXPECT_TRUE(Shown(game->homeController().Alpha));
+}
+
 TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     Start({2026, 5, 20, 9, 0, 0}, Stored(3, Days(91, 115)));  // 25 days of April
     OpenDaily();
