@@ -257,6 +257,7 @@ TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
 // size back, and another landscape screen keeps what they had. A hidden result
 // popup is left alone, except when the lose popup asks.
 TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
+    host->GetScreen().SetOrientationLock(OrientationLock::Auto);  // the game turns
     const auto resize = [this](ScreenSize size) {
         host->GetScreen().SetSize(size);
         Frames(1);

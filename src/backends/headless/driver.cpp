@@ -159,7 +159,7 @@ Result<Element*> Driver::FindBinding(const DriverCommand& command) {
 }
 
 ScreenView Driver::View() {
-    return {m_host.Canvas(), m_host.Mapping(), m_host.GetScreen().Size()};
+    return {m_host.Canvas(), m_host.Mapping(), m_host.GetScreen().DisplaySize()};
 }
 
 json Driver::TapBinding(const DriverCommand& command) {
