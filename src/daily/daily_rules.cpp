@@ -61,7 +61,8 @@ Color CupTint(int cup) {
 
 Color CupProgressColor(int solved, int daysInMonth) {
     if (solved <= 9) return Color::FromBytes(0, 0, 0, 114);
-    if (solved <= 19) return Color::FromBytes(120, 76, 76, 255);
+    // The bronze cup looks the same here as on the trophies and in the popups.
+    if (solved <= 19) return CupTint(Brone);
     if (solved < daysInMonth) return Color::FromBytes(199, 178, 178, 255);
     return Color::FromBytes(255, 255, 255, 255);
 }

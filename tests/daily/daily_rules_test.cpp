@@ -25,7 +25,8 @@ TEST(DailyRulesTest, CupsOfAThirtyDayMonth) {
 
 TEST(DailyRulesTest, TheDailyScreensCupColourFollowsTheMonthsProgress) {
     EXPECT_EQ(CupProgressColor(9, 31), Color::FromBytes(0, 0, 0, 114));
-    EXPECT_EQ(CupProgressColor(10, 31), Color::FromBytes(120, 76, 76, 255));
+    EXPECT_EQ(CupProgressColor(10, 31), CupTint(Brone)) << "the bronze of the trophies";
+    EXPECT_EQ(CupProgressColor(19, 31), CupTint(Brone));
     EXPECT_EQ(CupProgressColor(30, 31), Color::FromBytes(199, 178, 178, 255));
     EXPECT_EQ(CupProgressColor(31, 31), Color::FromBytes(255, 255, 255, 255));
 }

@@ -165,6 +165,11 @@ std::vector<TourStop> ScreenTour() {
                      "tap @PlayGameController.OnDrawClick", "wait 0.5",
                      "tap @PlayGameController.NewGame", "wait 0.5"}),
          "ConfirmNewDeal"},
+        // The portrait lock on a screen held sideways: the portrait game, whole.
+        {"home_locked", home, "Home", {}, {}, {}, {}, true},
+        {"map_locked", map, "Map", {}, {}, {}, {}, true},
+        {"daily_locked", daily, "Daily", {}, {}, {}, {}, true},
+        {"settings_locked", settings, "Setting", {}, {}, {}, {}, true},
         {"play_arcade", Then(map, {"tap @LevelController.OnThisLevelClick", "wait 2.5"}),
          "PlayGame"},
         {"daily", daily, "Daily"},
