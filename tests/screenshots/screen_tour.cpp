@@ -197,6 +197,13 @@ std::vector<TourStop> ScreenTour() {
          {},
          {},
          marchDays},
+        // Twelve days won: the bronze cup reads as earned.
+        {"daily_cup_popup_bronze",
+         Then(daily, {"tap @DailyController.onButtonCupClick", "wait 0.5"}),
+         "Daily",
+         {},
+         {},
+         {{"Calendar", CalendarWith(60, 71)}}},
         {"daily_warning", Then(daily, {"tap @DailyController.OnChangeClick(false)", "wait 0.5"}),
          "Daily"},
         // Fourteen days of February won and none of March yet: February's result.
