@@ -15,6 +15,7 @@
 #include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
+#include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
@@ -184,8 +185,11 @@ Result<bool> Game::CreateControllers() {
     if (made) made = Make(m_statistics, "statistics", *m_audio);
     if (made) made = Make(m_notice, "notice", *m_loading, *m_audio);
     if (!made) return made.Failure();
-    m_sceneManager->takeBackKey = [this] { return m_notice->TakeBackKey(); };
     if (Result<bool> arcade = CreateArcadeScreens(); !arcade) return arcade.Failure();
+    m_sceneManager->takeBackKey = [this] {
+        return m_notice->TakeBackKey() ||
+               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
+    };
     if (Result<bool> daily = CreateDailyScreens(); !daily) return daily.Failure();
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,

@@ -185,6 +185,14 @@ TEST_F(RewardFlowTest, LeavingTheDealTakesTheRewardPictureAwayWithIt) {
     WinLevels(4);
     WinArcadeLevel(4);
     ASSERT_TRUE(RewardShown());
+    // The back key closes the picture, as Continue does, then the result it
+    // gives way to, and then leaves the deal.
+    PressKey(Key::Back);
+    EXPECT_FALSE(RewardShown());
+    EXPECT_TRUE(PopupShown());
+    PressKey(Key::Back);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(Shown(Play().PlayGame));
     PressKey(Key::Back);
     EXPECT_TRUE(Shown(game->homeController().Alpha));
     game->homeController().OnButtonArcadeClick();

@@ -7,6 +7,7 @@
 
 #include "../play/play_fixture.h"
 #include "daily/daily_controller.h"
+#include "platform/input.h"
 #include "platform/ui/handlers.h"
 #include "records/best_times.h"
 #include "records/user_data.h"
@@ -241,6 +242,35 @@ TEST_F(PopupTest, MenuAfterADailyWinReturnsToTheDailyScreen) {
     Click(Popup().Menu);
     EXPECT_TRUE(IsScreenVisible(*game->dailyController().Alpha));
     EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+}
+
+// The back key closes the result or the lose popup first and leaves the
+// finished table; New Deal deals from there, and the next back leaves.
+TEST_F(PopupTest, TheBackKeyClosesTheResultOrTheLosePopupAndLeavesTheTable) {
+    const auto back = [this] {
+        InputEvent event;
+        event.kind = InputEvent::Kind::KeyDown;
+        event.key = Key::Back;
+        host->GetInput().Push(event);
+        Frames(1);
+    };
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "won");
+        if (lost) {
+            Arrange(NearlyWon(0));
+            ShowScreen(*Play().LosePopUp);
+        } else {
+            WinIn(95, SceneManager::Classis);
+            ASSERT_TRUE(Popup().IsShown());
+        }
+        back();
+        EXPECT_FALSE(Popup().IsShown());
+        EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+        EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+        back();
+        EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+        EXPECT_TRUE(IsScreenVisible(*game->homeController().Alpha));
+    }
 }
 
 TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
