@@ -61,7 +61,9 @@ void DailyShellLink::AskNewDeal(std::function<void()> newDeal, std::function<voi
         newDeal();
         return;
     }
-    question->Ask({.newDeal = std::move(newDeal), .keepPlaying = std::move(keepPlaying)});
+    // Closed with the back key, it leaves the calendar as it was.
+    question->Ask(
+        {.newDeal = std::move(newDeal), .keepPlaying = std::move(keepPlaying), .dismissed = [] {}});
 }
 
 }  // namespace tp
