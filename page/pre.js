@@ -246,7 +246,14 @@ var threepeaksSaveFolder = '/save';
     keepUnfinished();
   }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') leaving();
+    var hidden = document.visibilityState === 'hidden';
+    // Out of sight the game stands still: its clock and hints wait.
+    try {
+      ccall('tp_web_set_in_front', null, ['number'], [hidden ? 0 : 1]);
+    } catch (e) {
+      // not started yet: nothing runs to stop
+    }
+    if (hidden) leaving();
   });
   window.addEventListener('pagehide', leaving);
 

@@ -61,4 +61,10 @@ EMSCRIPTEN_KEEPALIVE const char* tp_web_locate(const char* target) {
     return tp::Answer(reply);
 }
 
+// The page is hidden (another tab, the phone locked) or shown again: the game
+// stands still while nobody sees it.
+EMSCRIPTEN_KEEPALIVE void tp_web_set_in_front(int inFront) {
+    if (tp::Platform* platform = tp::Current().platform) platform->loop.SetInFront(inFront != 0);
+}
+
 }  // extern "C"

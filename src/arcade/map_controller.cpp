@@ -56,6 +56,7 @@ Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform,
     Element* page1 = find.Get("MapBox1");
     Element* page2 = find.Get("MapBox2");
     map->Right = find.Get("Right");
+    map->Back = find.Optional("Back");
     for (int p = 0; Element* dot = find.Optional("MiniMap_" + std::to_string(p)); ++p)
         map->MiniMap.push_back(dot);
     if (!find.Ok()) return find.Failure();
@@ -313,6 +314,7 @@ void MapController::LayoutLandscape() {
         if (layout.IsS8_3) box->SetCells({115, 180}, {10, 100});
         box->FitGrid(true);
     }
+    AlignTitles();
 }
 
 void MapController::LayoutPortrait() {
@@ -335,6 +337,15 @@ void MapController::LayoutPortrait() {
         box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
         box->SetCells(cell, spacing);
         box->FitGrid(false);
+    }
+    AlignTitles();
+}
+
+void MapController::AlignTitles() {
+    if (!Back) return;
+    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
+        const Vec2 title = box->Level->WorldPosition();
+        box->Level->SetWorldPosition({title.x, Back->WorldPosition().y});
     }
 }
 

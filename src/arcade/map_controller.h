@@ -59,6 +59,7 @@ public:
     std::unique_ptr<MapBoxController> MapBox2;
     std::vector<Element*> MiniMap;
     Element* Right = nullptr;
+    Element* Back = nullptr;  // optional: the pages' titles sit in its row
     float TimeTween = 0.2f;
     int _currentLevel = 1;
     Vec2 position;
@@ -81,6 +82,8 @@ private:
     void LayoutPortrait();
     void LayoutLandscape();
     void PlacePages(bool isLandscape);
+    // Each page's title in the row of the back button, as on the other screens.
+    void AlignTitles();
     void StopSlides();
 
     Platform& m_platform;

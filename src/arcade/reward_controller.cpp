@@ -11,10 +11,19 @@ namespace tp {
 Result<std::unique_ptr<RewardController>> RewardController::Create(Platform& platform,
                                                                    Element& screen,
                                                                    const SceneConfig& config,
-                                                                   ArcadeShell& shell) {
-    std::unique_ptr<RewardController> reward(new RewardController(platform, screen, shell));
+                                                                   ArcadeShell& shell,
+                                                                   RewardPicture pictureOf) {
+    std::unique_ptr<RewardController> reward(
+        new RewardController(platform, screen, shell, std::move(pictureOf)));
     Lookup find(screen);
     reward->ReceiveReward = find.Get("ReceiveReward", Needs::Image);
+    reward->Item = find.Optional("ReceiveReward/Item", Needs::Image);
+    reward->Items = find.Optional("ReceiveReward/Items");
+    if (reward->Items) {
+        reward->ItemFace = find.Get("ReceiveReward/Items/ItemFace", Needs::Image);
+        reward->ItemBackGround = find.Get("ReceiveReward/Items/ItemBackGround", Needs::Image);
+        reward->ItemBack = find.Get("ReceiveReward/Items/ItemBack", Needs::Image);
+    }
     if (!find.Ok()) return find.Failure();
     reward->ListReward = config.GetStrings("PlayGameController", "ListReward", reward->ListReward);
     if (reward->ListReward.size() < 3) return Error{"\"ListReward\" needs three pictures"};
@@ -65,6 +74,39 @@ void RewardController::Grant(const GrantedReward& reward) {
         return AppendRewardEntry(stored, level, codes);
     });
     OnShowReceive(reward.picture);
+    ShowItems(reward, codes);
+}
+
+// A single item fills the middle of the panel; a completed page shows its
+// face, background and back side by side. An item the pickers have no picture
+// for is left out rather than drawn as another.
+void RewardController::ShowItems(const GrantedReward& reward, const std::vector<int>& codes) {
+    const auto pictureOf = [this](int code) { return m_pictureOf ? m_pictureOf(code) : ""; };
+    const auto show = [](Element* image, const std::string& sprite) {
+        if (!image) return;
+        image->active = !sprite.empty();
+        if (!sprite.empty()) image->image->sprite = sprite;
+    };
+    std::string face, backGround, back;
+    for (const int code : codes) {
+        const std::optional<RewardItem> item = RewardItemOfCode(code);
+        if (!item) continue;
+        std::string& slot = item->kind == RewardKind::CardFace     ? face
+                            : item->kind == RewardKind::BackGround ? backGround
+                                                                   : back;
+        slot = pictureOf(code);
+    }
+    const bool wholePage = reward.picture == kPageReward;
+    shownSprite = wholePage ? face : (!backGround.empty() ? backGround : back);
+    if (Items) {
+        Items->active = wholePage;
+        show(ItemFace, face);
+        show(ItemBackGround, backGround);
+        show(ItemBack, back);
+    }
+    if (Item) {
+        show(Item, wholePage ? "" : shownSprite);
+    }
 }
 
 void RewardController::OnShowReceive(int index) {
@@ -84,6 +126,7 @@ void RewardController::Dismiss() {
     if (shownPicture < 0) return;
     HideScreen(*Reward);
     shownPicture = -1;
+    shownSprite.clear();
 }
 
 }  // namespace tp

@@ -5,6 +5,7 @@
 #include "daily/trophy_controller.h"
 #include "platform/scene/scene_lookup.h"
 #include "records/saved_game.h"
+#include "records/statistics.h"
 
 namespace tp {
 namespace {
@@ -163,6 +164,24 @@ void DailyController::saveDaily(int time, int star) {
 void DailyController::onButtonPlayClick() {
     if (CurrentDaily > TodayOfYear()) return;
     m_host.PlayButtonSound();
+    // Another day's deal that the player has moved in is lost by leaving it:
+    // ask first. Keeping it plays on with that day's deal.
+    Preferences& prefs = m_platform.prefs;
+    const bool stored = prefs.HasKey(kSetDateKey);
+    const int dealDay = prefs.GetInt(kSetDateKey);
+    if (stored && dealDay != CurrentDaily && IsResumable(prefs, Daily) &&
+        IsDealCounted(prefs, Daily)) {
+        m_host.AskNewDeal([this] { PlaySelectedDay(); },
+                          [this, dealDay] {
+                              CurrentDaily = dealDay;
+                              PlaySelectedDay();
+                          });
+        return;
+    }
+    PlaySelectedDay();
+}
+
+void DailyController::PlaySelectedDay() {
     m_host.EnterDailyMode();
     Preferences& prefs = m_platform.prefs;
     const int slot = m_host.SavedGameSlot();
@@ -197,7 +216,7 @@ void DailyController::checkNewMonth() {
     if (current.solved != 0) return;
     const MonthSummary previous = m_records.Summary(CurrentMonth - 1);
     if (previous.solved < 10) return;
-    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days);
+    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days, true);
     PopUpCupInfo->active = true;
 }
 

@@ -81,6 +81,8 @@ public:
     void SetCurrentDaily(int day) override { setCurrentDaily(day); }
     int getCurrentDaily() const { return CurrentDaily; }
     void onButtonPlayClick();
+    // Plays CurrentDaily: its saved deal when it is that day's, else a new one.
+    void PlaySelectedDay();
     void initDailyPlayGame();
     void checkNewMonth();
     void checkDoneInMonth();
@@ -89,6 +91,7 @@ public:
     void ShowDaily(bool isDone) override;
     void HideDaily() override;
     bool IsDailyShown() const override;
+    bool CloseTopPopup() override;
     void GetMonthDate(int month, bool isReset);
     void Reset();
     void ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock);
@@ -98,7 +101,8 @@ public:
     void showCupInfo();
     void onButtonCupClick();
     void onButtonOkClick();
-    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth);
+    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth,
+                        bool ended = false);
     void onButtonCloseCupPopUpInfo();
     void ShowCupWin(int count);
     void onButtonTrophyClick();

@@ -4,6 +4,8 @@
 // implements it (daily_shell_link.h); tests may implement it alone.
 #pragma once
 
+#include <functional>
+
 #include "platform/clock.h"
 
 namespace tp {
@@ -41,6 +43,14 @@ public:
 
     virtual void PlayButtonSound() = 0;
     virtual void PlaySortSound() = 0;
+
+    // Asks whether the deal in progress may be replaced: "New deal" runs
+    // `newDeal`, "Keep playing" `keepPlaying`; the back key closes the question
+    // and runs neither. Without a way to ask, the new deal goes ahead.
+    virtual void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) {
+        (void)keepPlaying;
+        newDeal();
+    }
 };
 
 }  // namespace tp

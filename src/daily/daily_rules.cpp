@@ -61,31 +61,33 @@ Color CupTint(int cup) {
 
 Color CupProgressColor(int solved, int daysInMonth) {
     if (solved <= 9) return Color::FromBytes(0, 0, 0, 114);
-    if (solved <= 19) return Color::FromBytes(120, 76, 76, 255);
+    // The bronze cup looks the same here as on the trophies and in the popups.
+    if (solved <= 19) return CupTint(Bronze);
     if (solved < daysInMonth) return Color::FromBytes(199, 178, 178, 255);
     return Color::FromBytes(255, 255, 255, 255);
 }
 
-std::string MonthReport(int solved, int days) {
+std::string MonthReport(int solved, int days, bool ended) {
     std::string report = "Solved " + std::to_string(solved) + " out of " + std::to_string(days);
+    if (ended && solved < days) {
+        const char* earned = solved >= 20   ? "Silver is earned"
+                             : solved >= 10 ? "Bronze is earned"
+                                            : "No cup was earned";
+        return report + "\n" + earned;
+    }
     if (solved <= 9) return report + "\n" + std::to_string(10 - solved) + " until Bronze";
     if (solved <= 19) return report + "\n" + std::to_string(20 - solved) + " until Silver";
     if (solved < days) return report + "\n" + std::to_string(days - solved) + " until Gold";
     return report + "\nGold is earned";
 }
 
-// The lines of the cups already won read "0 until" and the cup, the bronze one
-// as the game has always written it, "Brone".
+// A cup already won reads as earned, the others count down.
 std::array<std::string, 3> CupInfoLines(int solved, int daysInMonth) {
-    const auto until = [](int left, const char* cup) {
-        return std::to_string(std::max(left, 0)) + " until " + cup;
+    const auto line = [solved](int needed, const char* cup) {
+        if (solved >= needed) return std::string(cup) + " is earned";
+        return std::to_string(needed - solved) + " until " + cup;
     };
-    std::array<std::string, 3> lines{until(10 - solved, "Bronze"), until(20 - solved, "Silver"),
-                                     until(daysInMonth - solved, "Gold")};
-    if (solved >= 10) lines[0] = "0 until Brone";
-    if (solved >= 20) lines[1] = "0 until Silver";
-    if (solved >= daysInMonth) lines[2] = "0 until Gold";
-    return lines;
+    return {line(10, "Bronze"), line(20, "Silver"), line(daysInMonth, "Gold")};
 }
 
 int DefaultDay(const Calendar& calendar, int firstOfMonth, int today) {

@@ -43,10 +43,12 @@ Color CupTint(int cup);
 // The daily screen's cup, coloured by how far the shown month has come.
 Color CupProgressColor(int solved, int daysInMonth);
 
-// "Solved n out of d" and, on the next line, what the next cup needs.
-std::string MonthReport(int solved, int days);
+// "Solved n out of d" and, on the next line, what the next cup needs; of a
+// month that has ended, which cup it earned, since no more can be won.
+std::string MonthReport(int solved, int days, bool ended = false);
 
-// The cup popup's three lines: Bronze, Silver, Gold.
+// The cup popup's three lines: Bronze, Silver, Gold; "... is earned" for each
+// cup already won.
 std::array<std::string, 3> CupInfoLines(int solved, int daysInMonth);
 
 // The newest unsolved day from `today` back to `firstOfMonth` (days of the

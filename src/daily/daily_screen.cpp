@@ -60,6 +60,22 @@ bool DailyController::IsDailyShown() const {
     return IsScreenVisible(*Alpha);
 }
 
+// In drawing order from the top: the trophy screen, the month's result, then
+// the cups popup (which also carries the arrows' warnings).
+bool DailyController::CloseTopPopup() {
+    if (!IsDailyShown()) return false;
+    if (Trophy.isShow) {
+        Trophy.onButtonDoneClick();
+    } else if (PopUpCupInfo->active) {
+        onButtonCloseCupPopUpInfo();
+    } else if (popUpCup->active) {
+        onButtonOkClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // ---- the month grid -----------------------------------------------------------------
 
 void DailyController::GetMonthDate(int month, bool isReset) {
@@ -182,10 +198,10 @@ void DailyController::onButtonOkClick() {
 }
 
 void DailyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
-                                     int dayOfMonth) {
+                                     int dayOfMonth, bool ended) {
     Month->text->text = month;
     CupPopUp->image->color = CupTint(cupType);
-    Info->text->text = MonthReport(numOfGame, dayOfMonth);
+    Info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
 }
 
 void DailyController::onButtonCloseCupPopUpInfo() {

@@ -2,6 +2,8 @@
 // the sound controller.
 #include "daily/daily_shell_link.h"
 
+#include "play/confirm_new_deal.h"
+
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
@@ -51,6 +53,17 @@ void DailyShellLink::PlayButtonSound() {
 
 void DailyShellLink::PlaySortSound() {
     m_audio.PlaySoundSortCard();
+}
+
+void DailyShellLink::AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) {
+    ConfirmNewDeal* question = m_play.NewDealQuestion();
+    if (!question) {
+        newDeal();
+        return;
+    }
+    // Closed with the back key, it leaves the calendar as it was.
+    question->Ask(
+        {.newDeal = std::move(newDeal), .keepPlaying = std::move(keepPlaying), .dismissed = [] {}});
 }
 
 }  // namespace tp

@@ -28,6 +28,7 @@ public:
     void ApplyStoredOrientation() override;
     void PlayButtonSound() override;
     void PlaySortSound() override;
+    void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) override;
 
 private:
     SceneManager& m_manager;

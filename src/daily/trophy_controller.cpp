@@ -100,16 +100,17 @@ void TrophyController::Disable(DailyMonth& tile) {
     tile.currentMonth->active = false;
 }
 
+// A month before this one has ended: its report says what it earned.
 void TrophyController::OnMonthClick(DailyMonth& tile) {
-    ShowDailyMonth(MonthName(tile.month), tile.numOfGameInMonth, tile.cupType,
-                   tile.numOfDayInMonth);
+    ShowDailyMonth(MonthName(tile.month), tile.numOfGameInMonth, tile.cupType, tile.numOfDayInMonth,
+                   tile.month < m_platform.clock.Now().month);
 }
 
 void TrophyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
-                                      int dayOfMonth) {
+                                      int dayOfMonth, bool ended) {
     Month->text->text = month;
     Cup->image->color = CupTint(cupType);
-    Info->text->text = MonthReport(numOfGame, dayOfMonth);
+    Info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
 }
 
 void TrophyController::ShowTrophy() {

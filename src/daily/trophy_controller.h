@@ -59,7 +59,8 @@ public:
     void ShowTrophy();
     void HideTrophy();
     void onButtonDoneClick();
-    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth);
+    void ShowDailyMonth(const std::string& month, int numOfGame, int cupType, int dayOfMonth,
+                        bool ended = false);
     void InitMonth(DailyMonth& tile, int month);
     void Disable(DailyMonth& tile);
     void OnMonthClick(DailyMonth& tile);

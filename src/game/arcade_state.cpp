@@ -120,7 +120,7 @@ void FillArcadeState(Game& game, json& state) {
     state["pickers"] = {{"CardPack", Picker(game.cardPackController())},
                         {"CardFace", Picker(game.cardFaceController())},
                         {"BackGround", Picker(game.backGroundController())}};
-    state["reward"] = {{"picture", reward.shownPicture}};
+    state["reward"] = {{"picture", reward.shownPicture}, {"sprite", reward.shownSprite}};
     state["layouts"] = Layouts(game);
     const PlayGameController& play = game.playGameController();
     state["table"] = {{"background", play.BackGround->image->sprite},

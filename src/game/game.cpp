@@ -15,7 +15,9 @@
 #include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
+#include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "records/reward_data.h"
 #include "shell/audio_controller.h"
@@ -36,12 +38,13 @@ namespace {
 
 // Drawing order: the home screen at the bottom, the daily screen over it and
 // the trophy screen over that, the play screen, settings and pickers, the statistics over home and
-// settings, how to play over those, the loading screen over them, and over everything the notice
-// that progress is not being saved. The result popup and the rating prompt are moved into the play
-// screen once loaded (see AttachPopups).
+// settings, the new-deal question over the play and daily screens, how to play over those, the
+// loading screen over them, and over everything the notice that progress is not being saved. The
+// result popup and the rating prompt are moved into the play screen once loaded (see AttachPopups).
 constexpr std::string_view kSceneFiles[] = {
-    "home",     "map",        "daily", "trophy", "play",   "setting",   "cardpack", "background",
-    "cardface", "statistics", "popup", "rate",   "reward", "howtoplay", "loading",  "notice",
+    "home",     "map",        "daily",     "trophy",     "play",   "setting",
+    "cardpack", "background", "cardface",  "statistics", "popup",  "rate",
+    "reward",   "confirm",    "howtoplay", "loading",    "notice",
 };
 
 const SceneConfig kNoConfig;
@@ -64,6 +67,7 @@ Game::~Game() {
     m_howToPlay.reset();
     m_statistics.reset();
     m_reward.reset();
+    m_confirmNewDeal.reset();
     m_rateGame.reset();
     m_rate.reset();
     m_celebration.reset();
@@ -178,18 +182,21 @@ Result<void> Game::CreateControllers() {
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
     TP_TRY(Make(m_play, "play", *m_playHost));
+    TP_TRY(Make(m_confirmNewDeal, "confirm"));
+    m_play->SetConfirmNewDeal(*m_confirmNewDeal);
     TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_audio));
     TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
     TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
     TP_TRY(Make(m_howToPlay, "howtoplay", *m_audio));
-    m_sceneManager->takeBackKey = [this] {
-        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey();
-    };
     m_home->showHowToPlay = [this] { m_howToPlay->Show(); };
     m_loading->onHomeShown = [this] { m_howToPlay->OnHomeShown(); };
     TP_TRY(CreateArcadeScreens());
+    m_sceneManager->takeBackKey = [this] {
+        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
+               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
+    };
     TP_TRY(CreateDailyScreens());
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
@@ -236,10 +243,10 @@ Result<void> Game::CreateArcadeScreens() {
     TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));
     TP_TRY(Make(m_backGround, "background", shell, *m_setting));
     TP_TRY(Make(m_cardFace, "cardface", shell, *m_setting));
-    TP_TRY(Make(m_reward, "reward", shell));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
-    // A won gift level's panel shows the pickers' pictures of what it gave.
+    // A won gift level's panel, and the reward screen, show the pickers'
+    // pictures of what it gave.
     RewardPicture pictureOf = [this](int code) -> std::string {
         const std::optional<RewardItem> item = RewardItemOfCode(code);
         if (!item) return "";
@@ -250,6 +257,7 @@ Result<void> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
+    TP_TRY(Make(m_reward, "reward", shell, pictureOf));
     return Make(m_map, "map", shell, pictureOf);
 }
 

@@ -35,6 +35,7 @@ class WinCelebration;
 class PopUpRateController;
 class RateGameController;
 class RewardController;
+class ConfirmNewDeal;
 class ArcadeShell;
 class StatisticsController;
 class NoticeController;
@@ -68,6 +69,7 @@ public:
     PopUpRateController& popUpRateController() { return *m_rate; }
     RateGameController& rateGameController() { return *m_rateGame; }
     RewardController& rewardController() { return *m_reward; }
+    ConfirmNewDeal& confirmNewDeal() { return *m_confirmNewDeal; }
     StatisticsController& statisticsController() { return *m_statistics; }
     NoticeController& noticeController() { return *m_notice; }
     HowToPlayController& howToPlayController() { return *m_howToPlay; }
@@ -128,6 +130,7 @@ private:
     // The Arcade screens' way into the shell, and the reward picture.
     std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<RewardController> m_reward;
+    std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
     std::unique_ptr<StatisticsController> m_statistics;
     std::unique_ptr<NoticeController> m_notice;
     std::unique_ptr<HowToPlayController> m_howToPlay;

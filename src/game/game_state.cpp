@@ -12,6 +12,7 @@
 #include "daily/trophy_controller.h"
 #include "daily/win_celebration.h"
 #include "game/arcade_state.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -64,6 +65,7 @@ json Screens(Game& game) {
         {"Statistics", Visible(&game.statisticsController().Screen())},
         {"Notice", Visible(game.noticeController().Notice)},
         {"HowToPlay", Visible(game.howToPlayController().Screen)},
+        {"ConfirmNewDeal", Visible(game.confirmNewDeal().Screen)},
     };
 }
 

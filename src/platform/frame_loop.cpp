@@ -19,8 +19,16 @@ void FrameLoop::RemoveSteps(const void* owner) {
     if (!m_steppingSteps) std::erase_if(m_steps, [](const Step& step) { return step.removed; });
 }
 
+// The first frame back in front may measure the whole time away: it counts as
+// no time.
+void FrameLoop::SetInFront(bool inFront) {
+    if (inFront && !m_inFront) m_backInFront = true;
+    m_inFront = inFront;
+}
+
 void FrameLoop::Frame(float unscaledDt) {
-    if (!(unscaledDt > 0)) unscaledDt = 0;
+    if (!(unscaledDt > 0) || m_backInFront) unscaledDt = 0;
+    m_backInFront = false;
     const float dt = unscaledDt * EffectiveScale();
     ++m_frameCount;
     m_unscaledTime += unscaledDt;

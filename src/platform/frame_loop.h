@@ -34,6 +34,12 @@ public:
     // Negative and NaN count as 0.
     float timeScale = 1;
 
+    // While the game is not in front (a minimised or hidden window, a hidden
+    // page) no time passes for it: steps, timers, routines and tweens all wait,
+    // and the time away is not caught up when it comes back.
+    void SetInFront(bool inFront);
+    bool InFront() const { return m_inFront; }
+
     Tweener tweens;
     Timers timers;
     Routines routines;
@@ -66,7 +72,7 @@ private:
         bool removed = false;
     };
 
-    float EffectiveScale() const { return timeScale > 0 ? timeScale : 0; }
+    float EffectiveScale() const { return m_inFront && timeScale > 0 ? timeScale : 0; }
     void RunSteps(float dt);
 
     std::vector<Step> m_steps;
@@ -74,6 +80,8 @@ private:
     double m_time = 0;
     double m_unscaledTime = 0;
     std::uint64_t m_frameCount = 0;
+    bool m_inFront = true;
+    bool m_backInFront = false;
 };
 
 }  // namespace tp

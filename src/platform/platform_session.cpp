@@ -29,8 +29,9 @@ PlatformSession::PlatformSession(const BackEndServices& services)
 
 void PlatformSession::DeliverInput() {
     const ScreenSize size = m_screen.Size();
-    const auto fitCanvas = [this, size] {
-        m_mapping = CanvasMapping(size, scaler.referenceResolution);
+    const ScreenSize display = m_screen.DisplaySize();
+    const auto fitCanvas = [this, size, display] {
+        m_mapping = CanvasMapping(size, scaler.referenceResolution, display);
         FitRoot(canvas, m_mapping);
     };
     // The size-change handlers lay out on the canvas of the new size.

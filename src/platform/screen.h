@@ -15,10 +15,19 @@ struct ScreenSize {
     friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
+// The part of a display a game locked to `lock` shows: the whole display when
+// its shape already suits the lock (and for Auto), otherwise the largest strip
+// of a phone's 9 : 16 shape, centred, the rest left dark.
+ScreenSize LockedShape(ScreenSize display, OrientationLock lock);
+
 class Screen {
 public:
     virtual ~Screen() = default;
+    // The game's screen: the part of the display it shows.
     virtual ScreenSize Size() = 0;
+    // The whole display, the game's screen centred in it; a back end that
+    // draws only the game's screen gives that.
+    virtual ScreenSize DisplaySize() { return Size(); }
     virtual void SetOrientationLock(OrientationLock lock) = 0;
     virtual OrientationLock GetOrientationLock() = 0;
 };

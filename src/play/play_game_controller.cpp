@@ -227,7 +227,10 @@ void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {
                           });
     };
     bind("OnDrawClick", &PlayGameController::OnDrawClick);
-    bind("NewGame", &PlayGameController::NewGame);
+    // The New Deal buttons are bound to "NewGame"; a deal moved in asks first.
+    bind("NewGame", &PlayGameController::OnNewDealClick);
+    bind("OnConfirmNewDealClick", &PlayGameController::OnConfirmNewDealClick);
+    bind("OnKeepPlayingClick", &PlayGameController::OnKeepPlayingClick);
     bind("Hint", &PlayGameController::Hint);
     bind("Undo", &PlayGameController::Undo);
     bind("OnSettingClick", &PlayGameController::OnSettingClick);

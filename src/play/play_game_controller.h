@@ -33,6 +33,7 @@
 namespace tp {
 
 struct SavedDeal;
+class ConfirmNewDeal;
 
 class PlayGameController {
 public:
@@ -119,6 +120,19 @@ public:
     void UnlockReward(const MapData& record);
     // The host celebrates the win, then the next deal is dealt.
     void ShowWinAnim();
+
+    // ---- New Deal asks first (play_new_deal.cpp) ------------------------------
+    // The question asked before a deal the player moved in is replaced; without
+    // one New Deal deals at once.
+    void SetConfirmNewDeal(ConfirmNewDeal& confirm);
+    ConfirmNewDeal* NewDealQuestion() const { return m_confirm; }
+    // Whether the deal on the table has a play or a draw of the player's own and
+    // has not ended: replacing it loses it.
+    bool DealMovedIn();
+    // The New Deal buttons: a deal moved in is replaced only once confirmed.
+    void OnNewDealClick();
+    void OnConfirmNewDealClick();
+    void OnKeepPlayingClick();
 
     // ---- the daily banner (play_daily_banner.cpp) -----------------------------
     // "Playing Daily Challenge 3/7/2026" for two seconds.
@@ -294,6 +308,9 @@ private:
     void SetStockPileVisible(bool visible);
     Element* TakeFromPool();
 
+    // The clock's one-second beat, without the second StartTimeCount adds.
+    void RunClock();
+
     // Hints.
     Routine RunHint();
     void UpdateIdle(float dt);
@@ -334,6 +351,7 @@ private:
     };
     std::map<const Element*, PlayFlight> m_dropFlight;
     std::uint64_t m_nextFlight = 1;
+    ConfirmNewDeal* m_confirm = nullptr;
 };
 
 }  // namespace tp

@@ -259,14 +259,20 @@ void PlayGameController::ShowWin() {
 
 // Records the won deal: the best times in Classis and Daily, the level's stars
 // and score in Arcade (the slowest wins still score 1, so the level counts as won).
+// A level keeps its best result: more stars, or as many and a higher score
+// (the score restarts in each band of stars), replace it; a worse replay does not.
 void PlayGameController::SaveGame() {
     if (Mode() != Arcade) {
         m_host.RecordBestTime(m_Time);
         return;
     }
     MapData record = m_host.LevelRecord(m_host.CurrentLevel());
-    record.Score = ScoreForTime(m_Time, TIME_RATE);
-    record.Star = StarsForTime(m_Time, TIME_RATE);
+    const int stars = StarsForTime(m_Time, TIME_RATE);
+    const int score = ScoreForTime(m_Time, TIME_RATE);
+    if (IsBetterResult(stars, score, record)) {
+        record.Score = score;
+        record.Star = stars;
+    }
     IsSave = m_host.RecordLevelWin(record);
 }
 
@@ -324,6 +330,10 @@ GameMode PlayGameController::StatisticsMode() const {
 
 void PlayGameController::StartTimeCount() {
     AddTime();
+    RunClock();
+}
+
+void PlayGameController::RunClock() {
     m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] {
         // Behind a full-screen advertisement the player cannot play.
         if (!m_host.IsAdOnScreen()) AddTime();

@@ -1,5 +1,5 @@
 // The record of one Arcade level — whether it is open, and the stars and score of
-// its last win — and how a winning time earns them.
+// its best win — and how a winning time earns them.
 #pragma once
 
 #include <algorithm>
@@ -13,8 +13,8 @@ inline constexpr int kNoSuchLevel = 999;
 
 struct MapData {
     int Level = 0;  // 1-based position of the level on its map page
-    int Star = 0;   // stars of the last win, 0 (never won) to 3
-    int Score = 0;  // score of the last win; 0 = never won
+    int Star = 0;   // stars of the best win, 0 (never won) to 3
+    int Score = 0;  // score of the best win; 0 = never won
     bool IsLock = true;
 
     bool operator==(const MapData&) const = default;
@@ -58,6 +58,14 @@ inline int ScoreForTime(int time, int timeRate) {
         score = 20 * rate - t;
     }
     return static_cast<int>(std::clamp<std::int64_t>(score, 1, INT_MAX));
+}
+
+// Whether a win of `stars` and `score` beats the result a level keeps: more
+// stars, or as many and a higher score. A level never won keeps nothing.
+inline bool IsBetterResult(int stars, int score, const MapData& kept) {
+    if (kept.Score <= 0) return true;
+    if (stars != kept.Star) return stars > kept.Star;
+    return score > kept.Score;
 }
 
 }  // namespace tp

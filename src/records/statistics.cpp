@@ -177,6 +177,10 @@ void NoteDealPlayed(Preferences& prefs, GameMode mode) {
     transaction.Commit();
 }
 
+bool IsDealCounted(Preferences& prefs, GameMode mode) {
+    return (Mark(prefs, mode) & kMarkCounted) != 0;
+}
+
 void NoteDealWon(Preferences& prefs, GameMode mode, int seconds) {
     const int time = std::max(seconds, 0);
     EndDeal(prefs, mode, [time](ModeStatistics& stats, int mark) {

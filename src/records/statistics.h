@@ -60,6 +60,8 @@ void NoteDealDealt(Preferences& prefs, GameMode mode);
 // The player's first draw or play of the deal counts it as played; later
 // moves, and moves of a resumed deal already counted, change nothing.
 void NoteDealPlayed(Preferences& prefs, GameMode mode);
+// Whether the deal in the mode's slot has been counted as played and not ended.
+bool IsDealCounted(Preferences& prefs, GameMode mode);
 // The deal's end. A deal not counted yet (saved before statistics were kept,
 // or counted before a reset) is counted as played first.
 void NoteDealWon(Preferences& prefs, GameMode mode, int seconds);

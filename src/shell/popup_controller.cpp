@@ -1,9 +1,11 @@
 // The result popup: its three layouts, the time pictures, the stars and the
-// new-record mark with the best time the records keep in "BEST_SCORE", the rating prompt
-// it gives way to, its buttons, and its scale for the orientation.
+// new-record mark with the best time it is measured against (the level's own in
+// Arcade, the Daily one in Daily), the rating prompt it gives way to, its
+// buttons, and its scale for the orientation.
 #include "shell/popup_controller.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <span>
 
@@ -12,6 +14,7 @@
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
+#include "records/best_times.h"
 #include "records/map_data.h"
 #include "records/user_data.h"
 #include "shell/audio_controller.h"
@@ -249,6 +252,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
         _time = time;
         _isNormal = isNormal;
         _level = ArcadeLevelNumber(m_manager, isNormal);
+        EnterArcadeTime(time);
         if (RatingPromptDue(m_manager, _level)) {
             m_manager.Screens().rate.ShowPopUpRate();
             return;  // ReShowDialog follows when the prompt closes
@@ -296,7 +300,21 @@ void PopupController::HidePopup() {
 // ---- the layouts --------------------------------------------------------------
 
 void PopupController::ShowPopUpModeArcade(int time, bool isNormal) {
-    FillArcade(time, ArcadeLevelNumber(m_manager, isNormal));
+    _time = time;
+    _level = ArcadeLevelNumber(m_manager, isNormal);
+    EnterArcadeTime(time);
+    FillArcade(time, _level);
+}
+
+// The win is measured against the level's own best time, once, when it is
+// shown first: a popup shown again after the rating prompt keeps its mark.
+// "BEST_SCORE" is still kept as before for whatever reads it.
+void PopupController::EnterArcadeTime(int time) {
+    const int level = static_cast<int>(std::clamp<long long>(_level, 0, INT_MAX));
+    const BestTimeEntry entry = EnterLevelBestTime(m_platform.prefs, level, time);
+    _record = entry.record;
+    _best = entry.best;
+    m_manager.Records().EnterBestScore(time);
 }
 
 void PopupController::FillArcade(int time, long long level) {
@@ -315,9 +333,9 @@ void PopupController::FillArcade(int time, long long level) {
     ShowStars(time);
     DrawLevelNumber(level);
 
-    const int best = ShowRecord(time);
+    SetPictureVisible(*Record, _record);
     DrawTime(TimeScore, time, Number);
-    DrawTime(BestScore, best, Number);
+    DrawTime(BestScore, _best, Number);
 }
 
 void PopupController::ShowPopUpModeClassis(int time, const std::vector<int>& topscore) {
@@ -362,7 +380,8 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
 
     Stars->active = true;
     ShowStars(time);
-    ShowRecord(time);
+    SetPictureVisible(*Record, EnterDailyBestTime(m_platform.prefs, time).record);
+    m_manager.Records().EnterBestScore(time);
     DrawTime(TimeScore, time, Number);
     m_manager.Screens().daily.saveDaily(time, StarsForTime(time, kTimeRate));
 }
@@ -372,15 +391,6 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
 void PopupController::ShowStars(int time) {
     const int stars = StarsForTime(time, kTimeRate);
     for (std::size_t k = 0; k < Star.size(); ++k) Star[k]->active = static_cast<int>(k) < stars;
-}
-
-// The records decide whether the win is a new best time and keep it; the popup
-// shows the mark and the best time as it was before.
-int PopupController::ShowRecord(int time) {
-    UserData& records = m_manager.Records();
-    const int best = records.GetBestScore();
-    SetPictureVisible(*Record, records.EnterBestScore(time));
-    return best;
 }
 
 // One digit picture per digit, each at its sprite's natural size. A number with

@@ -120,6 +120,8 @@ public:
     int _time = 0;
     bool _isNormal = true;
     long long _level = 0;  // the level number of the last Arcade popup
+    bool _record = false;  // whether its win was the level's new best time
+    int _best = 0;         // the level's best time as that win left it
 
 private:
     PopupController(Platform& platform, Element& screen, SceneManager& manager,
@@ -129,7 +131,7 @@ private:
     Result<void> ReadDigitSprites(const SceneConfig& config);
     void FillArcade(int time, long long level);
     void ShowStars(int time);
-    int ShowRecord(int time);  // the best time before this one
+    void EnterArcadeTime(int time);  // of the level _level
     void DrawLevelNumber(long long level);
     void ClearLevelNumber();
     void SetBestScoreShown(bool shown);

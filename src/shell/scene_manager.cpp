@@ -8,6 +8,7 @@
 
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
+#include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
@@ -182,6 +183,11 @@ void SceneManager::OnButtonBackNativeClick() {
     ScreenControllers& s = Screens();
     const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
 
+    // The new-deal question lies over every screen: back closes it alone.
+    if (ConfirmNewDeal* question = s.play.NewDealQuestion(); question && question->IsShown()) {
+        question->Dismiss();
+        return;
+    }
     // The statistics lie over the screen that opened them.
     if (s.statistics.IsStatisticsShown()) {
         s.statistics.OnBackKey();
@@ -189,7 +195,9 @@ void SceneManager::OnButtonBackNativeClick() {
     }
 
     if (Visible(s.home.Alpha)) {
-        // The daily screen lies over the home screen: close it first.
+        // The daily screen lies over the home screen: close it first, and
+        // what lies over it before it.
+        if (s.daily.CloseTopPopup()) return;
         if (s.daily.IsDailyShown()) {
             s.daily.HideDaily();
             showHomeAgain();
@@ -220,6 +228,11 @@ void SceneManager::OnButtonBackNativeClick() {
             return;
         }
         showHomeAgain();
+        return;
+    }
+    // The rating prompt over a won deal's result: "Not now".
+    if (Visible(s.rate.Alpha)) {
+        s.rate.OnButtonNotNowClick();
         return;
     }
     const GameMode mode = m_GameMode;

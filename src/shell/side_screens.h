@@ -86,6 +86,10 @@ public:
     virtual void SetCurrentDaily(int day) = 0;
     // Records a won daily deal.
     virtual void saveDaily(int time, int stars) = 0;
+    // The back key: closes whatever lies over the calendar (the trophies, the
+    // month's result, the cups or a warning), the topmost first; false when
+    // nothing does.
+    virtual bool CloseTopPopup() { return false; }
 };
 
 // The celebration of a won Arcade deal on the play screen.

@@ -61,6 +61,25 @@ TEST_F(MapTest, AFreshPlayerSeesLevelOneOpenAndTheGiftsOfEveryFifthLevel) {
         EXPECT_EQ(Map().MiniMap[p]->active, p == 0);
 }
 
+// The page's title sits in the row of the back button, as every screen's does,
+// whatever the screen's shape.
+TEST_F(MapTest, ThePagesTitleSitsInTheRowOfTheBackButton) {
+    Prefs().SetInt("ORIENT_MODE", 0);
+    Manager().checkOrientOnLoad();
+    OpenMap();
+    const Element* back = Map().Map->Find("Back");
+    ASSERT_NE(back, nullptr);
+    for (const ScreenSize size :
+         {ScreenSize{1080, 1920}, ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+          ScreenSize{1536, 2048}, ScreenSize{1920, 1080}, ScreenSize{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        host->GetScreen().SetSize(size);
+        Frames(2);
+        EXPECT_NEAR(Map().MapBox1->Level->WorldPosition().y, back->WorldPosition().y, 0.01);
+        EXPECT_NEAR(Map().MapBox2->Level->WorldPosition().y, back->WorldPosition().y, 0.01);
+    }
+}
+
 TEST_F(MapTest, OpensOnThePageOfTheFirstLevelNeverWon) {
     struct Case {
         int won;

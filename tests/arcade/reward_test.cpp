@@ -146,10 +146,53 @@ TEST_F(RewardFlowTest, TheLastLevelsOfPagesRaiseAllThreeCountersAndRecordThreeCo
     EXPECT_EQ(Prefs().GetString(kRewardDataKey), "20-998-999-1000;40-1996-1998-2000;");
 }
 
+// The reward screen shows the very item won, the picture its picker shows it
+// by; a completed page shows its face, background and back, and names the face.
+TEST_F(RewardFlowTest, TheRewardScreenShowsThePictureOfTheItemWon) {
+    struct Case {
+        const char* what;
+        int level;                   // index of the gift level won
+        int backGroundsAt, backsAt;  // the counters before the win
+        const char* sprite;
+        bool wholePage;
+    };
+    for (const Case c :
+         {Case{"a card back: the backgrounds are past their limit", 4, 21, 2, "back/3", false},
+          Case{"a background: the backs are past their limit", 9, 1, 31, "bg/2/thumb", false},
+          Case{"a whole page", 19, 1, 4, "face/1/thumb", true}}) {
+        SCOPED_TRACE(c.what);
+        Prefs().SetInt(kBackGroundRewardKey, c.backGroundsAt);
+        Prefs().SetInt(kCardBackRewardKey, c.backsAt);
+        WinLevels(c.level);
+        WinArcadeLevel(c.level);
+        ASSERT_TRUE(RewardShown());
+        EXPECT_EQ(Reward().shownSprite, c.sprite);
+        EXPECT_EQ(Reward().Item->ActiveInHierarchy(), !c.wholePage);
+        EXPECT_EQ(Reward().Items->ActiveInHierarchy(), c.wholePage);
+        if (c.wholePage) {
+            EXPECT_EQ(Reward().ItemFace->image->sprite, "face/1/thumb");
+            EXPECT_EQ(Reward().ItemBackGround->image->sprite, "bg/2/thumb");
+            EXPECT_EQ(Reward().ItemBack->image->sprite, "back/5");
+        } else {
+            EXPECT_EQ(Reward().Item->image->sprite, c.sprite);
+        }
+        Reward().HideReward();
+        EXPECT_EQ(Reward().shownSprite, "");
+    }
+}
+
 TEST_F(RewardFlowTest, LeavingTheDealTakesTheRewardPictureAwayWithIt) {
     WinLevels(4);
     WinArcadeLevel(4);
     ASSERT_TRUE(RewardShown());
+    // The back key closes the picture, as Continue does, then the result it
+    // gives way to, and then leaves the deal.
+    PressKey(Key::Back);
+    EXPECT_FALSE(RewardShown());
+    EXPECT_TRUE(PopupShown());
+    PressKey(Key::Back);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(Shown(Play().PlayGame));
     PressKey(Key::Back);
     EXPECT_TRUE(Shown(game->homeController().Alpha));
     game->homeController().OnButtonArcadeClick();

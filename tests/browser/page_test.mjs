@@ -1,6 +1,8 @@
 // The window as a web page: installable; the canvas at the phone's pixel
 // ratio, following a turn of the phone; sound from the first touch; the
-// browser's back navigation and Escape as the back key; F11 as full screen;
+// browser's back navigation and Escape as the back key, closing the topmost
+// popup first; the game standing still while the page is hidden; F11 as full
+// screen;
 // and the pictures left out of the first download fetched only when a screen
 // draws them.
 //   node --test page_test.mjs   with TP_SITE (the built site) and
@@ -97,6 +99,40 @@ test('the back navigation and Escape take the player back without leaving the pa
     await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
     assert.equal(page.url(), address);
   }
+});
+
+// The browser's back closes the question over the deal, and only it.
+test('the back navigation closes the new-deal question and leaves the deal', async () => {
+  await phone.startClassic(page);
+  await phone.tap(page, '@PlayGameController.OnDrawClick');
+  await phone.waitForState(page, 'the draw', (s) => phone.settled(s) && s.deal.moves >= 2);
+  await phone.tap(page, '@PlayGameController.NewGame');
+  const asked = await phone.waitForState(page, 'the question', (s) => s.screens.ConfirmNewDeal);
+  await page.goBack();
+  const kept = await phone.waitForState(page, 'the deal again', (s) => !s.screens.ConfirmNewDeal);
+  assert.ok(kept.screens.PlayGame);
+  assert.deepEqual(kept.deal.stock, asked.deal.stock);
+  await page.goBack();
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
+});
+
+// A page out of sight (another tab, the phone locked) stands still.
+test('the clock of a deal stands still while the page is hidden', async () => {
+  const shown = (visible) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', {value: v ? 'visible' : 'hidden',
+                                                        configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+  await phone.startClassic(page);
+  await phone.waitForState(page, 'the clock', (s) => s.deal.seconds >= 1);
+  await shown(false);
+  const hidden = (await phone.dump(page)).deal.seconds;
+  await page.waitForTimeout(2500);
+  assert.equal((await phone.dump(page)).deal.seconds, hidden);
+  await shown(true);
+  await phone.waitForState(page, 'the clock again', (s) => s.deal.seconds > hidden);
+  await page.goBack();
+  await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);
 });
 
 test('F11 puts the page in full screen and takes it out again', async () => {

@@ -25,7 +25,8 @@ TEST(DailyRulesTest, CupsOfAThirtyDayMonth) {
 
 TEST(DailyRulesTest, TheDailyScreensCupColourFollowsTheMonthsProgress) {
     EXPECT_EQ(CupProgressColor(9, 31), Color::FromBytes(0, 0, 0, 114));
-    EXPECT_EQ(CupProgressColor(10, 31), Color::FromBytes(120, 76, 76, 255));
+    EXPECT_EQ(CupProgressColor(10, 31), CupTint(Bronze)) << "the bronze of the trophies";
+    EXPECT_EQ(CupProgressColor(19, 31), CupTint(Bronze));
     EXPECT_EQ(CupProgressColor(30, 31), Color::FromBytes(199, 178, 178, 255));
     EXPECT_EQ(CupProgressColor(31, 31), Color::FromBytes(255, 255, 255, 255));
 }
@@ -37,12 +38,33 @@ TEST(DailyRulesTest, MonthReportNamesWhatTheNextCupNeeds) {
     EXPECT_EQ(MonthReport(28, 28), "Solved 28 out of 28\nGold is earned");
 }
 
-TEST(DailyRulesTest, CupPopupLinesSpellTheCupsWonAsTheGameDoes) {
+// A month that has ended no longer counts down to cups it can't win.
+TEST(DailyRulesTest, TheReportOfAnEndedMonthSaysWhatItEarned) {
+    struct Case {
+        int solved, days;
+        const char* report;
+    };
+    for (const Case c : {Case{0, 31, "Solved 0 out of 31\nNo cup was earned"},
+                         Case{9, 31, "Solved 9 out of 31\nNo cup was earned"},
+                         Case{10, 31, "Solved 10 out of 31\nBronze is earned"},
+                         Case{19, 30, "Solved 19 out of 30\nBronze is earned"},
+                         Case{20, 31, "Solved 20 out of 31\nSilver is earned"},
+                         Case{30, 31, "Solved 30 out of 31\nSilver is earned"},
+                         Case{28, 28, "Solved 28 out of 28\nGold is earned"}})
+        EXPECT_EQ(MonthReport(c.solved, c.days, true), c.report) << c.solved << " of " << c.days;
+}
+
+// Each cup reads as earned once won, "Bronze" spelt right.
+TEST(DailyRulesTest, CupPopupLinesReadEachCupWonAsEarned) {
     using Lines = std::array<std::string, 3>;
+    EXPECT_EQ(CupInfoLines(0, 31), (Lines{"10 until Bronze", "20 until Silver", "31 until Gold"}));
     EXPECT_EQ(CupInfoLines(3, 31), (Lines{"7 until Bronze", "17 until Silver", "28 until Gold"}));
-    EXPECT_EQ(CupInfoLines(10, 31), (Lines{"0 until Brone", "10 until Silver", "21 until Gold"}));
-    EXPECT_EQ(CupInfoLines(20, 30), (Lines{"0 until Brone", "0 until Silver", "10 until Gold"}));
-    EXPECT_EQ(CupInfoLines(30, 30), (Lines{"0 until Brone", "0 until Silver", "0 until Gold"}));
+    EXPECT_EQ(CupInfoLines(10, 31),
+              (Lines{"Bronze is earned", "10 until Silver", "21 until Gold"}));
+    EXPECT_EQ(CupInfoLines(20, 30),
+              (Lines{"Bronze is earned", "Silver is earned", "10 until Gold"}));
+    EXPECT_EQ(CupInfoLines(30, 30),
+              (Lines{"Bronze is earned", "Silver is earned", "Gold is earned"}));
 }
 
 // Days 10 to 12 of a month beginning on day-of-year 60, today the 12th (71).

@@ -2,6 +2,7 @@
 // panel, the arrows and their warnings, the popups, the cup celebration, the
 // start of a day's deal and its banner, and the trophy screen.
 #include "daily_game_fixture.h"
+#include "play/confirm_new_deal.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -136,7 +137,7 @@ TEST_F(DailyScreenTest, TheCupPopupTellsWhatEachCupNeeds) {
     Click(Daily().Cup);
     EXPECT_TRUE(Daily().popUpCup->active);
     EXPECT_FALSE(Daily().Warning->active);
-    EXPECT_EQ(Text(Daily().BroneText), "0 until Brone");
+    EXPECT_EQ(Text(Daily().BroneText), "Bronze is earned");
     EXPECT_EQ(Text(Daily().SilverText), "10 until Silver");
     EXPECT_EQ(Text(Daily().GoldText), "21 until Gold");
 }
@@ -155,7 +156,7 @@ TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
          Days(kMarch1, kMarch1 + 11),
          true,
          "March",
-         "Solved 12 out of 31\n8 until Silver",
+         "Solved 12 out of 31\nBronze is earned",
          Bronze},
         {{2026, 4, 1, 9, 0, 0}, Days(kMarch1, kMarch1 + 8), false, "", "", None},
         {{2026, 4, 2, 9, 0, 0},
@@ -257,6 +258,9 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Manager().OnButtonBackNativeClick();
     Click(Cell(8).ButtonElement);
     Click(Daily().ButtonPlay);
+    ASSERT_TRUE(game->confirmNewDeal().IsShown())
+        << "the deal moved in is given up only once confirmed";
+    game->confirmNewDeal().NewDeal();
     Frames(2);
     EXPECT_EQ(Play().m_MoveCount, 0) << "a new deal";
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 7);
@@ -311,6 +315,38 @@ TEST_F(DailyScreenTest, ASixthWeekOfDaysStaysClearOfTheDayPanel) {
     }
 }
 
+// The back key closes what lies over the calendar, the topmost first, and
+// leaves the calendar as it was; only then does it leave the calendar.
+TEST_F(DailyScreenTest, TheBackKeyClosesTheTopmostPopupFirst) {
+    // April 1st reports March, which earned a bronze cup.
+    Start({2026, 4, 1, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 11)));
+    OpenDaily();
+    const auto back = [this] { Manager().OnButtonBackNativeClick(); };
+    ASSERT_TRUE(Daily().PopUpCupInfo->active) << "the month's result";
+    Daily().onButtonCupClick();
+    Daily().onButtonTrophyClick();
+    ASSERT_TRUE(Shown(Trophy().group));
+    const int month = Daily().CurrentMonth;
+
+    back();
+    EXPECT_FALSE(Shown(Trophy().group));
+    EXPECT_TRUE(Daily().PopUpCupInfo->active);
+    back();
+    EXPECT_FALSE(Daily().PopUpCupInfo->active);
+    EXPECT_TRUE(Daily().popUpCup->active) << "the cups, under the month's result";
+    back();
+    EXPECT_FALSE(Daily().popUpCup->active);
+    Daily().OnChangeClick(false);
+    ASSERT_TRUE(Daily().Warning->active);
+    back();
+    EXPECT_FALSE(Daily().popUpCup->active) << "the warning";
+    EXPECT_TRUE(Shown(Daily().Alpha));
+    EXPECT_EQ(Daily().CurrentMonth, month);
+    back();
+    EXPECT_FALSE(Shown(Daily().Alpha));
+    EXPECT_TRUE(Shown(game->homeController().Alpha));
+}
+
 TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     Start({2026, 5, 20, 9, 0, 0}, Stored(3, Days(91, 115)));  // 25 days of April
     OpenDaily();
@@ -327,11 +363,11 @@ TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     EXPECT_EQ(Trophy().Months[3].cup->image->color, CupTint(Silver));
     EXPECT_EQ(Trophy().Months[2].cup->image->color, CupTint(None));
     EXPECT_EQ(Text(Trophy().Month), "March") << "the first viewable month";
-    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\n10 until Bronze");
+    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\nNo cup was earned") << "March has ended";
 
     Click(Trophy().Months[3].backGround);
     EXPECT_EQ(Text(Trophy().Month), "April");
-    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\n5 until Gold");
+    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\nSilver is earned");
     EXPECT_EQ(Trophy().Cup->image->color, CupTint(Silver));
     Click(Trophy().Months[8].backGround);
     EXPECT_EQ(Text(Trophy().Month), "April") << "an empty tile selects nothing";

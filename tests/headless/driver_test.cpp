@@ -190,6 +190,8 @@ TEST_F(DriverTest, BadLinesAreClearFailuresAndNeverStopTheRun) {
                          "tap card x",
                          "tap 1",
                          "key home",
+                         "app",
+                         "app sleep",
                          "screen 0 10",
                          "screen 10",
                          "expect",

@@ -32,6 +32,7 @@ tap card 25
 wait 1.2
 expect deal.isWin == true
 key back
+key back
 wait 1
 expect screens.Home == true
 expect quit == false"""

@@ -4,6 +4,7 @@
 
 #include "deal/card_rank.h"
 #include "play_fixture.h"
+#include "records/user_data.h"
 #include "shell/audio_controller.h"
 #include "shell/popup_controller.h"
 
@@ -190,23 +191,50 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
 
 TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
     struct Case {
+        int level;  // each a first win, of a level that is no gift level
         int time, stars, score;
     };
     for (const Case c :
-         {Case{119, 3, 6100}, Case{120, 2, 9000}, Case{179, 2, 6050}, Case{180, 1, 1020},
-          Case{1199, 1, 1}, Case{1200, 1, 1}, Case{5000, 1, 1}}) {
+         {Case{0, 119, 3, 6100}, Case{1, 120, 2, 9000}, Case{2, 179, 2, 6050},
+          Case{3, 180, 1, 1020}, Case{5, 1199, 1, 1}, Case{6, 1200, 1, 1}, Case{7, 5000, 1, 1}}) {
         SCOPED_TRACE(std::to_string(c.time) + " s");
         Arrangement position = EndGame({{25, V(3)}});
-        position.mapLevel = 0;
+        position.mapLevel = c.level;
         Arrange(position, SceneManager::Arcade);
         Play().SetTime(c.time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         ASSERT_TRUE(Play().isWin);
-        const MapData record = Manager().GetMapData(0);
+        const MapData record = Manager().GetMapData(c.level);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
-        EXPECT_FALSE(Manager().GetMapData(1).IsLock) << "the next level is open";
+        EXPECT_FALSE(Manager().GetMapData(c.level + 1).IsLock) << "the next level is open";
+        PopupController::instance->HidePopup();
+    }
+}
+
+// A level keeps its best win: a worse replay leaves its stars and score, and
+// the map shows them; a better one raises them.
+TEST_F(DealTest, AReplayOfALevelNeverLowersItsStarsOrScore) {
+    struct Case {
+        int time, stars, score;
+    };
+    for (const Case c : {Case{95, 3, 8500}, Case{200, 3, 8500}, Case{150, 3, 8500},
+                         Case{60, 3, 12000}, Case{100, 3, 12000}}) {
+        SCOPED_TRACE(std::to_string(c.time) + " s");
+        Arrangement position = EndGame({{25, V(3)}});
+        position.mapLevel = 1;
+        Arrange(position, SceneManager::Arcade);
+        Play().SetTime(c.time);
+        Play().OnCardClick(Card(25));
+        Seconds(1.1);
+        ASSERT_TRUE(Play().isWin);
+        const MapData record = Manager().GetMapData(1);
+        EXPECT_EQ(record.Star, c.stars);
+        EXPECT_EQ(record.Score, c.score);
+        const auto stored = ParseUserData(Prefs().GetString(kUserDataKey));
+        ASSERT_TRUE(stored.Ok());
+        EXPECT_EQ(GetMapData(stored.Value(), 1), record) << "as stored";
         PopupController::instance->HidePopup();
     }
 }

@@ -28,6 +28,9 @@ public:
         options.dataDirectory = TP_SOURCE_DIR "/data";
         options.screen = screen;
         host = std::make_unique<HeadlessHost>(options);
+        // The game turns with the device: a portrait lock would show it upright
+        // on a screen held sideways.
+        host->Prefs().SetInt("ORIENT_MODE", 0);
         auto made = Game::Create(host->GetPlatform());
         if (!made.Ok()) {
             ADD_FAILURE() << made.Failure().message;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "daily/daily_controller.h"
+#include "play/confirm_new_deal.h"
 #include "play_fixture.h"
 #include "records/statistics.h"
 #include "shell/popup_controller.h"
@@ -176,6 +177,8 @@ TEST_F(StatisticsSession, ADailyDaySwitchedAbandonsTheDealInProgress) {
         game->homeController().ButtonDailyClick();
         daily.CurrentDaily = day;
         daily.onButtonPlayClick();
+        // Another day's deal moved in is given up once confirmed.
+        if (game->confirmNewDeal().IsShown()) game->confirmNewDeal().NewDeal();
         Seconds(2.5);
         Play().OnDrawClick();
         Seconds(0.5);

@@ -252,10 +252,13 @@ private:
 
     // A picture over the whole screen drawn after an element hides it from
     // the player, or dims it behind a popup that has the player's attention.
+    // The game's screen is the canvas: a strip of the display when the game is
+    // locked to the other shape.
     void MarkLayers() {
         std::vector<int> layerPositions;
+        const PixelBox game = ScreenBox(m_screen.canvas, m_screen.mapping);
         for (Element* image : FindWithComponent(m_screen.canvas, &Element::image))
-            if (Shown(*image) && Contains(ScreenBox(*image, m_screen.mapping), m_bounds, 2))
+            if (Shown(*image) && Contains(ScreenBox(*image, m_screen.mapping), game, 2))
                 layerPositions.push_back(m_order.First(image));
         for (Widget& widget : m_widgets) {
             const int end = m_order.End(widget.element);

@@ -183,6 +183,28 @@ std::vector<TourStop> ScreenTour() {
          Then(Then(home, WinnableDeal(0, 4)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
          "Reward"},
+        // A background when the card backs are all open; all three kinds on the
+        // last level of a page.
+        {"reward_background",
+         Then(Then(home, WinnableDeal(0, 9)),
+              {"pref set CB_REWARD int 31", "tap @HomeController.OnButtonArcadeClick", "wait 0.5",
+               "tap card 25", "wait 2"}),
+         "Reward"},
+        {"reward_page",
+         Then(Then(home, WinnableDeal(0, 19)),
+              {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
+         "Reward"},
+        // New Deal on a deal the player has drawn in asks first.
+        {"confirm_new_deal",
+         Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5",
+                     "tap @PlayGameController.OnDrawClick", "wait 0.5",
+                     "tap @PlayGameController.NewGame", "wait 0.5"}),
+         "ConfirmNewDeal"},
+        // The portrait lock on a screen held sideways: the portrait game, whole.
+        {"home_locked", home, "Home", {}, {}, {}, {}, true},
+        {"map_locked", map, "Map", {}, {}, {}, {}, true},
+        {"daily_locked", daily, "Daily", {}, {}, {}, {}, true},
+        {"settings_locked", settings, "Setting", {}, {}, {}, {}, true},
         {"play_arcade", Then(map, {"tap @LevelController.OnThisLevelClick", "wait 2.5"}),
          "PlayGame"},
         {"daily", daily, "Daily"},
@@ -210,6 +232,13 @@ std::vector<TourStop> ScreenTour() {
          {},
          {},
          marchDays},
+        // Twelve days won: the bronze cup reads as earned.
+        {"daily_cup_popup_bronze",
+         Then(daily, {"tap @DailyController.onButtonCupClick", "wait 0.5"}),
+         "Daily",
+         {},
+         {},
+         {{"Calendar", CalendarWith(60, 71)}}},
         {"daily_warning", Then(daily, {"tap @DailyController.OnChangeClick(false)", "wait 0.5"}),
          "Daily"},
         // Fourteen days of February won and none of March yet: February's result.

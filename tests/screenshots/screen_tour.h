@@ -21,6 +21,9 @@ struct TourStop {
     std::vector<std::pair<std::string, std::string>> storedBefore = {};
     // Texts that moving pictures pass over by design (cards in flight).
     std::vector<std::string> passedOver = {};
+    // Sideways screens too keep the portrait lock: the game shows upright in a
+    // strip of them.
+    bool portraitLock = false;
 };
 
 std::vector<TourStop> ScreenTour();

@@ -96,7 +96,8 @@ TEST_P(ScreenshotTest, ShowsEveryCardButtonAndTextWhereTheTreeSays) {
     HeadlessHost host(OptionsFor(shot.size));
     host.GetPlatform().sprites = art;
     // Sideways screens belong to a player who lets the game turn with the device.
-    if (shot.size.width > shot.size.height) host.Prefs().SetInt("ORIENT_MODE", 0);
+    if (shot.size.width > shot.size.height && !shot.stop.portraitLock)
+        host.Prefs().SetInt("ORIENT_MODE", 0);
     for (const auto& [key, text] : shot.stop.storedBefore) host.Prefs().SetString(key, text);
     auto game = Game::Create(host.GetPlatform());
     ASSERT_TRUE(game) << game.Failure().message;

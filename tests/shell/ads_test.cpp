@@ -147,6 +147,8 @@ TEST_F(AdsTest, AResumedDealOffersOne) {
 
 TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     ASSERT_NO_FATAL_FAILURE(Start(Service::Recording));
+    host->Prefs().SetInt("ORIENT_MODE", 0);  // the game turns with the device
+    Manager().checkOrientOnLoad();
     EXPECT_TRUE(Banner());
     Rotate({1920, 1080});
     EXPECT_FALSE(Banner());
@@ -161,6 +163,8 @@ TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     ASSERT_EQ(Shown(), 1);
     Seconds(RecordingAds::kViewSeconds + 0.1);
     EXPECT_FALSE(Manager().ads.isShowInterstitial);  // it was closed
+    EXPECT_FALSE(Banner());
+    Seconds(2);  // the new deal's animation holds the screen's shape until it ends
     EXPECT_FALSE(Banner());
     Rotate({1080, 1920});
     EXPECT_TRUE(Banner());

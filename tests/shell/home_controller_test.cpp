@@ -143,6 +143,8 @@ const LayoutCase kLayouts[] = {
 };
 
 TEST_F(HomeTest, LayoutTable) {
+    // The screen takes every shape; the game's own setting is what is tested.
+    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
     for (const LayoutCase& c : kLayouts) {
         Manager().OrientMode = c.orient;
         Manager().IsS8_1 = c.shape.IsS8_1;
@@ -170,6 +172,7 @@ TEST_F(HomeTest, LayoutTable) {
 // turns; it is when it is next shown.
 TEST_F(HomeTest, AutoRelayoutOnlyWhileShown) {
     Manager().OrientMode = SceneManager::Auto;
+    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
     Home().ShowHome(false);
     ASSERT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
     test.SetScreen({1920, 1080});

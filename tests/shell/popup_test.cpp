@@ -7,7 +7,9 @@
 
 #include "../play/play_fixture.h"
 #include "daily/daily_controller.h"
+#include "platform/input.h"
 #include "platform/ui/handlers.h"
+#include "records/best_times.h"
 #include "records/user_data.h"
 #include "shell/popup_controller.h"
 
@@ -78,8 +80,10 @@ TEST_F(PopupTest, AnArcadeWinShowsItsLevelStarsByTheTimeBandsAndItsTime) {
     }
 }
 
-// "BEST_SCORE" holds the Arcade and Daily best time; the popup draws the one it
-// found, and a faster win (or the first) is a new record that replaces it.
+// An Arcade win is measured against its level's own best time, a Daily win
+// against the Daily one: the first win, or a faster one, is a new record, and
+// the best drawn is the best as the win leaves it. "BEST_SCORE" is still kept
+// as the fastest win of all for whatever reads it.
 TEST_F(PopupTest, AFasterOrFirstWinIsANewRecordAndBecomesTheBestTime) {
     struct Case {
         int mode, storedBest, time;
@@ -89,46 +93,63 @@ TEST_F(PopupTest, AFasterOrFirstWinIsANewRecordAndBecomesTheBestTime) {
     };
     const int arcade = SceneManager::Arcade, daily = SceneManager::Daily;
     for (const Case c :
-         {Case{arcade, 0, 100, true, 100, "00:00"}, Case{arcade, 90, 100, false, 90, "01:30"},
-          Case{arcade, 100, 90, true, 90, "01:40"}, Case{arcade, 100, 100, false, 100, "01:40"},
-          Case{arcade, -7, 100, true, 100, "00:00"},  // a broken stored value
+         {Case{arcade, 0, 100, true, 100, "01:40"}, Case{arcade, 90, 100, false, 90, "01:30"},
+          Case{arcade, 100, 90, true, 90, "01:30"}, Case{arcade, 100, 100, false, 100, "01:40"},
+          Case{arcade, -7, 100, true, 100, "01:40"},  // a broken stored value
           Case{arcade, 7000, 6500, true, 6500, "99:59"},
           Case{arcade, 50, -30, false, 50, "00:50"},  // no real win
           Case{daily, 0, 80, true, 80, ""}, Case{daily, 60, 80, false, 60, ""}}) {
         SCOPED_TRACE(std::to_string(c.storedBest) + " stored, " + std::to_string(c.time) + " s");
-        Prefs().SetInt(kBestScoreKey, c.storedBest);
+        const std::string key =
+            c.mode == arcade ? LevelBestTimeKey(1) : std::string(kDailyBestTimeKey);
+        Prefs().SetInt(key, c.storedBest);
+        Prefs().SetInt(kBestScoreKey, 0);
         Manager().CurrentLevel = 0;
         ShowIn(c.mode, c.time);
         const PopupView view = Shown();
         EXPECT_EQ(view.record, c.record);
-        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), c.bestAfter);
+        EXPECT_EQ(ReadLevelBestTime(Prefs(), 1), c.mode == arcade ? c.bestAfter : 0);
+        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), std::max(c.time, 0));
         EXPECT_EQ(view.best, c.bestDrawn);
         EXPECT_EQ(view.time, FormatPopupTime(c.time));
+        Prefs().DeleteKey(key);
     }
 }
 
-// A Classic win's best time is the same kind of figure: seconds, never a score.
-TEST_F(PopupTest, AnArcadeWinAfterAClassicWinComparesTimesInSeconds) {
-    struct Case {
-        int arcadeTime;
-        bool record;
-        int bestAfter;
-    };
-    for (const Case c : {Case{100, true, 100}, Case{200, false, 150}}) {
-        SCOPED_TRACE(std::to_string(c.arcadeTime) + " s");
-        Prefs().SetInt(kBestScoreKey, 0);
-        for (int place = 1; place <= kNumberTopScore; ++place)
-            Prefs().SetInt(TopScoreKey(place), kEmptyBestTime);
-        WinIn(150, SceneManager::Classis);
-        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), 150);
+// A Classic win is no level's best time, nor another level's: the first win of
+// each level is its own record, drawn with its own time.
+TEST_F(PopupTest, EachLevelIsMeasuredAgainstItsOwnBestTimeOnly) {
+    WinIn(31, SceneManager::Classis);
+    WinIn(100, SceneManager::Arcade, 0);
+    PopupView view = Shown();
+    EXPECT_EQ(view.level, 1);
+    EXPECT_TRUE(view.record);
+    EXPECT_EQ(view.best, "01:40");
 
-        WinIn(c.arcadeTime, SceneManager::Arcade);
-        const PopupView view = Shown();
-        EXPECT_EQ(view.layout, "arcade");
-        EXPECT_EQ(view.best, "02:30");
-        EXPECT_EQ(view.record, c.record);
-        EXPECT_EQ(Prefs().GetInt(kBestScoreKey), c.bestAfter);
-    }
+    WinIn(150, SceneManager::Arcade, 1);
+    view = Shown();
+    EXPECT_EQ(view.level, 2);
+    EXPECT_TRUE(view.record) << "level 1's faster time is not level 2's";
+    EXPECT_EQ(view.best, "02:30");
+
+    WinIn(120, SceneManager::Arcade, 0);
+    view = Shown();
+    EXPECT_FALSE(view.record);
+    EXPECT_EQ(view.best, "01:40");
+    EXPECT_EQ(view.time, "02:00");
+}
+
+// The rating prompt comes before the popup of every NumberLevelShowPopUp-th
+// level; the popup shown when it closes still marks the record its win set.
+TEST_F(PopupTest, APopupShownAfterTheRatingPromptKeepsItsRecordMark) {
+    Manager().NumberLevelShowPopUp = 7;
+    WinIn(100, SceneManager::Arcade, 6);
+    EXPECT_FALSE(Popup().IsShown());
+    Popup().ReShowDialog();
+    const PopupView view = Shown();
+    EXPECT_EQ(view.level, 7);
+    EXPECT_TRUE(view.record);
+    EXPECT_EQ(view.best, "01:40");
 }
 
 // The popup opens before the win is entered; it lists the best times as the win
@@ -223,6 +244,35 @@ TEST_F(PopupTest, MenuAfterADailyWinReturnsToTheDailyScreen) {
     EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
 }
 
+// The back key closes the result or the lose popup first and leaves the
+// finished table; New Deal deals from there, and the next back leaves.
+TEST_F(PopupTest, TheBackKeyClosesTheResultOrTheLosePopupAndLeavesTheTable) {
+    const auto back = [this] {
+        InputEvent event;
+        event.kind = InputEvent::Kind::KeyDown;
+        event.key = Key::Back;
+        host->GetInput().Push(event);
+        Frames(1);
+    };
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "won");
+        if (lost) {
+            Arrange(NearlyWon(0));
+            ShowScreen(*Play().LosePopUp);
+        } else {
+            WinIn(95, SceneManager::Classis);
+            ASSERT_TRUE(Popup().IsShown());
+        }
+        back();
+        EXPECT_FALSE(Popup().IsShown());
+        EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+        EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+        back();
+        EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+        EXPECT_TRUE(IsScreenVisible(*game->homeController().Alpha));
+    }
+}
+
 TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
     Arrange(NearlyWon(0));
     ShowScreen(*Play().LosePopUp);
@@ -237,6 +287,7 @@ TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
 // size back, and another landscape screen keeps what they had. A hidden result
 // popup is left alone, except when the lose popup asks.
 TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
+    host->GetScreen().SetOrientationLock(OrientationLock::Auto);  // the game turns
     const auto resize = [this](ScreenSize size) {
         host->GetScreen().SetSize(size);
         Frames(1);

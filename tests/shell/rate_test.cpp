@@ -52,6 +52,21 @@ TEST_F(RateTest, ThePromptComesInsteadOfThePopupOnEveryTwentiethArcadeLevel) {
     }
 }
 
+// The back key closes the prompt as "Not now" does: the result of the win
+// comes up on the play screen, which stays.
+TEST_F(RateTest, TheBackKeyClosesThePromptAndLeavesThePlayScreen) {
+    Manager().m_GameMode = SceneManager::Arcade;
+    game->homeController().HideHome();
+    Play().ShowPlayGame(true, false);
+    ArcadeWin(19, 100);
+    ASSERT_TRUE(PromptShown());
+    Manager().OnButtonBackNativeClick();
+    EXPECT_FALSE(PromptShown());
+    EXPECT_TRUE(Popup().IsShown());
+    EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+    EXPECT_TRUE(Urls().empty());
+}
+
 // Either button closes the prompt and shows the popup of the win it came before,
 // which the records have meanwhile entered; Rate opens the store page on the way.
 TEST_F(RateTest, ClosingThePromptShowsTheResultPopupOfTheWin) {

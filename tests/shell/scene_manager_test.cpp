@@ -121,6 +121,7 @@ TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
 // screen for at most two seconds.
 TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     auto manager = Make();
+    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);  // it turns
     manager->ads.StartShowBanner = true;
     manager->ShowBanner(true);
     ASSERT_TRUE(Ads().IsBannerShown());

@@ -218,13 +218,13 @@ private:
     }
 
     Vec2 RandomPoint() {
-        const ScreenSize size = m_host->GetScreen().Size();
+        const ScreenSize size = m_host->GetScreen().DisplaySize();
         return {Uniform(0, static_cast<float>(size.width)),
                 Uniform(0, static_cast<float>(size.height))};
     }
 
     bool OnScreen(Vec2 pixel) {
-        const ScreenSize size = m_host->GetScreen().Size();
+        const ScreenSize size = m_host->GetScreen().DisplaySize();
         return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.width && pixel.y < size.height;
     }
 
@@ -306,7 +306,7 @@ private:
 
     // Mostly sideways across the screen, as a page is turned; sometimes anywhere.
     void Swipe() {
-        const ScreenSize size = m_host->GetScreen().Size();
+        const ScreenSize size = m_host->GetScreen().DisplaySize();
         Vec2 from = RandomPoint();
         Vec2 to = RandomPoint();
         if (Below(3) != 0) {
@@ -344,7 +344,7 @@ private:
     }
 
     void Turn() {
-        const ScreenSize size = m_host->GetScreen().Size();
+        const ScreenSize size = m_host->GetScreen().DisplaySize();
         SetSize({size.height, size.width});
     }
 

@@ -115,17 +115,6 @@ void Sunburst(cairo_t* cr, double cx, double cy, double r) {
     cairo_pattern_destroy(fade);
 }
 
-void CardAt(cairo_t* cr, double x, double y, double scale, double degrees,
-            const std::function<void()>& draw) {
-    Saved(cr, [&] {
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, degrees * kPi / 180);
-        cairo_scale(cr, scale, scale);
-        cairo_translate(cr, -kCardW / 2, -kCardH / 2);
-        draw();
-    });
-}
-
 }  // namespace
 
 void DrawReward(cairo_t* cr, const Fonts& fonts, Reward reward) {
@@ -149,41 +138,20 @@ void DrawReward(cairo_t* cr, const Fonts& fonts, Reward reward) {
     sub.fill = kInk;
     sub.maxWidth = w - 60;
 
+    // The items won are drawn over the panel by the reward screen itself, in
+    // the sunburst: the pictures the pickers show them with.
     switch (reward) {
         case Reward::PageComplete:
-            // The new table behind, the new back and the new deck in front of it.
             DrawText(cr, fonts, "PAGE COMPLETE!", cx, 72, title);
-            Saved(cr, [&] {
-                cairo_translate(cr, cx - 90, cy - 150);
-                cairo_scale(cr, 1.5, 1.5);
-                DrawBackgroundThumbnail(cr, 14);
-            });
-            CardAt(cr, cx - 110, cy + 70, 1.35, -14, [&] { DrawCardBack(cr, 3); });
-            Saved(cr, [&] {
-                cairo_translate(cr, cx + 110, cy + 60);
-                cairo_rotate(cr, 10 * kPi / 180);
-                cairo_scale(cr, 1.35, 1.35);
-                cairo_translate(cr, -kThumbW / 2, -kThumbH / 2);
-                DrawDeckThumbnail(cr, fonts, Deck(0));
-            });
             DrawText(cr, fonts, "New card face, card back", cx, 540, sub);
             DrawText(cr, fonts, "and background unlocked", cx, 576, sub);
             break;
         case Reward::Background:
             DrawText(cr, fonts, "NEW BACKGROUND!", cx, 72, title);
-            Saved(cr, [&] {
-                cairo_translate(cr, cx - 102, cy - 150);
-                cairo_scale(cr, 1.7, 1.7);
-                DrawBackgroundThumbnail(cr, 3);
-            });
-            CardAt(cr, cx - 28, cy, 1.25, -8, [&] { DrawCardFace(cr, fonts, Deck(0), 0); });
-            CardAt(cr, cx + 28, cy + 10, 1.25, 8, [&] { DrawCardFace(cr, fonts, Deck(0), 50); });
             DrawText(cr, fonts, "A new table is ready", cx, 560, sub);
             break;
         case Reward::CardBack:
             DrawText(cr, fonts, "NEW CARD BACK!", cx, 72, title);
-            CardAt(cr, cx - 60, cy + 10, 2.0, -10, [&] { DrawCardBack(cr, 9); });
-            CardAt(cr, cx + 60, cy + 10, 2.0, 10, [&] { DrawCardBack(cr, 20); });
             DrawText(cr, fonts, "Choose it in the settings", cx, 560, sub);
             break;
     }

@@ -107,6 +107,10 @@ json Driver::Dispatch(const DriverCommand& command) {
         case Kind::Screen:
             m_host.GetScreen().SetSize({command.width, command.height});
             return {{"ok", true}};
+        case Kind::App:
+            // As the platform tells the game it left the front or came back.
+            m_host.GetPlatform().loop.SetInFront(command.inFront);
+            return {{"ok", true}};
         case Kind::Dump:
             return {{"ok", true}, {"state", State()}};
         case Kind::Expect:
@@ -156,7 +160,7 @@ Result<Element*> Driver::FindBinding(const DriverCommand& command) {
 }
 
 ScreenView Driver::View() {
-    return {m_host.Canvas(), m_host.Mapping(), m_host.GetScreen().Size()};
+    return {m_host.Canvas(), m_host.Mapping(), m_host.GetScreen().DisplaySize()};
 }
 
 json Driver::TapBinding(const DriverCommand& command) {

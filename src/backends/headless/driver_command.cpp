@@ -203,6 +203,13 @@ Result<DriverCommand> ParseDriverCommand(std::string_view line) {
         command.height = static_cast<int>(h);
         return command;
     }
+    if (name == "app") {
+        if (words.size() != 1 || (words[0] != "background" && words[0] != "foreground"))
+            return Usage("app background | app foreground");
+        command.kind = Kind::App;
+        command.inFront = words[0] == "foreground";
+        return command;
+    }
     if (name == "dump" && words.empty()) {
         command.kind = Kind::Dump;
         return command;

@@ -22,6 +22,7 @@ struct DriverCommand {
         Swipe,
         Key,
         Screen,
+        App,
         Dump,
         Expect,
         PrefGet,
@@ -44,6 +45,7 @@ struct DriverCommand {
     std::string op;                         // expect: == != < <= > >=
     std::string value;                      // expect: JSON text; pref set: the value
     int intValue = 0;                       // pref set KEY int N
+    bool inFront = true;                    // app foreground / app background
 };
 
 Result<DriverCommand> ParseDriverCommand(std::string_view line);

@@ -31,7 +31,10 @@ private:
 class HeadlessScreen final : public Screen {
 public:
     explicit HeadlessScreen(ScreenSize size) : m_size(size) {}
-    ScreenSize Size() override { return m_size; }
+    // A lock the display's shape does not suit shows the game in a strip of
+    // it, as the window and the page do.
+    ScreenSize Size() override { return LockedShape(m_size, m_lock); }
+    ScreenSize DisplaySize() override { return m_size; }
     void SetSize(ScreenSize size) { m_size = size; }
     void SetOrientationLock(OrientationLock lock) override { m_lock = lock; }
     OrientationLock GetOrientationLock() override { return m_lock; }

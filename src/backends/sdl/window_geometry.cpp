@@ -30,17 +30,11 @@ ScreenSize FitDesktop(ScreenSize size, ScreenSize desktop) {
 
 }  // namespace
 
+// The strip is the one every back end shows (LockedShape), centred.
 PixelRect GameViewport(ScreenSize drawable, OrientationLock lock) {
-    const PixelRect whole{0, 0, drawable.width, drawable.height};
-    if (lock == OrientationLock::Portrait && drawable.width >= drawable.height) {
-        const int width = std::min(drawable.width, drawable.height * kPhoneWide / kPhoneTall);
-        return {(drawable.width - width) / 2, 0, width, drawable.height};
-    }
-    if (lock == OrientationLock::LandscapeLeft && drawable.height >= drawable.width) {
-        const int height = std::min(drawable.height, drawable.width * kPhoneWide / kPhoneTall);
-        return {0, (drawable.height - height) / 2, drawable.width, height};
-    }
-    return whole;
+    const ScreenSize shown = LockedShape(drawable, lock);
+    return {(drawable.width - shown.width) / 2, (drawable.height - shown.height) / 2, shown.width,
+            shown.height};
 }
 
 ScreenSize PhoneShapedWindow(ScreenSize usableDesktop) {

@@ -45,6 +45,7 @@ std::uint64_t TimeSeed() {
 // Something moves at every frame: a tween, unless time is stopped, or a
 // routine waiting for the next frame, which comes even with time stopped.
 bool ChangesEveryFrame(const FrameLoop& loop) {
+    if (!loop.InFront()) return false;  // nothing moves: wait for the window to return
     return loop.routines.WaitsForFrame() || (loop.tweens.IsAnimating() && loop.timeScale > 0);
 }
 
@@ -301,8 +302,19 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
             m_run->session.dispatcher.CancelTouches();
             m_work = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
+        // Out of sight the game stands still: the deal's clock, the idle hints
+        // and every animation wait until the window is back in front.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            m_run->session.loop.SetInFront(false);
+            m_work = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+            m_run->session.loop.SetInFront(true);
+            m_work = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
             m_work = true;
             break;
         default:

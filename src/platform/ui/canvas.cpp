@@ -20,6 +20,11 @@ CanvasMapping::CanvasMapping(ScreenSize screenSize, Vec2 referenceResolution)
     canvasSize = pixels * (1 / pixelsPerUnit);
 }
 
+CanvasMapping::CanvasMapping(ScreenSize screenSize, Vec2 referenceResolution, ScreenSize display)
+    : CanvasMapping(screenSize, referenceResolution) {
+    if (display.width >= screenSize.width && display.height >= screenSize.height) screen = display;
+}
+
 Vec2 CanvasMapping::ScreenToWorld(Vec2 pixels) const {
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     return {(pixels.x - w / 2) / pixelsPerUnit, (h / 2 - pixels.y) / pixelsPerUnit};

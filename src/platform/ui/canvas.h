@@ -26,6 +26,10 @@ struct CanvasMapping {
     // A screen of no size (a minimised window) keeps the reference canvas at one
     // pixel per unit, so that nothing laid out on it collapses.
     CanvasMapping(ScreenSize screenSize, Vec2 referenceResolution);
+    // The game's screen of `screenSize` centred in a larger display: pixels
+    // count on the display (`screen` is its size), the canvas covers the
+    // game's screen alone.
+    CanvasMapping(ScreenSize screenSize, Vec2 referenceResolution, ScreenSize display);
 
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;

@@ -82,6 +82,32 @@ TEST(FrameLoop, TimeScaleReachesStepsTimersRoutinesAndTweens) {
     EXPECT_DOUBLE_EQ(loop.Time(), 0.75);
 }
 
+// Out of sight nothing moves, and the frame that measures the time away when
+// the game comes back counts as none of it.
+TEST(FrameLoop, NothingMovesWhileTheGameIsNotInFrontNorCatchesUpAfter) {
+    FrameLoop loop;
+    float stepped = 0;
+    int ticks = 0;
+    loop.AddStep(&loop, [&](float dt) { stepped += dt; });
+    loop.timers.InvokeRepeating(&loop, "clock", 1, 1, [&] { ++ticks; });
+    loop.Frame(1.5f);
+    EXPECT_EQ(ticks, 1);
+
+    loop.SetInFront(false);
+    EXPECT_FALSE(loop.NextDeadline());
+    for (int frame = 0; frame < 60; ++frame) loop.Frame(1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FLOAT_EQ(stepped, 1.5f);
+
+    loop.SetInFront(true);
+    loop.Frame(60);  // the whole minute away, measured at once
+    EXPECT_EQ(ticks, 1);
+    EXPECT_DOUBLE_EQ(loop.Time(), 1.5);
+    loop.Frame(0.5f);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FLOAT_EQ(stepped, 2);
+}
+
 TEST(FrameLoop, IdleUntilTheNextDeadlineAnimatingWhileTweensOrFrameWaitsLive) {
     FrameLoop loop;
     EXPECT_FALSE(loop.IsAnimating());
