@@ -46,7 +46,9 @@ public:
 
     // Asks whether the deal in progress may be replaced: "New deal" runs
     // `newDeal`, "Keep playing" `keepPlaying`; the back key closes the question
-    // and runs neither. Without a way to ask, the new deal goes ahead.
+    // and runs neither. Without a way to ask, the new deal goes ahead. Taken by
+    // value, so that an answer asked for later can keep them.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) {
         (void)keepPlaying;
         newDeal();
