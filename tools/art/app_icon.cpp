@@ -5,6 +5,7 @@
 
 #include "card_backs.h"
 #include "card_shape.h"
+#include "common/compact_png.h"
 #include "fail.h"
 #include "paint.h"
 
@@ -43,9 +44,9 @@ void WriteAppIcon(const std::string& path, int size) {
     FillRadial(cr, kUnits / 2, kUnits / 2, kUnits * 0.7, Hex(0x2E8B4A), Hex(0x14532B));
     for (const Peak& peak : kPeaks) DrawPeakCard(cr, peak);
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    const bool written = tools::WriteCompactPng(surface, path);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) Fail("cannot write " + path);
+    if (!written) Fail("cannot write " + path);
 }
 
 }  // namespace tp::art
