@@ -6,18 +6,19 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core
+  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core vorbis-tools
 )
-# --test: what the tests take. --web: the browser build's emscripten, and what
+# --test: what the tests take. --web: the browser build's emscripten, what
 # building its libraries from Debian's sources takes (dpkg-source unpacks them,
-# tclsh makes SQLite's one-file source). Both may be given.
+# tclsh makes SQLite's one-file source), pyftsubset for the page's fonts and
+# brotli for its precompressed files. Both may be given.
 for set in "$@"; do
   case "$set" in
     --test)
       packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                  xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format python3) ;;
     --web)
-      packages+=(emscripten dpkg-dev tcl python3) ;;
+      packages+=(emscripten dpkg-dev tcl python3 fonttools brotli) ;;
   esac
 done
 
