@@ -8,16 +8,33 @@ set(TP_HOST_ASSETS_DIR "${TP_HOST_BUILD_DIR}/assets")
 # Where the game finds its files inside the package.
 set(TP_WEB_DATA_DIR /game/data)
 set(TP_WEB_ASSETS_DIR /game/assets)
-# Pictures a first visit does not download: the other card decks and
-# backgrounds, and the backgrounds' thumbnails. The page fetches each when it
-# is first drawn (a picker shows it, or the player chose it).
-set(TP_WEB_DEFERRED_ASSETS "deck[1-9]*.png" "bg[1-9]*.png" "bg_thumbs.png")
+# Pictures a first visit does not download: every picture but those of the
+# loading and home screens (the first background, the title, the buttons and
+# panels, the banner). The page fetches each when it is first drawn or a screen
+# about to show it is prepared: a deck and its backs when a deal is first
+# dealt, a picker's thumbnails, the rewards, the full-screen advertisement,
+# the title of a screen turned sideways.
+set(TP_WEB_DEFERRED_ASSETS "deck*.png" "backs.png" "bg[1-9]*.png" "bg_thumbs.png"
+    "face_thumbs.png" "rewards.png" "ad_interstitial.png" "title.png")
+# The page's fonts hold only the characters the game writes (tools/web_fonts).
+set(TP_WEB_FONTS_DIR "${TP_HOST_BUILD_DIR}/web-fonts")
+if(NOT EXISTS "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf")
+  message(FATAL_ERROR "The host build has not made the page's fonts in ${TP_WEB_FONTS_DIR}: "
+                      "it needs pyftsubset (scripts/setup.sh --web installs it)")
+endif()
 
 # Without it emcc puts its own SDL 1 headers ahead of SDL2's.
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)
 # The coroutine header this C++ library has warns that it is going away.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Built for size: the download is what a phone waits for, and the frames spend
+# their time in SDL's drawing, which its own build keeps fast.
+option(TP_WEB_FOR_SIZE "Build the browser version for size (-Oz) rather than speed" ON)
+if(TP_WEB_FOR_SIZE)
+  add_compile_options($<$<CONFIG:Release>:-Oz>)
+  add_link_options($<$<CONFIG:Release>:-Oz>)
+endif()
 
 # The static SDL2_* packages name their targets ...-static; the game links the
 # names the desktop packages use.
@@ -41,13 +58,22 @@ target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE ZLIB::ZLIB)
 # grows with the pictures drawn, sound started by the first touch, and the
 # screens and first pictures packaged.
 function(tp_web_game target)
+  # What draws each frame stays built for speed in a game built for size.
+  if(TP_WEB_FOR_SIZE)
+    set(drawing tree_renderer.cpp quad_painter.cpp resampled_sprites.cpp)
+    list(TRANSFORM drawing PREPEND ${PROJECT_SOURCE_DIR}/src/backends/sdl/)
+    set_source_files_properties(${drawing} DIRECTORY ${PROJECT_SOURCE_DIR}/src/backends/sdl
+                                PROPERTIES COMPILE_OPTIONS -O3)
+  endif()
   set(library_funcs "${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json")
   # SDL's audio needs these two JavaScript helpers, which this emscripten
   # leaves out unless asked.
   file(WRITE "${library_funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
   set(package_options
       "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/scenes@${TP_WEB_DATA_DIR}/scenes"
-      "SHELL:--preload-file ${TP_HOST_ASSETS_DIR}@${TP_WEB_ASSETS_DIR}")
+      "SHELL:--preload-file ${TP_HOST_ASSETS_DIR}@${TP_WEB_ASSETS_DIR}"
+      "SHELL:--exclude-file */fonts/*"
+      "SHELL:--preload-file ${TP_WEB_FONTS_DIR}@${TP_WEB_ASSETS_DIR}/fonts")
   foreach(pattern ${TP_WEB_DEFERRED_ASSETS})
     list(APPEND package_options "SHELL:--exclude-file */${pattern}")
   endforeach()
@@ -59,7 +85,8 @@ function(tp_web_game target)
   # A changed screen or picture packages again.
   file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/scenes/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packaged}
-               "${TP_HOST_ASSETS_DIR}/sprites.json")
+               "${TP_HOST_ASSETS_DIR}/sprites.json" "${TP_HOST_ASSETS_DIR}/sounds/sounds.json"
+               "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf" "${TP_WEB_FONTS_DIR}/DejaVuSans-Bold.ttf")
 
   # The deferred pictures, served beside the page.
   string(REPLACE ";" "," patterns "${TP_WEB_DEFERRED_ASSETS}")
