@@ -8,14 +8,15 @@ set(TP_HOST_ASSETS_DIR "${TP_HOST_BUILD_DIR}/assets")
 # Where the game finds its files inside the package.
 set(TP_WEB_DATA_DIR /game/data)
 set(TP_WEB_ASSETS_DIR /game/assets)
-# Pictures a first visit does not download: every picture but those of the
-# loading and home screens (the first background, the title, the buttons and
-# panels, the banner). The page fetches each when it is first drawn or a screen
-# about to show it is prepared: a deck and its backs when a deal is first
-# dealt, a picker's thumbnails, the rewards, the full-screen advertisement,
-# the title of a screen turned sideways.
+# Pictures a first visit does not download: every picture but those the
+# loading and home screens draw (the first background, the title, the buttons,
+# the banner). The page fetches each when it is first drawn or a screen about
+# to show it is prepared: a deck, its backs and the play screen's pictures
+# when a deal is first dealt, the panels with the first popup or notice, a
+# picker's thumbnails, the rewards, the full-screen advertisement, the title
+# of a screen turned sideways.
 set(TP_WEB_DEFERRED_ASSETS "deck*.png" "backs.png" "bg[1-9]*.png" "bg_thumbs.png"
-    "face_thumbs.png" "rewards.png" "ad_interstitial.png" "title.png")
+    "face_thumbs.png" "rewards.png" "ad_interstitial.png" "title.png" "pictures.png" "panels.png")
 # The page's fonts hold only the characters the game writes (tools/web_fonts).
 set(TP_WEB_FONTS_DIR "${TP_HOST_BUILD_DIR}/web-fonts")
 if(NOT EXISTS "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf")
@@ -58,13 +59,6 @@ target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE ZLIB::ZLIB)
 # grows with the pictures drawn, sound started by the first touch, and the
 # screens and first pictures packaged.
 function(tp_web_game target)
-  # What draws each frame stays built for speed in a game built for size.
-  if(TP_WEB_FOR_SIZE)
-    set(drawing tree_renderer.cpp quad_painter.cpp resampled_sprites.cpp)
-    list(TRANSFORM drawing PREPEND ${PROJECT_SOURCE_DIR}/src/backends/sdl/)
-    set_source_files_properties(${drawing} DIRECTORY ${PROJECT_SOURCE_DIR}/src/backends/sdl
-                                PROPERTIES COMPILE_OPTIONS -O3)
-  endif()
   set(library_funcs "${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json")
   # SDL's audio needs these two JavaScript helpers, which this emscripten
   # leaves out unless asked.
@@ -73,6 +67,7 @@ function(tp_web_game target)
       "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/scenes@${TP_WEB_DATA_DIR}/scenes"
       "SHELL:--preload-file ${TP_HOST_ASSETS_DIR}@${TP_WEB_ASSETS_DIR}"
       "SHELL:--exclude-file */fonts/*"
+      "SHELL:--exclude-file */README.md"
       "SHELL:--preload-file ${TP_WEB_FONTS_DIR}@${TP_WEB_ASSETS_DIR}/fonts")
   foreach(pattern ${TP_WEB_DEFERRED_ASSETS})
     list(APPEND package_options "SHELL:--exclude-file */${pattern}")
