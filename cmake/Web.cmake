@@ -29,13 +29,9 @@ add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)
 # The coroutine header this C++ library has warns that it is going away.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# Built for size: the download is what a phone waits for, and the frames spend
-# their time in SDL's drawing, which its own build keeps fast.
-option(TP_WEB_FOR_SIZE "Build the browser version for size (-Oz) rather than speed" ON)
-if(TP_WEB_FOR_SIZE)
-  add_compile_options($<$<CONFIG:Release>:-Oz>)
-  add_link_options($<$<CONFIG:Release>:-Oz>)
-endif()
+# The game itself stays built for speed (-O3): built for size it would save
+# 85 KB of the download for a third of a millisecond more in each frame. The
+# libraries it seldom runs are built for size (scripts/web/build-libs.sh).
 
 # The static SDL2_* packages name their targets ...-static; the game links the
 # names the desktop packages use.
