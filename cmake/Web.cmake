@@ -8,16 +8,30 @@ set(TP_HOST_ASSETS_DIR "${TP_HOST_BUILD_DIR}/assets")
 # Where the game finds its files inside the package.
 set(TP_WEB_DATA_DIR /game/data)
 set(TP_WEB_ASSETS_DIR /game/assets)
-# Pictures a first visit does not download: the other card decks and
-# backgrounds, and the backgrounds' thumbnails. The page fetches each when it
-# is first drawn (a picker shows it, or the player chose it).
-set(TP_WEB_DEFERRED_ASSETS "deck[1-9]*.png" "bg[1-9]*.png" "bg_thumbs.png")
+# Pictures a first visit does not download: every picture but those the
+# loading and home screens draw (the first background, the title, the buttons,
+# the banner). The page fetches each when it is first drawn or a screen about
+# to show it is prepared: a deck, its backs and the play screen's pictures
+# when a deal is first dealt, the panels with the first popup or notice, a
+# picker's thumbnails, the rewards, the full-screen advertisement, the title
+# of a screen turned sideways.
+set(TP_WEB_DEFERRED_ASSETS "deck*.png" "backs.png" "bg[1-9]*.png" "bg_thumbs.png"
+    "face_thumbs.png" "rewards.png" "ad_interstitial.png" "title.png" "pictures.png" "panels.png")
+# The page's fonts hold only the characters the game writes (tools/web_fonts).
+set(TP_WEB_FONTS_DIR "${TP_HOST_BUILD_DIR}/web-fonts")
+if(NOT EXISTS "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf")
+  message(FATAL_ERROR "The host build has not made the page's fonts in ${TP_WEB_FONTS_DIR}: "
+                      "it needs pyftsubset (scripts/setup.sh --web installs it)")
+endif()
 
 # Without it emcc puts its own SDL 1 headers ahead of SDL2's.
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)
 # The coroutine header this C++ library has warns that it is going away.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The game itself stays built for speed (-O3): built for size it would save
+# 85 KB of the download for a third of a millisecond more in each frame. The
+# libraries it seldom runs are built for size (scripts/web/build-libs.sh).
 
 # The static SDL2_* packages name their targets ...-static; the game links the
 # names the desktop packages use.
@@ -47,7 +61,10 @@ function(tp_web_game target)
   file(WRITE "${library_funcs}" "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
   set(package_options
       "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/scenes@${TP_WEB_DATA_DIR}/scenes"
-      "SHELL:--preload-file ${TP_HOST_ASSETS_DIR}@${TP_WEB_ASSETS_DIR}")
+      "SHELL:--preload-file ${TP_HOST_ASSETS_DIR}@${TP_WEB_ASSETS_DIR}"
+      "SHELL:--exclude-file */fonts/*"
+      "SHELL:--exclude-file */README.md"
+      "SHELL:--preload-file ${TP_WEB_FONTS_DIR}@${TP_WEB_ASSETS_DIR}/fonts")
   foreach(pattern ${TP_WEB_DEFERRED_ASSETS})
     list(APPEND package_options "SHELL:--exclude-file */${pattern}")
   endforeach()
@@ -59,7 +76,8 @@ function(tp_web_game target)
   # A changed screen or picture packages again.
   file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/scenes/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packaged}
-               "${TP_HOST_ASSETS_DIR}/sprites.json")
+               "${TP_HOST_ASSETS_DIR}/sprites.json" "${TP_HOST_ASSETS_DIR}/sounds/sounds.json"
+               "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf" "${TP_WEB_FONTS_DIR}/DejaVuSans-Bold.ttf")
 
   # The deferred pictures, served beside the page.
   string(REPLACE ";" "," patterns "${TP_WEB_DEFERRED_ASSETS}")

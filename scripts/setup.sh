@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core
+  libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev fonts-dejavu-core vorbis-tools
 )
 # --test: what the tests take (the Debian package's test: dpkg-shlibdeps, which
-# CPack asks for the package's dependencies, and Debian's own checkers). --web: the browser build's emscripten, and what
+# CPack asks for the package's dependencies, and Debian's own checkers). --web:
+# the browser build's emscripten, what
 # building its libraries from Debian's sources takes (dpkg-source unpacks them,
-# tclsh makes SQLite's one-file source). Both may be given.
+# tclsh makes SQLite's one-file source), pyftsubset for the page's fonts and
+# brotli for its precompressed files. Both may be given.
 for set in "$@"; do
   case "$set" in
     --test)
@@ -19,7 +21,7 @@ for set in "$@"; do
                  xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format clang-tidy-14 python3
                  dpkg-dev file lintian appstream desktop-file-utils) ;;
     --web)
-      packages+=(emscripten dpkg-dev tcl python3) ;;
+      packages+=(emscripten dpkg-dev tcl python3 fonttools brotli) ;;
   esac
 done
 

@@ -2,7 +2,8 @@
 // phone's screen: the time from navigation to the game's first drawn frame,
 // the frame times while a deal is dealt (SDL's software renderer, a 1080 x 1920
 // canvas), and the bytes a first visit and a second visit (from the offline
-// copy) download, gzipped as a host serves them.
+// copy) download, gzipped as a host serves them (in the JSON, by file too:
+// firstVisitFiles).
 //   node bench/web/page_bench.mjs SITE_DIR [--json FILE] [--check]
 // playwright-core from TP_BROWSER_TOOLS (tests/browser/setup.sh prints it).
 // --check exits 1 when a figure is over its budget.
@@ -13,7 +14,7 @@ import path from 'node:path';
 import * as phone from '../../tests/browser/lib/phone.mjs';
 import {serveSite} from '../../tests/browser/lib/serve.mjs';
 
-const BUDGETS = {firstFrameMs: 1500, dealFrameP99Ms: 16, firstVisitBytes: 8 * 1024 * 1024};
+const BUDGETS = {firstFrameMs: 1500, dealFrameP99Ms: 16, firstVisitBytes: 2.5 * 1024 * 1024};
 
 const args = process.argv.slice(2);
 const siteDir = args.find((a) => !a.startsWith('--'));
@@ -54,6 +55,7 @@ async function visits(site, profile) {
     await page.waitForTimeout(1000);
     const firstBytes = site.stats.bytes;
     const firstRequests = site.stats.requests.length;
+    const firstFiles = {...site.stats.sent};
     await page.close();
 
     site.stats.reset();
@@ -66,6 +68,7 @@ async function visits(site, profile) {
       firstFrameMs: first,
       firstVisitBytes: firstBytes,
       firstVisitRequests: firstRequests,
+      firstVisitFiles: firstFiles,
       secondFirstFrameMs: second,
       secondVisitBytes: site.stats.bytes,
       secondVisitRequests: [...site.stats.requests],
@@ -75,7 +78,10 @@ async function visits(site, profile) {
   }
 }
 
-// Frame times from the tap on Classic until the deal has been dealt.
+// Frame times of a deal being dealt: of the second deal of a visit (a new
+// deal after the first), whose pictures are at hand as they are for every deal
+// but a first visit's first one; that first deal, whose deck and backs are
+// fetched and decoded as it is dealt, is reported beside.
 async function dealFrames(site, profile) {
   const canvas = {width: 540, height: 960};  // 1080 x 1920 pixels at a pixel ratio of 2
   const context = await phone.launchPhone(profile, canvas, {deviceScaleFactor: 2});
@@ -84,23 +90,31 @@ async function dealFrames(site, profile) {
     await page.goto(site.url + '?timing&renderer=software');
     await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
     const size = await page.evaluate(() => [window.Module.canvas.width, window.Module.canvas.height]);
-    const from = await page.evaluate(() => performance.now());
-    await phone.tap(page, '@HomeController.OnButtonClassisClick');
-    await phone.waitForState(page, 'the deal', (s) => s.screens.PlayGame && phone.settled(s) && s.deal.moves >= 1);
-    const frames = await page.evaluate((t) => window.Module.threepeaksFrames.filter((f) => f[0] >= t), from);
-    const work = frames.map(([begin, end]) => end - begin);
-    const gaps = frames.slice(1).map((f, i) => f[0] - frames[i][0]);
-    return {
-      canvas: size,
-      frames: frames.length,
-      dealFrameP50Ms: percentile(work, 50),
-      dealFrameP99Ms: percentile(work, 99),
-      dealFrameMaxMs: Math.max(...work),
-      dealFrameIntervalP99Ms: percentile(gaps, 99),
-    };
+    const first = await framesOfADeal(page, '@HomeController.OnButtonClassisClick');
+    const second = await framesOfADeal(page, '@PlayGameController.NewGame');
+    return {canvas: size, ...second, firstVisitDealFrameP99Ms: first.dealFrameP99Ms};
   } finally {
     await context.close();
   }
+}
+
+// From the tap on `target` until a new deal has been dealt.
+async function framesOfADeal(page, target) {
+  const before = JSON.stringify((await phone.dump(page)).deal?.tableau ?? null);
+  const from = await page.evaluate(() => performance.now());
+  await phone.tap(page, target);
+  await phone.waitForState(page, 'the deal', (s) => s.screens.PlayGame && phone.settled(s) &&
+                           s.deal.moves >= 1 && JSON.stringify(s.deal.tableau) !== before);
+  const frames = await page.evaluate((t) => window.Module.threepeaksFrames.filter((f) => f[0] >= t), from);
+  const work = frames.map(([begin, end]) => end - begin);
+  const gaps = frames.slice(1).map((f, i) => f[0] - frames[i][0]);
+  return {
+    frames: frames.length,
+    dealFrameP50Ms: percentile(work, 50),
+    dealFrameP99Ms: percentile(work, 99),
+    dealFrameMaxMs: Math.max(...work),
+    dealFrameIntervalP99Ms: percentile(gaps, 99),
+  };
 }
 
 // A few first visits, each in a new profile: the machine's load moves single
@@ -132,7 +146,7 @@ try {
 const over = Object.entries(BUDGETS).filter(([name, budget]) => figures[name] > budget);
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 console.log(`first frame          ${figures.firstFrameMs.toFixed(0)} ms, median of ${figures.firstFrameRunsMs.join(', ')} (budget ${BUDGETS.firstFrameMs}); second visit ${figures.secondFirstFrameMs.toFixed(0)} ms`);
-console.log(`deal frames          ${figures.frames} on a ${figures.canvas.join(' x ')} canvas: p50 ${figures.dealFrameP50Ms.toFixed(1)} ms, p99 ${figures.dealFrameP99Ms.toFixed(1)} ms (budget ${BUDGETS.dealFrameP99Ms}), max ${figures.dealFrameMaxMs.toFixed(1)} ms; frame interval p99 ${figures.dealFrameIntervalP99Ms.toFixed(1)} ms`);
+console.log(`deal frames          ${figures.frames} on a ${figures.canvas.join(' x ')} canvas: p50 ${figures.dealFrameP50Ms.toFixed(1)} ms, p99 ${figures.dealFrameP99Ms.toFixed(1)} ms (budget ${BUDGETS.dealFrameP99Ms}), max ${figures.dealFrameMaxMs.toFixed(1)} ms; frame interval p99 ${figures.dealFrameIntervalP99Ms.toFixed(1)} ms; a first visit's first deal p99 ${figures.firstVisitDealFrameP99Ms.toFixed(1)} ms`);
 console.log(`first visit          ${kib(figures.firstVisitBytes)} in ${figures.firstVisitRequests} requests (budget ${kib(BUDGETS.firstVisitBytes)})`);
 console.log(`second visit         ${kib(figures.secondVisitBytes)} in ${figures.secondVisitRequests.length} requests (${figures.secondVisitRequests.join(' ') || 'none'})`);
 for (const [name] of over) console.log(`OVER BUDGET: ${name}`);

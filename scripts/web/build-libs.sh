@@ -39,6 +39,9 @@ fi
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 # Without it emcc puts its own SDL 1 headers ahead of the SDL2 headers here.
 no_sdl1="-sUSE_SDL=0"
+# The libraries the page downloads but seldom runs are built for size; SDL2's
+# drawing, libpng and zlib, which every frame or picture runs, for speed.
+for_size=(-DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG")
 work="$cache/web-work-$recipe_hash"
 sources="$work/src"
 logs="$work/logs"
@@ -93,8 +96,21 @@ build_png() {
     -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 }
 
+# FreeType with the modules the game's TrueType faces need, and no others.
+freetype_modules() {
+  cat >"$1/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
+}
+
 build_freetype() {
-  cmake_project freetype "$(source_dir freetype)" \
+  freetype_modules "$(source_dir freetype)"
+  cmake_project freetype "$(source_dir freetype)" "${for_size[@]}" \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON \
     -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
@@ -107,7 +123,7 @@ build_sqlite() {
   src="$(source_dir sqlite3)"
   mkdir -p "$build"
   (cd "$build" && "$src/configure" --disable-tcl >/dev/null && make sqlite3.c &&
-     emcc -O2 $no_sdl1 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
+     emcc -Oz $no_sdl1 -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
      emar rcs libsqlite3.a sqlite3.o) >"$logs/sqlite.log" 2>&1 &&
     install -D -m 644 "$build/libsqlite3.a" "$prefix/lib/libsqlite3.a" &&
     install -D -m 644 "$build/sqlite3.h" "$prefix/include/sqlite3.h" &&
@@ -129,15 +145,16 @@ build_sdl2() {
 }
 
 build_ttf() {
-  cmake_project sdl2-ttf "$(source_dir libsdl2-ttf)" \
+  cmake_project sdl2-ttf "$(source_dir libsdl2-ttf)" "${for_size[@]}" \
     -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF
 }
 
+# WAV, and Ogg Vorbis through the decoder SDL_mixer carries (the game's clips).
 build_mixer() {
-  cmake_project sdl2-mixer "$(source_dir libsdl2-mixer)" \
+  cmake_project sdl2-mixer "$(source_dir libsdl2-mixer)" "${for_size[@]}" \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 }
 
 build_image() {

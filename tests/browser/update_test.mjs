@@ -72,6 +72,7 @@ test('a new version is fetched beside the offline copy and runs from the next st
     assert.ok(tries < 100, 'the thumbnails were not kept');
     await page.waitForTimeout(100);
   }
+  const keptBefore = await picturesKept(first.caches[0]);
 
   publishNewBuild();
   await page.reload();
@@ -85,6 +86,7 @@ test('a new version is fetched beside the offline copy and runs from the next st
   await page.reload();
   await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
   assert.deepEqual(await seen(), {build: 'second', caches: ['threepeaks-second']});
-  assert.deepEqual(await picturesKept('threepeaks-second'), ['/assets/bg_thumbs.png'],
-                   'the new version keeps the pictures the old one had fetched');
+  const keptAfter = await picturesKept('threepeaks-second');
+  for (const picture of keptBefore)
+    assert.ok(keptAfter.includes(picture), `the new version keeps ${picture}, which the old one had fetched`);
 });

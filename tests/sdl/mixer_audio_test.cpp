@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -153,6 +154,37 @@ TEST_F(MixerAudioTest, WithoutADeviceOrClipsTheGameRunsSilent) {
     EXPECT_FALSE(audio.Silent());
     EXPECT_EQ(audio.ClipCount(), 0);
     audio.CreatePlayer().PlayOneShot(0);
+}
+
+// The game's own clips are compressed: each decodes, in the table's order, to
+// as long a sound as the master it was made from.
+TEST_F(MixerAudioTest, TheGamesCompressedClipsDecodeToTheirMastersLength) {
+#ifndef TP_GAME_SOUNDS_DIR
+    GTEST_SKIP() << "this build makes no sounds";
+#else
+    const std::string masters = TP_SOUND_MASTERS_DIR;
+    std::ifstream list(masters + "/sounds.json");
+    const std::string text{std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()};
+    MixerAudio audio(TP_GAME_SOUNDS_DIR);
+    ASSERT_FALSE(audio.Silent());
+    ASSERT_EQ(audio.ClipCount(), 19);  // twelve effects, the match chime in seven steps more
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    const double bytesPerSecond = frequency * channels * SDL_AUDIO_BITSIZE(format) / 8.0;
+    for (int clip = 0; clip < audio.ClipCount(); ++clip) {
+        const std::string prefix = std::to_string(clip) + "_";
+        const std::size_t at = text.find("\"" + prefix);
+        ASSERT_NE(at, std::string::npos) << clip;
+        const std::string wav = text.substr(at + 1, text.find('"', at + 1) - at - 1);
+        const auto masterBytes = std::filesystem::file_size(masters + "/" + wav) - 44;
+        const double masterSeconds = static_cast<double>(masterBytes) / (44100 * 2);
+        ASSERT_NE(audio.Clip(clip), nullptr) << wav;
+        const double seconds = audio.Clip(clip)->alen / bytesPerSecond;
+        EXPECT_NEAR(seconds, masterSeconds, 0.005) << wav;
+    }
+#endif
 }
 
 }  // namespace

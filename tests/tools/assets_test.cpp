@@ -26,6 +26,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 const std::string kAssets = TP_ASSETS_DIR;
+// The sound effects as synthesised, before they are compressed for the game.
+const std::string kSoundMasters = TP_SOUND_MASTERS_DIR;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -384,7 +386,7 @@ Wav ReadWav(const std::string& bytes) {
 }
 
 TEST(Sounds, TheClipsAreWellFormedShortSoftAndClickFree) {
-    const json list = json::parse(ReadFile(kAssets + "/sounds/sounds.json"), nullptr, false);
+    const json list = json::parse(ReadFile(kSoundMasters + "/sounds.json"), nullptr, false);
     ASSERT_TRUE(list.is_object()) << "sounds.json is not a JSON object";
     EXPECT_EQ(list.value("sampleRate", 0), 44100);
     ASSERT_TRUE(list["clips"].is_array());
@@ -392,7 +394,7 @@ TEST(Sounds, TheClipsAreWellFormedShortSoftAndClickFree) {
     for (std::size_t i = 0; i < 19; ++i) {
         const std::string file = list["clips"][i].get<std::string>();
         EXPECT_EQ(file.rfind(std::to_string(i) + "_", 0), 0u) << file;
-        const Wav wav = ReadWav(ReadFile(kAssets + "/sounds/" + file));
+        const Wav wav = ReadWav(ReadFile(kSoundMasters + "/" + file));
         ASSERT_TRUE(wav.ok) << file << ": " << wav.problem;
         ASSERT_FALSE(wav.samples.empty()) << file;
 
@@ -411,6 +413,26 @@ TEST(Sounds, TheClipsAreWellFormedShortSoftAndClickFree) {
         // Faded in and out: no step at either end to click.
         EXPECT_LE(std::abs(wav.samples.front()), 64) << file;
         EXPECT_LE(std::abs(wav.samples.back()), 64) << file;
+    }
+}
+
+// The game reads the clips compressed, in the masters' order and names.
+TEST(Sounds, TheGameListsEachClipAsOggVorbis) {
+    const json masters = json::parse(ReadFile(kSoundMasters + "/sounds.json"), nullptr, false);
+    const json game = json::parse(ReadFile(kAssets + "/sounds/sounds.json"), nullptr, false);
+    ASSERT_TRUE(masters.is_object() && game.is_object());
+    EXPECT_EQ(game.value("sampleRate", 0), 44100);
+    ASSERT_EQ(game["clips"].size(), masters["clips"].size());
+    for (std::size_t i = 0; i < game["clips"].size(); ++i) {
+        std::string expected = masters["clips"][i].get<std::string>();
+        expected.replace(expected.size() - 4, 4, ".ogg");
+        const std::string file = game["clips"][i].get<std::string>();
+        EXPECT_EQ(file, expected);
+        // An Ogg page whose first packet is a Vorbis identification header.
+        const std::string bytes = ReadFile(kAssets + "/sounds/" + file);
+        EXPECT_TRUE(bytes.size() > 64 && bytes.compare(0, 4, "OggS") == 0 &&
+                    bytes.compare(28, 7, "\x01vorbis") == 0)
+            << file;
     }
 }
 
@@ -443,7 +465,7 @@ TEST_F(Generators, SynthesiseTheSameSoundsByteForByte) {
     ASSERT_EQ(Run(Quoted(TP_SOUNDGEN) + " " + Quoted(m_dir)), 0);
     int files = 0;
     for (const auto& entry : fs::directory_iterator(m_dir)) {
-        const std::string built = ReadFile(fs::path(kAssets) / "sounds" / entry.path().filename());
+        const std::string built = ReadFile(fs::path(kSoundMasters) / entry.path().filename());
         EXPECT_TRUE(!built.empty() && built == ReadFile(entry.path())) << entry.path().filename();
         ++files;
     }

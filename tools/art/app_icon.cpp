@@ -6,6 +6,7 @@
 
 #include "card_backs.h"
 #include "card_shape.h"
+#include "common/compact_png.h"
 #include "fail.h"
 #include "paint.h"
 
@@ -58,15 +59,15 @@ void WriteAppIcon(const std::string& path, int size) {
     cairo_t* cr = cairo_create(surface);
     DrawAppIcon(cr, size);
     cairo_destroy(cr);
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    bool written = true;
     if (svg) {
         cairo_surface_finish(surface);
-        status = cairo_surface_status(surface);
+        written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     } else {
-        status = cairo_surface_write_to_png(surface, path.c_str());
+        written = tools::WriteCompactPng(surface, path);
     }
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) Fail("cannot write " + path);
+    if (!written) Fail("cannot write " + path);
 }
 
 }  // namespace tp::art

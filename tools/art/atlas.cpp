@@ -7,6 +7,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "common/compact_png.h"
 #include "fail.h"
 
 namespace tp::art {
@@ -109,10 +110,9 @@ void RenderAtlas(const Atlas& atlas, const AtlasLayout& layout, const std::strin
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+    const bool written = tools::WriteCompactPng(surface, path);
     cairo_surface_destroy(surface);
-    if (written != CAIRO_STATUS_SUCCESS)
-        Fail("writing " + path + ": " + cairo_status_to_string(written));
+    if (!written) Fail("cannot write " + path);
 }
 
 std::string ManifestJson(const std::vector<Atlas>& atlases,

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/compact_png.h"
+
 namespace {
 
 // The part of the title art above the name: the logo.
@@ -70,8 +72,7 @@ void WriteIcon(const std::string& assets, const nlohmann::json& manifest, int si
     const double w = size * kLogoWidth, h = w * logo.h / logo.w;
     PaintPart(cr, logoAtlas, logo, (size - w) / 2, (size - h) / 2, w, h);
     cairo_destroy(cr);
-    if (cairo_surface_write_to_png(icon, out.c_str()) != CAIRO_STATUS_SUCCESS)
-        Fail("cannot write " + out);
+    if (!tp::tools::WriteCompactPng(icon, out)) Fail("cannot write " + out);
     cairo_surface_destroy(icon);
     cairo_surface_destroy(feltAtlas);
     cairo_surface_destroy(logoAtlas);

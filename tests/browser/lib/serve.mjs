@@ -20,14 +20,17 @@ const TYPES = {
 };
 
 // Starts serving `root`; resolves to {url, stats, close()}. `stats.bytes` is the
-// body bytes sent since the last `stats.reset()`, `stats.requests` the paths asked.
+// body bytes sent since the last `stats.reset()`, `stats.requests` the paths
+// asked, `stats.sent` the body bytes sent by path.
 export async function serveSite(root) {
   const stats = {
     bytes: 0,
     requests: [],
+    sent: {},
     reset() {
       this.bytes = 0;
       this.requests = [];
+      this.sent = {};
     },
   };
   const rootPath = path.resolve(root);
@@ -63,7 +66,10 @@ export async function serveSite(root) {
     });
     let body = createReadStream(file);
     if (gzip) body = body.pipe(zlib.createGzip({level: 6}));
-    body.on('data', (chunk) => (stats.bytes += chunk.length));
+    body.on('data', (chunk) => {
+      stats.bytes += chunk.length;
+      stats.sent[url.pathname] = (stats.sent[url.pathname] || 0) + chunk.length;
+    });
     body.pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
