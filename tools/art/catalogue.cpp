@@ -27,7 +27,7 @@ Atlas DeckThumbsAtlas(const Fonts& fonts) {
     Atlas atlas{"face_thumbs", {}};
     for (int deck = 0; deck < kDeckCount; ++deck)
         atlas.sprites.push_back(
-            {"face/" + std::to_string(deck) + "/thumb", kThumbW, kThumbH, 2,
+            {"face/" + std::to_string(deck) + "/thumb", kThumbW, kThumbH, 1,
              [&fonts, deck](cairo_t* cr) { DrawDeckThumbnail(cr, fonts, Deck(deck)); }});
     return atlas;
 }
@@ -49,10 +49,13 @@ Atlas BackgroundAtlas(int background) {
               [background](cairo_t* cr) { DrawBackground(cr, background, kSide, kSide); }}}};
 }
 
+// A pixel a unit, as the decks' thumbnails: the backgrounds are soft gradients
+// and grain, which even the sharpest phone's picker (1.8 pixels a unit) shows no
+// sharper at twice the pixels, and the atlas is a third of the bytes.
 Atlas BackgroundThumbsAtlas() {
     Atlas atlas{"bg_thumbs", {}};
     for (int k = 0; k < kBackgroundCount; ++k)
-        atlas.sprites.push_back({"bg/" + std::to_string(k) + "/thumb", kThumbW, kThumbH, 2,
+        atlas.sprites.push_back({"bg/" + std::to_string(k) + "/thumb", kThumbW, kThumbH, 1,
                                  [k](cairo_t* cr) { DrawBackgroundThumbnail(cr, k); }});
     return atlas;
 }
