@@ -89,6 +89,7 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
 void MainSettingController::ShowMainSetting(bool isplaygame) {
     IsPlayGame = isplaygame;
     ShowScreen(*MainSetting);
+    PrepareNextScreens(m_platform.loop, *MainSetting, {"CardPack", "CardFace", "BackGround"});
     RefreshPreviews();
     CheckSound();
     checkUIOrient();

@@ -97,6 +97,7 @@ void MapController::ShowMap() {
     m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
     IsShowing = true;
     changeOrient();
+    PrepareNextScreens(m_platform.loop, *Map, {"PlayGame"});
 }
 
 bool MapController::IsMapShown() const {

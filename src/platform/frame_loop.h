@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/anim/routine.h"
@@ -25,6 +26,9 @@ struct FrameHooks {
     // Makes the pictures of a screen about to be shown ready between frames, so
     // that its first frame does not wait for them; nothing when headless.
     std::function<void(const Element&)> prepare;
+    // The same for pictures a screen will show that none of its elements
+    // names yet (the faces of the cards still to be turned).
+    std::function<void(const std::string& sprite)> prepareSprite;
 };
 
 class FrameLoop {

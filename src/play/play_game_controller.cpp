@@ -240,6 +240,8 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     isShow = true;
     ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
+    PrepareCardFaces();
+    PrepareNextScreens(m_platform.loop, *PlayGame, {"Setting"});
     m_host.HideResult();
 
     BackGround->image->sprite = m_host.BackgroundSprite();
@@ -270,6 +272,11 @@ void PlayGameController::SetCardFace() {
     const std::size_t count = std::min(faces.size(), CardValue.size());
     for (std::size_t i = 1; i <= count; ++i)
         CardValue[CardValue.size() - i] = faces[faces.size() - i];
+}
+
+void PlayGameController::PrepareCardFaces() {
+    if (!m_platform.loop.hooks.prepareSprite) return;
+    for (const std::string& face : m_host.CardFaces()) m_platform.loop.hooks.prepareSprite(face);
 }
 
 void PlayGameController::LoadLevelText() {

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -353,8 +354,8 @@ TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
     EXPECT_TRUE(LitPixels().Empty());
 }
 
-// A screen about to be shown has the atlases of what it shows read ahead, one
-// a call, and not those of the parts hidden inside it.
+// A screen about to be shown has the atlases of what it shows read ahead, and
+// not those of the parts hidden inside it.
 TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
     UseTestAtlas();
     WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
@@ -371,7 +372,8 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
 
     TreeRenderer tree(renderer.get(), &sprites, assets.Path());
     tree.Prepare(screen);
-    EXPECT_FALSE(tree.LoadOnePrepared()) << "one atlas to read: the overlay's waits";
+    EXPECT_FALSE(tree.LoadPrepared(std::chrono::steady_clock::time_point::max()))
+        << "one atlas to read: the overlay's waits";
     std::filesystem::remove(assets.File("quarters.png"));
     std::filesystem::remove(assets.File("cover.png"));
     screen.group->alpha = 1;

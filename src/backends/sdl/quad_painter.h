@@ -21,7 +21,7 @@ namespace tp {
 struct Brush {
     SizedTexture texture;           // none: a plain fill of the colour
     SDL_Surface* pixels = nullptr;  // the texture's pixels when it may be resampled
-    int atlas = -1;                 // names `pixels` among the atlases
+    int atlas = -1;                 // names `pixels` among the pictures
     SDL_FRect source{};             // in texture pixels
     SDL_Color color{255, 255, 255, 255};
 };

@@ -109,6 +109,11 @@ void TreeRenderer::Prepare(const Element& screen) {
     PrepareSubtree(screen);
 }
 
+void TreeRenderer::PrepareSprite(const std::string& name) {
+    if (const SpriteInfo* sprite = m_sprites ? m_sprites->Find(name) : nullptr)
+        m_atlases.Prepare(*sprite);
+}
+
 // What will show once the screen itself is shown: parts hidden inside it (an
 // overlay, a popup) wait until they are drawn.
 void TreeRenderer::PrepareSubtree(const Element& element, bool isScreen) {
@@ -116,7 +121,7 @@ void TreeRenderer::PrepareSubtree(const Element& element, bool isScreen) {
     if (hidden && !isScreen) return;
     if (element.image && !element.image->sprite.empty() && m_sprites)
         if (const SpriteInfo* sprite = m_sprites->Find(element.image->sprite))
-            m_atlases.Prepare(sprite->atlas);
+            m_atlases.Prepare(*sprite);
     for (const auto& child : element.Children()) PrepareSubtree(*child, false);
 }
 
@@ -160,7 +165,7 @@ bool TreeRenderer::Covers(const Element& element, const Affine& screenFromLocal,
     Rect local = element.LocalRect();
     if (!image.sprite.empty()) {
         const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
-        if (!sprite || !m_atlases.IsOpaque(sprite->atlas)) return false;
+        if (!sprite || !m_atlases.IsOpaque(*sprite)) return false;
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }
@@ -186,13 +191,12 @@ void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLoc
         // loaded; drawing a plain rectangle instead would cover the screen.
         const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
         if (!sprite) return;
-        const AtlasPicture atlas = m_atlases.Get(sprite->atlas);
-        if (!atlas.texture.texture) return;
-        brush.texture = atlas.texture;
-        brush.pixels = atlas.pixels;
-        brush.atlas = sprite->atlas;
-        brush.source = {static_cast<float>(sprite->x), static_cast<float>(sprite->y),
-                        static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+        const AtlasPicture picture = m_atlases.Get(*sprite);
+        if (!picture.texture.texture) return;
+        brush.texture = picture.texture;
+        brush.pixels = picture.pixels;
+        brush.atlas = picture.id;
+        brush.source = {0, 0, static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }

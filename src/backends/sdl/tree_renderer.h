@@ -36,10 +36,14 @@ public:
     void Draw(const Element& root, const CanvasMapping& mapping);
 
     // Queues the atlases of the pictures a hidden screen shows when it comes
-    // up, to be loaded one a call of LoadOnePrepared.
+    // up, to be loaded by LoadPrepared.
     void Prepare(const Element& screen);
-    // Loads one queued atlas; whether more remain.
-    bool LoadOnePrepared() { return m_atlases.LoadOnePrepared(); }
+    // The same for one picture, by its sprite's name.
+    void PrepareSprite(const std::string& name);
+    // Goes on loading the queued atlases until `deadline`; whether more remain.
+    bool LoadPrepared(PictureDecoder::Clock::time_point deadline) {
+        return m_atlases.LoadPrepared(deadline);
+    }
 
     // Frames drawn one at a time, each looked at on its own (screenshots):
     // no picture is drawn roughly because the frame before had it at another size.

@@ -26,6 +26,9 @@ namespace tp {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// The longest a turn decodes pictures ahead: with a frame's own work, well
+// within two frames of a display.
+constexpr std::chrono::milliseconds kPrepareSlice{8};
 // After a stall (the window dragged, the machine busy) animations go on from
 // where they were rather than jumping ahead.
 constexpr double kLongestFrame = 0.1;
@@ -123,11 +126,15 @@ bool WindowHost::Turn(bool mayWait) {
     if (mayWait) WaitForWork();
     HandleEvents();
     if (m_closed) return false;
-    if (!FrameDue()) return true;
-    RunFrame();
-    // A picture the game asked for ahead, now that the frame is shown; the
-    // next frame comes for the rest.
-    if (m_tree->LoadOnePrepared()) m_work = true;
+    const auto begun = std::chrono::steady_clock::now();
+    const bool frame = FrameDue();
+    if (frame) RunFrame();
+    // Pictures of a screen to come, decoded a slice at a time in the time
+    // frames leave, so that no frame waits for a whole picture.
+    if (m_preparing) m_preparing = m_tree->LoadPrepared(begun + kPrepareSlice);
+    if ((frame || m_preparing) && m_frameLog.Enabled())
+        m_frameLog.Write(begun, std::chrono::steady_clock::now());
+    if (!frame) return true;
     if (m_app.TakeQuitRequest() && page::Leave()) return false;
     if (m_app.TakeReloadRequest()) {
         // The game goes first, then the platform it was built on.
@@ -160,7 +167,14 @@ bool WindowHost::StartGame() {
                                                       .startupWarning = m_opened.warning},
                                       !m_options.noAds);
     m_run->session.loop.hooks.draw = [this] { Draw(); };
-    m_run->session.loop.hooks.prepare = [this](const Element& screen) { m_tree->Prepare(screen); };
+    m_run->session.loop.hooks.prepare = [this](const Element& screen) {
+        m_tree->Prepare(screen);
+        m_preparing = true;
+    };
+    m_run->session.loop.hooks.prepareSprite = [this](const std::string& sprite) {
+        m_tree->PrepareSprite(sprite);
+        m_preparing = true;
+    };
     m_work = true;
     if (!m_makeGame) return true;
     auto made = m_makeGame(m_run->session.platform);
@@ -171,6 +185,7 @@ bool WindowHost::StartGame() {
     m_run->game = made.Take();
     // The house banner comes up with the home screen.
     if (m_run->ads) m_tree->Prepare(m_run->ads->Banner());
+    m_preparing = true;
     return true;
 }
 
@@ -204,6 +219,8 @@ void WindowHost::WaitForWork() {
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
         return;
     }
+    // Pictures to decode: a look at the events, and back to them.
+    if (m_preparing) return;
     // A frame at least once a minute, for whatever a step looks at without a
     // timer (the date turning over).
     const double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
@@ -217,6 +234,7 @@ void WindowHost::HandleEvents() {
     if (const unsigned ended = page::FetchesEnded(); ended != m_fetchesEnded) {
         m_fetchesEnded = ended;
         m_work = true;
+        m_preparing = true;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

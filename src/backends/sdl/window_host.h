@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/frame_log.h"
 #include "backends/sdl/mixer_audio.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_input.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<TreeRenderer> m_tree;
     InputMapper m_mapper;
     std::unique_ptr<GameRun> m_run;
+    FrameLog m_frameLog;
 
     ScreenSize m_windowedSize;  // remembered for the next start
     bool m_fullscreen = false;
@@ -79,6 +81,7 @@ private:
     bool m_lastFrameAnimated = false;
     bool m_failed = false;        // the game could not be rebuilt
     unsigned m_fetchesEnded = 0;  // fetched pictures a frame has seen
+    bool m_preparing = false;     // pictures are queued to be decoded ahead
 };
 
 }  // namespace tp

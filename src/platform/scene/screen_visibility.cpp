@@ -24,4 +24,13 @@ bool IsScreenVisible(const Element& screen) {
     return alpha == 1.0f;
 }
 
+void PrepareNextScreens(FrameLoop& loop, const Element& screen,
+                        std::initializer_list<std::string_view> names) {
+    const Element* parent = screen.Parent();
+    if (!loop.hooks.prepare || !parent) return;
+    for (const std::string_view name : names)
+        for (const auto& sibling : parent->Children())
+            if (sibling->name == name) loop.hooks.prepare(*sibling);
+}
+
 }  // namespace tp
