@@ -292,12 +292,15 @@ def enter(exe, size):
         if window:
             window.close()
     drawn = frames(log)
-    worst = {}
+    worst, long_frames = {}, []
     for screen, begin, end, skip_first in watched:
         inside = [f for f in drawn if begin <= f[0] < end][1 if skip_first else 0:]
         longest = max((1000 * (e - b) for b, e in inside), default=0)
         worst[screen] = max(worst.get(screen, 0), longest)
-    return {"size": list(size), "worst_frame_ms": worst}
+        # Which frames, for finding out why: how long, and when after the touch.
+        long_frames += [(screen, round(1000 * (e - b), 1), round(b - begin, 3))
+                        for b, e in inside if e - b > 0.033]
+    return {"size": list(size), "worst_frame_ms": worst, "long_frames": long_frames}
 
 
 def main():

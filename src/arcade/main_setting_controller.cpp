@@ -47,6 +47,7 @@ Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
     if (!find.Ok()) return find.Failure();
     s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
     s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
+    PreparePictures(platform.loop, {s.SoundOn, s.SoundOff});
     s.Checked = config.GetString(kSetting, "Checked", s.Checked);
     s.Uncheck = config.GetString(kSetting, "Uncheck", s.Uncheck);
 

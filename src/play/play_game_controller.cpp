@@ -241,7 +241,8 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
     PrepareCardFaces();
-    PrepareNextScreens(m_platform.loop, *PlayGame, {"Setting"});
+    PrepareHiddenParts(m_platform.loop, *PlayGame);
+    PrepareNextScreens(m_platform.loop, *PlayGame, {"Setting", "Map", "Home"});
     m_host.HideResult();
 
     BackGround->image->sprite = m_host.BackgroundSprite();

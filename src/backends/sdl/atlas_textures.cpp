@@ -12,15 +12,16 @@
 namespace tp {
 namespace {
 
-// Drawn frames a picture may go undrawn before it is released; making it
-// again means decoding its atlas, so this is generous.
-constexpr std::uint64_t kUnusedFrames = 600;
+// Drawn frames a picture may go undrawn before it is released (a minute of
+// animation): making it again means decoding its atlas, and the screens a
+// player goes back to are made ready again each time they may be next.
+constexpr std::uint64_t kUnusedFrames = 3600;
 // Drawn frames a decoded atlas stays after a picture was last cut from it: a
 // screen coming up draws its pictures over its first few frames.
 constexpr std::uint64_t kDecodedFrames = 30;
 // The pictures held at once: what a screen of the game shows and those it
 // leads to, with room to spare; past it, those least recently drawn go.
-constexpr std::size_t kPictureBytesLimit = std::size_t{24} << 20;
+constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
 // Decoded atlases held at once, beyond the one being cut from.
 constexpr std::size_t kAtlasBytesLimit = std::size_t{12} << 20;
 
@@ -59,7 +60,8 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
     if (!piece) return {};
     piece->lastUsed = m_frame;
     piece->lastDrawn = ++m_draws;
-    return {{piece->texture.get(), sprite.w, sprite.h}, piece->pixels.get(), piece->id};
+    return {
+        {piece->texture.get(), sprite.w, sprite.h, piece->version}, piece->pixels.get(), piece->id};
 }
 
 bool AtlasTextures::IsOpaque(const SpriteInfo& sprite) const {
@@ -72,7 +74,12 @@ void AtlasTextures::Prepare(const SpriteInfo& sprite) {
     if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) return;
     if (m_atlases[static_cast<size_t>(sprite.atlas)].failed) return;
     const Key key = KeyOf(sprite);
-    if (m_pieces.count(key)) return;
+    if (auto it = m_pieces.find(key); it != m_pieces.end()) {
+        // Held already: kept as if just drawn, for the screen that shows it next.
+        it->second.lastUsed = m_frame;
+        it->second.lastDrawn = ++m_draws;
+        return;
+    }
     if (std::find(m_prepared.begin(), m_prepared.end(), key) == m_prepared.end())
         m_prepared.push_back(key);
 }
@@ -82,6 +89,7 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         // The pictures of decoded atlases are cut at once; the first atlas
         // still to decode is decoded next.
         int next = -1;
+        bool cut = false;
         for (auto it = m_prepared.begin(); it != m_prepared.end();) {
             const int index = std::get<0>(*it);
             Atlas& atlas = m_atlases[static_cast<size_t>(index)];
@@ -90,19 +98,19 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
             } else if (atlas.decoded && !atlas.loading) {
                 Cut(*it);
                 it = m_prepared.erase(it);
+                cut = true;
             } else {
                 // An atlas the page still fetches is decoded once it is here.
                 if (next < 0 && !AwaitsFetch(atlas, index)) next = index;
                 ++it;
             }
         }
-        if (next < 0) {
-            // All cut: the decoded atlases are not kept for a frame to come.
-            if (!m_stills)
-                for (Atlas& atlas : m_atlases)
-                    if (!atlas.loading) atlas.decoded.reset();
-            return false;
-        }
+        // What was asked of the decoded atlases is cut: they are not kept for
+        // a frame to come, so that no more than one is held at a time.
+        if (cut && !m_stills)
+            for (Atlas& atlas : m_atlases)
+                if (!atlas.loading) atlas.decoded.reset();
+        if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
         if (atlas.loading || Begin(atlas, next)) Continue(atlas, next, deadline);
@@ -217,6 +225,7 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
                             atlas.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(piece.texture.get(), SDL_ScaleModeLinear);
     piece.id = m_nextId++;
+    piece.version = NextTextureVersion();
     // Counted as drawn now: a picture made ahead is about to be.
     piece.lastUsed = m_frame;
     piece.lastDrawn = ++m_draws;
@@ -225,6 +234,7 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
 }
 
 void AtlasTextures::EndFrame() {
+    // Stills keep only what they draw.
     const std::uint64_t unused = m_stills ? 0 : kUnusedFrames;
     for (auto it = m_pieces.begin(); it != m_pieces.end();) {
         if (m_frame - it->second.lastUsed > unused) {

@@ -94,6 +94,7 @@ private:
         TexturePtr texture;
         SurfacePtr pixels;  // a view of the texture's pixels
         int id = 0;
+        std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
         std::uint64_t lastDrawn = 0;  // the count of draws when last drawn
     };

@@ -9,7 +9,9 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
+#include "backends/sdl/draw_list.h"
 #include "backends/sdl/resampled_sprites.h"
 #include "backends/sdl/sdl_handles.h"
 #include "platform/geometry.h"
@@ -35,6 +37,9 @@ public:
 
     // The screen's size in pixels, for leaving out what falls outside it.
     void SetScreen(ScreenSize screen) { m_screen = screen; }
+    // Where the calls go: into `list`, to be drawn later, or (null) straight
+    // to the renderer.
+    void RecordInto(std::vector<DrawCommand>* list) { m_record = list; }
 
     // `local` is a rectangle of the element's own space (y up); the brush's
     // source rectangle is stretched over it, its top edge at the top.
@@ -54,8 +59,10 @@ private:
     // The texture and source rectangle to draw `brush` at width × height.
     SizedTexture AtSize(const Brush& brush, int width, int height, SDL_Rect& source);
     bool Outside(float left, float top, float right, float bottom) const;
+    void Emit(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;
+    std::vector<DrawCommand>* m_record = nullptr;
     ScreenSize m_screen;
     std::optional<ResampledSprites> m_resampled;
 };

@@ -66,7 +66,7 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
     Entry& entry = it->second;
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
-    return {entry.texture.get(), width, height};
+    return {entry.texture.get(), width, height, entry.version};
 }
 
 // A still keeps only the copy it is drawing: the next may show another screen,
@@ -92,7 +92,7 @@ SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, con
     Fill(entry, pixels, source, width, height, decided->second);
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
-    return {entry.texture.get(), width, height};
+    return {entry.texture.get(), width, height, entry.version};
 }
 
 bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {
@@ -137,6 +137,7 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     // a plain one, for edges that are in motion anyway.
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     entry.texture = std::move(texture);
+    entry.version = NextTextureVersion();
 }
 
 void ResampledSprites::EndFrame() {

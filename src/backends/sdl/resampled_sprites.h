@@ -33,6 +33,7 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
         bool rough = false;  // resampled quickly, to be smoothed when it stays
     };

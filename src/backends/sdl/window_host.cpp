@@ -167,8 +167,8 @@ bool WindowHost::StartGame() {
                                                       .startupWarning = m_opened.warning},
                                       !m_options.noAds);
     m_run->session.loop.hooks.draw = [this] { Draw(); };
-    m_run->session.loop.hooks.prepare = [this](const Element& screen) {
-        m_tree->Prepare(screen);
+    m_run->session.loop.hooks.prepare = [this](const Element& screen, bool hiddenParts) {
+        m_tree->Prepare(screen, hiddenParts);
         m_preparing = true;
     };
     m_run->session.loop.hooks.prepareSprite = [this](const std::string& sprite) {
@@ -249,6 +249,7 @@ void WindowHost::HandleEvents() {
             case SDL_RENDER_DEVICE_RESET:
                 m_tree->DropTextures();
                 m_work = true;
+                m_redrawWhole = true;
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11) {
@@ -273,6 +274,7 @@ void WindowHost::HandleEvents() {
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_redrawWhole = true;
             UpdateGeometry();
             if (!m_fullscreen)
                 SDL_GetWindowSize(m_window.get(), &m_windowedSize.width, &m_windowedSize.height);
@@ -286,7 +288,9 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
+            // What the window showed may be lost: all of it is drawn again.
             m_work = true;
+            m_redrawWhole = true;
             break;
         default:
             break;
@@ -320,13 +324,28 @@ void WindowHost::Draw() {
     // Nobody sees a minimised window; the frame's work is done all the same.
     if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) return;
     SDL_Renderer* renderer = m_renderer.get();
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const PixelRect v = m_screen.Viewport();
     const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+    const auto redraw =
+        m_tree->Record(m_run->session.canvas, m_run->session.Mapping(), m_redrawWhole);
+    m_redrawWhole = false;
+    if (redraw == TreeRenderer::Redraw::Nothing) {
+        m_tree->DrawRecorded(redraw);
+        return;  // the window shows this frame already
+    }
+    if (redraw == TreeRenderer::Redraw::Whole) {
+        // The letterbox's bars, and the ground of a screen no picture covers.
+        SDL_RenderSetViewport(renderer, nullptr);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        const bool letterboxed = v.x != 0 || v.y != 0 || v.w != width || v.h != height;
+        if (letterboxed || !m_tree->CoversScreen()) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+    }
     SDL_RenderSetViewport(renderer, &viewport);
-    m_tree->Draw(m_run->session.canvas, m_run->session.Mapping());
+    m_tree->DrawRecorded(redraw);
     SDL_RenderPresent(renderer);
     // SDL places each finger within the renderer's viewport as it arrives;
     // with the whole output as the viewport between frames, fingers stay

@@ -82,6 +82,7 @@ private:
     bool m_failed = false;        // the game could not be rebuilt
     unsigned m_fetchesEnded = 0;  // fetched pictures a frame has seen
     bool m_preparing = false;     // pictures are queued to be decoded ahead
+    bool m_redrawWhole = true;    // the window may not show the last frame
 };
 
 }  // namespace tp

@@ -32,5 +32,11 @@ bool IsScreenVisible(const Element& screen);
 // up (through the loop's prepare hook; nothing when there is none).
 void PrepareNextScreens(FrameLoop& loop, const Element& screen,
                         std::initializer_list<std::string_view> names);
+// The same for the parts hidden inside a screen just shown, which come up
+// later on it (a marker, an overlay).
+void PrepareHiddenParts(FrameLoop& loop, const Element& screen);
+// The same for pictures a controller puts on its screen as it comes up (a
+// button's other state), which no element names yet.
+void PreparePictures(FrameLoop& loop, std::initializer_list<std::string_view> sprites);
 
 }  // namespace tp
