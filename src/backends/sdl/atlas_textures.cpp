@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kUnusedFrames = 3600;
 // Drawn frames a decoded atlas stays after a picture was last cut from it: a
 // screen coming up draws its pictures over its first few frames.
-constexpr std::uint64_t kDecodedFrames = 30;
+constexpr std::uint64_t kDecodedFrames = 2;
 // The pictures held at once: what a screen of the game shows and those it
 // leads to, with room to spare; past it, those least recently drawn go.
 constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
@@ -59,6 +59,9 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
     if (!piece && Decode(sprite.atlas)) piece = Cut(key);
     if (!piece) return {};
     piece->lastUsed = m_frame;
+    piece->drawnFrame = m_frame;
+    // A picture made now makes room at once, not at the end of the frame.
+    if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
     piece->lastDrawn = ++m_draws;
     return {
         {piece->texture.get(), sprite.w, sprite.h, piece->version}, piece->pixels.get(), piece->id};
@@ -107,9 +110,11 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         }
         // What was asked of the decoded atlases is cut: they are not kept for
         // a frame to come, so that no more than one is held at a time.
-        if (cut && !m_stills)
+        if (cut && !m_stills) {
             for (Atlas& atlas : m_atlases)
                 if (!atlas.loading) atlas.decoded.reset();
+            TrimPictures(m_frame - 1);  // between frames: the last one is on screen
+        }
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
@@ -244,7 +249,7 @@ void AtlasTextures::EndFrame() {
             ++it;
         }
     }
-    TrimPictures();
+    TrimPictures(m_frame);
     // A decoded atlas goes once its pictures are cut, unless stills keep it
     // for the next picture (within their budget).
     if (!m_stills)
@@ -254,13 +259,13 @@ void AtlasTextures::EndFrame() {
     ++m_frame;
 }
 
-// Past the budget, the pictures least recently drawn go, never one this frame
-// drew (a frame that shows more keeps them all).
-void AtlasTextures::TrimPictures() {
+// Past the budget, the pictures least recently drawn (or made ahead) go, never
+// one the frame on screen draws (a frame that shows more keeps them all).
+void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
     while (m_pictureBytes > kPictureBytesLimit) {
         auto oldest = m_pieces.end();
         for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it)
-            if (it->second.lastUsed != m_frame &&
+            if (it->second.drawnFrame != shownFrame &&
                 (oldest == m_pieces.end() || it->second.lastDrawn < oldest->second.lastDrawn))
                 oldest = it;
         if (oldest == m_pieces.end()) return;

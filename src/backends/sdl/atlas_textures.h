@@ -96,7 +96,8 @@ private:
         int id = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
-        std::uint64_t lastDrawn = 0;  // the count of draws when last drawn
+        std::uint64_t lastDrawn = 0;                   // the count of draws when last drawn
+        std::uint64_t drawnFrame = ~std::uint64_t{0};  // the frame that last drew it
     };
 
     static Key KeyOf(const SpriteInfo& sprite);
@@ -108,7 +109,7 @@ private:
     void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
     void Fail(Atlas& atlas, int index, const std::string& why);
     Piece* Cut(const Key& key);
-    void TrimPictures();
+    void TrimPictures(std::uint64_t shownFrame);
     void TrimAtlases(std::size_t room);
 
     SDL_Renderer* m_renderer;

@@ -26,7 +26,7 @@ struct DrawCommand {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};
     std::array<SDL_Vertex, 4> vertices{};  // Geometry only
-    SDL_Rect bounds{};  // every pixel it may touch, on the screen
+    SDL_Rect bounds{};                     // every pixel it may touch, on the screen
 
     // Whether drawing it clipped to a part of the screen gives that part the
     // very pixels it gets drawn whole: plain fills and one-to-one copies.

@@ -78,6 +78,11 @@ SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_
     source = SourceRect(brush);
     const bool sameSize = source.w == width && source.h == height;
     if (sameSize || !m_resampled || !brush.pixels || width < 1 || height < 1) return brush.texture;
+    // A picture drawn larger than the whole screen (zooming in) is scaled as
+    // it is copied: SDL copies only what shows, and a copy at that size would
+    // hold more memory than the screen itself.
+    const auto area = [](int w, int h) { return static_cast<long long>(w) * h; };
+    if (area(width, height) > area(m_screen.width, m_screen.height)) return brush.texture;
     const SizedTexture resampled =
         m_resampled->Get(brush.atlas, brush.pixels, source, width, height);
     if (!resampled.texture) return brush.texture;

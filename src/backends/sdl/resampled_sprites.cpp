@@ -8,9 +8,10 @@
 namespace tp {
 namespace {
 
-// Two frames: this one and the one before, so that a picture drawn every frame
-// stays, and one drawn at a new size every frame does not pile up.
-constexpr std::uint64_t kUnusedFrames = 1;
+// Kept while each frame draws them: a picture drawn every frame stays, one
+// drawn at a new size every frame (or a screen of a new size) keeps only the
+// copies of the frame just drawn, which the next compares its sizes with.
+constexpr std::uint64_t kUnusedFrames = 0;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));

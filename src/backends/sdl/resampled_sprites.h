@@ -3,7 +3,7 @@
 // of scaling every picture again (a scaled copy costs several times a plain
 // one). A picture whose size changes at every frame (a card growing in) gets a
 // quick, unsmoothed copy each frame, and a smooth one once it stays at a size;
-// copies not drawn in the last two frames are released.
+// copies the last frame did not draw are released.
 #pragma once
 
 #include <SDL.h>
