@@ -46,6 +46,8 @@ public:
     void Paint(const Affine& screenFromLocal, Rect local, const Brush& brush);
 
     void EndFrame();
+    // Pictures drawn roughly in the last frame are to be smoothed by the next.
+    bool RoughLeft() const { return m_resampled && m_resampled->RoughLeft(); }
     void Clear();
     // Each frame stands alone (screenshots): see ResampledSprites::DrawStills.
     void DrawStills() {

@@ -2,6 +2,7 @@
 #include "backends/sdl/resampled_sprites.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,9 @@ namespace {
 // drawn at a new size every frame (or a screen of a new size) keeps only the
 // copies of the frame just drawn, which the next compares its sizes with.
 constexpr std::uint64_t kUnusedFrames = 0;
+// The time a frame spends smoothing pictures, in seconds: a whole screen of
+// them at once would keep its first frame from the display for too long.
+constexpr double kSmoothingPerFrame = 0.010;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
@@ -57,11 +61,13 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
     if (it == m_entries.end() && m_stills) return GetStill(key, pixels, source, width, height);
     if (it == m_entries.end()) {
         // Drawn at another size in the last frame: an animation is resizing it,
-        // and a quick copy will do until it stays at one size.
+        // and a quick copy will do until it stays at one size. So will it when
+        // this frame has smoothed enough pictures already (a screen coming up):
+        // the next frames smooth the rest.
         const bool resizing = DrawnLastFrame(atlas, source);
         it = m_entries.emplace(key, Entry{}).first;
-        Fill(it->second, pixels, source, width, height, !resizing);
-    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame) {
+        Fill(it->second, pixels, source, width, height, !resizing && m_smoothingLeft > 0);
+    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && m_smoothingLeft > 0) {
         Fill(it->second, pixels, source, width, height, true);
     }
     Entry& entry = it->second;
@@ -112,6 +118,7 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
                             int height, bool smooth) {
     entry.rough = !smooth;
     entry.texture.reset();
+    const auto begun = std::chrono::steady_clock::now();
     // Resampled straight into the texture's own pixels, which a software
     // renderer lends out, rather than into a picture copied to a texture.
     const Uint32 format = pixels->format->format;
@@ -131,6 +138,9 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
         }
     }
     SDL_UnlockTexture(texture.get());
+    if (smooth)
+        m_smoothingLeft -=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!filled) return;
     SDL_SetTextureBlendMode(
         texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -141,7 +151,15 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     entry.version = NextTextureVersion();
 }
 
+bool ResampledSprites::Unsmoothed() const {
+    for (const auto& [key, entry] : m_entries)
+        if (entry.rough && entry.lastUsed == m_frame) return true;
+    return false;
+}
+
 void ResampledSprites::EndFrame() {
+    m_roughLeft = Unsmoothed();
+    m_smoothingLeft = kSmoothingPerFrame;
     if (m_stills) {
         m_entries.clear();
         m_stillQuality.clear();

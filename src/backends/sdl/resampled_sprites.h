@@ -25,6 +25,9 @@ public:
     SizedTexture Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
 
     void EndFrame();
+    // Whether the frame just ended drew pictures roughly that are to be
+    // smoothed, so that a frame must follow even if nothing moves.
+    bool RoughLeft() const { return m_roughLeft; }
     void Clear() { m_entries.clear(); }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
@@ -46,8 +49,12 @@ private:
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
 
+    bool Unsmoothed() const;
+
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    double m_smoothingLeft = 0.010;  // this frame's, in seconds
+    bool m_roughLeft = false;
     std::uint64_t m_frame = 0;
     bool m_stills = false;
     // For stills: the pictures this frame has drawn, each smooth or not.

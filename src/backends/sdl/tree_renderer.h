@@ -45,6 +45,9 @@ public:
     enum class Redraw { Nothing, Part, Whole };
     Redraw Record(const Element& root, const CanvasMapping& mapping, bool whole);
     void DrawRecorded(Redraw redraw);
+    // Whether a frame should follow the last drawn one even if nothing moves:
+    // pictures it drew roughly are smoothed then.
+    bool WantsAnotherFrame() const { return m_painter.RoughLeft(); }
     // Whether the frame recorded last is hidden whole by an opaque picture:
     // nothing needs clearing under it.
     bool CoversScreen() const { return m_cover != nullptr; }

@@ -331,6 +331,7 @@ void WindowHost::Draw() {
     m_redrawWhole = false;
     if (redraw == TreeRenderer::Redraw::Nothing) {
         m_tree->DrawRecorded(redraw);
+        if (m_tree->WantsAnotherFrame()) m_work = true;
         return;  // the window shows this frame already
     }
     if (redraw == TreeRenderer::Redraw::Whole) {
@@ -346,6 +347,7 @@ void WindowHost::Draw() {
     }
     SDL_RenderSetViewport(renderer, &viewport);
     m_tree->DrawRecorded(redraw);
+    if (m_tree->WantsAnotherFrame()) m_work = true;
     SDL_RenderPresent(renderer);
     // SDL places each finger within the renderer's viewport as it arrives;
     // with the whole output as the viewport between frames, fingers stay
