@@ -39,7 +39,12 @@ public:
     void SetScreen(ScreenSize screen) { m_screen = screen; }
     // Where the calls go: into `list`, to be drawn later, or (null) straight
     // to the renderer.
-    void RecordInto(std::vector<DrawCommand>* list) { m_record = list; }
+    // A window's frames (recorded) smooth their pictures within a time
+    // budget; a picture drawn straight is smooth at once, as a still is.
+    void RecordInto(std::vector<DrawCommand>* list) {
+        m_record = list;
+        if (m_resampled) m_resampled->LimitSmoothing(list != nullptr);
+    }
 
     // `local` is a rectangle of the element's own space (y up); the brush's
     // source rectangle is stretched over it, its top edge at the top.

@@ -66,8 +66,8 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
         // the next frames smooth the rest.
         const bool resizing = DrawnLastFrame(atlas, source);
         it = m_entries.emplace(key, Entry{}).first;
-        Fill(it->second, pixels, source, width, height, !resizing && m_smoothingLeft > 0);
-    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && m_smoothingLeft > 0) {
+        Fill(it->second, pixels, source, width, height, !resizing && SmoothingLeft());
+    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && SmoothingLeft()) {
         Fill(it->second, pixels, source, width, height, true);
     }
     Entry& entry = it->second;

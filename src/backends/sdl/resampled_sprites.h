@@ -28,6 +28,8 @@ public:
     // Whether the frame just ended drew pictures roughly that are to be
     // smoothed, so that a frame must follow even if nothing moves.
     bool RoughLeft() const { return m_roughLeft; }
+    // Whether a frame smooths pictures for a limited time only (a window's).
+    void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
     void Clear() { m_entries.clear(); }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
@@ -50,10 +52,12 @@ private:
               bool smooth);
 
     bool Unsmoothed() const;
+    bool SmoothingLeft() const { return !m_limitSmoothing || m_smoothingLeft > 0; }
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
     double m_smoothingLeft = 0.010;  // this frame's, in seconds
+    bool m_limitSmoothing = false;
     bool m_roughLeft = false;
     std::uint64_t m_frame = 0;
     bool m_stills = false;
