@@ -96,7 +96,7 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         for (auto it = m_prepared.begin(); it != m_prepared.end();) {
             const int index = std::get<0>(*it);
             Atlas& atlas = m_atlases[static_cast<size_t>(index)];
-            if (m_pieces.count(*it) || atlas.failed) {
+            if (m_pieces.count(*it) || atlas.failed || (atlas.absent && !atlas.fetching)) {
                 it = m_prepared.erase(it);
             } else if (atlas.decoded && !atlas.loading) {
                 Cut(*it);
@@ -118,7 +118,7 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
-        if (atlas.loading || Begin(atlas, next)) Continue(atlas, next, deadline);
+        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
         if (atlas.loading) return true;  // the deadline passed
     }
 }
@@ -141,17 +141,23 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
 bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
-    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index)) return false;
+    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
     if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
     return atlas.decoded && !atlas.loading;
 }
 
-bool AtlasTextures::Begin(Atlas& atlas, int index) {
+bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     // An atlas a page did not package is decoded once it has been fetched.
     if (AwaitsFetch(atlas, index)) return false;
     const std::string path = PathOf(index);
     auto loading = std::make_unique<Loading>(path);
     PictureDecoder& decoder = loading->decoder;
+    if (decoder.Failed() && !mayFetch) {
+        // Not here (a page fetches it when a screen first draws it): nothing
+        // is downloaded for a screen that may never come up.
+        atlas.absent = true;
+        return false;
+    }
     if (decoder.Failed()) {
         if (!atlas.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
             atlas.fetching = true;
@@ -168,6 +174,7 @@ bool AtlasTextures::Begin(Atlas& atlas, int index) {
         return false;
     }
     atlas.opaque = !decoder.HasAlpha();
+    atlas.absent = false;
     atlas.loading = std::move(loading);
     return true;
 }

@@ -87,6 +87,7 @@ private:
         bool failed = false;
         bool opaque = false;
         bool fetching = false;      // asked of the page, not packaged with it
+        bool absent = false;        // not here when made ahead: left to the draw
         std::uint64_t lastCut = 0;  // the frame that last cut a picture from it
     };
     using Key = std::tuple<int, int, int, int, int>;  // atlas, x, y, w, h
@@ -105,7 +106,9 @@ private:
     bool AwaitsFetch(Atlas& atlas, int index) const;
     // Decodes the atlas whole, now; false when it cannot be (yet).
     bool Decode(int index);
-    bool Begin(Atlas& atlas, int index);
+    // Starts decoding the atlas; false when it cannot (yet). Only with
+    // `mayFetch` does a page fetch an atlas it did not package.
+    bool Begin(Atlas& atlas, int index, bool mayFetch);
     void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
     void Fail(Atlas& atlas, int index, const std::string& why);
     Piece* Cut(const Key& key);
