@@ -56,6 +56,12 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
     const Key key = KeyOf(sprite);
     auto it = m_pieces.find(key);
     Piece* piece = it != m_pieces.end() ? &it->second : nullptr;
+    if (!piece && m_atlases[static_cast<size_t>(sprite.atlas)].fetching && !m_stills) {
+        // Fetched by the page for this frame or one before: decoded between
+        // frames like a picture made ahead, and drawn by a frame after that.
+        Prepare(sprite);
+        return {};
+    }
     if (!piece && Decode(sprite.atlas)) piece = Cut(key);
     if (!piece) return {};
     piece->lastUsed = m_frame;
@@ -152,7 +158,7 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     const std::string path = PathOf(index);
     auto loading = std::make_unique<Loading>(path);
     PictureDecoder& decoder = loading->decoder;
-    if (decoder.Failed() && !mayFetch) {
+    if (decoder.Failed() && !mayFetch && !atlas.fetching) {
         // Not here (a page fetches it when a screen first draws it): nothing
         // is downloaded for a screen that may never come up.
         atlas.absent = true;

@@ -131,7 +131,11 @@ bool WindowHost::Turn(bool mayWait) {
     if (frame) RunFrame();
     // Pictures of a screen to come, decoded a slice at a time in the time
     // frames leave, so that no frame waits for a whole picture.
-    if (m_preparing) m_preparing = m_tree->LoadPrepared(begun + kPrepareSlice);
+    if (m_preparing) {
+        m_preparing = m_tree->LoadPrepared(begun + kPrepareSlice);
+        // A frame draws what was waiting for its pictures (a fetched one).
+        if (!m_preparing) m_work = true;
+    }
     if ((frame || m_preparing) && m_frameLog.Enabled())
         m_frameLog.Write(begun, std::chrono::steady_clock::now());
     if (!frame) return true;
