@@ -1,21 +1,29 @@
 #!/usr/bin/env python3
 """The real window under Xvfb, touched where the headless game locates each
-button at the same window size.
+button at the same window size (--size, a phone's 1080x1920 unless told).
 
-Memory over a long scripted session: a tour of every screen -- home, a
-Classis deal played by touch with a hint, settings and the three pickers, the
-level map and its pages, an Arcade level, the daily calendar and trophies --
-in portrait and in landscape by turns, until the time is up. Prints one line
-of JSON: the peak resident memory and the highest resident memory of the first
-and of the last minute, in MB.
+Memory over a long scripted session: an Arcade deal won and its celebration,
+then a tour of every screen -- home, a Classis deal played by touch with a
+hint, settings and the three pickers, the level map and its pages, an Arcade
+level, the daily calendar and trophies, the statistics -- in portrait and in
+landscape by turns, until the time is up. Prints one line of JSON: the peak
+resident memory and the highest resident memory of the first and of the last
+minute, in MB.
 
-  window_session.py THREEPEAKS [--minutes M]
+  window_session.py THREEPEAKS [--minutes M] [--size WxH]
 
 CPU idling: the window brought to one screen (home, play: a Classis deal at
 rest, map: the Arcade level map) and left alone; prints one line of JSON with
 the game's user and system time over the stretch as a share of one core.
 
-  window_session.py THREEPEAKS --idle SCREEN [--seconds S]"""
+  window_session.py THREEPEAKS --idle SCREEN [--seconds S] [--size WxH]
+
+Entering each screen: the same tour once, in portrait, with the game writing
+when each frame began and ended (THREEPEAKS_FRAME_LOG); prints one line of
+JSON with the longest frame, in ms, in the seconds after the touch that
+brought each screen up (the home screen: after the loading screen).
+
+  window_session.py THREEPEAKS --enter [--size WxH]"""
 import argparse
 import json
 import os
@@ -25,8 +33,7 @@ import tempfile
 import threading
 import time
 
-PORTRAIT = (720, 1280)
-LANDSCAPE = (1280, 720)
+PORTRAIT = (1080, 1920)
 
 # One lap, from the home screen back to it: taps on buttons and cards, waits.
 LAP = [
@@ -47,11 +54,56 @@ LAP = [
     "@HomeController.ButtonDailyClick", "wait 1.5", "@DailyController.onButtonTrophyClick", "wait 1",
     "key back", "wait 1", "@DailyController.onButtonBackClick", "wait 1",
     "@HomeController.ButtonSettingClick", "wait 1", "@MainSettingController.OnBackClick", "wait 1",
+    "@HomeController.OnButtonStatisticsClick", "wait 1", "@StatisticsController.OnBackClick",
+    "wait 1",
+]
+
+# An Arcade deal one play from its win, planted in the store before the game
+# starts: the last peak played, the result's Next, the celebration on the map.
+WINNING_DEAL = [
+    "pref set SAVE0 int 1", "pref set MOVE0 int 40", "pref set TIMEPLAY0 int 93",
+    "pref set CARDLEFT0 string",
+    "pref set CARDRIGHT0 string 0-1-2-3-5-6-7-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-"
+    "25-26-27-28-29-30-31-32-33-34-35-36-37-38-39-40-41-42-43-44-45-46-47-48-49-50-51-4-",
+    "pref set CARDALL0 string 0-0;1-0;2-0;3-0;5-0;6-0;7-0;9-0;10-0;11-0;12-0;13-0;14-0;15-0;"
+    "16-0;17-0;18-0;19-0;20-0;21-0;22-0;23-0;24-0;25-0;26-0;8-1;27-0;28-0;",
+    "pref set MAPLEVEL0 int 0", "pref set UNDODATA0 string 1-;",
+]
+CELEBRATION = ["@HomeController.OnButtonArcadeClick", "wait 2", "card 25", "wait 1.5",
+               "@PopupController.OnButtonNextClick", "wait 8",
+               "@PlayGameController.OnButtonBackClick", "wait 1.5"]
+
+# Entering each screen once, from a fresh start: the touch, the screen it
+# brings up, and how long to watch its frames.
+ENTER = [
+    ("@HomeController.OnButtonClassisClick", "play", 3),
+    ("@PlayGameController.OnSettingClick", "settings", 1.5),
+    ("@MainSettingController.OnCardPackClick", "card back picker", 1.5),
+    ("@CardPackController.OnBackClick", "settings", 1),
+    ("@MainSettingController.OnCardFaceClick", "card face picker", 1.5),
+    ("@CardFaceController.OnBackClick", "settings", 1),
+    ("@MainSettingController.OnBackGroundClick", "background picker", 1.5),
+    ("@BackGroundController.OnBackClick", "settings", 1),
+    ("@MainSettingController.OnBackClick", "play", 1),
+    ("@PlayGameController.OnButtonBackClick", "home", 1.5),
+    ("@HomeController.OnButtonArcadeClick", "map", 2),
+    ("@MapController.OnChangeMapClick#1", "map", 1.5),
+    ("@LevelController.OnThisLevelClick", "play", 3),
+    ("@PlayGameController.OnButtonBackClick", "home", 1.5),
+    ("@HomeController.ButtonDailyClick", "daily", 2),
+    ("@DailyController.onButtonTrophyClick", "trophies", 1.5),
+    ("key back", "daily", 1),
+    ("@DailyController.onButtonBackClick", "home", 1.5),
+    ("@HomeController.OnButtonStatisticsClick", "statistics", 1.5),
+    ("@StatisticsController.OnBackClick", "home", 1),
+    ("@HomeController.ButtonSettingClick", "settings", 1.5),
+    ("@MainSettingController.OnBackClick", "home", 1),
 ]
 
 
-def headless_positions(exe, size, steps=None):
-    """Where each tap of `steps` (the lap) lands on a screen of `size`, from the headless game."""
+def headless_positions(exe, size, steps=None, planted=()):
+    """Where each tap of `steps` (the lap) lands on a screen of `size`, from the headless game
+    (its store holding `planted` first)."""
     proc = subprocess.Popen([exe, "--headless", "--script", "-", "--screen", f"{size[0]}x{size[1]}",
                              "--no-ads"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
@@ -61,6 +113,8 @@ def headless_positions(exe, size, steps=None):
         return json.loads(proc.stdout.readline())
 
     send("pref set ORIENT_MODE int 0")
+    for line in planted:
+        send(line)
     send("wait 1.5")
     where = {}
     for step in LAP if steps is None else steps:
@@ -89,17 +143,20 @@ def xdotool(*args):
 class Window:
     """The game in a window of its own Xvfb display, the game turning with the window."""
 
-    def __init__(self, exe, size):
+    def __init__(self, exe, size, planted=(), frame_log=None):
         self.work = tempfile.mkdtemp()
         prefs = os.path.join(self.work, "prefs.sqlite3")
+        script = "".join(line + "\n" for line in ["pref set ORIENT_MODE int 0", *planted, "quit"])
         subprocess.run([exe, "--headless", "--script", "-", "--prefs", prefs], text=True,
-                       input="pref set ORIENT_MODE int 0\nquit\n", capture_output=True, check=True)
+                       input=script, capture_output=True, check=True)
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1920x24",
                                       "-nolisten", "tcp"], stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
         display = ":" + self.xvfb.stdout.readline().strip()
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
                    SDL_RENDER_DRIVER="software", SDL_AUDIODRIVER="dummy")
+        if frame_log:
+            env["THREEPEAKS_FRAME_LOG"] = frame_log
         self.game = subprocess.Popen([exe, "--prefs", prefs, "--window", f"{size[0]}x{size[1]}"],
                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.environ["DISPLAY"] = display
@@ -129,10 +186,25 @@ class Window:
         self.xvfb.wait()
 
 
-def session(exe, minutes):
-    positions = {PORTRAIT: headless_positions(exe, PORTRAIT),
-                 LANDSCAPE: headless_positions(exe, LANDSCAPE)}
-    window = Window(exe, PORTRAIT)
+def play_steps(window, steps, positions):
+    for step in steps:
+        if window.game.poll() is not None:
+            raise SystemExit("the game ended during the session")
+        if step.startswith("wait"):
+            time.sleep(float(step.split()[1]))
+        elif step == "key back":
+            xdotool("key", "--window", window.id, "Escape")
+        elif step in positions:
+            window.tap(*positions[step])
+            time.sleep(0.3)
+
+
+def session(exe, minutes, portrait):
+    landscape = portrait[::-1]
+    celebration = headless_positions(exe, portrait, CELEBRATION, WINNING_DEAL)
+    positions = {portrait: headless_positions(exe, portrait),
+                 landscape: headless_positions(exe, landscape)}
+    window = Window(exe, portrait, WINNING_DEAL)
     samples = []
     done = threading.Event()
 
@@ -149,21 +221,13 @@ def session(exe, minutes):
         start = time.monotonic()
         sampler = threading.Thread(target=sample)
         sampler.start()
+        play_steps(window, CELEBRATION, celebration)
         laps = 0
         while time.monotonic() - start < minutes * 60:
-            size = PORTRAIT if laps % 2 == 0 else LANDSCAPE
+            size = portrait if laps % 2 == 0 else landscape
             xdotool("windowsize", window.id, *size)
             time.sleep(1)
-            for step in LAP:
-                if window.game.poll() is not None:
-                    raise SystemExit("the game ended during the session")
-                if step.startswith("wait"):
-                    time.sleep(float(step.split()[1]))
-                elif step == "key back":
-                    xdotool("key", "--window", window.id, "Escape")
-                elif step in positions[size]:
-                    window.tap(*positions[size][step])
-                    time.sleep(0.3)
+            play_steps(window, LAP, positions[size])
             laps += 1
     finally:
         done.set()
@@ -174,10 +238,10 @@ def session(exe, minutes):
             "first_minute_mb": first, "last_minute_mb": last}
 
 
-def idle(exe, screen, seconds):
+def idle(exe, screen, seconds, size):
     taps = TO_SCREEN[screen]
-    positions = headless_positions(exe, PORTRAIT, taps)
-    window = Window(exe, PORTRAIT)
+    positions = headless_positions(exe, size, taps)
+    window = Window(exe, size)
     try:
         # The loading second and the home screen's fade-in.
         time.sleep(3)
@@ -195,14 +259,66 @@ def idle(exe, screen, seconds):
     return {"screen": screen, "seconds": wall, "cpu_percent": 100 * used / wall}
 
 
+def frames(log):
+    """The frames of the log, as (begin, end) pairs in seconds."""
+    with open(log) as lines:
+        return [tuple(map(float, line.split())) for line in lines if len(line.split()) == 2]
+
+
+def enter(exe, size):
+    positions = headless_positions(exe, size, [step for step, _, _ in ENTER])
+    window = None
+    try:
+        log = os.path.join(tempfile.mkdtemp(), "frames.log")
+        started = time.monotonic()
+        window = Window(exe, size, frame_log=log)
+        # The loading screen, then the home screen coming up after it: every
+        # frame but the very first, which opens the window and reads the fonts.
+        time.sleep(3.5)
+        watched = [("home", started, time.monotonic(), True)]
+        for step, screen, seconds in ENTER:
+            if window.game.poll() is not None:
+                raise SystemExit("the game ended")
+            touched = time.monotonic()
+            if step == "key back":
+                xdotool("key", "--window", window.id, "Escape")
+            elif step in positions:
+                window.tap(*positions[step])
+            else:
+                continue
+            time.sleep(seconds)
+            watched.append((screen, touched, time.monotonic(), False))
+    finally:
+        if window:
+            window.close()
+    drawn = frames(log)
+    worst, long_frames = {}, []
+    for screen, begin, end, skip_first in watched:
+        inside = [f for f in drawn if begin <= f[0] < end][1 if skip_first else 0:]
+        longest = max((1000 * (e - b) for b, e in inside), default=0)
+        worst[screen] = max(worst.get(screen, 0), longest)
+        # Which frames, for finding out why: how long, and when after the touch.
+        long_frames += [(screen, round(1000 * (e - b), 1), round(b - begin, 3))
+                        for b, e in inside if e - b > 0.033]
+    return {"size": list(size), "worst_frame_ms": worst, "long_frames": long_frames}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
     parser.add_argument("--minutes", type=float, default=10)
     parser.add_argument("--idle", choices=sorted(TO_SCREEN))
+    parser.add_argument("--enter", action="store_true")
     parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--size", default=f"{PORTRAIT[0]}x{PORTRAIT[1]}")
     args = parser.parse_args()
-    result = idle(args.exe, args.idle, args.seconds) if args.idle else session(args.exe, args.minutes)
+    size = tuple(int(n) for n in args.size.split("x"))
+    if args.enter:
+        result = enter(args.exe, size)
+    elif args.idle:
+        result = idle(args.exe, args.idle, args.seconds, size)
+    else:
+        result = session(args.exe, args.minutes, size)
     print(json.dumps(result))
 
 

@@ -79,12 +79,14 @@ int RunSolve(const tp::GameFiles& files) {
     return tp::RunSolveCommand(layout.Value(), std::cin, std::cout, std::cerr);
 }
 
-// Pictures come and go in blocks of megabytes. Left to itself the allocator
-// raises its threshold for mapping a block of its own as soon as one such block
-// is freed, and from then on keeps freed pictures' memory in the process.
+// Pictures come and go in blocks of megabytes, and in blocks of a hundred
+// kilobytes (a card's picture, a label). Left to itself the allocator raises
+// its threshold for mapping a block of its own as soon as one such block is
+// freed, and from then on keeps freed pictures' memory in the process; blocks
+// under the threshold leave holes in its heap that it keeps too.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 

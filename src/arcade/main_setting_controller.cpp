@@ -50,6 +50,7 @@ Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
     if (!find.Ok()) return find.Failure();
     s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
     s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
+    PreparePictures(platform.loop, {s.SoundOn, s.SoundOff});
     s.Checked = config.GetString(kSetting, "Checked", s.Checked);
     s.Uncheck = config.GetString(kSetting, "Uncheck", s.Uncheck);
 
@@ -94,6 +95,7 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
 void MainSettingController::ShowMainSetting(bool isplaygame) {
     IsPlayGame = isplaygame;
     ShowScreen(*MainSetting);
+    PrepareNextScreens(m_platform.loop, *MainSetting, {"CardPack", "CardFace", "BackGround"});
     RefreshPreviews();
     CheckSound();
     checkUIOrient();

@@ -51,6 +51,7 @@ Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform,
     pictures.UnBlock = config.GetString(kLevel, "UnBlock", pictures.UnBlock);
     pictures.StarSprite = config.GetStrings(kLevel, "StarSprite", pictures.StarSprite);
     pictures.Number = config.GetStrings(kLevel, "Number", Digits("digit/2/"));
+    PreparePictures(platform.loop, {pictures.Block, pictures.UnBlock});
 
     Lookup find(screen);
     Element* page1 = find.Get("MapBox1");
@@ -98,6 +99,7 @@ void MapController::ShowMap() {
     m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
     IsShowing = true;
     changeOrient();
+    PrepareNextScreens(m_platform.loop, *Map, {"Home", "PlayGame"});
 }
 
 bool MapController::IsMapShown() const {

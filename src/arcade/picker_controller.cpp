@@ -43,6 +43,7 @@ CosmeticPicker::~CosmeticPicker() {
 Result<void> CosmeticPicker::Init(const SceneConfig& config) {
     Items = config.GetStrings(m_kind.controller, m_kind.pictures, m_kind.defaultPictures);
     Lock = config.GetString(m_kind.controller, "Lock", Lock);
+    PreparePictures(m_platform.loop, {Lock});
     if (Items.empty()) return Error{std::string("\"") + m_kind.pictures + "\" lists no picture"};
     Lookup find(*Group);
     ParentItem = find.Get("Grid");

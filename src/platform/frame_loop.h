@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/anim/routine.h"
@@ -23,8 +24,13 @@ struct FrameHooks {
     std::function<void()> layout;  // layout groups re-arrange their children
     std::function<void()> draw;    // draw the tree, or nothing when headless
     // Makes the pictures of a screen about to be shown ready between frames, so
-    // that its first frame does not wait for them; nothing when headless.
-    std::function<void(const Element&)> prepare;
+    // that its first frame does not wait for them; with `hiddenParts`, those of
+    // the parts hidden inside it as well (a marker, an overlay that comes up
+    // later). Nothing when headless.
+    std::function<void(const Element& screen, bool hiddenParts)> prepare;
+    // The same for pictures a screen will show that none of its elements
+    // names yet (the faces of the cards still to be turned).
+    std::function<void(const std::string& sprite)> prepareSprite;
 };
 
 class FrameLoop {

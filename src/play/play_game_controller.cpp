@@ -247,6 +247,9 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     isShow = true;
     ApplyLayout(m_platform.screen.Size());
     ShowScreen(*PlayGame);
+    PrepareCardFaces();
+    PrepareHiddenParts(m_platform.loop, *PlayGame);
+    PrepareNextScreens(m_platform.loop, *PlayGame, {"Setting", "Map", "Home"});
     m_host.HideResult();
 
     BackGround->image->sprite = m_host.BackgroundSprite();
@@ -277,6 +280,11 @@ void PlayGameController::SetCardFace() {
     const std::size_t count = std::min(faces.size(), CardValue.size());
     for (std::size_t i = 1; i <= count; ++i)
         CardValue[CardValue.size() - i] = faces[faces.size() - i];
+}
+
+void PlayGameController::PrepareCardFaces() {
+    if (!m_platform.loop.hooks.prepareSprite) return;
+    for (const std::string& face : m_host.CardFaces()) m_platform.loop.hooks.prepareSprite(face);
 }
 
 void PlayGameController::LoadLevelText() {

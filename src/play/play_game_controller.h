@@ -54,6 +54,8 @@ public:
     void ShowPlayGame(bool isSetting, bool isNewGame);
     void HidePlayGame();
     void SetCardFace();
+    // Has the card faces in force made ready ahead (see FrameHooks::prepareSprite).
+    void PrepareCardFaces();
     void LoadLevelText();
     void ShowMove(int move);
     void ShowTime(int time);

@@ -108,6 +108,10 @@ void HomeController::ShowHome(bool isplay) {
     IsShowing = true;
     changeOrient();
     SetGroupVisible(*Daily, false);
+    // The most likely last: the pictures made last are the last to give way.
+    PrepareNextScreens(m_platform.loop, *Alpha,
+                       {"Statistics", "Daily", "Setting", "Map", "PlayGame"});
+    m_manager.Screens().play.PrepareCardFaces();
 }
 
 void HomeController::HideHome() {

@@ -42,7 +42,8 @@ void LoadingController::ShowLoading(bool loadGame) {
         .OnComplete([this] { HideLoading(); });
     // The home screen's pictures are read while the bar fills, so that it takes
     // touches the moment the bar is full.
-    if (!loadGame && m_platform.loop.hooks.prepare) m_platform.loop.hooks.prepare(m_home.Screen());
+    if (!loadGame && m_platform.loop.hooks.prepare)
+        m_platform.loop.hooks.prepare(m_home.Screen(), false);
 }
 
 void LoadingController::UpdateLoading(float amount) {

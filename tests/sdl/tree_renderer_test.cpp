@@ -4,8 +4,11 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -346,39 +349,49 @@ TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
     // Hidden by the cover again, the picture is let go; its file is gone.
     veil.active = false;
     cover.active = true;
-    for (int frame = 0; frame < 700; ++frame) DrawWith(tree);
+    for (int frame = 0; frame < 3700; ++frame) DrawWith(tree);
     std::filesystem::remove(assets.File("quarters.png"));
     cover.active = false;
     DrawWith(tree);
     EXPECT_TRUE(LitPixels().Empty());
 }
 
-// A screen about to be shown has the atlases of what it shows read ahead, one
-// a call, and not those of the parts hidden inside it.
+// A screen about to be shown has the pictures of what it shows read ahead,
+// not those of the parts hidden inside it; a screen just shown has those too.
 TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
     UseTestAtlas();
     WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
     sprites.AddAtlas("cover.png");
     sprites.Add("overlay", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
-    Element& screen = canvas.AddChild("Screen");
-    screen.group.emplace();
-    screen.group->alpha = 0;
-    AddImage(screen, {-50, 0}, {60, 60}, {1, 1, 1, 1}, "quarters");
-    Element& overlay = screen.AddChild("Overlay");
-    overlay.group.emplace();
-    overlay.group->alpha = 0;
-    AddImage(overlay, {50, 0}, {60, 60}, {1, 1, 1, 1}, "overlay");
+    for (const bool hiddenParts : {false, true}) {
+        SCOPED_TRACE(hiddenParts ? "with its hidden parts" : "what it shows");
+        WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
+        testing::WriteQuartersPng(assets.File("quarters.png"), 40, 20);
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Element& screen = canvas.AddChild("Screen");
+        screen.group.emplace();
+        screen.group->alpha = 0;
+        AddImage(screen, {-50, 0}, {60, 60}, {1, 1, 1, 1}, "quarters");
+        Element& overlay = screen.AddChild("Overlay");
+        overlay.group.emplace();
+        overlay.group->alpha = 0;
+        AddImage(overlay, {50, 0}, {60, 60}, {1, 1, 1, 1}, "overlay");
 
-    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
-    tree.Prepare(screen);
-    EXPECT_FALSE(tree.LoadOnePrepared()) << "one atlas to read: the overlay's waits";
-    std::filesystem::remove(assets.File("quarters.png"));
-    std::filesystem::remove(assets.File("cover.png"));
-    screen.group->alpha = 1;
-    overlay.group->alpha = 1;
-    DrawWith(tree);
-    EXPECT_FALSE(LitPixels().Empty()) << "the screen's picture was read ahead";
-    EXPECT_EQ(AtPixel(150, 100), kBlack) << "the overlay's was not";
+        TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+        tree.Prepare(screen, hiddenParts);
+        EXPECT_FALSE(tree.LoadPrepared(std::chrono::steady_clock::time_point::max()))
+            << "all read, with time to spare";
+        std::filesystem::remove(assets.File("quarters.png"));
+        std::filesystem::remove(assets.File("cover.png"));
+        screen.group->alpha = 1;
+        overlay.group->alpha = 1;
+        DrawWith(tree);
+        EXPECT_FALSE(LitPixels().Empty()) << "the screen's picture was read ahead";
+        if (hiddenParts)
+            ExpectNear(AtPixel(150, 100), {0, 0, 255}, "the overlay's too");
+        else
+            EXPECT_EQ(AtPixel(150, 100), kBlack) << "the overlay's was not";
+    }
 }
 
 TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
@@ -472,6 +485,107 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
     label.text->outline = true;
     Draw();
     EXPECT_GT(darkPixels(), 50);
+}
+
+// A window's frame redraws only what changed since the frame before it, and
+// leaves the very pixels a whole redraw of the new frame draws: the clock's
+// second, a button pressed, a picture moved or faded or hidden. What cannot
+// be redrawn in part exactly (a turned picture) is drawn whole, and a frame
+// like the last is not drawn at all.
+TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
+    UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
+    UseTestAtlas();
+    testing::CopyFonts(assets);
+    {
+        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
+        ASSERT_TRUE(noise);
+        std::mt19937 random(3);
+        auto* bytes = static_cast<unsigned char*>(noise->pixels);
+        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
+        ASSERT_EQ(IMG_SavePNG(noise.get(), assets.File("ground.png").c_str()), 0);
+    }
+    sprites.AddAtlas("ground.png");
+    sprites.Add("ground", {.atlas = 2, .x = 0, .y = 0, .w = 50, .h = 50, .scale = 1});
+
+    struct Scene {
+        Element* ground;
+        Element* button;
+        Element* veil;
+        Element* clock;
+        Element* card;
+    };
+    using Redraw = TreeRenderer::Redraw;
+    const struct {
+        const char* name;
+        void (*change)(Scene&);
+        Redraw redraw;
+    } cases[] = {
+        {"nothing", [](Scene&) {}, Redraw::Nothing},
+        {"the clock's second", [](Scene& s) { s.clock->text->text = "0:08"; }, Redraw::Part},
+        {"a button pressed", [](Scene& s) { s.button->button->pressed = true; }, Redraw::Part},
+        {"a picture moved",
+         [](Scene& s) {
+             s.button->anchoredPosition = {-37, 41};
+         },
+         Redraw::Part},
+        {"a veil fading", [](Scene& s) { s.veil->image->color.a = 0.3f; }, Redraw::Part},
+        {"a picture hidden", [](Scene& s) { s.veil->active = false; }, Redraw::Part},
+        {"a card turned", [](Scene& s) { s.card->rotation = 20; }, Redraw::Whole},
+        {"the ground gone", [](Scene& s) { s.ground->active = false; }, Redraw::Whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        Scene scene{};
+        scene.ground = &AddImage(canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
+        scene.ground->anchorMin = {0, 0};
+        scene.ground->anchorMax = {1, 1};
+        scene.button = &AddImage(canvas, {-40, 40}, {50, 30}, {1, 1, 1, 1}, "quarters");
+        scene.button->button.emplace();
+        scene.veil = &AddImage(canvas, {30, -30}, {60, 60}, {0, 0, 1, 0.5f});
+        scene.clock = &AddText({120, 40}, "0:07", 20);
+        scene.card = &AddImage(canvas, {60, 60}, {20, 20}, {1, 1, 1, 1}, "quarters");
+
+        // Two windows through the same frames; the last drawn in part in one,
+        // whole in the other.
+        struct Window {
+            SurfacePtr surface;
+            RendererPtr renderer;
+            std::unique_ptr<TreeRenderer> tree;
+        };
+        Window windows[2];
+        for (Window& w : windows) {
+            w.surface.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGB888));
+            w.renderer.reset(SDL_CreateSoftwareRenderer(w.surface.get()));
+            ASSERT_TRUE(w.renderer);
+            w.tree = std::make_unique<TreeRenderer>(w.renderer.get(), &sprites, assets.Path());
+        }
+        const auto frame = [&](Window& w, bool whole) {
+            const Redraw redraw = w.tree->Record(canvas, mapping, whole);
+            if (redraw == Redraw::Whole) {
+                SDL_SetRenderDrawColor(w.renderer.get(), 0, 0, 0, 255);
+                SDL_RenderClear(w.renderer.get());
+            }
+            w.tree->DrawRecorded(redraw);
+            SDL_RenderFlush(w.renderer.get());
+            return redraw;
+        };
+        for (Window& w : windows) {
+            ASSERT_EQ(frame(w, true), Redraw::Whole);
+            frame(w, false);  // pictures smoothed now that they stay at their sizes
+        }
+        c.change(scene);
+        EXPECT_EQ(frame(windows[0], false), c.redraw);
+        frame(windows[1], true);
+
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                differing += !(testing::PixelOf(windows[0].surface.get(), x, y) ==
+                               testing::PixelOf(windows[1].surface.get(), x, y));
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// Lazy loading and release of the atlas textures.
+// Decoding the atlases, cutting their pictures, and releasing both.
 #include "backends/sdl/atlas_textures.h"
-
-#include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "backends/sdl/host_page.h"
@@ -14,96 +12,28 @@
 namespace tp {
 namespace {
 
-// Drawn frames an atlas may go unused before it is released; reloading one
-// costs a visible pause, so this is generous.
-constexpr std::uint64_t kUnusedFrames = 600;
-// The game's largest atlas, 2048 pixels square at most, four bytes a pixel.
-constexpr std::size_t kLargestAtlasBytes = std::size_t{2048} * 2048 * 4;
-// What a screen of the game draws from, and a little more: going back to the
-// screen just left seldom loads anything again.
-constexpr std::size_t kHeldBytesLimit = std::size_t{40} << 20;
+// Drawn frames a picture may go undrawn before it is released (a minute of
+// animation): making it again means decoding its atlas, and the screens a
+// player goes back to are made ready again each time they may be next.
+constexpr std::uint64_t kUnusedFrames = 3600;
+// Drawn frames a decoded atlas stays after a picture was last cut from it: a
+// screen coming up draws its pictures over its first few frames.
+constexpr std::uint64_t kDecodedFrames = 2;
+// The pictures held at once: what a screen of the game shows and those it
+// leads to, with room to spare; past it, those least recently drawn go.
+constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
+// Decoded atlases held at once, beyond the one being cut from.
+constexpr std::size_t kAtlasBytesLimit = std::size_t{12} << 20;
 
-// An atlas's size once decoded, read from its PNG header (the largest an
-// atlas can be when the header cannot be read, nothing when there is no file).
-std::size_t DecodedBytes(const std::string& path) {
-    unsigned char header[24] = {};
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return 0;  // not there (yet): nothing will be loaded
-    const bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
-    SDL_RWclose(file);
-    if (!read) return kLargestAtlasBytes;
-    const auto number = [&header](int at) {
-        return std::size_t{header[at]} << 24 | std::size_t{header[at + 1]} << 16 |
-               std::size_t{header[at + 2]} << 8 | std::size_t{header[at + 3]};
-    };
-    const std::size_t width = number(16);
-    const std::size_t height = number(20);
-    if (width == 0 || height == 0 || width * height > kLargestAtlasBytes / 4)
-        return kLargestAtlasBytes;
-    return width * height * 4;
-}
-
-bool HasAlpha(const SDL_Surface& surface) {
-    return SDL_ISPIXELFORMAT_ALPHA(surface.format->format) || surface.format->palette != nullptr;
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 }  // namespace
 
-Uint32 DrawingFormat(const SDL_Surface& picture) {
-    return HasAlpha(picture) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-}
-
-SurfacePtr LoadPicture(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), DrawingFormat(*loaded), 0));
-}
-
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, picture));
     if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
-
-// A software renderer keeps a texture's pixels in memory in the texture's
-// format; a streaming texture lends them out, so the file is decoded straight
-// into it: the atlas is never held twice, not even while it loads, and it is
-// resampled from the texture. ARGB8888 is B, G, R, A in memory, as is
-// RGB888 with its unused byte where the alpha would be.
-TexturePtr LoadReadableTexture(SDL_Renderer* renderer, const std::string& path,
-                               SurfacePtr& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        SDL_SetError("%s", image.message);
-        return nullptr;
-    }
-    const Uint32 format =
-        (image.format & PNG_FORMAT_FLAG_ALPHA) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    image.format = PNG_FORMAT_BGRA;
-    const int width = static_cast<int>(image.width);
-    const int height = static_cast<int>(image.height);
-    TexturePtr texture(
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
-    void* memory = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture.get(), nullptr, &memory, &pitch) != 0) {
-        png_image_free(&image);
-        return nullptr;
-    }
-    const bool decoded = png_image_finish_read(&image, nullptr, memory, pitch, nullptr) != 0;
-    SDL_UnlockTexture(texture.get());
-    if (!decoded) {
-        SDL_SetError("%s", image.message);
-        png_image_free(&image);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(
-        texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    // A view of the texture's own pixels: it owns nothing and goes before it.
-    pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, format));
-    if (!pixels) return nullptr;
     return texture;
 }
 
@@ -113,105 +43,270 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* spri
       m_sprites(sprites),
       m_directory(std::move(directory)),
       m_keepPixels(keepPixels),
-      m_unusedFrames(kUnusedFrames),
-      m_heldBytesLimit(kHeldBytesLimit) {
-    if (m_sprites) m_slots.resize(m_sprites->Atlases().size());
+      m_atlasBytesLimit(kAtlasBytesLimit) {
+    if (m_sprites) m_atlases.resize(m_sprites->Atlases().size());
 }
 
-AtlasPicture AtlasTextures::Get(int atlas) {
-    if (atlas < 0 || atlas >= static_cast<int>(m_slots.size())) return {};
-    Slot& slot = m_slots[static_cast<size_t>(atlas)];
-    slot.lastUsed = m_frame;
-    slot.lastDrawn = ++m_draws;
-    if (!slot.texture && !slot.failed) Load(slot, atlas);
-    return {{slot.texture.get(), slot.width, slot.height}, slot.pixels.get()};
+AtlasTextures::Key AtlasTextures::KeyOf(const SpriteInfo& sprite) {
+    return {sprite.atlas, sprite.x, sprite.y, sprite.w, sprite.h};
 }
 
-bool AtlasTextures::IsOpaque(int atlas) const {
-    if (atlas < 0 || atlas >= static_cast<int>(m_slots.size())) return false;
-    const Slot& slot = m_slots[static_cast<size_t>(atlas)];
-    return slot.texture && slot.opaque;
-}
-
-void AtlasTextures::Prepare(int atlas) {
-    if (atlas < 0 || atlas >= static_cast<int>(m_slots.size())) return;
-    const Slot& slot = m_slots[static_cast<size_t>(atlas)];
-    if (slot.texture || slot.failed) return;
-    if (std::find(m_prepared.begin(), m_prepared.end(), atlas) == m_prepared.end())
-        m_prepared.push_back(atlas);
-}
-
-bool AtlasTextures::LoadOnePrepared() {
-    while (!m_prepared.empty()) {
-        const int atlas = m_prepared.front();
-        m_prepared.erase(m_prepared.begin());
-        Slot& slot = m_slots[static_cast<size_t>(atlas)];
-        if (slot.texture || slot.failed) continue;
-        // Counted as used now, so that it is still there when first drawn.
-        slot.lastUsed = m_frame;
-        slot.lastDrawn = ++m_draws;
-        Load(slot, atlas);
-        break;
+AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
+    if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) return {};
+    const Key key = KeyOf(sprite);
+    auto it = m_pieces.find(key);
+    Piece* piece = it != m_pieces.end() ? &it->second : nullptr;
+    if (!piece && m_atlases[static_cast<size_t>(sprite.atlas)].fetching && !m_stills) {
+        // Fetched by the page for this frame or one before: decoded between
+        // frames like a picture made ahead, and drawn by a frame after that.
+        Prepare(sprite);
+        return {};
     }
-    return !m_prepared.empty();
+    if (!piece && Decode(sprite.atlas)) piece = Cut(key);
+    if (!piece) return {};
+    piece->lastUsed = m_frame;
+    piece->drawnFrame = m_frame;
+    // A picture made now makes room at once, not at the end of the frame.
+    if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
+    piece->lastDrawn = ++m_draws;
+    return {
+        {piece->texture.get(), sprite.w, sprite.h, piece->version}, piece->pixels.get(), piece->id};
 }
 
-void AtlasTextures::Load(Slot& slot, int atlas) {
-    const std::string path = m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
-    // An atlas a page did not package is drawn once it has been fetched.
-    if (slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) return;
-    MakeRoomFor(DecodedBytes(path));
-    if (m_keepPixels) {
-        slot.texture = LoadReadableTexture(m_renderer, path, slot.pixels);
-    } else if (SurfacePtr picture = LoadPicture(path)) {
-        slot.texture = MakeTexture(m_renderer, picture.get());
-    }
-    if (!slot.texture && !slot.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
-        slot.fetching = true;
+bool AtlasTextures::IsOpaque(const SpriteInfo& sprite) const {
+    if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) return false;
+    return m_atlases[static_cast<size_t>(sprite.atlas)].opaque &&
+           m_pieces.count(KeyOf(sprite)) != 0;
+}
+
+void AtlasTextures::Prepare(const SpriteInfo& sprite) {
+    if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) return;
+    if (m_atlases[static_cast<size_t>(sprite.atlas)].failed) return;
+    const Key key = KeyOf(sprite);
+    if (auto it = m_pieces.find(key); it != m_pieces.end()) {
+        // Held already: kept as if just drawn, for the screen that shows it next.
+        it->second.lastUsed = m_frame;
+        it->second.lastDrawn = ++m_draws;
         return;
     }
-    if (slot.texture) {
-        Uint32 format = 0;
-        SDL_QueryTexture(slot.texture.get(), &format, nullptr, &slot.width, &slot.height);
-        slot.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
-    } else {
-        // Reported once: its sprites are left out of every frame from now on.
-        slot.failed = true;
-        std::fprintf(stderr, "threepeaks: cannot load the picture %s: %s\n", path.c_str(),
-                     SDL_GetError());
+    if (std::find(m_prepared.begin(), m_prepared.end(), key) == m_prepared.end())
+        m_prepared.push_back(key);
+}
+
+bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
+    for (;;) {
+        // The pictures of decoded atlases are cut at once; the first atlas
+        // still to decode is decoded next.
+        int next = -1;
+        bool cut = false;
+        for (auto it = m_prepared.begin(); it != m_prepared.end();) {
+            const int index = std::get<0>(*it);
+            Atlas& atlas = m_atlases[static_cast<size_t>(index)];
+            if (m_pieces.count(*it) || atlas.failed || (atlas.absent && !atlas.fetching)) {
+                it = m_prepared.erase(it);
+            } else if (atlas.decoded && !atlas.loading) {
+                Cut(*it);
+                it = m_prepared.erase(it);
+                cut = true;
+            } else {
+                // An atlas the page still fetches is decoded once it is here.
+                if (next < 0 && !AwaitsFetch(atlas, index)) next = index;
+                ++it;
+            }
+        }
+        // What was asked of the decoded atlases is cut: they are not kept for
+        // a frame to come, so that no more than one is held at a time.
+        if (cut && !m_stills) {
+            for (Atlas& atlas : m_atlases)
+                if (!atlas.loading) atlas.decoded.reset();
+            TrimPictures(m_frame - 1);  // between frames: the last one is on screen
+        }
+        if (next < 0) return false;
+        if (PictureDecoder::Clock::now() >= deadline) return true;
+        Atlas& atlas = m_atlases[static_cast<size_t>(next)];
+        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
+        if (atlas.loading) return true;  // the deadline passed
     }
+}
+
+std::size_t AtlasTextures::AtlasBytes() const {
+    std::size_t held = 0;
+    for (const Atlas& atlas : m_atlases)
+        if (atlas.decoded) held += BytesOf(atlas.decoded->w, atlas.decoded->h);
+    return held;
+}
+
+std::string AtlasTextures::PathOf(int atlas) const {
+    return m_directory + "/" + m_sprites->Atlases()[static_cast<size_t>(atlas)];
+}
+
+bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
+    return atlas.fetching && page::FetchMissing(PathOf(index)) == page::Fetch::Pending;
+}
+
+bool AtlasTextures::Decode(int index) {
+    Atlas& atlas = m_atlases[static_cast<size_t>(index)];
+    if (atlas.failed) return false;
+    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
+    if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
+    return atlas.decoded && !atlas.loading;
+}
+
+bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
+    // An atlas a page did not package is decoded once it has been fetched.
+    if (AwaitsFetch(atlas, index)) return false;
+    const std::string path = PathOf(index);
+    auto loading = std::make_unique<Loading>(path);
+    PictureDecoder& decoder = loading->decoder;
+    if (decoder.Failed() && !mayFetch && !atlas.fetching) {
+        // Not here (a page fetches it when a screen first draws it): nothing
+        // is downloaded for a screen that may never come up.
+        atlas.absent = true;
+        return false;
+    }
+    if (decoder.Failed()) {
+        if (!atlas.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
+            atlas.fetching = true;
+            return false;
+        }
+        Fail(atlas, index, decoder.Error());
+        return false;
+    }
+    TrimAtlases(BytesOf(decoder.Width(), decoder.Height()));
+    atlas.decoded.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, decoder.Width(), decoder.Height(), 32, decoder.Format()));
+    if (!atlas.decoded) {
+        Fail(atlas, index, SDL_GetError());
+        return false;
+    }
+    atlas.opaque = !decoder.HasAlpha();
+    atlas.absent = false;
+    atlas.loading = std::move(loading);
+    return true;
+}
+
+void AtlasTextures::Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline) {
+    PictureDecoder& decoder = atlas.loading->decoder;
+    SDL_Surface& into = *atlas.decoded;
+    if (decoder.DecodeUntil(static_cast<unsigned char*>(into.pixels), into.pitch, deadline)) {
+        atlas.loading.reset();
+        atlas.lastCut = m_frame;
+    } else if (decoder.Failed()) {
+        Fail(atlas, index, decoder.Error());
+    }
+}
+
+// Reported once: its sprites are left out of every frame from now on.
+void AtlasTextures::Fail(Atlas& atlas, int index, const std::string& why) {
+    atlas.failed = true;
+    atlas.loading.reset();
+    atlas.decoded.reset();
+    std::fprintf(stderr, "threepeaks: cannot load the picture %s: %s\n", PathOf(index).c_str(),
+                 why.c_str());
+}
+
+// The sprite's rectangle copied out of its decoded atlas into a texture of its
+// own. A software renderer keeps a texture's pixels in memory and a streaming
+// texture lends them out: the picture is resampled from them, never held twice.
+AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
+    const auto [index, x, y, w, h] = key;
+    Atlas& atlas = m_atlases[static_cast<size_t>(index)];
+    SDL_Surface& from = *atlas.decoded;
+    atlas.lastCut = m_frame;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > from.w || y + h > from.h) return nullptr;
+    const Uint32 format = from.format->format;
+    const auto* source = static_cast<const unsigned char*>(from.pixels) +
+                         static_cast<size_t>(y) * static_cast<size_t>(from.pitch) +
+                         static_cast<size_t>(x) * 4;
+    Piece piece;
+    if (m_keepPixels) {
+        piece.texture.reset(
+            SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h));
+        void* memory = nullptr;
+        int pitch = 0;
+        if (!piece.texture || SDL_LockTexture(piece.texture.get(), nullptr, &memory, &pitch) != 0)
+            return nullptr;
+        for (int row = 0; row < h; ++row)
+            std::memcpy(static_cast<unsigned char*>(memory) + static_cast<size_t>(row) * pitch,
+                        source + static_cast<size_t>(row) * static_cast<size_t>(from.pitch),
+                        static_cast<size_t>(w) * 4);
+        SDL_UnlockTexture(piece.texture.get());
+        // A view of the texture's own pixels: it owns nothing and goes before it.
+        piece.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory, w, h, 32, pitch, format));
+        if (!piece.pixels) return nullptr;
+    } else {
+        piece.texture.reset(SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, w, h));
+        if (!piece.texture || SDL_UpdateTexture(piece.texture.get(), nullptr, source, from.pitch))
+            return nullptr;
+    }
+    SDL_SetTextureBlendMode(piece.texture.get(),
+                            atlas.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(piece.texture.get(), SDL_ScaleModeLinear);
+    piece.id = m_nextId++;
+    piece.version = NextTextureVersion();
+    // Counted as drawn now: a picture made ahead is about to be.
+    piece.lastUsed = m_frame;
+    piece.lastDrawn = ++m_draws;
+    m_pictureBytes += BytesOf(w, h);
+    return &m_pieces.insert_or_assign(key, std::move(piece)).first->second;
 }
 
 void AtlasTextures::EndFrame() {
-    for (Slot& slot : m_slots)
-        if (slot.texture && m_frame - slot.lastUsed > m_unusedFrames) Release(slot);
+    // Stills keep only what they draw.
+    const std::uint64_t unused = m_stills ? 0 : kUnusedFrames;
+    for (auto it = m_pieces.begin(); it != m_pieces.end();) {
+        if (m_frame - it->second.lastUsed > unused) {
+            m_pictureBytes -= BytesOf(std::get<3>(it->first), std::get<4>(it->first));
+            it = m_pieces.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    TrimPictures(m_frame);
+    // A decoded atlas goes once its pictures are cut, unless stills keep it
+    // for the next picture (within their budget).
+    if (!m_stills)
+        for (Atlas& atlas : m_atlases)
+            if (atlas.decoded && !atlas.loading && m_frame - atlas.lastCut > kDecodedFrames)
+                atlas.decoded.reset();
     ++m_frame;
 }
 
-void AtlasTextures::Clear() {
-    for (Slot& slot : m_slots) Release(slot);
-    m_prepared.clear();
-}
-
-void AtlasTextures::Release(Slot& slot) {
-    slot.pixels.reset();
-    slot.texture.reset();
-}
-
-void AtlasTextures::MakeRoomFor(std::size_t bytes) {
-    while (true) {
-        std::size_t held = 0;
-        Slot* oldest = nullptr;
-        for (Slot& slot : m_slots) {
-            if (!slot.texture) continue;
-            held +=
-                static_cast<std::size_t>(slot.width) * static_cast<std::size_t>(slot.height) * 4;
-            const bool inUse = m_keepDrawnFromThisFrame && slot.lastUsed == m_frame;
-            if (!inUse && (!oldest || slot.lastDrawn < oldest->lastDrawn)) oldest = &slot;
-        }
-        if (!oldest || held + bytes <= m_heldBytesLimit) return;
-        Release(*oldest);
+// Past the budget, the pictures least recently drawn (or made ahead) go, never
+// one the frame on screen draws (a frame that shows more keeps them all).
+void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
+    while (m_pictureBytes > kPictureBytesLimit) {
+        auto oldest = m_pieces.end();
+        for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it)
+            if (it->second.drawnFrame != shownFrame &&
+                (oldest == m_pieces.end() || it->second.lastDrawn < oldest->second.lastDrawn))
+                oldest = it;
+        if (oldest == m_pieces.end()) return;
+        m_pictureBytes -= BytesOf(std::get<3>(oldest->first), std::get<4>(oldest->first));
+        m_pieces.erase(oldest);
     }
+}
+
+// Decoded atlases beyond the budget go, the least recently cut from first.
+void AtlasTextures::TrimAtlases(std::size_t room) {
+    while (AtlasBytes() + room > m_atlasBytesLimit) {
+        Atlas* oldest = nullptr;
+        for (Atlas& atlas : m_atlases)
+            if (atlas.decoded && !atlas.loading && (!oldest || atlas.lastCut < oldest->lastCut))
+                oldest = &atlas;
+        if (!oldest) return;
+        oldest->decoded.reset();
+    }
+}
+
+void AtlasTextures::Clear() {
+    m_pieces.clear();
+    m_pictureBytes = 0;
+    for (Atlas& atlas : m_atlases) {
+        atlas.loading.reset();
+        atlas.decoded.reset();
+    }
+    m_prepared.clear();
 }
 
 }  // namespace tp

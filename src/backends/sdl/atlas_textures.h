@@ -1,103 +1,135 @@
-// The sprite atlases as textures of one renderer, loaded when a sprite of theirs
-// is first drawn: the game has sixteen deck atlases and uses one, so most are
-// never loaded. An atlas not drawn for a while is released again, and sooner
-// when the atlases held would pass a limit: a screen left a moment ago gives
-// way to the one shown now. In a page, an atlas left out of the package is
-// fetched when first drawn.
+// The sprites of the atlases as textures of one renderer, each picture a small
+// texture of its own cut from its decoded atlas: a screen holds what it shows,
+// not the whole of every atlas it draws one picture from. An atlas is decoded
+// when a picture of it is first drawn, or ahead, a slice at a time between
+// frames, for a screen about to come up; the decoded atlas goes a moment after
+// its pictures are cut. A picture not drawn for a while is released, and
+// sooner when the pictures held pass a budget: those least recently drawn
+// first, never one the last frame drew. In a page, an atlas left out of the
+// package is fetched when first needed.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "backends/sdl/picture_decoder.h"
 #include "backends/sdl/sdl_handles.h"
 
 namespace tp {
 
 class SpriteCatalogue;
+struct SpriteInfo;
 
-// An atlas as drawn: its texture, and for a software renderer its pixels, from
-// which pictures are resampled (the texture's own, not a second copy).
+// A sprite as drawn: its texture, the whole of which is the picture, and for a
+// software renderer its pixels, from which it is resampled (the texture's
+// own, not a second copy). `id` names the picture among all those ever cut.
 struct AtlasPicture {
     SizedTexture texture;
     SDL_Surface* pixels = nullptr;
+    int id = -1;
 };
 
 class AtlasTextures {
 public:
-    // `keepPixels`: make each atlas's pixels readable (a software renderer's
-    // textures only).
+    // `keepPixels`: make each picture's pixels readable (a software
+    // renderer's textures only).
     AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* sprites, std::string directory,
                   bool keepPixels);
 
-    // An atlas of the catalogue; nothing when the index is out of range or the
-    // file cannot be read (reported once, on stderr).
-    AtlasPicture Get(int atlas);
+    // The sprite's picture; nothing when its atlas is out of range or cannot
+    // be read (reported once, on stderr).
+    AtlasPicture Get(const SpriteInfo& sprite);
 
-    // Whether the atlas is loaded and has no transparency: its pictures hide
-    // whatever lies under them.
-    bool IsOpaque(int atlas) const;
+    // Whether the sprite's picture is ready and its atlas has no transparency:
+    // it hides whatever lies under it.
+    bool IsOpaque(const SpriteInfo& sprite) const;
 
-    // Queues the atlas to be loaded by LoadOnePrepared, before it is drawn.
-    void Prepare(int atlas);
-    // Loads the first queued atlas not yet loaded; whether more remain queued.
-    bool LoadOnePrepared();
+    // Queues the sprite's picture to be made by LoadPrepared, before it is drawn.
+    void Prepare(const SpriteInfo& sprite);
+    // Goes on decoding the atlases of the queued pictures, the first first,
+    // until they are all made or `deadline` has passed; whether any remain
+    // that can be made now (not those whose atlas a page is still fetching).
+    bool LoadPrepared(PictureDecoder::Clock::time_point deadline);
 
-    // Ends a drawn frame: atlases that no frame has drawn from for a while are
-    // released (a deck the player no longer uses, a picker's thumbnails).
+    // The bytes of the pictures held, and of the atlases decoded or being decoded.
+    std::size_t PictureBytes() const { return m_pictureBytes; }
+    std::size_t AtlasBytes() const;
+
+    // Ends a drawn frame: pictures and decoded atlases no longer needed go.
     void EndFrame();
     // Forgets every texture, for when the renderer has lost them.
     void Clear();
-    // Frames far apart (screenshots): an atlas is kept only while the frames
-    // draw from it, since the next may show another screen altogether, and
-    // the atlases held at once stay under `bytes`: the one least recently
-    // drawn from makes room for a new one, to be loaded again if it is needed.
+    // Frames far apart (screenshots): a picture is kept only while the frames
+    // draw it, since the next may show another screen altogether, and the
+    // decoded atlases are kept for the next, at most `bytes` of them: the one
+    // least recently cut from makes room for a new one.
     void KeepOnlyWhatIsDrawn(std::size_t bytes) {
-        m_unusedFrames = 0;
-        m_heldBytesLimit = bytes;
-        m_keepDrawnFromThisFrame = false;
+        m_stills = true;
+        m_atlasBytesLimit = bytes;
     }
 
 private:
-    struct Slot {
-        TexturePtr texture;
-        SurfacePtr pixels;  // a view of the texture's pixels
-        int width = 0;
-        int height = 0;
+    // An atlas being decoded into a picture of it in memory.
+    struct Loading {
+        explicit Loading(const std::string& path) : decoder(path) {}
+        PictureDecoder decoder;
+    };
+    struct Atlas {
+        SurfacePtr decoded;  // whole once `loading` is gone
+        std::unique_ptr<Loading> loading;
         bool failed = false;
         bool opaque = false;
-        bool fetching = false;  // asked of the page, not packaged with it
+        bool fetching = false;      // asked of the page, not packaged with it
+        bool absent = false;        // not here when made ahead: left to the draw
+        std::uint64_t lastCut = 0;  // the frame that last cut a picture from it
+    };
+    using Key = std::tuple<int, int, int, int, int>;  // atlas, x, y, w, h
+    struct Piece {
+        TexturePtr texture;
+        SurfacePtr pixels;  // a view of the texture's pixels
+        int id = 0;
+        std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
-        std::uint64_t lastDrawn = 0;  // the count of draws when last drawn from
+        std::uint64_t lastDrawn = 0;                   // the count of draws when last drawn
+        std::uint64_t drawnFrame = ~std::uint64_t{0};  // the frame that last drew it
     };
 
-    void Load(Slot& slot, int atlas);
-    void MakeRoomFor(std::size_t bytes);
-    void Release(Slot& slot);
+    static Key KeyOf(const SpriteInfo& sprite);
+    std::string PathOf(int atlas) const;
+    bool AwaitsFetch(Atlas& atlas, int index) const;
+    // Decodes the atlas whole, now; false when it cannot be (yet).
+    bool Decode(int index);
+    // Starts decoding the atlas; false when it cannot (yet). Only with
+    // `mayFetch` does a page fetch an atlas it did not package.
+    bool Begin(Atlas& atlas, int index, bool mayFetch);
+    void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
+    void Fail(Atlas& atlas, int index, const std::string& why);
+    Piece* Cut(const Key& key);
+    void TrimPictures(std::uint64_t shownFrame);
+    void TrimAtlases(std::size_t room);
 
     SDL_Renderer* m_renderer;
     const SpriteCatalogue* m_sprites;
     std::string m_directory;
     bool m_keepPixels;
-    std::vector<Slot> m_slots;
-    std::vector<int> m_prepared;  // queued by Prepare, the first first
+    std::vector<Atlas> m_atlases;
+    std::map<Key, Piece> m_pieces;
+    std::vector<Key> m_prepared;  // queued by Prepare, the first first
+    std::size_t m_pictureBytes = 0;
+    std::size_t m_atlasBytesLimit;
     std::uint64_t m_frame = 0;
-    std::uint64_t m_unusedFrames;
-    // Past this, atlases are released, the least recently drawn first, to make
-    // room for a new one: in a window only those this frame has not drawn
-    // from (a frame that draws from more keeps them all), in stills any.
-    std::size_t m_heldBytesLimit;
-    bool m_keepDrawnFromThisFrame = true;
     std::uint64_t m_draws = 0;
+    int m_nextId = 0;
+    bool m_stills = false;
 };
 
-// Reads a PNG in a format the software renderer blends quickly: pictures with
-// transparency as ARGB, opaque ones without an alpha channel so that they are
-// copied rather than blended.
-SurfacePtr LoadPicture(const std::string& path);
 // A texture of the picture, smoothly scaled when drawn at another size.
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture);
 

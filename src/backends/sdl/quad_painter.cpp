@@ -33,11 +33,6 @@ SDL_Rect SourceRect(const Brush& brush) {
             std::max(1, static_cast<int>(std::lround(brush.source.h)))};
 }
 
-void Modulate(SDL_Texture* texture, SDL_Color c) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -67,6 +62,13 @@ void QuadPainter::Clear() {
     if (m_resampled) m_resampled->Clear();
 }
 
+void QuadPainter::Emit(const DrawCommand& command) {
+    if (m_record)
+        m_record->push_back(command);
+    else
+        command.Run(m_renderer);
+}
+
 bool QuadPainter::Outside(float left, float top, float right, float bottom) const {
     return right < 0 || bottom < 0 || left > static_cast<float>(m_screen.width) ||
            top > static_cast<float>(m_screen.height);
@@ -76,6 +78,11 @@ SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_
     source = SourceRect(brush);
     const bool sameSize = source.w == width && source.h == height;
     if (sameSize || !m_resampled || !brush.pixels || width < 1 || height < 1) return brush.texture;
+    // A picture drawn larger than the whole screen (zooming in) is scaled as
+    // it is copied: SDL copies only what shows, and a copy at that size would
+    // hold more memory than the screen itself.
+    const auto area = [](int w, int h) { return static_cast<long long>(w) * h; };
+    if (area(width, height) > area(m_screen.width, m_screen.height)) return brush.texture;
     const SizedTexture resampled =
         m_resampled->Get(brush.atlas, brush.pixels, source, width, height);
     if (!resampled.texture) return brush.texture;
@@ -92,8 +99,7 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
     if (Outside(target.x, target.y, target.x + target.w, target.y + target.h)) return;
     const SDL_Color c = brush.color;
     if (!brush.texture.texture) {
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(m_renderer, &target);
+        Emit(DrawCommand::Fill(target, c));
         return;
     }
     const int width = static_cast<int>(std::lround(target.w));
@@ -108,12 +114,11 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
     int flip = SDL_FLIP_NONE;
     if (lowerRight.x < upperLeft.x) flip |= SDL_FLIP_HORIZONTAL;
     if (lowerRight.y < upperLeft.y) flip |= SDL_FLIP_VERTICAL;
-    Modulate(texture.texture, c);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(m_renderer, texture.texture, &source, &target);
+        Emit(DrawCommand::Copy(texture, source, target, c));
     else
-        SDL_RenderCopyExF(m_renderer, texture.texture, &source, &target, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        Emit(DrawCommand::CopyEx(texture, source, target, 0, static_cast<SDL_RendererFlip>(flip),
+                                 c));
 }
 
 // A picture turned (and maybe mirrored and stretched along its own axes): one
@@ -135,9 +140,8 @@ void QuadPainter::PaintTurned(const Affine& m, Rect local, const Brush& brush) {
                                         static_cast<int>(std::lround(std::abs(height))), source);
     const SDL_FRect target{centre.x - width / 2, centre.y - std::abs(height) / 2, width,
                            std::abs(height)};
-    Modulate(texture.texture, brush.color);
-    SDL_RenderCopyExF(m_renderer, texture.texture, &source, &target, angle * kDegreesPerRadian,
-                      nullptr, height < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Emit(DrawCommand::CopyEx(texture, source, target, angle * kDegreesPerRadian,
+                             height < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, brush.color));
 }
 
 // Any transform at all: the four corners as two triangles.
@@ -160,14 +164,12 @@ void QuadPainter::PaintTriangles(const Affine& m, Rect local, const Brush& brush
         const float th = static_cast<float>(brush.texture.height);
         u0 = brush.source.x / tw, u1 = (brush.source.x + brush.source.w) / tw;
         v0 = brush.source.y / th, v1 = (brush.source.y + brush.source.h) / th;
-        Modulate(texture, {255, 255, 255, 255});  // the vertices carry the tint
     }
     const std::array<SDL_FPoint, 4> uv{{{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}}};
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {{corners[i].x, corners[i].y}, brush.color, uv[i]};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, vertices.data(), 4, kIndices, 6);
+    Emit(DrawCommand::Geometry(brush.texture, vertices));
 }
 
 }  // namespace tp

@@ -9,7 +9,9 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
+#include "backends/sdl/draw_list.h"
 #include "backends/sdl/resampled_sprites.h"
 #include "backends/sdl/sdl_handles.h"
 #include "platform/geometry.h"
@@ -21,7 +23,7 @@ namespace tp {
 struct Brush {
     SizedTexture texture;           // none: a plain fill of the colour
     SDL_Surface* pixels = nullptr;  // the texture's pixels when it may be resampled
-    int atlas = -1;                 // names `pixels` among the atlases
+    int atlas = -1;                 // names `pixels` among the pictures
     SDL_FRect source{};             // in texture pixels
     SDL_Color color{255, 255, 255, 255};
 };
@@ -35,12 +37,22 @@ public:
 
     // The screen's size in pixels, for leaving out what falls outside it.
     void SetScreen(ScreenSize screen) { m_screen = screen; }
+    // Where the calls go: into `list`, to be drawn later, or (null) straight
+    // to the renderer.
+    // A window's frames (recorded) smooth their pictures within a time
+    // budget; a picture drawn straight is smooth at once, as a still is.
+    void RecordInto(std::vector<DrawCommand>* list) {
+        m_record = list;
+        if (m_resampled) m_resampled->LimitSmoothing(list != nullptr);
+    }
 
     // `local` is a rectangle of the element's own space (y up); the brush's
     // source rectangle is stretched over it, its top edge at the top.
     void Paint(const Affine& screenFromLocal, Rect local, const Brush& brush);
 
     void EndFrame();
+    // Pictures drawn roughly in the last frame are to be smoothed by the next.
+    bool RoughLeft() const { return m_resampled && m_resampled->RoughLeft(); }
     void Clear();
     // Each frame stands alone (screenshots): see ResampledSprites::DrawStills.
     void DrawStills() {
@@ -54,8 +66,10 @@ private:
     // The texture and source rectangle to draw `brush` at width × height.
     SizedTexture AtSize(const Brush& brush, int width, int height, SDL_Rect& source);
     bool Outside(float left, float top, float right, float bottom) const;
+    void Emit(const DrawCommand& command);
 
     SDL_Renderer* m_renderer;
+    std::vector<DrawCommand>* m_record = nullptr;
     ScreenSize m_screen;
     std::optional<ResampledSprites> m_resampled;
 };

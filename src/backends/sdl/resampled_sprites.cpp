@@ -2,15 +2,20 @@
 #include "backends/sdl/resampled_sprites.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
 namespace tp {
 namespace {
 
-// Two frames: this one and the one before, so that a picture drawn every frame
-// stays, and one drawn at a new size every frame does not pile up.
-constexpr std::uint64_t kUnusedFrames = 1;
+// Kept while each frame draws them: a picture drawn every frame stays, one
+// drawn at a new size every frame (or a screen of a new size) keeps only the
+// copies of the frame just drawn, which the next compares its sizes with.
+constexpr std::uint64_t kUnusedFrames = 0;
+// The time a frame spends smoothing pictures, in seconds: a whole screen of
+// them at once would keep its first frame from the display for too long.
+constexpr double kSmoothingPerFrame = 0.010;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
@@ -56,17 +61,19 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
     if (it == m_entries.end() && m_stills) return GetStill(key, pixels, source, width, height);
     if (it == m_entries.end()) {
         // Drawn at another size in the last frame: an animation is resizing it,
-        // and a quick copy will do until it stays at one size.
+        // and a quick copy will do until it stays at one size. So will it when
+        // this frame has smoothed enough pictures already (a screen coming up):
+        // the next frames smooth the rest.
         const bool resizing = DrawnLastFrame(atlas, source);
         it = m_entries.emplace(key, Entry{}).first;
-        Fill(it->second, pixels, source, width, height, !resizing);
-    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame) {
+        Fill(it->second, pixels, source, width, height, !resizing && SmoothingLeft());
+    } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && SmoothingLeft()) {
         Fill(it->second, pixels, source, width, height, true);
     }
     Entry& entry = it->second;
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
-    return {entry.texture.get(), width, height};
+    return {entry.texture.get(), width, height, entry.version};
 }
 
 // A still keeps only the copy it is drawing: the next may show another screen,
@@ -92,7 +99,7 @@ SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, con
     Fill(entry, pixels, source, width, height, decided->second);
     entry.lastUsed = m_frame;
     if (!entry.texture) return {};
-    return {entry.texture.get(), width, height};
+    return {entry.texture.get(), width, height, entry.version};
 }
 
 bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {
@@ -111,6 +118,7 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
                             int height, bool smooth) {
     entry.rough = !smooth;
     entry.texture.reset();
+    const auto begun = std::chrono::steady_clock::now();
     // Resampled straight into the texture's own pixels, which a software
     // renderer lends out, rather than into a picture copied to a texture.
     const Uint32 format = pixels->format->format;
@@ -130,6 +138,9 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
         }
     }
     SDL_UnlockTexture(texture.get());
+    if (smooth)
+        m_smoothingLeft -=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!filled) return;
     SDL_SetTextureBlendMode(
         texture.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -137,9 +148,18 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     // a plain one, for edges that are in motion anyway.
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     entry.texture = std::move(texture);
+    entry.version = NextTextureVersion();
+}
+
+bool ResampledSprites::Unsmoothed() const {
+    for (const auto& [key, entry] : m_entries)
+        if (entry.rough && entry.lastUsed == m_frame) return true;
+    return false;
 }
 
 void ResampledSprites::EndFrame() {
+    m_roughLeft = Unsmoothed();
+    m_smoothingLeft = kSmoothingPerFrame;
     if (m_stills) {
         m_entries.clear();
         m_stillQuality.clear();

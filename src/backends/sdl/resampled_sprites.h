@@ -3,7 +3,7 @@
 // of scaling every picture again (a scaled copy costs several times a plain
 // one). A picture whose size changes at every frame (a card growing in) gets a
 // quick, unsmoothed copy each frame, and a smooth one once it stays at a size;
-// copies not drawn in the last two frames are released.
+// copies the last frame did not draw are released.
 #pragma once
 
 #include <SDL.h>
@@ -25,6 +25,11 @@ public:
     SizedTexture Get(int atlas, SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
 
     void EndFrame();
+    // Whether the frame just ended drew pictures roughly that are to be
+    // smoothed, so that a frame must follow even if nothing moves.
+    bool RoughLeft() const { return m_roughLeft; }
+    // Whether a frame smooths pictures for a limited time only (a window's).
+    void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
     void Clear() { m_entries.clear(); }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
@@ -33,6 +38,7 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
         bool rough = false;  // resampled quickly, to be smoothed when it stays
     };
@@ -45,8 +51,14 @@ private:
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
 
+    bool Unsmoothed() const;
+    bool SmoothingLeft() const { return !m_limitSmoothing || m_smoothingLeft > 0; }
+
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    double m_smoothingLeft = 0.010;  // this frame's, in seconds
+    bool m_limitSmoothing = false;
+    bool m_roughLeft = false;
     std::uint64_t m_frame = 0;
     bool m_stills = false;
     // For stills: the pictures this frame has drawn, each smooth or not.

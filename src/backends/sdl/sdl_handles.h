@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace tp {
@@ -20,11 +21,20 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
-// A texture with its size in pixels, which drawing needs at every use.
+// A texture with its size in pixels, which drawing needs at every use, and
+// the version of its pixels: a number no other picture has had, so that a
+// frame can tell a texture drawn before from a new one at the same address.
 struct SizedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t version = 0;
 };
+
+// A number for the pixels of a texture just made.
+inline std::uint64_t NextTextureVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 }  // namespace tp

@@ -93,13 +93,14 @@ SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
             entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;
+            entry.version = NextTextureVersion();
         }
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
         }
     }
-    return {entry.texture.get(), entry.width, entry.height};
+    return {entry.texture.get(), entry.width, entry.height, entry.version};
 }
 
 SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style) {

@@ -52,6 +52,7 @@ private:
         TexturePtr texture;
         int width = 0;
         int height = 0;
+        std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
     };
     struct Face {

@@ -84,10 +84,55 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const SpriteCatalogue* sprite
       m_texts(renderer, assetsDirectory + "/fonts") {}
 
 void TreeRenderer::Draw(const Element& root, const CanvasMapping& mapping) {
+    m_painter.RecordInto(nullptr);
+    Walk(root, mapping);
+    EndFrame();
+}
+
+TreeRenderer::Redraw TreeRenderer::Record(const Element& root, const CanvasMapping& mapping,
+                                          bool whole) {
+    m_recorded.clear();
+    m_painter.RecordInto(&m_recorded);
+    Walk(root, mapping);
+    m_painter.RecordInto(nullptr);
+    const bool sameScreen = mapping.screen.width == m_drawnScreen.width &&
+                            mapping.screen.height == m_drawnScreen.height;
+    m_drawnScreen = mapping.screen;
+    if (whole || !sameScreen || !m_painter.Resamples()) return Redraw::Whole;
+    const SDL_Rect screen{0, 0, mapping.screen.width, mapping.screen.height};
+    const std::optional<SDL_Rect> changed = ChangedArea(m_drawn, m_recorded, screen);
+    if (!changed) return Redraw::Nothing;
+    if (SDL_RectEquals(&*changed, &screen)) return Redraw::Whole;
+    m_changed = *changed;
+    return Redraw::Part;
+}
+
+void TreeRenderer::DrawRecorded(Redraw redraw) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (redraw == Redraw::Whole) {
+        for (const DrawCommand& command : m_recorded) command.Run(m_renderer);
+    } else if (redraw == Redraw::Part) {
+        SDL_RenderSetClipRect(m_renderer, &m_changed);
+        if (!m_cover) {
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(m_renderer, &m_changed);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        }
+        for (const DrawCommand& command : m_recorded)
+            if (SDL_HasIntersection(&command.bounds, &m_changed)) command.Run(m_renderer);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+    std::swap(m_drawn, m_recorded);
+    EndFrame();
+}
+
+void TreeRenderer::Walk(const Element& root, const CanvasMapping& mapping) {
     m_pixelsPerUnit = mapping.pixelsPerUnit;
     m_screen = mapping.screen;
     m_painter.SetScreen(mapping.screen);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_cover = nullptr;
     // The tree may be drawn from an inner element: it keeps its place and the
     // opacity of the groups above it.
     const Element* parent = root.Parent();
@@ -95,32 +140,41 @@ void TreeRenderer::Draw(const Element& root, const CanvasMapping& mapping) {
         const Affine screenFromParent =
             parent ? ScreenFromWorld(mapping) * parent->LocalToWorld() : ScreenFromWorld(mapping);
         const float alpha = parent ? parent->EffectiveAlpha() : 1;
-        m_cover = nullptr;
         FindCover(root, screenFromParent, alpha);
         m_underCover = m_cover != nullptr;
         DrawSubtree(root, screenFromParent, alpha);
     }
+}
+
+void TreeRenderer::EndFrame() {
     m_painter.EndFrame();
     m_atlases.EndFrame();
     m_texts.EndFrame();
 }
 
-void TreeRenderer::Prepare(const Element& screen) {
-    PrepareSubtree(screen);
+void TreeRenderer::Prepare(const Element& screen, bool hiddenParts) {
+    PrepareSubtree(screen, false);
+    if (hiddenParts) PrepareSubtree(screen, true);
 }
 
-// What will show once the screen itself is shown: parts hidden inside it (an
-// overlay, a popup) wait until they are drawn.
-void TreeRenderer::PrepareSubtree(const Element& element, bool isScreen) {
+void TreeRenderer::PrepareSprite(const std::string& name) {
+    if (const SpriteInfo* sprite = m_sprites ? m_sprites->Find(name) : nullptr)
+        m_atlases.Prepare(*sprite);
+}
+
+// What will show once the screen itself is shown, or everything in it, the
+// parts hidden inside it too (an overlay, a marker that comes up later).
+void TreeRenderer::PrepareSubtree(const Element& element, bool withHidden, bool isScreen) {
     const bool hidden = !element.active || (element.group && !(element.group->alpha > 0));
-    if (hidden && !isScreen) return;
+    if (hidden && !isScreen && !withHidden) return;
     if (element.image && !element.image->sprite.empty() && m_sprites)
         if (const SpriteInfo* sprite = m_sprites->Find(element.image->sprite))
-            m_atlases.Prepare(sprite->atlas);
-    for (const auto& child : element.Children()) PrepareSubtree(*child, false);
+            m_atlases.Prepare(*sprite);
+    for (const auto& child : element.Children()) PrepareSubtree(*child, withHidden, false);
 }
 
 void TreeRenderer::DropTextures() {
+    m_drawn.clear();
     m_painter.Clear();
     m_atlases.Clear();
     m_texts.Clear();
@@ -160,7 +214,7 @@ bool TreeRenderer::Covers(const Element& element, const Affine& screenFromLocal,
     Rect local = element.LocalRect();
     if (!image.sprite.empty()) {
         const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
-        if (!sprite || !m_atlases.IsOpaque(sprite->atlas)) return false;
+        if (!sprite || !m_atlases.IsOpaque(*sprite)) return false;
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }
@@ -186,13 +240,12 @@ void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLoc
         // loaded; drawing a plain rectangle instead would cover the screen.
         const SpriteInfo* sprite = m_sprites ? m_sprites->Find(image.sprite) : nullptr;
         if (!sprite) return;
-        const AtlasPicture atlas = m_atlases.Get(sprite->atlas);
-        if (!atlas.texture.texture) return;
-        brush.texture = atlas.texture;
-        brush.pixels = atlas.pixels;
-        brush.atlas = sprite->atlas;
-        brush.source = {static_cast<float>(sprite->x), static_cast<float>(sprite->y),
-                        static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+        const AtlasPicture picture = m_atlases.Get(*sprite);
+        if (!picture.texture.texture) return;
+        brush.texture = picture.texture;
+        brush.pixels = picture.pixels;
+        brush.atlas = picture.id;
+        brush.source = {0, 0, static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }

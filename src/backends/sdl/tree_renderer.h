@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "backends/sdl/atlas_textures.h"
 #include "backends/sdl/quad_painter.h"
@@ -35,11 +36,32 @@ public:
     // screen of `mapping`: its pixel (0, 0) is the screen's top left.
     void Draw(const Element& root, const CanvasMapping& mapping);
 
-    // Queues the atlases of the pictures a hidden screen shows when it comes
-    // up, to be loaded one a call of LoadOnePrepared.
-    void Prepare(const Element& screen);
-    // Loads one queued atlas; whether more remain.
-    bool LoadOnePrepared() { return m_atlases.LoadOnePrepared(); }
+    // A window's frame in two steps, so that a software renderer, whose
+    // window keeps what the last frame drew, redraws only what changed: Record
+    // goes through the tree and compares its drawing with the frame drawn last
+    // (all of it is drawn again when `whole`, or with a renderer that keeps
+    // nothing), and DrawRecorded draws what it found changed, the part alone
+    // clipped to it, over a black ground unless a cover hides the screen.
+    enum class Redraw { Nothing, Part, Whole };
+    Redraw Record(const Element& root, const CanvasMapping& mapping, bool whole);
+    void DrawRecorded(Redraw redraw);
+    // Whether a frame should follow the last drawn one even if nothing moves:
+    // pictures it drew roughly are smoothed then.
+    bool WantsAnotherFrame() const { return m_painter.RoughLeft(); }
+    // Whether the frame recorded last is hidden whole by an opaque picture:
+    // nothing needs clearing under it.
+    bool CoversScreen() const { return m_cover != nullptr; }
+
+    // Queues the pictures a hidden screen shows when it comes up, and with
+    // `hiddenParts` then those of the parts hidden inside it, to be made by
+    // LoadPrepared.
+    void Prepare(const Element& screen, bool hiddenParts = false);
+    // The same for one picture, by its sprite's name.
+    void PrepareSprite(const std::string& name);
+    // Goes on loading the queued atlases until `deadline`; whether more remain.
+    bool LoadPrepared(PictureDecoder::Clock::time_point deadline) {
+        return m_atlases.LoadPrepared(deadline);
+    }
 
     // Frames drawn one at a time, each looked at on its own (screenshots):
     // no picture is drawn roughly because the frame before had it at another size.
@@ -53,7 +75,9 @@ public:
     void DropTextures();
 
 private:
-    void PrepareSubtree(const Element& element, bool isScreen = true);
+    void Walk(const Element& root, const CanvasMapping& mapping);
+    void EndFrame();
+    void PrepareSubtree(const Element& element, bool withHidden, bool isScreen = true);
     void FindCover(const Element& element, const Affine& screenFromParent, float alpha);
     bool Covers(const Element& element, const Affine& screenFromLocal, float alpha) const;
     void DrawSubtree(const Element& element, const Affine& screenFromParent, float alpha);
@@ -72,6 +96,11 @@ private:
     // what lies under it is not drawn, and its pictures are not loaded.
     const Element* m_cover = nullptr;
     bool m_underCover = false;
+    // The calls of the frame recorded and of the frame drawn before it.
+    std::vector<DrawCommand> m_recorded;
+    std::vector<DrawCommand> m_drawn;
+    ScreenSize m_drawnScreen{};
+    SDL_Rect m_changed{};
 };
 
 }  // namespace tp

@@ -26,6 +26,9 @@ namespace tp {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// The longest a turn decodes pictures ahead: with a frame's own work, well
+// within two frames of a display.
+constexpr std::chrono::milliseconds kPrepareSlice{8};
 // After a stall (the window dragged, the machine busy) animations go on from
 // where they were rather than jumping ahead.
 constexpr double kLongestFrame = 0.1;
@@ -158,11 +161,19 @@ bool WindowHost::Turn(bool mayWait) {
     HandleEvents();
     ShowWhenAsked();
     if (m_closed) return false;
-    if (!FrameDue()) return true;
-    RunFrame();
-    // A picture the game asked for ahead, now that the frame is shown; the
-    // next frame comes for the rest.
-    if (m_tree->LoadOnePrepared()) m_work = true;
+    const auto begun = std::chrono::steady_clock::now();
+    const bool frame = FrameDue();
+    if (frame) RunFrame();
+    // Pictures of a screen to come, decoded a slice at a time in the time
+    // frames leave, so that no frame waits for a whole picture.
+    if (m_preparing) {
+        m_preparing = m_tree->LoadPrepared(begun + kPrepareSlice);
+        // A frame draws what was waiting for its pictures (a fetched one).
+        if (!m_preparing) m_work = true;
+    }
+    if ((frame || m_preparing) && m_frameLog.Enabled())
+        m_frameLog.Write(begun, std::chrono::steady_clock::now());
+    if (!frame) return true;
     if (m_app.TakeQuitRequest() && page::Leave()) return false;
     if (m_app.TakeReloadRequest()) {
         // The game goes first, then the platform it was built on.
@@ -195,7 +206,14 @@ bool WindowHost::StartGame() {
                                                       .startupWarning = m_opened.warning},
                                       !m_options.noAds);
     m_run->session.loop.hooks.draw = [this] { Draw(); };
-    m_run->session.loop.hooks.prepare = [this](const Element& screen) { m_tree->Prepare(screen); };
+    m_run->session.loop.hooks.prepare = [this](const Element& screen, bool hiddenParts) {
+        m_tree->Prepare(screen, hiddenParts);
+        m_preparing = true;
+    };
+    m_run->session.loop.hooks.prepareSprite = [this](const std::string& sprite) {
+        m_tree->PrepareSprite(sprite);
+        m_preparing = true;
+    };
     m_work = true;
     if (!m_makeGame) return true;
     auto made = m_makeGame(m_run->session.platform);
@@ -206,6 +224,7 @@ bool WindowHost::StartGame() {
     m_run->game = made.Take();
     // The house banner comes up with the home screen.
     if (m_run->ads) m_tree->Prepare(m_run->ads->Banner());
+    m_preparing = true;
     return true;
 }
 
@@ -239,6 +258,8 @@ void WindowHost::WaitForWork() {
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
         return;
     }
+    // Pictures to decode: a look at the events, and back to them.
+    if (m_preparing) return;
     // A frame at least once a minute, for whatever a step looks at without a
     // timer (the date turning over).
     double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
@@ -253,6 +274,7 @@ void WindowHost::HandleEvents() {
     if (const unsigned ended = page::FetchesEnded(); ended != m_fetchesEnded) {
         m_fetchesEnded = ended;
         m_work = true;
+        m_preparing = true;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -267,6 +289,7 @@ void WindowHost::HandleEvents() {
             case SDL_RENDER_DEVICE_RESET:
                 m_tree->DropTextures();
                 m_work = true;
+                m_redrawWhole = true;
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11) {
@@ -291,6 +314,7 @@ void WindowHost::HandleEvents() {
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_redrawWhole = true;
             UpdateGeometry();
             if (!m_fullscreen)
                 SDL_GetWindowSize(m_window.get(), &m_windowedSize.width, &m_windowedSize.height);
@@ -313,9 +337,12 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
             m_run->session.loop.SetInFront(true);
             m_work = true;
+            m_redrawWhole = true;  // what the window showed may be lost
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed may be lost: all of it is drawn again.
             m_work = true;
+            m_redrawWhole = true;
             break;
         default:
             break;
@@ -349,13 +376,30 @@ void WindowHost::Draw() {
     // Nobody sees a minimised window; the frame's work is done all the same.
     if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) return;
     SDL_Renderer* renderer = m_renderer.get();
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const PixelRect v = m_screen.Viewport();
     const SDL_Rect viewport{v.x, v.y, v.w, v.h};
+    const auto redraw =
+        m_tree->Record(m_run->session.canvas, m_run->session.Mapping(), m_redrawWhole);
+    m_redrawWhole = false;
+    if (redraw == TreeRenderer::Redraw::Nothing) {
+        m_tree->DrawRecorded(redraw);
+        if (m_tree->WantsAnotherFrame()) m_work = true;
+        return;  // the window shows this frame already
+    }
+    if (redraw == TreeRenderer::Redraw::Whole) {
+        // The letterbox's bars, and the ground of a screen no picture covers.
+        SDL_RenderSetViewport(renderer, nullptr);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        const bool letterboxed = v.x != 0 || v.y != 0 || v.w != width || v.h != height;
+        if (letterboxed || !m_tree->CoversScreen()) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+    }
     SDL_RenderSetViewport(renderer, &viewport);
-    m_tree->Draw(m_run->session.canvas, m_run->session.Mapping());
+    m_tree->DrawRecorded(redraw);
+    if (m_tree->WantsAnotherFrame()) m_work = true;
     SDL_RenderPresent(renderer);
     // SDL places each finger within the renderer's viewport as it arrives;
     // with the whole output as the viewport between frames, fingers stay

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/frame_log.h"
 #include "backends/sdl/mixer_audio.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/sdl_input.h"
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<TreeRenderer> m_tree;
     InputMapper m_mapper;
     std::unique_ptr<GameRun> m_run;
+    FrameLog m_frameLog;
 
     ScreenSize m_windowedSize;  // remembered for the next start
     bool m_fullscreen = false;
@@ -82,6 +84,8 @@ private:
     bool m_failed = false;              // the game could not be rebuilt
     unsigned m_fetchesEnded = 0;        // fetched pictures a frame has seen
     double m_lastShowRequestCheck = 0;  // on Now()'s clock
+    bool m_preparing = false;           // pictures are queued to be decoded ahead
+    bool m_redrawWhole = true;          // the window may not show the last frame
 };
 
 }  // namespace tp

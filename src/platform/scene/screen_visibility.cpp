@@ -24,4 +24,22 @@ bool IsScreenVisible(const Element& screen) {
     return alpha == 1.0f;
 }
 
+void PrepareHiddenParts(FrameLoop& loop, const Element& screen) {
+    if (loop.hooks.prepare) loop.hooks.prepare(screen, true);
+}
+
+void PreparePictures(FrameLoop& loop, std::initializer_list<std::string_view> sprites) {
+    if (!loop.hooks.prepareSprite) return;
+    for (const std::string_view sprite : sprites) loop.hooks.prepareSprite(std::string(sprite));
+}
+
+void PrepareNextScreens(FrameLoop& loop, const Element& screen,
+                        std::initializer_list<std::string_view> names) {
+    const Element* parent = screen.Parent();
+    if (!loop.hooks.prepare || !parent) return;
+    for (const std::string_view name : names)
+        for (const auto& sibling : parent->Children())
+            if (sibling->name == name) loop.hooks.prepare(*sibling, false);
+}
+
 }  // namespace tp

@@ -3,6 +3,10 @@
 // far off the canvas, so that its controller keeps its elements and state.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/frame_loop.h"
 #include "platform/geometry.h"
 #include "platform/ui/element.h"
 
@@ -21,5 +25,18 @@ void HideScreen(Element& screen, Vec2 hiddenAt = kHiddenPosition);
 void SetGroupVisible(Element& element, bool visible);
 // Visible means the screen's own opacity is exactly 1.
 bool IsScreenVisible(const Element& screen);
+
+// The screens beside `screen` (under the same parent) with these names, where
+// the player may go next from it: their pictures are made ready in the time
+// the frames leave, so that none of them waits for its pictures when it comes
+// up (through the loop's prepare hook; nothing when there is none).
+void PrepareNextScreens(FrameLoop& loop, const Element& screen,
+                        std::initializer_list<std::string_view> names);
+// The same for the parts hidden inside a screen just shown, which come up
+// later on it (a marker, an overlay).
+void PrepareHiddenParts(FrameLoop& loop, const Element& screen);
+// The same for pictures a controller puts on its screen as it comes up (a
+// button's other state), which no element names yet.
+void PreparePictures(FrameLoop& loop, std::initializer_list<std::string_view> sprites);
 
 }  // namespace tp
