@@ -18,50 +18,13 @@ if [[ ! -x $game || ! -x $peek ]]; then
   exit 2
 fi
 
-skip() {
-  echo "SKIPPED: $1"
-  exit 77
-}
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+source "$(dirname "${BASH_SOURCE[0]}")/window_lib.sh"
 # ImageMagick's own programs: a convert earlier on PATH may be something else.
 import=$(command -v import-im6.q16 || command -v import || true)
 convert=$(command -v convert-im6.q16 || true)
 [[ -n $import && -n $convert ]] || skip "ImageMagick is not installed (Debian package imagemagick)"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
-
-fail() {
-  echo "FAILED: $1" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-# Tries `condition` every tenth of a second for up to `seconds`.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_xvfb || fail "Xvfb did not start"
-
-# The centre of the rectangle in a driver reply {"x":..,"y":..,"w":..,"h":..}.
-centre() {
-  local reply=$1 x y w h
-  x=$(grep -o '"x":[-0-9.e]*' <<<"$reply" | cut -d: -f2)
-  y=$(grep -o '"y":[-0-9.e]*' <<<"$reply" | cut -d: -f2)
-  w=$(grep -o '"w":[-0-9.e]*' <<<"$reply" | cut -d: -f2)
-  h=$(grep -o '"h":[-0-9.e]*' <<<"$reply" | cut -d: -f2)
-  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" 'BEGIN { printf "%d %d", x + w / 2, y + h / 2 }'
-}
 
 # A player who has closed how to play: the home screen is in front, in the
 # window and in the driver's layout of it.
