@@ -35,10 +35,7 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Bytes;
 
 // A store with a little progress in it, written and closed.
 void WriteStore(const std::string& file) {

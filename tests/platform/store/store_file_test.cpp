@@ -26,10 +26,7 @@ using testing::HasSubstr;
 constexpr const char* kGameTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
-std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Bytes;
 
 mode_t ModeOf(const std::string& file) {
     struct stat status {};

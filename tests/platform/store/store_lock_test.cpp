@@ -22,10 +22,7 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Bytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Bytes;
 
 class StoreLockTest : public testing::Test {
 protected:

@@ -1,11 +1,14 @@
 // A fresh folder for one test's files, removed with everything in it when the
-// test ends; and a way to write into a database behind the store's back.
+// test ends; a file's bytes, to see that it was left as it was; and a way to
+// write into a database behind the store's back.
 #pragma once
 
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tp::test {
@@ -29,6 +32,12 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The whole file as it is on disk (empty when it cannot be read).
+inline std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Runs SQL on the file through a connection of its own; true when it worked.
 inline bool ExecOn(const std::string& file, const char* sql) {
