@@ -61,6 +61,7 @@ def headless_positions(exe, size, steps=None):
         return json.loads(proc.stdout.readline())
 
     send("pref set ORIENT_MODE int 0")
+    send("pref set HOW_TO_PLAY int 1")  # a player who has seen how to play
     send("wait 1.5")
     where = {}
     for step in LAP if steps is None else steps:
@@ -93,7 +94,7 @@ class Window:
         self.work = tempfile.mkdtemp()
         prefs = os.path.join(self.work, "prefs.sqlite3")
         subprocess.run([exe, "--headless", "--script", "-", "--prefs", prefs], text=True,
-                       input="pref set ORIENT_MODE int 0\nquit\n", capture_output=True, check=True)
+                       input="pref set ORIENT_MODE int 0\npref set HOW_TO_PLAY int 1\nquit\n", capture_output=True, check=True)
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1920x24",
                                       "-nolisten", "tcp"], stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
