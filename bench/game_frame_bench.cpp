@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Session {
             tp::SpriteCatalogue::LoadFile(std::string(TP_BENCH_ASSETS_DIR) + "/sprites.json");
         if (loaded) sprites = std::make_unique<tp::SpriteCatalogue>(loaded.Take());
         host.GetPlatform().sprites = sprites.get();
+        tp::MarkHowToPlayClosed(host.Prefs());  // a player who has seen how to play
         game = tp::Game::Create(host.GetPlatform()).Take();
         driver = std::make_unique<tp::Driver>(host, tp::MakeDriverGame(*game));
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32,

@@ -115,6 +115,7 @@ def main():
         out = args.out or work
         record = open(args.record, "w") if args.record else None
         game = Game(args.exe, args.prefs or os.path.join(work, "prefs.sqlite3"), record)
+        game.send("pref set HOW_TO_PLAY int 1")  # a player who has seen how to play
         game.send("wait 1.5")
         game.send("tap @HomeController.OnButtonClassisClick")
         game.send("wait 2.5")

@@ -113,6 +113,7 @@ def headless_positions(exe, size, steps=None, planted=()):
         return json.loads(proc.stdout.readline())
 
     send("pref set ORIENT_MODE int 0")
+    send("pref set HOW_TO_PLAY int 1")  # a player who has seen how to play
     for line in planted:
         send(line)
     send("wait 1.5")
@@ -146,7 +147,8 @@ class Window:
     def __init__(self, exe, size, planted=(), frame_log=None):
         self.work = tempfile.mkdtemp()
         prefs = os.path.join(self.work, "prefs.sqlite3")
-        script = "".join(line + "\n" for line in ["pref set ORIENT_MODE int 0", *planted, "quit"])
+        script = "".join(line + "\n" for line in ["pref set ORIENT_MODE int 0",
+                                                  "pref set HOW_TO_PLAY int 1", *planted, "quit"])
         subprocess.run([exe, "--headless", "--script", "-", "--prefs", prefs], text=True,
                        input=script, capture_output=True, check=True)
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1920x24",

@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "platform/random.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "records/play_options.h"
 #include "shell/home_controller.h"
 #include "solver/analysis.h"
@@ -40,6 +41,7 @@ void NewGames(benchmark::State& state, bool winnableOnly) {
     options.seed = 2024;
     options.dataDirectory = TP_BENCH_DATA_DIR;
     tp::HeadlessHost host(options);
+    tp::MarkHowToPlayClosed(host.Prefs());  // a player who has seen how to play
     auto made = tp::Game::Create(host.GetPlatform());
     if (!made) {
         state.SkipWithError(made.Failure().message.c_str());

@@ -71,6 +71,9 @@ async function enterEveryScreen(site, profile) {
         } catch {
           continue;  // not on this screen (a map with one page)
         }
+        // A fresh game shows how to play before its first deal: closed as a
+        // player would, its frames counted with the deal's.
+        if (watched.length === 1) await phone.closeHowToPlay(page);
       }
       await page.waitForTimeout(seconds * 1000);
       watched.push([screen, from, await now(page), false]);

@@ -81,7 +81,8 @@ async function visits(site, profile) {
 // Frame times of a deal being dealt: of the second deal of a visit (a new
 // deal after the first), whose pictures are at hand as they are for every deal
 // but a first visit's first one; that first deal, whose deck and backs are
-// fetched and decoded as it is dealt, is reported beside.
+// fetched as how to play draws them before it and decoded as it is dealt when
+// not yet, is reported beside.
 async function dealFrames(site, profile) {
   const canvas = {width: 540, height: 960};  // 1080 x 1920 pixels at a pixel ratio of 2
   const context = await phone.launchPhone(profile, canvas, {deviceScaleFactor: 2});
@@ -98,11 +99,18 @@ async function dealFrames(site, profile) {
   }
 }
 
-// From the tap on `target` until a new deal has been dealt.
+// From the tap on `target` until a new deal has been dealt. A fresh game's
+// first deal waits for how to play: it is timed from the touch that closes it.
 async function framesOfADeal(page, target) {
   const before = JSON.stringify((await phone.dump(page)).deal?.tableau ?? null);
-  const from = await page.evaluate(() => performance.now());
+  let from = await page.evaluate(() => performance.now());
   await phone.tap(page, target);
+  const asked = await phone.waitForState(page, 'how to play or the deal',
+                                         (s) => s.screens.HowToPlay || s.screens.PlayGame);
+  if (asked.screens.HowToPlay) {
+    from = await page.evaluate(() => performance.now());
+    await phone.closeHowToPlay(page);
+  }
   await phone.waitForState(page, 'the deal', (s) => s.screens.PlayGame && phone.settled(s) &&
                            s.deal.moves >= 1 && JSON.stringify(s.deal.tableau) !== before);
   const frames = await page.evaluate((t) => window.Module.threepeaksFrames.filter((f) => f[0] >= t), from);

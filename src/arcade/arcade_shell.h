@@ -5,6 +5,7 @@
 // the play screen.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "records/map_data.h"
@@ -68,6 +69,11 @@ public:
     // ---- other screens ---------------------------------------------------------
     virtual void ShowPlayGame(bool isSetting, bool isNewGame) = 0;
     virtual void NewGame() = 0;
+    // Runs `deal` now, or once how to play, which opens first on a game never
+    // played, is closed.
+    virtual void BeforeFirstDeal(std::function<void()> deal) = 0;
+    // Whether how to play lies over the screens, taking their touches and keys.
+    virtual bool HowToPlayShown() = 0;
     virtual void ShowHome(bool isPlayGame) = 0;
     // The statistics screen, over the screen that asks for it.
     virtual void ShowStatistics() = 0;

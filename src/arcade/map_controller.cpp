@@ -210,7 +210,8 @@ void MapController::StopSlides() {
 // The arrow keys and swipes move the pages the way they point: the right
 // arrow and a rightward swipe bring the previous page in.
 void MapController::Update() {
-    if (!IsShowing) return;
+    // How to play over the map keeps the pages where they are.
+    if (!IsShowing || m_shell.HowToPlayShown()) return;
     const Input& input = m_platform.input;
     const int pages = m_shell.MapNumber();
     if (input.KeyDown(Key::Right) && _currentLevel >= 2) OnChangeMapClick(false);
@@ -249,18 +250,25 @@ LevelController* MapController::LevelOf(const Element& button) {
     return nullptr;
 }
 
-// The level being played resumes where it was; another is dealt anew.
+// The level being played resumes where it was; another is dealt anew. The
+// level is taken by value: how to play may hold the deal back while the pages
+// are filled again under it.
 void MapController::OnThisLevelClick(Element& button) {
     m_shell.PlayButton();
-    LevelController* level = LevelOf(button);
+    const LevelController* level = LevelOf(button);
     if (!level || level->IsLock) return;
-    HideMap();
+    const int chosen = level->Level;
     const MapData record = level->mapData;
-    if (m_shell.CurrentLevel() == level->Level) {
+    m_shell.BeforeFirstDeal([this, chosen, record] { PlayLevel(chosen, record); });
+}
+
+void MapController::PlayLevel(int level, const MapData& record) {
+    HideMap();
+    if (m_shell.CurrentLevel() == level) {
         m_shell.ShowPlayGame(false, true);
     } else {
         m_shell.ShowPlayGame(false, false);
-        m_shell.SetCurrentLevel(level->Level);
+        m_shell.SetCurrentLevel(level);
         m_shell.NewGame();
     }
     m_shell.SetCurrentMapData(record);

@@ -47,6 +47,8 @@ public:
     void NextLevel() override;
     void OnBackClick();
     void OnThisLevelClick(Element& button);
+    // Leaves the map for level `level` (an index), whose record is `record`.
+    void PlayLevel(int level, const MapData& record);
     void changeOrient();
     void OnScreenSizeChanged(ScreenSize size);
 

@@ -1,9 +1,12 @@
 // The Arcade screens' calls into the shell and the play screen.
 #include "arcade/shell_link.h"
 
+#include <utility>
+
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
 #include "shell/sound_manager.h"
@@ -121,6 +124,12 @@ void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
 }
 void ShellLink::NewGame() {
     m_play.NewGame();
+}
+void ShellLink::BeforeFirstDeal(std::function<void()> deal) {
+    m_howToPlay.BeforeFirstDeal(std::move(deal));
+}
+bool ShellLink::HowToPlayShown() {
+    return m_howToPlay.IsShown();
 }
 void ShellLink::ShowHome(bool isPlayGame) {
     m_home.ShowHome(isPlayGame);

@@ -12,20 +12,22 @@ class HomeController;
 class PopupController;
 class AudioController;
 class SoundManager;
+class HowToPlayController;
 struct Platform;
 
 class ShellLink final : public ArcadeShell {
 public:
     ShellLink(Platform& platform, SceneManager& manager, PlayGameController& play,
               HomeController& home, PopupController& popup, AudioController& audio,
-              SoundManager& sound)
+              SoundManager& sound, HowToPlayController& howToPlay)
         : m_platform(platform),
           m_manager(manager),
           m_play(play),
           m_home(home),
           m_popup(popup),
           m_audio(audio),
-          m_sound(sound) {}
+          m_sound(sound),
+          m_howToPlay(howToPlay) {}
 
     void PlayButton() override;
     void PlaySoundSortCard() override;
@@ -52,6 +54,8 @@ public:
     void SetHand(int isLeft) override;
     void ShowPlayGame(bool isSetting, bool isNewGame) override;
     void NewGame() override;
+    void BeforeFirstDeal(std::function<void()> deal) override;
+    bool HowToPlayShown() override;
     void ShowHome(bool isPlayGame) override;
     void ShowStatistics() override;
     void BackAction() override;
@@ -65,6 +69,7 @@ private:
     PopupController& m_popup;
     AudioController& m_audio;
     SoundManager& m_sound;
+    HowToPlayController& m_howToPlay;
 };
 
 }  // namespace tp

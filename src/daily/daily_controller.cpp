@@ -178,7 +178,7 @@ void DailyController::onButtonPlayClick() {
                           });
         return;
     }
-    PlaySelectedDay();
+    m_host.BeforeFirstDeal([this] { PlaySelectedDay(); });
 }
 
 void DailyController::PlaySelectedDay() {

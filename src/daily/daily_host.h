@@ -1,6 +1,6 @@
 // Everything the daily screens and the win celebration need of the rest of the
 // game, in one place: the application controller's mode, slot, orientation and
-// screen shape, the home and play screens, the back action and sound. The game
+// screen shape, the home and play screens, how to play, the back action and sound. The game
 // implements it (daily_shell_link.h); tests may implement it alone.
 #pragma once
 
@@ -53,6 +53,12 @@ public:
         (void)keepPlaying;
         newDeal();
     }
+
+    // Runs `deal` now, or once how to play, which opens first on a game never
+    // played, is closed. Without how to play the deal goes ahead. Taken by
+    // value, as the screen keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void BeforeFirstDeal(std::function<void()> deal) { deal(); }
 };
 
 }  // namespace tp

@@ -1,5 +1,5 @@
-// The daily host on the application controller, the home and play screens and
-// the sound controller.
+// The daily host on the application controller, the home and play screens, how
+// to play and the sound controller.
 #include "daily/daily_shell_link.h"
 
 #include "play/confirm_new_deal.h"
@@ -7,6 +7,7 @@
 #include "play/play_game_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/scene_manager.h"
 
 namespace tp {
@@ -64,6 +65,10 @@ void DailyShellLink::AskNewDeal(std::function<void()> newDeal, std::function<voi
     // Closed with the back key, it leaves the calendar as it was.
     question->Ask(
         {.newDeal = std::move(newDeal), .keepPlaying = std::move(keepPlaying), .dismissed = [] {}});
+}
+
+void DailyShellLink::BeforeFirstDeal(std::function<void()> deal) {
+    m_howToPlay.BeforeFirstDeal(std::move(deal));
 }
 
 }  // namespace tp

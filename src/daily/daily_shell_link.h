@@ -10,12 +10,13 @@ class SceneManager;
 class HomeController;
 class PlayGameController;
 class AudioController;
+class HowToPlayController;
 
 class DailyShellLink final : public DailyHost {
 public:
     DailyShellLink(SceneManager& manager, HomeController& home, PlayGameController& play,
-                   AudioController& audio)
-        : m_manager(manager), m_home(home), m_play(play), m_audio(audio) {}
+                   AudioController& audio, HowToPlayController& howToPlay)
+        : m_manager(manager), m_home(home), m_play(play), m_audio(audio), m_howToPlay(howToPlay) {}
 
     void EnterDailyMode() override;
     int SavedGameSlot() override;
@@ -29,12 +30,14 @@ public:
     void PlayButtonSound() override;
     void PlaySortSound() override;
     void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) override;
+    void BeforeFirstDeal(std::function<void()> deal) override;
 
 private:
     SceneManager& m_manager;
     HomeController& m_home;
     PlayGameController& m_play;
     AudioController& m_audio;
+    HowToPlayController& m_howToPlay;
 };
 
 }  // namespace tp

@@ -62,8 +62,10 @@ Game::Game(Platform& platform) : m_platform(platform) {}
 Game::~Game() {
     if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
     m_notice.reset();
-    if (m_loading) m_loading->onHomeShown = nullptr;
-    if (m_home) m_home->showHowToPlay = nullptr;
+    if (m_home) {
+        m_home->showHowToPlay = nullptr;
+        m_home->beforeFirstDeal = nullptr;
+    }
     m_howToPlay.reset();
     m_statistics.reset();
     m_reward.reset();
@@ -191,7 +193,9 @@ Result<void> Game::CreateControllers() {
     TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
     TP_TRY(Make(m_howToPlay, "howtoplay", *m_audio));
     m_home->showHowToPlay = [this] { m_howToPlay->Show(); };
-    m_loading->onHomeShown = [this] { m_howToPlay->OnHomeShown(); };
+    m_home->beforeFirstDeal = [this](std::function<void()> deal) {
+        m_howToPlay->BeforeFirstDeal(std::move(deal));
+    };
     TP_TRY(CreateArcadeScreens());
     m_sceneManager->takeBackKey = [this] {
         return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
@@ -212,7 +216,8 @@ Result<void> Game::CreateControllers() {
 // through one link.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
-    m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio);
+    m_dailyLink =
+        std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
     const auto failed = [this](std::string_view file, const Error& error) {
         for (const LoadedScene& s : m_scenes)
             if (s.file == file) return Error{s.path + ": " + error.message};
@@ -237,7 +242,7 @@ Result<void> Game::CreateDailyScreens() {
 // rest of the game through one link.
 Result<void> Game::CreateArcadeScreens() {
     m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
-                                                *m_popup, *m_audio, *m_sound);
+                                                *m_popup, *m_audio, *m_sound, *m_howToPlay);
     ArcadeShell& shell = *m_arcadeShell;
     TP_TRY(Make(m_setting, "setting", shell));
     TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));

@@ -263,8 +263,7 @@ void FillGameState(Game& game, json& state) {
     state["texts"]["Notice"] = ShownText(game.noticeController().Message);
     state["popup"] = Popup(game.popupController());
     state["popup"]["longestRun"] = ShownText(game.popupController().LongestRun);
-    state["howToPlay"] = {{"step", game.howToPlayController().Step()},
-                          {"checked", game.howToPlayController().Checked()}};
+    state["howToPlay"] = {{"step", game.howToPlayController().Step()}};
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());
     state["celebration"] = game.winCelebration().IsRunning();

@@ -134,12 +134,18 @@ void HomeController::OnButtonArcadeClick() {
 
 void HomeController::OnButtonClassisClick() {
     m_audio.PlayButton(true);
-    m_manager.CurrentLevel = -1;
-    m_manager.EnterMode(SceneManager::Classis);
-    HideHome();
-    PlayGameController& play = m_manager.Screens().play;
-    play.ShowPlayGame(false, true);
-    play.LoadLevelText();
+    const auto deal = [this] {
+        m_manager.CurrentLevel = -1;
+        m_manager.EnterMode(SceneManager::Classis);
+        HideHome();
+        PlayGameController& play = m_manager.Screens().play;
+        play.ShowPlayGame(false, true);
+        play.LoadLevelText();
+    };
+    if (beforeFirstDeal)
+        beforeFirstDeal(deal);
+    else
+        deal();
 }
 
 // The daily screen covers the home screen, which stays where it is.

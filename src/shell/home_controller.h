@@ -82,6 +82,10 @@ public:
     Element* Alpha = nullptr;  // the screen (its opacity group)
     // Opens how to play; set by the game around the screen.
     std::function<void()> showHowToPlay;
+    // Runs a deal now, or once how to play, opening first on a game never
+    // played, is closed; set by the game around the screen (without it the deal
+    // goes ahead).
+    std::function<void(std::function<void()> deal)> beforeFirstDeal;
     Element* m_Arcade = nullptr;
     Element* m_Classis = nullptr;
     Element* m_More = nullptr;

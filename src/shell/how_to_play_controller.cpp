@@ -1,7 +1,8 @@
-// The steps of how to play, the first opening and the closing mark.
+// The steps of how to play, the first opening before a deal and the closing mark.
 #include "shell/how_to_play_controller.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
@@ -66,11 +67,14 @@ void HowToPlayController::RegisterHandlers(HandlerRegistry& handlers) {
     add("OnOpenClick", &HowToPlayController::Show);
 }
 
-void HowToPlayController::OnHomeShown() {
-    if (m_checked) return;
-    m_checked = true;
+void HowToPlayController::BeforeFirstDeal(std::function<void()> deal) {
     Preferences& prefs = m_platform.prefs;
-    if (!HowToPlayClosed(prefs) && NothingPlayedYet(prefs)) ShowStep(0);
+    if (HowToPlayClosed(prefs) || !NothingPlayedYet(prefs)) {
+        deal();
+        return;
+    }
+    m_heldDeal = std::move(deal);
+    ShowStep(0);
 }
 
 void HowToPlayController::Show() {
@@ -102,6 +106,8 @@ void HowToPlayController::OnCloseClick() {
     m_audio.PlayButton(true);
     HideScreen(*Screen);
     if (!HowToPlayClosed(m_platform.prefs)) MarkHowToPlayClosed(m_platform.prefs);
+    // Taken out first: the deal may ask for how to play again.
+    if (std::function<void()> deal = std::exchange(m_heldDeal, nullptr)) deal();
 }
 
 bool HowToPlayController::TakeBackKey() {

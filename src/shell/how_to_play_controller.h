@@ -1,12 +1,13 @@
 // The how-to-play screen: a few steps that show a new player the rules with the
 // game's own cards, one at a time, each with Next and a close button. It opens
-// by itself once, over the home screen of a game never played, as the home
-// screen comes up after the loading screen; the home screen's "?" and the
-// settings bring it back.
+// by itself once, on a game never played, when the player first asks for a deal
+// (over the screen asked from), and the deal goes ahead when it closes; the home
+// screen's "?" and the settings bring it back.
 // Closed — at any step, with the last step's button or the back key — it never
 // opens by itself again.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,12 +35,10 @@ public:
 
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    // The home screen has come up after the loading screen: the first opening,
-    // on a game never played. The store's mark is read now, so that a store set
-    // up before (a test's) is honoured.
-    void OnHomeShown();
-    // Whether this run has looked for the first opening yet.
-    bool Checked() const { return m_checked; }
+    // A deal is about to be dealt: on a game never played whose how to play was
+    // never closed, the screen opens now and `deal` runs once it closes;
+    // otherwise `deal` runs now. Decided at once, from the store as it stands.
+    void BeforeFirstDeal(std::function<void()> deal);
     // From its first step.
     void Show();
     void OnNextClick();
@@ -64,7 +63,8 @@ private:
     Element* m_dots = nullptr;
     Element* m_nextLabel = nullptr;
     int m_step = 0;  // index of the step on display
-    bool m_checked = false;
+    // The deal the first opening holds back until the screen closes.
+    std::function<void()> m_heldDeal;
 };
 
 }  // namespace tp

@@ -57,7 +57,6 @@ void LoadingController::HideLoading() {
     m_manager.ads.StartShowBanner = true;
     m_manager.ShowBanner(true);
     m_manager.LoadNewInterstitialBanner();
-    if (onHomeShown) onHomeShown();
 }
 
 }  // namespace tp

@@ -2,7 +2,6 @@
 // then it gives way to the home screen.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
@@ -40,8 +39,6 @@ public:
     Element* LoadingBar = nullptr;  // the fill image
     bool isLoadGame = false;
     float LoadingTime = 1;
-    // Runs once the home screen has come up after the loading screen.
-    std::function<void()> onHomeShown;
 
 private:
     LoadingController(Platform& platform, Element& screen, SceneManager& manager,

@@ -1,6 +1,7 @@
 // The pictures a first visit leaves out: the deck and the backs are not part
-// of the first download, are fetched when a deal first shows them and draw
-// then, and draw again with no network once they were fetched.
+// of the first download, are fetched when how to play, before the first deal,
+// first shows them and draw then, in it and in the deal, and draw again with no
+// network once they were fetched.
 //   node --test fetched_pictures_test.mjs   with TP_SITE (the built site) and
 //   TP_BROWSER_TOOLS (playwright-core)
 import assert from 'node:assert/strict';
@@ -20,11 +21,9 @@ after(async () => {
   await device?.close();
 });
 
-// The mean colour of a card where the game says it lies, from a screenshot of
-// the page decoded by the page itself.
-async function cardColour(index) {
-  const box = await phone.locate(device.page, `card ${index}`);
-  const clip = {x: box.x + box.w * 0.2, y: box.y + box.h * 0.2, width: box.w * 0.6, height: box.h * 0.6};
+// The mean colour of `clip` (page pixels), from a screenshot of the page
+// decoded by the page itself.
+async function meanColour(clip) {
   const shot = (await device.page.screenshot({clip})).toString('base64');
   return device.page.evaluate(async (data) => {
     const image = new Image();
@@ -40,6 +39,34 @@ async function cardColour(index) {
   }, shot);
 }
 
+// The mean colour of a card where the game says it lies.
+async function cardColour(index) {
+  const box = await phone.locate(device.page, `card ${index}`);
+  return meanColour({x: box.x + box.w * 0.2, y: box.y + box.h * 0.2, width: box.w * 0.6, height: box.h * 0.6});
+}
+
+const lightFace = (colour) => Math.min(...colour) > 170;
+const blueBack = (colour) => colour[2] > colour[1] + 30 && colour[2] > colour[0] + 30;
+
+// How to play's first step shows a card's back above two faces. The panel is
+// placed by its close and Next buttons: the back lies under the title, above
+// Next, and the right-hand face (a four, white in its middle) beside it.
+async function assertHowToPlayDrawn() {
+  const close = await phone.locate(device.page, '@HowToPlayController.OnCloseClick');
+  const next = await phone.locate(device.page, '@HowToPlayController.OnNextClick');
+  const [cx, cy] = [close.x + close.w / 2, close.y + close.h / 2];
+  const [nx, ny] = [next.x + next.w / 2, next.y + next.h / 2];
+  const spot = (x, y) => ({x: x - 4, y: y - 4, width: 8, height: 8});
+  const back = spot(nx, cy + 0.27 * (ny - cy));
+  const face = spot(nx + 0.175 * (cx - nx), cy + 0.45 * (ny - cy));
+  for (let tries = 0; ; ++tries) {
+    const [b, f] = [await meanColour(back), await meanColour(face)];
+    if (blueBack(b) && lightFace(f)) return;
+    assert.ok(tries < 50, `how to play's cards are not drawn (back ${b}, face ${f})`);
+    await device.page.waitForTimeout(100);
+  }
+}
+
 // A face-up card of the tableau shows its face: light, not the green felt
 // under it; a face-down one its back, blue. Waits for the pictures to arrive.
 async function assertCardsDrawn(what) {
@@ -49,9 +76,7 @@ async function assertCardsDrawn(what) {
   assert.ok(faceUp >= 0 && faceDown >= 0, 'the deal has cards face up and face down');
   for (let tries = 0; ; ++tries) {
     const [face, back] = [await cardColour(faceUp), await cardColour(faceDown)];
-    const light = Math.min(...face) > 170;
-    const blue = back[2] > back[1] + 30 && back[2] > back[0] + 30;
-    if (light && blue) return;
+    if (lightFace(face) && blueBack(back)) return;
     assert.ok(tries < 50, `${what}: the cards are not drawn (face ${face}, back ${back})`);
     await device.page.waitForTimeout(100);
   }
@@ -65,9 +90,16 @@ test('the deck and the backs come after the first download and draw once fetched
   for (const file of LEFT_OUT)
     assert.ok(!device.site.stats.requests.includes(file), `${file} is in the first download`);
 
-  await phone.startClassic(page);
-  await assertCardsDrawn('fetched');
+  // The first deal asked for waits for how to play, drawn with the same
+  // pictures: they are fetched for it, and it draws them once they arrive.
+  await phone.tap(page, '@HomeController.OnButtonClassisClick');
+  await phone.waitForState(page, 'how to play', (s) => s.screens.HowToPlay && !s.screens.PlayGame);
+  await assertHowToPlayDrawn();
   for (const file of LEFT_OUT) assert.ok(device.site.stats.requests.includes(file), `${file} was not fetched`);
+
+  await phone.closeHowToPlay(page);
+  await phone.waitForState(page, 'the deal', (s) => s.screens.PlayGame && phone.settled(s) && s.deal.moves >= 1);
+  await assertCardsDrawn('fetched');
 });
 
 test('with no network the pictures fetched once still draw', async () => {

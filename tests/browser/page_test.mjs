@@ -46,8 +46,7 @@ function assertFillsPage(size, viewport) {
 
 test('the first screen downloads none of the pictures a later screen may draw', async () => {
   site.stats.reset();
-  // How to play stays over the home screen: closing it is the page's first touch.
-  await phone.openGame(page, site.url, {leaveHowToPlay: true});
+  await phone.openGame(page, site.url);
   const fetched = site.stats.requests.filter((request) => request.includes('assets/'));
   assert.deepEqual(fetched, []);
 });
@@ -73,7 +72,7 @@ test('the canvas fills the page at the pixel ratio, and follows a turn of the ph
                              phone.PORTRAIT.height * phone.PIXEL_RATIO - 2);
   assertFillsPage(await canvasSize(), phone.LANDSCAPE);
   const state = await phone.dump(page);
-  assert.deepEqual(visibleScreens(state), ['Home', 'HowToPlay']);
+  assert.deepEqual(visibleScreens(state), ['Home']);
   await page.setViewportSize(phone.PORTRAIT);
   await page.waitForFunction((width) => document.getElementById('canvas').width < width,
                              phone.PORTRAIT.width * phone.PIXEL_RATIO + 2);
@@ -85,7 +84,7 @@ test('the sound starts with the first touch', async () => {
   const audio = () => page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
   await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
   assert.equal(await audio(), 'suspended');
-  await phone.startClassic(page);  // the first touch closes how to play
+  await phone.startClassic(page);  // the first touch asks for the deal, and how to play opens
   await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running');
   await page.keyboard.press('Escape');
   await phone.waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.PlayGame);

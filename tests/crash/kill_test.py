@@ -296,6 +296,9 @@ class Player:
         else:
             game.ask("tap @HomeController.ButtonDailyClick")
             game.ask("tap @DailyController.onButtonPlayClick")
+        # A fresh game's first deal waits for how to play; the player closes it.
+        if game.state()["screens"].get("HowToPlay"):
+            game.ask("tap @HowToPlayController.OnCloseClick")
         self.mode = mode
         state = game.state()
         if not state["screens"]["PlayGame"]:
@@ -436,9 +439,6 @@ def main():
                 else:
                     game.ask("wait 1.1")
                     startup_seconds = 0.8 * startup_seconds + 0.2 * (time.monotonic() - spawned)
-                    # A fresh game shows how to play first; the player closes it.
-                    if game.state()["screens"].get("HowToPlay"):
-                        game.ask("tap @HowToPlayController.OnCloseClick")
                     player = Player(game, rng, store)
                     player.enter(rng.choice(list(SLOTS)))
                     resumes += player.resumed

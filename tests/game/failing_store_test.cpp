@@ -27,6 +27,7 @@
 #include "play/play_game_controller.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/notice_controller.h"
 #include "shell/scene_manager.h"
 
@@ -80,10 +81,13 @@ protected:
     bool NoticeShown() { return game->noticeController().IsNoticeShown(); }
     std::string NoticeText() { return game->noticeController().Message->text->text; }
 
-    // Enters Classis, makes a few moves and leaves; comes back to the same deal.
+    // Enters Classis (closing how to play, which a fresh game shows first), makes
+    // a few moves and leaves; comes back to the same deal.
     void PlayAndResume() {
         PlayGameController& play = game->playGameController();
         game->homeController().OnButtonClassisClick();
+        if (game->howToPlayController().IsShown()) game->howToPlayController().OnCloseClick();
+        ASSERT_TRUE(play.isShow) << "the deal goes ahead";
         Seconds(2.5);
         for (int i = 0; i < 3; ++i) {
             play.OnDrawClick();

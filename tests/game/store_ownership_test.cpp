@@ -16,6 +16,7 @@
 #include "platform/store/sqlite_prefs.h"
 #include "records/user_data.h"
 #include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 #include "shell/notice_controller.h"
 #include "shell/scene_manager.h"
 
@@ -66,6 +67,7 @@ TEST_F(StoreOwnershipTest, AnotherProgramsDatabaseIsToldAndLeftByteForByte) {
     EXPECT_THAT(said, HasSubstr("not be saved"));
     notice.OnOkClick();
     game->homeController().OnButtonClassisClick();
+    game->howToPlayController().OnCloseClick();  // a fresh game shows it first
     Seconds(3);
     Stop();
     EXPECT_TRUE(Bytes(m_file) == before) << "the file was written";

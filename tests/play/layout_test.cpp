@@ -31,6 +31,7 @@ public:
         // The game turns with the device: a portrait lock would show it upright
         // on a screen held sideways.
         host->Prefs().SetInt("ORIENT_MODE", 0);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         auto made = Game::Create(host->GetPlatform());
         if (!made.Ok()) {
             ADD_FAILURE() << made.Failure().message;

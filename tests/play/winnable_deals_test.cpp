@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "play/numbered_deal.h"
 #include "play/play_game_controller.h"
+#include "records/how_to_play_record.h"
 #include "records/play_options.h"
 #include "records/saved_game.h"
 #include "shell/home_controller.h"
@@ -44,6 +45,7 @@ protected:
         options.seed = kSeed;
         options.dataDirectory = TP_SOURCE_DIR "/data";
         host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
         auto made = Game::Create(host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();

@@ -112,9 +112,11 @@ std::string PlayerOnPageTwo() {
 }  // namespace
 
 std::vector<TourStop> ScreenTour() {
-    // A player who has closed how to play; the stops of how to play start fresh.
+    // A player who has closed how to play; the stops of how to play start fresh,
+    // where it opens before the first deal.
     const std::vector<std::string> home = {"pref set HOW_TO_PLAY int 1", "wait 1.1"};
-    const std::vector<std::string> howToPlay = {"wait 1.1"};
+    const std::vector<std::string> howToPlay = {"wait 1.1",
+                                                "tap @HomeController.OnButtonClassisClick"};
     const std::string next = "tap @HowToPlayController.OnNextClick";
     const std::vector<std::string> map =
         Then(home, {"tap @HomeController.OnButtonArcadeClick", "wait 1"});

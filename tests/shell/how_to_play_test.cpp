@@ -1,19 +1,24 @@
-// How to play: shown by itself once, over the home screen of a game never
-// played, closed at any step, never again by itself once closed; the home
-// screen's and the settings' buttons bring it back, at its first step.
+// How to play: shown by itself once, when the player of a game never played
+// first asks for a deal, over the screen asked from, and the deal goes ahead
+// when it closes; closed at any step, never again by itself once closed; the
+// home screen's and the settings' buttons bring it back, at its first step.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 #include "arcade/main_setting_controller.h"
+#include "arcade/map_controller.h"
+#include "daily/daily_controller.h"
 #include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/handlers.h"
+#include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
 #include "records/statistics.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
+#include "shell/scene_manager.h"
 #include "test_platform.h"
 
 namespace tp {
@@ -32,35 +37,64 @@ protected:
     HowToPlayController& Guide() { return game->howToPlayController(); }
     bool Shown() { return Guide().IsShown(); }
     bool Closed() { return HowToPlayClosed(test.prefs); }
+    bool Playing() { return IsScreenVisible(*game->playGameController().PlayGame); }
+    bool HomeShown() { return IsScreenVisible(*game->homeController().Alpha); }
+    // The Classic button of the home screen: how to play first, or the deal.
+    void AskForClassic() { game->homeController().OnButtonClassisClick(); }
+    void PressKey(Key key) {
+        InputEvent event;
+        event.kind = InputEvent::Kind::KeyDown;
+        event.key = key;
+        test.host.GetInput().Push(event);
+        test.host.Frame();
+    }
 
     TestPlatform test;
     std::unique_ptr<Game> game;
 };
 
-TEST_F(HowToPlayTest, ShownOnceOnAFreshGameAndNeverAgainOnceClosed) {
+TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed) {
     Start();
-    ASSERT_TRUE(Shown());
+    EXPECT_FALSE(Shown()) << "not over the home screen after loading";
+    test.Seconds(5);
+    EXPECT_FALSE(Shown()) << "nor later, before a deal is asked for";
+    AskForClassic();
+    ASSERT_TRUE(Shown()) << "at once, as the deal is asked for";
     EXPECT_EQ(Guide().Step(), 1);
-    EXPECT_TRUE(IsScreenVisible(*game->homeController().Alpha)) << "over the home screen";
+    EXPECT_TRUE(HomeShown()) << "over the home screen";
+    EXPECT_FALSE(Playing()) << "the deal waits";
     EXPECT_FALSE(Closed()) << "not before it is closed";
+    test.Seconds(3);
+    EXPECT_FALSE(Playing()) << "the deal still waits";
     for (int step = 2; step <= Guide().StepCount(); ++step) {
         Guide().OnNextClick();
         EXPECT_EQ(Guide().Step(), step);
     }
     EXPECT_GE(Guide().StepCount(), 4);
+    EXPECT_FALSE(Playing());
     Guide().OnNextClick();  // the last step's button closes it
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(Closed());
+    EXPECT_TRUE(Playing()) << "the deal goes ahead";
+    EXPECT_FALSE(HomeShown());
+    EXPECT_EQ(game->sceneManager().m_GameMode, SceneManager::Classis);
+    test.Seconds(2.5);
+    EXPECT_FALSE(game->playGameController().Deal().stock.empty()) << "dealt";
+
     Start();
+    AskForClassic();
     EXPECT_FALSE(Shown()) << "the next start";
+    EXPECT_TRUE(Playing());
 }
 
-// Close, or the back key, at every step: closed, and not shown again.
+// Close, or the back key, at every step: closed, not shown again, and the deal
+// asked for goes ahead.
 TEST_F(HowToPlayTest, SkippableAtEveryStep) {
     for (const bool backKey : {false, true}) {
         for (int step = 1; step <= 5; ++step) {
             test.prefs.DeleteKey(kHowToPlayKey);
             Start();
+            AskForClassic();
             ASSERT_TRUE(Shown());
             for (int next = 1; next < step; ++next) Guide().OnNextClick();
             ASSERT_EQ(Guide().Step(), step);
@@ -70,6 +104,7 @@ TEST_F(HowToPlayTest, SkippableAtEveryStep) {
                 Guide().OnCloseClick();
             EXPECT_FALSE(Shown()) << "step " << step;
             EXPECT_TRUE(Closed()) << "step " << step;
+            EXPECT_TRUE(Playing()) << "step " << step;
             EXPECT_FALSE(test.host.QuitRequested()) << "the back key only closes it";
         }
     }
@@ -95,8 +130,71 @@ TEST_F(HowToPlayTest, NotShownByItselfToAPlayerWhoPlayedBeforeOrClosedIt) {
         ASSERT_TRUE(made.Ok());
         std::unique_ptr<Game> started = made.Take();
         fresh.Seconds(1.1);
+        EXPECT_FALSE(started->howToPlayController().IsShown()) << c.name << ": over home";
+        started->homeController().OnButtonClassisClick();
         EXPECT_EQ(started->howToPlayController().IsShown(), c.shown) << c.name;
+        EXPECT_NE(IsScreenVisible(*started->playGameController().PlayGame), c.shown) << c.name;
     }
+}
+
+// Every way into a first deal: Classic from home, a level of the Arcade map,
+// the daily screen's play. How to play opens over the screen the deal was
+// asked from, which stays as it was, and the deal of that mode follows it.
+TEST_F(HowToPlayTest, EachModesFirstDealWaitsForIt) {
+    struct Way {
+        const char* name;
+        SceneManager::GameMode mode;
+        std::function<void(Game&)> ask;
+        std::function<const Element*(Game&)> beneath;
+    };
+    const Way ways[] = {
+        {"Classic", SceneManager::Classis,
+         [](Game& g) { g.homeController().OnButtonClassisClick(); },
+         [](Game& g) { return g.homeController().Alpha; }},
+        {"an Arcade level", SceneManager::Arcade,
+         [](Game& g) {
+             g.homeController().OnButtonArcadeClick();
+             MapController& map = g.mapController();
+             map.OnThisLevelClick(*map.ShownPage().CurrentLevelList[0].Button);
+         },
+         [](Game& g) { return g.mapController().Map; }},
+        {"the daily deal", SceneManager::Daily,
+         [](Game& g) {
+             g.homeController().ButtonDailyClick();
+             g.dailyController().onButtonPlayClick();
+         },
+         [](Game& g) { return g.dailyController().Alpha; }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        test.prefs.DeleteKey(kHowToPlayKey);
+        Start();
+        way.ask(*game);
+        ASSERT_TRUE(Shown());
+        EXPECT_TRUE(IsScreenVisible(*way.beneath(*game))) << "over the screen it was asked from";
+        EXPECT_FALSE(Playing());
+        Guide().OnCloseClick();
+        EXPECT_TRUE(Playing()) << "the deal goes ahead";
+        EXPECT_FALSE(IsScreenVisible(*way.beneath(*game)));
+        EXPECT_EQ(game->sceneManager().m_GameMode, way.mode);
+    }
+}
+
+// The map under how to play keeps its page: the arrow keys, which turn its
+// pages, reach only how to play.
+TEST_F(HowToPlayTest, TheMapBeneathKeepsItsPage) {
+    Start();
+    game->homeController().OnButtonArcadeClick();
+    test.Seconds(1);
+    MapController& map = game->mapController();
+    const int page = map._currentLevel;
+    map.OnThisLevelClick(*map.ShownPage().CurrentLevelList[0].Button);
+    ASSERT_TRUE(Shown());
+    for (const Key key : {Key::Left, Key::Right, Key::Left}) PressKey(key);
+    test.Seconds(1);
+    EXPECT_EQ(map._currentLevel, page);
+    Guide().OnCloseClick();
+    EXPECT_TRUE(Playing());
 }
 
 TEST_F(HowToPlayTest, TheHomeAndSettingsButtonsOpenItAtItsFirstStep) {
@@ -107,6 +205,7 @@ TEST_F(HowToPlayTest, TheHomeAndSettingsButtonsOpenItAtItsFirstStep) {
     EXPECT_EQ(Guide().Step(), 1);
     Guide().OnNextClick();
     Guide().OnCloseClick();
+    EXPECT_FALSE(Playing()) << "no deal was asked for";
 
     game->homeController().ButtonSettingClick();
     test.Seconds(0.5);

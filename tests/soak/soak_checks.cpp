@@ -126,10 +126,11 @@ std::vector<std::string> VisibleScreens(Game& game) {
 }
 
 // The pages fill the screen, so one is up at a time. The daily screen lies over
-// home and the trophy screen over the daily one; the statistics and how to play
-// over home or settings; the result popups and the reward picture lie inside the play
-// screen; the loading screen covers what lies beneath it at start-up, where the
-// back key still acts on that.
+// home and the trophy screen over the daily one; the statistics over home or
+// settings, and how to play over those or the map (a first deal asked for waits
+// for it there, as it does over home and the daily screen); the result popups
+// and the reward picture lie inside the play screen; the loading screen covers
+// what lies beneath it at start-up, where the back key still acts on that.
 std::optional<std::string> ScreensFault(const std::vector<std::string>& visible) {
     const char* pages[] = {"Home",     "PlayGame", "Map",       "Setting",
                            "CardPack", "CardFace", "BackGround"};
@@ -145,9 +146,12 @@ std::optional<std::string> ScreensFault(const std::vector<std::string>& visible)
     for (const auto& [top, beneath] : over)
         if (Contains(visible, top) && !Contains(visible, beneath))
             return std::string(top) + " without " + beneath + " beneath it: " + Joined(visible);
-    for (const char* top : {"Statistics", "HowToPlay"})
-        if (Contains(visible, top) && !Contains(visible, "Home") && !Contains(visible, "Setting"))
-            return std::string(top) + " without Home or Setting beneath it: " + Joined(visible);
+    if (Contains(visible, "Statistics") && !Contains(visible, "Home") &&
+        !Contains(visible, "Setting"))
+        return "Statistics without Home or Setting beneath it: " + Joined(visible);
+    if (Contains(visible, "HowToPlay") && !Contains(visible, "Home") &&
+        !Contains(visible, "Setting") && !Contains(visible, "Map"))
+        return "HowToPlay without Home, Setting or Map beneath it: " + Joined(visible);
 
     const std::pair<const char*, const char*> apart[] = {
         {"Popup", "LosePopUp"},

@@ -61,7 +61,10 @@ TEST(SoakChecksTest, ScreensThatExcludeEachOther) {
     EXPECT_EQ(ScreensFault({"Setting", "Statistics"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "Statistics"}), std::nullopt);
     EXPECT_EQ(ScreensFault({"Home", "HowToPlay"}), std::nullopt);
+    EXPECT_EQ(ScreensFault({"Home", "Daily", "HowToPlay"}), std::nullopt);
+    EXPECT_EQ(ScreensFault({"Map", "HowToPlay"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "HowToPlay"}), std::nullopt);
+    EXPECT_NE(ScreensFault({"HowToPlay"}), std::nullopt);
     EXPECT_NE(ScreensFault({"PlayGame", "Popup", "LosePopUp"}), std::nullopt);
 }
 

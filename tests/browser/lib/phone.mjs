@@ -120,28 +120,26 @@ export async function waitForState(page, what, holds, seconds = 10) {
   }
 }
 
-// A fresh game's how to play comes up with the home screen; the player closes
-// it, unless `leaveHowToPlay` (a test of what the first touch does).
-export async function openGame(page, url, {leaveHowToPlay = false} = {}) {
+// The page loaded, and the home screen come up after the loading screen.
+export async function openGame(page, url) {
   await page.goto(url);
-  const state = await waitForState(page, 'the home screen',
-                                   (s) => s.screens.Home && s.howToPlay.checked, 30);
-  return leaveHowToPlay ? state : closeHowToPlay(page);
+  return waitForState(page, 'the home screen', (s) => s.screens.Home && !s.screens.Loading, 30);
 }
 
-// A fresh game shows how to play over the home screen once: the player closes
-// it, unless the notice lies over it (then once the notice is closed).
+// After a touch that asks for a deal: a fresh game's first deal waits for how
+// to play, which the player closes; the deal goes ahead then.
 export async function closeHowToPlay(page) {
-  const state = await waitForState(page, 'the home screen', (s) => s.howToPlay.checked);
-  if (!state.screens.HowToPlay || state.screens.Notice) return state;
+  const state = await waitForState(page, 'how to play or the deal',
+                                   (s) => s.screens.HowToPlay || s.screens.PlayGame);
+  if (!state.screens.HowToPlay) return state;
   await tap(page, '@HowToPlayController.OnCloseClick');
   return waitForState(page, 'how to play to close', (s) => !s.screens.HowToPlay);
 }
 
 // A new Classic deal (or the saved one), dealt and ready for touches.
 export async function startClassic(page) {
-  await closeHowToPlay(page);
   await tap(page, '@HomeController.OnButtonClassisClick');
+  await closeHowToPlay(page);
   return waitForState(page, 'the deal', (s) => s.screens.PlayGame && settled(s) && s.deal.moves >= 1);
 }
 
