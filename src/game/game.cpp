@@ -3,6 +3,7 @@
 // because its creation writes the first-run defaults the others read.
 #include "game/game.h"
 
+#include "arcade/arcade_win.h"
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
@@ -66,6 +67,7 @@ Game::~Game() {
     if (m_home) m_home->showHowToPlay = nullptr;
     m_howToPlay.reset();
     m_statistics.reset();
+    m_arcadeWin.reset();
     m_reward.reset();
     m_confirmNewDeal.reset();
     m_rateGame.reset();
@@ -200,7 +202,7 @@ Result<void> Game::CreateControllers() {
     TP_TRY(CreateDailyScreens());
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
-                         *m_cardFace, *m_reward, *m_celebration});
+                         *m_cardFace, *m_reward, *m_arcadeWin, *m_celebration});
     m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
                              *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
@@ -258,6 +260,7 @@ Result<void> Game::CreateArcadeScreens() {
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
     TP_TRY(Make(m_reward, "reward", shell, pictureOf));
+    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, shell, *m_reward);
     return Make(m_map, "map", shell, pictureOf);
 }
 

@@ -36,15 +36,8 @@ void PlayScreenHost::SelectLevel(int level) {
     m_manager.SelectLevel(level);
 }
 
-MapData PlayScreenHost::LevelRecord(int level) {
-    return m_manager.GetMapData(level);
-}
-
-bool PlayScreenHost::RecordLevelWin(const MapData& record) {
-    m_manager.CurrentMapData = record;
-    const int wonLevel = m_manager.CurrentLevel;
-    m_manager.SavePoint();
-    return m_manager.CurrentLevel != wonLevel;
+LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
+    return Neighbours().arcadeWin.WinLevel(facts);
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
@@ -90,10 +83,6 @@ void PlayScreenHost::HideResult() {
 
 void PlayScreenHost::ShowLoseResult() {
     Neighbours().popup.CheckLoseUI();
-}
-
-void PlayScreenHost::ShowReward(const MapData& record, int seconds) {
-    Neighbours().reward.ShowReward(record, seconds);
 }
 
 void PlayScreenHost::NextLevel() {
