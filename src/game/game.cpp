@@ -11,11 +11,11 @@
 #include "arcade/map_controller.h"
 #include "arcade/reward_controller.h"
 #include "arcade/shell_link.h"
+#include "arcade/win_celebration.h"
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
 #include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
-#include "daily/win_celebration.h"
 #include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
 #include "play/confirm_new_deal.h"
@@ -210,8 +210,7 @@ Result<void> Game::CreateControllers() {
 }
 
 // The daily calendar is created or rolled over before the screens that show it.
-// The daily screens and the win celebration reach the shell and the play screen
-// through one link.
+// The daily screens reach the shell and the play screen through one link.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
     m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio);
@@ -228,15 +227,11 @@ Result<void> Game::CreateDailyScreens() {
                                          *m_dailyRecords, *m_trophy, *m_dailyLink);
     if (!daily) return failed("daily", daily.Failure());
     m_daily = daily.Take();
-    auto celebration =
-        WinCelebration::Create(m_platform, *ScreenRoot("play"), *m_play, *m_dailyLink);
-    if (!celebration) return failed("play", celebration.Failure());
-    m_celebration = celebration.Take();
     return {};
 }
 
-// The map, the reward picture, the settings screen and the pickers reach the
-// rest of the game through one link.
+// The map, a won level's record and reward picture, the win celebration, the
+// settings screen and the pickers reach the rest of the game through one link.
 Result<void> Game::CreateArcadeScreens() {
     m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
                                                 *m_popup, *m_audio, *m_sound);
@@ -261,6 +256,7 @@ Result<void> Game::CreateArcadeScreens() {
     };
     TP_TRY(Make(m_reward, "reward", shell, pictureOf));
     m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, shell, *m_reward);
+    TP_TRY(Make(m_celebration, "play", shell));
     return Make(m_map, "map", shell, pictureOf);
 }
 

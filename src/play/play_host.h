@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "play/celebration_facts.h"
 #include "play/level_win.h"
 #include "records/game_mode.h"
 
@@ -51,8 +52,10 @@ public:
     virtual void ShowLoseResult() = 0;
     // The records move on to the level after the one won.
     virtual void NextLevel() = 0;
-    // The celebration of a win, then `next` (which deals the next level).
-    virtual void RunWinCelebration(std::function<void()> next) = 0;
+    // The celebration of a win over the cleared table; `done` follows when it
+    // ends, `dealNext` false when another deal began meanwhile.
+    virtual void RunWinCelebration(const CelebrationFacts& facts,
+                                   std::function<void(bool dealNext)> done) = 0;
 
     // ---- advertising ---------------------------------------------------------------
     // A deal starts (a new one after an ended one, or a resumed one): the moment

@@ -301,9 +301,19 @@ void PlayGameController::RunLose() {
     HideScreen(*EndAnim);
 }
 
+// The table is cleared for the celebration; the next level is dealt after it,
+// unless another deal has begun meanwhile.
 void PlayGameController::ShowWinAnim() {
     ShowAds = true;
-    m_host.RunWinCelebration([this] { NewGame(); });
+    CardBack->image->color = Color{1, 1, 1, 0};
+    for (CardController* card : AllCardList) card->CardBg.scale = {0, 0};
+    m_host.RunWinCelebration({CardValue, TargetDrop->WorldPosition(), CardSeconds(1)},
+                             [this](bool dealNext) {
+                                 isAnimDraw = false;
+                                 if (!dealNext) return;
+                                 ShowAds = true;
+                                 NewGame();
+                             });
 }
 
 void PlayGameController::MarkNotResumable() {

@@ -89,9 +89,10 @@ void PlayScreenHost::NextLevel() {
     Neighbours().map.NextLevel();
 }
 
-// The win celebration, which deals the next level by itself when it ends.
-void PlayScreenHost::RunWinCelebration(std::function<void()> next) {
-    Neighbours().celebration.RunWinCelebration(std::move(next));
+// The win celebration, after which the play screen deals the next level.
+void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
+                                       std::function<void(bool dealNext)> done) {
+    Neighbours().celebration.RunWinCelebration(facts, std::move(done));
 }
 
 void PlayScreenHost::DealStarting() {

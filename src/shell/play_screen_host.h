@@ -54,7 +54,8 @@ public:
     void HideResult() override;
     void ShowLoseResult() override;
     void NextLevel() override;
-    void RunWinCelebration(std::function<void()> next) override;
+    void RunWinCelebration(const CelebrationFacts& facts,
+                           std::function<void(bool dealNext)> done) override;
     void DealStarting() override;
     bool IsAdOnScreen() const override;
     void ShowSettings() override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "play/celebration_facts.h"
 #include "play/level_win.h"
 #include "records/map_data.h"
 
@@ -101,9 +102,10 @@ public:
 class WinCelebrationScreen {
 public:
     virtual ~WinCelebrationScreen() = default;
-    // Runs the celebration; `next` deals the next level when it ends, unless
-    // another deal has begun meanwhile.
-    virtual void RunWinCelebration(std::function<void()> next) = 0;
+    // Runs the celebration; `done` follows when it ends, `dealNext` false
+    // when another deal has begun meanwhile.
+    virtual void RunWinCelebration(const CelebrationFacts& facts,
+                                   std::function<void(bool dealNext)> done) = 0;
 };
 
 }  // namespace tp

@@ -19,7 +19,10 @@ public:
     void HideResult() override {}
     void ShowLoseResult() override {}
     void NextLevel() override {}
-    void RunWinCelebration(std::function<void()> next) override { next(); }
+    void RunWinCelebration(const CelebrationFacts&,
+                           std::function<void(bool dealNext)> done) override {
+        done(true);
+    }
     void DealStarting() override {}
     bool IsAdOnScreen() const override { return false; }
     void ShowSettings() override {}
