@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "arcade/level_win.h"
 #include "records/map_data.h"
 
 namespace tp {
@@ -53,6 +54,9 @@ public:
     virtual void SetCurrentLevel(int level) = 0;
     virtual void SetCurrentMap(int page) = 0;
     virtual void SetCurrentMapData(const MapData& record) = 0;
+    // The whole position, and the position a win moved it to.
+    virtual ArcadePosition Position() = 0;
+    virtual void MoveTo(const ArcadePosition& position) = 0;
 
     // ---- the player's records --------------------------------------------------
     virtual int Counter(Cosmetic kind) = 0;
@@ -79,9 +83,8 @@ public:
     virtual void ShowStatistics() = 0;
     // The device's back key.
     virtual void BackAction() = 0;
-    // The result popup of the deal just won in `seconds`; `isNormal` false once
-    // the win has moved the Arcade position on to the next level.
-    virtual void ShowResultPopup(int seconds, bool isNormal) = 0;
+    // The result popup of a won level, as its win recorded it.
+    virtual void ShowLevelResult(const LevelResult& result) = 0;
 };
 
 }  // namespace tp

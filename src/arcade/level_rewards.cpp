@@ -5,6 +5,11 @@
 
 namespace tp {
 
+bool IsFirstWinOfGiftLevel(const MapData& record) {
+    return record.Level != kNoSuchLevel && record.Level > 0 && record.Level % 5 == 0 &&
+           record.Score == 0;
+}
+
 GrantedReward RewardForLevel(int levelOnPage, RewardCounters before, RewardLimits limits,
                              const std::function<int()>& drawPercent) {
     GrantedReward reward;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "records/map_data.h"
+
 namespace tp {
 
 // The unlock counters: the highest open item of each kind.
@@ -32,6 +34,11 @@ struct GrantedReward {
 
     bool Any() const { return picture >= 0; }
 };
+
+// The gift rule: every fifth level of a page (by its record's 1-based place
+// on the page) gives a reward on its first win, the win that finds it without
+// a score.
+bool IsFirstWinOfGiftLevel(const MapData& record);
 
 // The reward of the won level at `levelOnPage` (1-based position on its page),
 // with the counters before the win. `drawPercent` gives a uniform number in

@@ -1,20 +1,18 @@
-// Granting a gift level's reward and showing its picture.
+// Showing a gift level's reward.
 #include "arcade/reward_controller.h"
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
 #include "records/reward_data.h"
-#include "records/stored_change.h"
 
 namespace tp {
 
-Result<std::unique_ptr<RewardController>> RewardController::Create(Platform& platform,
-                                                                   Element& screen,
+Result<std::unique_ptr<RewardController>> RewardController::Create(Platform&, Element& screen,
                                                                    const SceneConfig& config,
                                                                    ArcadeShell& shell,
                                                                    RewardPicture pictureOf) {
     std::unique_ptr<RewardController> reward(
-        new RewardController(platform, screen, shell, std::move(pictureOf)));
+        new RewardController(screen, shell, std::move(pictureOf)));
     Lookup find(screen);
     reward->ReceiveReward = find.Get("ReceiveReward", Needs::Image);
     reward->Item = find.Optional("ReceiveReward/Item", Needs::Image);
@@ -36,43 +34,9 @@ void RewardController::RegisterHandlers(HandlerRegistry& handlers) {
                       [this](Element&, const auto&) { HideReward(); });
 }
 
-RewardCounters RewardController::Counters() {
-    return {m_shell.Counter(Cosmetic::CardFace), m_shell.Counter(Cosmetic::BackGround),
-            m_shell.Counter(Cosmetic::CardBack)};
-}
-
-void RewardController::ShowReward(const MapData& record, int seconds) {
-    m_Time = seconds;
-    UnlockReward(record);
-}
-
-void RewardController::UnlockReward(const MapData& curMap) {
-    if (curMap.Level % 20 == 0) {
-        Grant(RewardForLevel(curMap.Level, Counters(),
-                             {m_shell.MaxBackGround(), m_shell.MaxCardPack()}, [] { return 0; }));
-    } else if (curMap.Level % 5 == 0) {
-        CheckOtherReward();
-    }
-}
-
-void RewardController::CheckOtherReward() {
-    Random& random = m_platform.random;
-    Grant(RewardForLevel(5, Counters(), {m_shell.MaxBackGround(), m_shell.MaxCardPack()},
-                         [&random] { return random.Range(0, 100); }));
-}
-
-// The counters rise, the level's entry is added to the rewards the map shows,
-// and the picture comes up.
-void RewardController::Grant(const GrantedReward& reward) {
-    if (!reward.Any()) return;
-    if (reward.cardFace) m_shell.RaiseCounter(Cosmetic::CardFace);
-    if (reward.backGround) m_shell.RaiseCounter(Cosmetic::BackGround);
-    if (reward.cardBack) m_shell.RaiseCounter(Cosmetic::CardBack);
-    const std::vector<int> codes = RewardCodes(reward, Counters());
-    const int level = m_shell.CurrentLevel() + 1;
-    ChangeStoredText(m_platform.prefs, kRewardDataKey, [&](const std::string& stored) {
-        return AppendRewardEntry(stored, level, codes);
-    });
+void RewardController::ShowReward(const GrantedReward& reward, const std::vector<int>& codes,
+                                  const LevelResult& result) {
+    m_result = result;
     OnShowReceive(reward.picture);
     ShowItems(reward, codes);
 }
@@ -118,7 +82,7 @@ void RewardController::OnShowReceive(int index) {
 
 void RewardController::HideReward() {
     Dismiss();
-    m_shell.ShowResultPopup(m_Time, false);
+    m_shell.ShowLevelResult(m_result);
     m_shell.PlayWinGame();
 }
 

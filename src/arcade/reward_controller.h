@@ -1,8 +1,7 @@
 // The reward picture that the first win of a gift level shows over the play
 // screen before its result popup, with the pictures of the very items won (as
-// the pickers show them): it raises the unlock counters, records what was won
-// under "REWARD_DATA" for the map, and brings up the result popup when the
-// player dismisses it.
+// the pickers show them), and brings up the result popup when the player
+// dismisses it. The win has recorded the reward already (level_win.h).
 #pragma once
 
 #include <memory>
@@ -30,13 +29,11 @@ public:
                                                             RewardPicture pictureOf = {});
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    void ShowReward(const MapData& record, int seconds) override;
+    // Shows `reward`, whose items have the reward codes `codes`; dismissing it
+    // brings up `result`.
+    void ShowReward(const GrantedReward& reward, const std::vector<int>& codes,
+                    const LevelResult& result);
     void DismissReward() override { Dismiss(); }
-    // Grants the reward of the won gift level whose record (before the win is
-    // recorded) is `curMap`, and shows its picture.
-    void UnlockReward(const MapData& curMap);
-    // A background or a card back.
-    void CheckOtherReward();
     void OnShowReceive(int index);
     // Hides the picture and brings up the result popup, with the win's sound.
     void HideReward();
@@ -56,20 +53,13 @@ public:
     Element* ItemFace = nullptr;
     Element* ItemBackGround = nullptr;
     Element* ItemBack = nullptr;
-    int m_Time = 0;  // the won deal's seconds, for its result popup
+    LevelResult m_result;  // the won level's result popup, shown after the picture
 
 private:
-    RewardController(Platform& platform, Element& screen, ArcadeShell& shell,
-                     RewardPicture pictureOf)
-        : Reward(&screen),
-          m_platform(platform),
-          m_shell(shell),
-          m_pictureOf(std::move(pictureOf)) {}
-    RewardCounters Counters();
-    void Grant(const GrantedReward& reward);
+    RewardController(Element& screen, ArcadeShell& shell, RewardPicture pictureOf)
+        : Reward(&screen), m_shell(shell), m_pictureOf(std::move(pictureOf)) {}
     void ShowItems(const GrantedReward& reward, const std::vector<int>& codes);
 
-    Platform& m_platform;
     ArcadeShell& m_shell;
     RewardPicture m_pictureOf;
 };

@@ -63,6 +63,16 @@ void ShellLink::SetCurrentMap(int page) {
 void ShellLink::SetCurrentMapData(const MapData& record) {
     m_manager.CurrentMapData = record;
 }
+ArcadePosition ShellLink::Position() {
+    return {m_manager.AllMapData, m_manager.CurrentMapData, m_manager.CurrentLevel,
+            m_manager.CurrentMap, m_manager.LevelPerMap,    m_manager.MapNumber};
+}
+void ShellLink::MoveTo(const ArcadePosition& position) {
+    m_manager.AllMapData = position.levels;
+    m_manager.CurrentMapData = position.current;
+    m_manager.CurrentLevel = position.level;
+    m_manager.CurrentMap = position.page;
+}
 
 int ShellLink::Counter(Cosmetic kind) {
     switch (kind) {
@@ -140,8 +150,8 @@ void ShellLink::ShowStatistics() {
 void ShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();
 }
-void ShellLink::ShowResultPopup(int seconds, bool isNormal) {
-    m_popup.ShowPopup(seconds, isNormal, "");
+void ShellLink::ShowLevelResult(const LevelResult& result) {
+    m_popup.ShowLevelResult(result);
 }
 
 }  // namespace tp

@@ -44,6 +44,8 @@ public:
     void SetCurrentLevel(int level) override;
     void SetCurrentMap(int page) override;
     void SetCurrentMapData(const MapData& record) override;
+    ArcadePosition Position() override;
+    void MoveTo(const ArcadePosition& position) override;
     int Counter(Cosmetic kind) override;
     void RaiseCounter(Cosmetic kind) override;
     int MaxBackGround() override;
@@ -59,7 +61,7 @@ public:
     void ShowHome(bool isPlayGame) override;
     void ShowStatistics() override;
     void BackAction() override;
-    void ShowResultPopup(int seconds, bool isNormal) override;
+    void ShowLevelResult(const LevelResult& result) override;
 
 private:
     Platform& m_platform;

@@ -1,7 +1,7 @@
-// Everything the daily screens and the win celebration need of the rest of the
-// game, in one place: the application controller's mode, slot, orientation and
-// screen shape, the home and play screens, how to play, the back action and sound. The game
-// implements it (daily_shell_link.h); tests may implement it alone.
+// Everything the daily screens need of the rest of the game, in one place: the
+// application controller's mode, slot, orientation and screen shape, the home
+// and play screens, how to play, the back action and sound. The game implements
+// it (daily_shell_link.h); tests may implement it alone.
 #pragma once
 
 #include <functional>
@@ -38,11 +38,7 @@ public:
     virtual void ShowDailyBanner(const LocalDateTime& date) = 0;
     // The device's back action.
     virtual void BackAction() = 0;
-    // Puts the orientation setting in force on the screen again.
-    virtual void ApplyStoredOrientation() = 0;
-
     virtual void PlayButtonSound() = 0;
-    virtual void PlaySortSound() = 0;
 
     // Asks whether the deal in progress may be replaced: "New deal" runs
     // `newDeal`, "Keep playing" `keepPlaying`; the back key closes the question

@@ -44,16 +44,8 @@ void DailyShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();
 }
 
-void DailyShellLink::ApplyStoredOrientation() {
-    m_manager.checkOrientOnLoad();
-}
-
 void DailyShellLink::PlayButtonSound() {
     m_audio.PlayButton(true);
-}
-
-void DailyShellLink::PlaySortSound() {
-    m_audio.PlaySoundSortCard();
 }
 
 void DailyShellLink::AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) {

@@ -26,9 +26,7 @@ public:
     void ShowPlayGame(bool isSetting, bool isNewGame) override;
     void ShowDailyBanner(const LocalDateTime& date) override;
     void BackAction() override;
-    void ApplyStoredOrientation() override;
     void PlayButtonSound() override;
-    void PlaySortSound() override;
     void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) override;
     void BeforeFirstDeal(std::function<void()> deal) override;
 

@@ -3,6 +3,7 @@
 // because its creation writes the first-run defaults the others read.
 #include "game/game.h"
 
+#include "arcade/arcade_win.h"
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
@@ -10,11 +11,11 @@
 #include "arcade/map_controller.h"
 #include "arcade/reward_controller.h"
 #include "arcade/shell_link.h"
+#include "arcade/win_celebration.h"
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
 #include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
-#include "daily/win_celebration.h"
 #include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
 #include "play/confirm_new_deal.h"
@@ -68,6 +69,7 @@ Game::~Game() {
     }
     m_howToPlay.reset();
     m_statistics.reset();
+    m_arcadeWin.reset();
     m_reward.reset();
     m_confirmNewDeal.reset();
     m_rateGame.reset();
@@ -204,7 +206,7 @@ Result<void> Game::CreateControllers() {
     TP_TRY(CreateDailyScreens());
 
     m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
-                         *m_cardFace, *m_reward, *m_celebration});
+                         *m_cardFace, *m_reward, *m_arcadeWin, *m_celebration});
     m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
                              *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
@@ -212,8 +214,7 @@ Result<void> Game::CreateControllers() {
 }
 
 // The daily calendar is created or rolled over before the screens that show it.
-// The daily screens and the win celebration reach the shell and the play screen
-// through one link.
+// The daily screens reach the shell and the play screen through one link.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
     m_dailyLink =
@@ -231,15 +232,11 @@ Result<void> Game::CreateDailyScreens() {
                                          *m_dailyRecords, *m_trophy, *m_dailyLink);
     if (!daily) return failed("daily", daily.Failure());
     m_daily = daily.Take();
-    auto celebration =
-        WinCelebration::Create(m_platform, *ScreenRoot("play"), *m_play, *m_dailyLink);
-    if (!celebration) return failed("play", celebration.Failure());
-    m_celebration = celebration.Take();
     return {};
 }
 
-// The map, the reward picture, the settings screen and the pickers reach the
-// rest of the game through one link.
+// The map, a won level's record and reward picture, the win celebration, the
+// settings screen and the pickers reach the rest of the game through one link.
 Result<void> Game::CreateArcadeScreens() {
     m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
                                                 *m_popup, *m_audio, *m_sound, *m_howToPlay);
@@ -263,6 +260,8 @@ Result<void> Game::CreateArcadeScreens() {
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
     TP_TRY(Make(m_reward, "reward", shell, pictureOf));
+    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, shell, *m_reward);
+    TP_TRY(Make(m_celebration, "play", shell));
     return Make(m_map, "map", shell, pictureOf);
 }
 

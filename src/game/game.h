@@ -35,6 +35,7 @@ class WinCelebration;
 class PopUpRateController;
 class RateGameController;
 class RewardController;
+class ArcadeWin;
 class ConfirmNewDeal;
 class ArcadeShell;
 class StatisticsController;
@@ -130,6 +131,7 @@ private:
     // The Arcade screens' way into the shell, and the reward picture.
     std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<RewardController> m_reward;
+    std::unique_ptr<ArcadeWin> m_arcadeWin;  // records and shows a won level
     std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
     std::unique_ptr<StatisticsController> m_statistics;
     std::unique_ptr<NoticeController> m_notice;

@@ -118,8 +118,6 @@ public:
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();
-    // The first win of a gift level: the host shows what it unlocks.
-    void UnlockReward(const MapData& record);
     // The host celebrates the win, then the next deal is dealt.
     void ShowWinAnim();
 
@@ -285,6 +283,7 @@ private:
     void ShowWin();
     void ShowLose();
     void SaveGame();
+    LevelWinFacts WonLevel() const;
     void MarkNotResumable();
     GameMode StatisticsMode() const;
     bool MatchesRank(const CardController& card, int rank) const;

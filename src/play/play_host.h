@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "play/celebration_facts.h"
+#include "play/level_win.h"
 #include "records/game_mode.h"
-#include "records/map_data.h"
 
 namespace tp {
 
@@ -28,10 +29,9 @@ public:
     virtual void SelectLevel(int level) = 0;
 
     // ---- records ---------------------------------------------------------------
-    virtual MapData LevelRecord(int level) = 0;
-    // Stores the won level's record; true when that moved the records on to the
-    // next level (the last level has none).
-    virtual bool RecordLevelWin(const MapData& record) = 0;
+    // A won Arcade level: its records, in one group of writes, and what the win
+    // shows (a gift level's reward, then the result popup).
+    virtual LevelWinAnswer WinLevel(const LevelWinFacts& facts) = 0;
     // A won Classis or Daily deal's time.
     virtual void RecordBestTime(int seconds) = 0;
 
@@ -50,12 +50,12 @@ public:
     virtual void HideResult() = 0;
     // The lose panel has appeared: the result screens lay it out.
     virtual void ShowLoseResult() = 0;
-    // The first win of a gift level: the reward it unlocks, shown for the deal's time.
-    virtual void ShowReward(const MapData& record, int seconds) = 0;
     // The records move on to the level after the one won.
     virtual void NextLevel() = 0;
-    // The celebration of a win, then `next` (which deals the next level).
-    virtual void RunWinCelebration(std::function<void()> next) = 0;
+    // The celebration of a win over the cleared table; `done` follows when it
+    // ends, `dealNext` false when another deal began meanwhile.
+    virtual void RunWinCelebration(const CelebrationFacts& facts,
+                                   std::function<void(bool dealNext)> done) = 0;
 
     // ---- advertising ---------------------------------------------------------------
     // A deal starts (a new one after an ended one, or a resumed one): the moment

@@ -228,28 +228,22 @@ bool PlayGameController::IsDealOver() const {
 }
 
 // The win and what it records are written together: the slot no longer
-// resumable, the level or the best times, and the statistics.
+// resumable, the level or the best times, the statistics and the runs. An
+// Arcade win is recorded and shown by the game around the screen, as one.
 void PlayGameController::ShowWin() {
     PrefsTransaction transaction(m_platform.prefs);
     isWin = true;
     m_platform.loop.timers.Cancel(this);
     m_host.Sound(PlaySound::WinGame, true);
-    MarkNotResumable();
 
     if (Mode() != Arcade) {
+        MarkNotResumable();
         m_host.ShowResult(m_Time);
+        SaveGame();
+        NoteDealWon(m_platform.prefs, StatisticsMode(), m_Time);
     } else {
-        const MapData record = m_host.LevelRecord(m_host.CurrentLevel());
-        const bool firstWinOfGiftLevel =
-            record.Level != kNoSuchLevel && record.Score == 0 && record.Level % 5 == 0;
-        if (firstWinOfGiftLevel) {
-            UnlockReward(record);
-        } else {
-            m_host.ShowResult(m_Time);
-        }
+        IsSave = m_host.WinLevel(WonLevel()).movedOn;
     }
-    SaveGame();
-    NoteDealWon(m_platform.prefs, StatisticsMode(), m_Time);
     NoteRun();
     transaction.Commit();
     Vibrate(kWinBuzz);
@@ -257,23 +251,22 @@ void PlayGameController::ShowWin() {
     isEndGame = true;
 }
 
-// Records the won deal: the best times in Classis and Daily, the level's stars
-// and score in Arcade (the slowest wins still score 1, so the level counts as won).
-// A level keeps its best result: more stars, or as many and a higher score
-// (the score restarts in each band of stars), replace it; a worse replay does not.
+// Records the won Classis or Daily deal's time among the best times.
 void PlayGameController::SaveGame() {
-    if (Mode() != Arcade) {
-        m_host.RecordBestTime(m_Time);
-        return;
-    }
-    MapData record = m_host.LevelRecord(m_host.CurrentLevel());
-    const int stars = StarsForTime(m_Time, TIME_RATE);
-    const int score = ScoreForTime(m_Time, TIME_RATE);
-    if (IsBetterResult(stars, score, record)) {
-        record.Score = score;
-        record.Star = stars;
-    }
-    IsSave = m_host.RecordLevelWin(record);
+    m_host.RecordBestTime(m_Time);
+}
+
+// The won Arcade deal as the records take it: its stars and score by the
+// screen's rate of time.
+LevelWinFacts PlayGameController::WonLevel() const {
+    LevelWinFacts facts;
+    facts.level = m_host.CurrentLevel();
+    facts.slot = Slot();
+    facts.seconds = m_Time;
+    facts.moves = m_MoveCount;
+    facts.stars = StarsForTime(m_Time, TIME_RATE);
+    facts.score = ScoreForTime(m_Time, TIME_RATE);
+    return facts;
 }
 
 void PlayGameController::ShowLose() {
@@ -308,13 +301,19 @@ void PlayGameController::RunLose() {
     HideScreen(*EndAnim);
 }
 
-void PlayGameController::UnlockReward(const MapData& record) {
-    m_host.ShowReward(record, m_Time);
-}
-
+// The table is cleared for the celebration; the next level is dealt after it,
+// unless another deal has begun meanwhile.
 void PlayGameController::ShowWinAnim() {
     ShowAds = true;
-    m_host.RunWinCelebration([this] { NewGame(); });
+    CardBack->image->color = Color{1, 1, 1, 0};
+    for (CardController* card : AllCardList) card->CardBg.scale = {0, 0};
+    m_host.RunWinCelebration({CardValue, TargetDrop->WorldPosition(), CardSeconds(1)},
+                             [this](bool dealNext) {
+                                 isAnimDraw = false;
+                                 if (!dealNext) return;
+                                 ShowAds = true;
+                                 NewGame();
+                             });
 }
 
 void PlayGameController::MarkNotResumable() {

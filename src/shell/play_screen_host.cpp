@@ -36,15 +36,8 @@ void PlayScreenHost::SelectLevel(int level) {
     m_manager.SelectLevel(level);
 }
 
-MapData PlayScreenHost::LevelRecord(int level) {
-    return m_manager.GetMapData(level);
-}
-
-bool PlayScreenHost::RecordLevelWin(const MapData& record) {
-    m_manager.CurrentMapData = record;
-    const int wonLevel = m_manager.CurrentLevel;
-    m_manager.SavePoint();
-    return m_manager.CurrentLevel != wonLevel;
+LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
+    return Neighbours().arcadeWin.WinLevel(facts);
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
@@ -92,17 +85,14 @@ void PlayScreenHost::ShowLoseResult() {
     Neighbours().popup.CheckLoseUI();
 }
 
-void PlayScreenHost::ShowReward(const MapData& record, int seconds) {
-    Neighbours().reward.ShowReward(record, seconds);
-}
-
 void PlayScreenHost::NextLevel() {
     Neighbours().map.NextLevel();
 }
 
-// The win celebration, which deals the next level by itself when it ends.
-void PlayScreenHost::RunWinCelebration(std::function<void()> next) {
-    Neighbours().celebration.RunWinCelebration(std::move(next));
+// The win celebration, after which the play screen deals the next level.
+void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
+                                       std::function<void(bool dealNext)> done) {
+    Neighbours().celebration.RunWinCelebration(facts, std::move(done));
 }
 
 void PlayScreenHost::DealStarting() {

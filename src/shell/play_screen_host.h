@@ -18,6 +18,7 @@ class CardBackPicker;
 class BackgroundPicker;
 class CardFacePicker;
 class RewardScreen;
+class ArcadeWinScreen;
 class WinCelebrationScreen;
 
 // The screens the host hands on to, all created before the game's first frame.
@@ -30,6 +31,7 @@ struct PlayScreenNeighbours {
     BackgroundPicker& backGround;
     CardFacePicker& cardFace;
     RewardScreen& reward;
+    ArcadeWinScreen& arcadeWin;
     WinCelebrationScreen& celebration;
 };
 
@@ -44,17 +46,16 @@ public:
     int Slot() const override;
     int CurrentLevel() const override;
     void SelectLevel(int level) override;
-    MapData LevelRecord(int level) override;
-    bool RecordLevelWin(const MapData& record) override;
+    LevelWinAnswer WinLevel(const LevelWinFacts& facts) override;
     void RecordBestTime(int seconds) override;
     void Sound(PlaySound sound, bool on) override;
     void MatchSound(int step) override;
     void ShowResult(int seconds) override;
     void HideResult() override;
     void ShowLoseResult() override;
-    void ShowReward(const MapData& record, int seconds) override;
     void NextLevel() override;
-    void RunWinCelebration(std::function<void()> next) override;
+    void RunWinCelebration(const CelebrationFacts& facts,
+                           std::function<void(bool dealNext)> done) override;
     void DealStarting() override;
     bool IsAdOnScreen() const override;
     void ShowSettings() override;

@@ -253,18 +253,13 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
         _isNormal = isNormal;
         _level = ArcadeLevelNumber(m_manager, isNormal);
         EnterArcadeTime(time);
-        if (RatingPromptDue(m_manager, _level)) {
-            m_manager.Screens().rate.ShowPopUpRate();
-            return;  // ReShowDialog follows when the prompt closes
-        }
+        ShowArcadeResult();
+        return;
     }
     ShowScreen(*Alpha);
     Panel->active = true;
     ShowLongestRun();
     switch (mode) {
-        case SceneManager::Arcade:
-            FillArcade(time, _level);
-            break;
         case SceneManager::Daily:
             showPopupDaily(time, 0, daily);
             break;
@@ -273,6 +268,28 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
             ShowPopUpModeClassis(time, BestTimesWithWin(top, time));
         }
     }
+    ApplyLayoutRule(true);
+}
+
+// A won level as its win recorded it: the best time is entered already.
+void PopupController::ShowLevelResult(const LevelResult& result) {
+    _time = result.seconds;
+    _isNormal = true;
+    _level = result.levelNumber;
+    _record = result.newBestTime;
+    _best = result.bestTime;
+    ShowArcadeResult();
+}
+
+void PopupController::ShowArcadeResult() {
+    if (RatingPromptDue(m_manager, _level)) {
+        m_manager.Screens().rate.ShowPopUpRate();
+        return;  // ReShowDialog follows when the prompt closes
+    }
+    ShowScreen(*Alpha);
+    Panel->active = true;
+    ShowLongestRun();
+    FillArcade(_time, _level);
     ApplyLayoutRule(true);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "play/level_win.h"
 
 namespace tp {
 
@@ -64,6 +65,8 @@ public:
     // closes). `isNormal` is false after a reward display, when CurrentLevel
     // already names the next level.
     void ShowPopup(int time, bool isNormal, const std::string& daily);
+    // The popup of a won Arcade level.
+    void ShowLevelResult(const LevelResult& result);
     void ReShowDialog();
     void HidePopup();
     // Scales the popups for the orientation even when the result popup is hidden
@@ -124,6 +127,8 @@ public:
     int _best = 0;         // the level's best time as that win left it
 
 private:
+    // The Arcade layout of the win in _time and _level, or the rating prompt first.
+    void ShowArcadeResult();
     PopupController(Platform& platform, Element& screen, SceneManager& manager,
                     AudioController& audio);
     Result<void> FindElements(Element& screen);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "play/celebration_facts.h"
+#include "play/level_win.h"
 #include "records/map_data.h"
 
 namespace tp {
@@ -61,15 +63,19 @@ public:
     virtual std::vector<std::string> GetCurrentCardFace() const = 0;
 };
 
+// A won Arcade level: recorded, then shown (a gift level's reward picture
+// first, then the result popup).
+class ArcadeWinScreen {
+public:
+    virtual ~ArcadeWinScreen() = default;
+    virtual LevelWinAnswer WinLevel(const LevelWinFacts& facts) = 0;
+};
+
 // The picture that the first win of a gift level shows over the play screen,
 // before the result popup.
 class RewardScreen {
 public:
     virtual ~RewardScreen() = default;
-    // Grants the reward of the won level whose record (before the win is
-    // recorded) is `record`, and shows it; dismissing it brings up the result
-    // popup of the deal won in `seconds`.
-    virtual void ShowReward(const MapData& record, int seconds) = 0;
     // Takes the picture away without the popup (a new deal, or the play screen
     // shown again).
     virtual void DismissReward() = 0;
@@ -96,9 +102,10 @@ public:
 class WinCelebrationScreen {
 public:
     virtual ~WinCelebrationScreen() = default;
-    // Runs the celebration; `next` deals the next level when it ends, unless
-    // another deal has begun meanwhile.
-    virtual void RunWinCelebration(std::function<void()> next) = 0;
+    // Runs the celebration; `done` follows when it ends, `dealNext` false
+    // when another deal has begun meanwhile.
+    virtual void RunWinCelebration(const CelebrationFacts& facts,
+                                   std::function<void(bool dealNext)> done) = 0;
 };
 
 }  // namespace tp

@@ -12,7 +12,6 @@
 #include "backends/headless/headless_host.h"
 #include "daily/daily_controller.h"
 #include "daily/trophy_controller.h"
-#include "daily/win_celebration.h"
 #include "game/game.h"
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/handlers.h"

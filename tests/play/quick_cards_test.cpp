@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "daily/win_celebration.h"
+#include "arcade/win_celebration.h"
 #include "play_fixture.h"
 #include "records/play_options.h"
 #include "shell/popup_controller.h"

@@ -12,16 +12,17 @@ public:
     int Slot() const override { return Classis; }
     int CurrentLevel() const override { return -1; }
     void SelectLevel(int) override {}
-    MapData LevelRecord(int) override { return {}; }
-    bool RecordLevelWin(const MapData&) override { return false; }
+    LevelWinAnswer WinLevel(const LevelWinFacts&) override { return {}; }
     void RecordBestTime(int) override {}
     void Sound(PlaySound, bool) override {}
     void ShowResult(int) override {}
     void HideResult() override {}
     void ShowLoseResult() override {}
-    void ShowReward(const MapData&, int) override {}
     void NextLevel() override {}
-    void RunWinCelebration(std::function<void()> next) override { next(); }
+    void RunWinCelebration(const CelebrationFacts&,
+                           std::function<void(bool dealNext)> done) override {
+        done(true);
+    }
     void DealStarting() override {}
     bool IsAdOnScreen() const override { return false; }
     void ShowSettings() override {}

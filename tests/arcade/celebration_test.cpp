@@ -1,8 +1,9 @@
 // The win celebration after an Arcade win: its figure, its length, the next
 // level dealt by itself, the orientation it holds and gives back, and the ways
 // it can end early.
+#include "../daily/daily_game_fixture.h"
 #include "../play/play_fixture.h"
-#include "daily_game_fixture.h"
+#include "arcade/win_celebration.h"
 #include "shell/popup_controller.h"
 
 namespace tp {

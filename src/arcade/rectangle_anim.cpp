@@ -1,5 +1,5 @@
 // The deal-out and sweep phases of the win celebration.
-#include "daily/rectangle_anim.h"
+#include "arcade/rectangle_anim.h"
 
 #include <string>
 

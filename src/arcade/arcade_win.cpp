@@ -1,0 +1,23 @@
+// Recording a won Arcade level, then showing what it recorded.
+#include "arcade/arcade_win.h"
+
+#include "arcade/level_win.h"
+
+namespace tp {
+
+LevelWinAnswer ArcadeWin::WinLevel(const LevelWinFacts& facts) {
+    Random& random = m_platform.random;
+    ArcadePosition position = m_shell.Position();
+    const LevelWinOutcome outcome = RecordLevelWin(m_platform.prefs, position, facts,
+                                                   {m_shell.MaxBackGround(), m_shell.MaxCardPack()},
+                                                   [&random] { return random.Range(0, 100); });
+    m_shell.MoveTo(position);
+    if (outcome.reward.Any()) {
+        m_reward.ShowReward(outcome.reward, outcome.rewardCodes, outcome.result);
+    } else {
+        m_shell.ShowLevelResult(outcome.result);
+    }
+    return {outcome.movedOn};
+}
+
+}  // namespace tp
