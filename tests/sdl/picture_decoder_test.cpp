@@ -4,7 +4,6 @@
 
 #include <SDL_image.h>
 
-#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -86,35 +85,6 @@ TEST(PictureDecoderTest, SlicesMakeThePictureSdlImageReads) {
             }
         EXPECT_EQ(differing, 0);
     }
-}
-
-// Band after band into the same few rows, each band copied out as it comes:
-// the rows add up to the picture decoded whole.
-TEST(PictureDecoderTest, BandsAddUpToTheWholePicture) {
-    ScratchFolder folder;
-    const std::string path = folder.File("noise.png");
-    WriteNoisePng(path, SDL_PIXELFORMAT_ARGB8888, 29, 53);
-    PictureDecoder whole(path);
-    const Decoded expected = DecodeInSlices(whole);
-    ASSERT_TRUE(whole.Done());
-
-    PictureDecoder decoder(path);
-    ASSERT_TRUE(decoder.InBands());
-    const int pitch = 29 * 4;
-    const int bandRows = 5;
-    std::vector<unsigned char> band(static_cast<size_t>(pitch) * bandRows);
-    std::vector<unsigned char> joined;
-    const auto past = PictureDecoder::Clock::now();
-    for (int calls = 0; !decoder.Done() && calls < 1000; ++calls) {
-        const int first = decoder.Row();
-        ASSERT_TRUE(decoder.DecodeBand(band.data(), pitch, bandRows, past)) << decoder.Error();
-        ASSERT_LE(decoder.Row() - first, bandRows);
-        joined.insert(joined.end(), band.begin(),
-                      band.begin() + static_cast<std::ptrdiff_t>(decoder.Row() - first) * pitch);
-    }
-    ASSERT_TRUE(decoder.Done());
-    EXPECT_EQ(decoder.Row(), 53);
-    EXPECT_TRUE(joined == expected.pixels);
 }
 
 TEST(PictureDecoderTest, DamagedOrMissingFilesFailWithAReason) {

@@ -394,48 +394,6 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
     }
 }
 
-// Pictures made ahead are cut from their atlas a band of rows at a time as it
-// is decoded; pictures drawn before they were made are cut from the atlas
-// decoded whole. Pictures that straddle the bands look the same either way.
-TEST_F(TreeRendererTest, PicturesMadeAheadInBandsMatchThoseCutWhole) {
-    UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
-    {
-        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 60, 150, 32, SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_TRUE(noise);
-        std::mt19937 random(5);
-        auto* bytes = static_cast<unsigned char*>(noise->pixels);
-        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
-        ASSERT_EQ(IMG_SavePNG(noise.get(), assets.File("noise.png").c_str()), 0);
-    }
-    sprites.AddAtlas("noise.png");
-    sprites.Add("top", {.atlas = 0, .x = 0, .y = 0, .w = 30, .h = 45, .scale = 1});
-    sprites.Add("middle", {.atlas = 0, .x = 13, .y = 27, .w = 40, .h = 71, .scale = 1});
-    sprites.Add("bottom", {.atlas = 0, .x = 30, .y = 95, .w = 30, .h = 55, .scale = 1});
-    AddImage(canvas, {-60, 40}, {30, 45}, {1, 1, 1, 1}, "top");
-    AddImage(canvas, {0, 0}, {60, 100}, {1, 1, 1, 1}, "middle");
-    AddImage(canvas, {60, -40}, {20, 37}, {1, 1, 1, 1}, "bottom");
-
-    TreeRenderer cutWhole(renderer.get(), &sprites, assets.Path());
-    DrawWith(cutWhole);
-    DrawWith(cutWhole);  // smoothed, where the first frame was rough
-    SurfacePtr expected(SDL_DuplicateSurface(surface.get()));
-    ASSERT_TRUE(expected);
-
-    TreeRenderer ahead(renderer.get(), &sprites, assets.Path());
-    ahead.Prepare(canvas, false);
-    EXPECT_FALSE(ahead.LoadPrepared(std::chrono::steady_clock::time_point::max()));
-    std::filesystem::remove(assets.File("noise.png"));
-    DrawWith(ahead);
-    DrawWith(ahead);
-    int differing = 0;
-    for (int y = 0; y < surface->h; ++y)
-        for (int x = 0; x < surface->w; ++x)
-            differing +=
-                testing::PixelOf(surface.get(), x, y) != testing::PixelOf(expected.get(), x, y);
-    EXPECT_EQ(differing, 0);
-    EXPECT_FALSE(LitPixels(20).Empty());
-}
-
 TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
     Element& parent = AddImage(canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
     AddImage(parent, {0, 0}, {50, 50}, {0, 1, 0, 1});

@@ -24,8 +24,6 @@ constexpr std::uint64_t kDecodedFrames = 2;
 constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
 // Decoded atlases held at once, beyond the one being cut from.
 constexpr std::size_t kAtlasBytesLimit = std::size_t{12} << 20;
-// The rows of an atlas decoded at a time when its pictures are cut as they come.
-constexpr int kBandRows = 32;
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -64,7 +62,7 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
         Prepare(sprite);
         return {};
     }
-    if (!piece) piece = MakeNow(sprite.atlas, key);
+    if (!piece && Decode(sprite.atlas)) piece = Cut(key);
     if (!piece) return {};
     piece->lastUsed = m_frame;
     piece->drawnFrame = m_frame;
@@ -126,9 +124,8 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
-        if (atlas.loading || Begin(atlas, next, false, !m_stills)) Continue(atlas, next, deadline);
+        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
         if (atlas.loading) return true;  // the deadline passed
-        if (!m_stills) TrimPictures(m_frame - 1);
     }
 }
 
@@ -136,8 +133,6 @@ std::size_t AtlasTextures::AtlasBytes() const {
     std::size_t held = 0;
     for (const Atlas& atlas : m_atlases)
         if (atlas.decoded) held += BytesOf(atlas.decoded->w, atlas.decoded->h);
-    for (const Atlas& atlas : m_atlases)
-        if (atlas.loading) held += atlas.loading->band.size();
     return held;
 }
 
@@ -152,12 +147,12 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
 bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
-    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true, false)) return false;
+    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
     if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
     return atlas.decoded && !atlas.loading;
 }
 
-bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch, bool inBands) {
+bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     // An atlas a page did not package is decoded once it has been fetched.
     if (AwaitsFetch(atlas, index)) return false;
     const std::string path = PathOf(index);
@@ -177,18 +172,6 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch, bool inBands) 
         Fail(atlas, index, decoder.Error());
         return false;
     }
-    atlas.opaque = !decoder.HasAlpha();
-    atlas.absent = false;
-    if (inBands && decoder.InBands()) {
-        loading->band.resize(static_cast<size_t>(decoder.Width()) * 4 * kBandRows);
-        for (const Key& key : m_prepared)
-            if (std::get<0>(key) == index && !m_pieces.count(key))
-                loading->pieces.insert_or_assign(
-                    key, MakePiece(key, decoder.Width(), decoder.Height(), decoder.Format(),
-                                   atlas.opaque));
-        atlas.loading = std::move(loading);
-        return true;
-    }
     TrimAtlases(BytesOf(decoder.Width(), decoder.Height()));
     atlas.decoded.reset(
         SDL_CreateRGBSurfaceWithFormat(0, decoder.Width(), decoder.Height(), 32, decoder.Format()));
@@ -196,15 +179,13 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch, bool inBands) 
         Fail(atlas, index, SDL_GetError());
         return false;
     }
+    atlas.opaque = !decoder.HasAlpha();
+    atlas.absent = false;
     atlas.loading = std::move(loading);
     return true;
 }
 
 void AtlasTextures::Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline) {
-    if (!atlas.loading->band.empty()) {
-        ContinueInBands(atlas, index, deadline);
-        return;
-    }
     PictureDecoder& decoder = atlas.loading->decoder;
     SDL_Surface& into = *atlas.decoded;
     if (decoder.DecodeUntil(static_cast<unsigned char*>(into.pixels), into.pitch, deadline)) {
@@ -213,34 +194,6 @@ void AtlasTextures::Continue(Atlas& atlas, int index, PictureDecoder::Clock::tim
     } else if (decoder.Failed()) {
         Fail(atlas, index, decoder.Error());
     }
-}
-
-// Each band's rows go into the pictures that have them; once the last is read
-// the pictures are ready, and no longer queued (those that could not be made
-// neither: they are not asked for again).
-void AtlasTextures::ContinueInBands(Atlas& atlas, int index,
-                                    PictureDecoder::Clock::time_point deadline) {
-    Loading& loading = *atlas.loading;
-    PictureDecoder& decoder = loading.decoder;
-    const int pitch = decoder.Width() * 4;
-    do {
-        const int first = decoder.Row();
-        if (!decoder.DecodeBand(loading.band.data(), pitch, kBandRows, deadline)) {
-            Fail(atlas, index, decoder.Error());
-            return;
-        }
-        for (auto& [key, piece] : loading.pieces)
-            if (piece.texture &&
-                !CopyRows(piece, key, loading.band.data(), pitch, first, decoder.Row()))
-                piece.texture.reset();
-    } while (!decoder.Done() && PictureDecoder::Clock::now() < deadline);
-    if (!decoder.Done()) return;
-    for (auto& [key, piece] : loading.pieces) {
-        m_prepared.erase(std::remove(m_prepared.begin(), m_prepared.end(), key), m_prepared.end());
-        if (piece.texture) Keep(key, std::move(piece));
-    }
-    atlas.loading.reset();
-    atlas.lastCut = m_frame;
 }
 
 // Reported once: its sprites are left out of every frame from now on.
@@ -252,88 +205,49 @@ void AtlasTextures::Fail(Atlas& atlas, int index, const std::string& why) {
                  why.c_str());
 }
 
-// A picture drawn before it was made ready. When its atlas is being cut in
-// bands, the rest of the atlas is decoded now and the picture may be among
-// those cut; otherwise the atlas is decoded whole and the picture cut from it.
-AtlasTextures::Piece* AtlasTextures::MakeNow(int index, const Key& key) {
-    Atlas& atlas = m_atlases[static_cast<size_t>(index)];
-    if (atlas.loading && !atlas.loading->band.empty()) {
-        Continue(atlas, index, PictureDecoder::Clock::time_point::max());
-        if (auto it = m_pieces.find(key); it != m_pieces.end()) return &it->second;
-    }
-    return Decode(index) ? Cut(key) : nullptr;
-}
-
-// The sprite's rectangle copied out of its decoded atlas.
+// The sprite's rectangle copied out of its decoded atlas into a texture of its
+// own. A software renderer keeps a texture's pixels in memory and a streaming
+// texture lends them out: the picture is resampled from them, never held twice.
 AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
-    Atlas& atlas = m_atlases[static_cast<size_t>(std::get<0>(key))];
+    const auto [index, x, y, w, h] = key;
+    Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     SDL_Surface& from = *atlas.decoded;
     atlas.lastCut = m_frame;
-    Piece piece = MakePiece(key, from.w, from.h, from.format->format, atlas.opaque);
-    if (!piece.texture || !CopyRows(piece, key, static_cast<const unsigned char*>(from.pixels),
-                                    from.pitch, 0, from.h))
-        return nullptr;
-    return Keep(key, std::move(piece));
-}
-
-// A texture of its own for the sprite's rectangle. A software renderer keeps a
-// texture's pixels in memory and a streaming texture lends them out: the
-// picture is resampled from them, never held twice.
-AtlasTextures::Piece AtlasTextures::MakePiece(const Key& key, int atlasWidth, int atlasHeight,
-                                              Uint32 format, bool opaque) {
-    const auto [index, x, y, w, h] = key;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > from.w || y + h > from.h) return nullptr;
+    const Uint32 format = from.format->format;
+    const auto* source = static_cast<const unsigned char*>(from.pixels) +
+                         static_cast<size_t>(y) * static_cast<size_t>(from.pitch) +
+                         static_cast<size_t>(x) * 4;
     Piece piece;
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > atlasWidth || y + h > atlasHeight)
-        return piece;
     if (m_keepPixels) {
         piece.texture.reset(
             SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h));
         void* memory = nullptr;
         int pitch = 0;
         if (!piece.texture || SDL_LockTexture(piece.texture.get(), nullptr, &memory, &pitch) != 0)
-            return {};
+            return nullptr;
+        for (int row = 0; row < h; ++row)
+            std::memcpy(static_cast<unsigned char*>(memory) + static_cast<size_t>(row) * pitch,
+                        source + static_cast<size_t>(row) * static_cast<size_t>(from.pitch),
+                        static_cast<size_t>(w) * 4);
         SDL_UnlockTexture(piece.texture.get());
         // A view of the texture's own pixels: it owns nothing and goes before it.
         piece.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(memory, w, h, 32, pitch, format));
-        if (!piece.pixels) return {};
+        if (!piece.pixels) return nullptr;
     } else {
         piece.texture.reset(SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, w, h));
-        if (!piece.texture) return {};
+        if (!piece.texture || SDL_UpdateTexture(piece.texture.get(), nullptr, source, from.pitch))
+            return nullptr;
     }
-    SDL_SetTextureBlendMode(piece.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(piece.texture.get(),
+                            atlas.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(piece.texture.get(), SDL_ScaleModeLinear);
     piece.id = m_nextId++;
     piece.version = NextTextureVersion();
-    return piece;
-}
-
-bool AtlasTextures::CopyRows(Piece& piece, const Key& key, const unsigned char* rows, int pitch,
-                             int first, int end) {
-    const auto [index, x, y, w, h] = key;
-    const int top = std::max(y, first);
-    const int bottom = std::min(y + h, end);
-    if (top >= bottom) return true;
-    const unsigned char* source = rows +
-                                  static_cast<size_t>(top - first) * static_cast<size_t>(pitch) +
-                                  static_cast<size_t>(x) * 4;
-    const SDL_Rect area{0, top - y, w, bottom - top};
-    if (!m_keepPixels) return SDL_UpdateTexture(piece.texture.get(), &area, source, pitch) == 0;
-    void* memory = nullptr;
-    int texturePitch = 0;
-    if (SDL_LockTexture(piece.texture.get(), &area, &memory, &texturePitch) != 0) return false;
-    for (int row = 0; row < area.h; ++row)
-        std::memcpy(static_cast<unsigned char*>(memory) + static_cast<size_t>(row) * texturePitch,
-                    source + static_cast<size_t>(row) * static_cast<size_t>(pitch),
-                    static_cast<size_t>(w) * 4);
-    SDL_UnlockTexture(piece.texture.get());
-    return true;
-}
-
-// Counted as drawn now: a picture made ahead is about to be.
-AtlasTextures::Piece* AtlasTextures::Keep(const Key& key, Piece piece) {
+    // Counted as drawn now: a picture made ahead is about to be.
     piece.lastUsed = m_frame;
     piece.lastDrawn = ++m_draws;
-    m_pictureBytes += BytesOf(std::get<3>(key), std::get<4>(key));
+    m_pictureBytes += BytesOf(w, h);
     return &m_pieces.insert_or_assign(key, std::move(piece)).first->second;
 }
 

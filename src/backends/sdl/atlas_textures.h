@@ -1,10 +1,9 @@
 // The sprites of the atlases as textures of one renderer, each picture a small
-// texture of its own cut from its atlas: a screen holds what it shows, not the
-// whole of every atlas it draws one picture from. An atlas is decoded ahead, a
-// slice at a time between frames, for a screen about to come up, its pictures
-// cut from each band of rows as it is decoded (the whole atlas is never held);
-// or whole when a picture of it is drawn before it was made ready, the decoded
-// atlas going a moment after its pictures are cut. A picture not drawn for a while is released, and
+// texture of its own cut from its decoded atlas: a screen holds what it shows,
+// not the whole of every atlas it draws one picture from. An atlas is decoded
+// when a picture of it is first drawn, or ahead, a slice at a time between
+// frames, for a screen about to come up; the decoded atlas goes a moment after
+// its pictures are cut. A picture not drawn for a while is released, and
 // sooner when the pictures held pass a budget: those least recently drawn
 // first, never one the last frame drew. In a page, an atlas left out of the
 // package is fetched when first needed.
@@ -77,6 +76,20 @@ public:
     }
 
 private:
+    // An atlas being decoded into a picture of it in memory.
+    struct Loading {
+        explicit Loading(const std::string& path) : decoder(path) {}
+        PictureDecoder decoder;
+    };
+    struct Atlas {
+        SurfacePtr decoded;  // whole once `loading` is gone
+        std::unique_ptr<Loading> loading;
+        bool failed = false;
+        bool opaque = false;
+        bool fetching = false;      // asked of the page, not packaged with it
+        bool absent = false;        // not here when made ahead: left to the draw
+        std::uint64_t lastCut = 0;  // the frame that last cut a picture from it
+    };
     using Key = std::tuple<int, int, int, int, int>;  // atlas, x, y, w, h
     struct Piece {
         TexturePtr texture;
@@ -87,24 +100,6 @@ private:
         std::uint64_t lastDrawn = 0;                   // the count of draws when last drawn
         std::uint64_t drawnFrame = ~std::uint64_t{0};  // the frame that last drew it
     };
-    // An atlas being decoded: whole, into `decoded`, or a band of rows at a
-    // time, the rows of the pictures asked of it copied out of each band.
-    struct Loading {
-        explicit Loading(const std::string& path) : decoder(path) {}
-        PictureDecoder decoder;
-        std::vector<unsigned char> band;  // empty when decoded whole
-        std::map<Key, Piece> pieces;      // being cut; no texture when it cannot be
-    };
-
-    struct Atlas {
-        SurfacePtr decoded;  // whole once `loading` is gone
-        std::unique_ptr<Loading> loading;
-        bool failed = false;
-        bool opaque = false;
-        bool fetching = false;      // asked of the page, not packaged with it
-        bool absent = false;        // not here when made ahead: left to the draw
-        std::uint64_t lastCut = 0;  // the frame that last cut a picture from it
-    };
 
     static Key KeyOf(const SpriteInfo& sprite);
     std::string PathOf(int atlas) const;
@@ -112,23 +107,11 @@ private:
     // Decodes the atlas whole, now; false when it cannot be (yet).
     bool Decode(int index);
     // Starts decoding the atlas; false when it cannot (yet). Only with
-    // `mayFetch` does a page fetch an atlas it did not package. `inBands`:
-    // for the pictures queued of it, cut as the rows come.
-    bool Begin(Atlas& atlas, int index, bool mayFetch, bool inBands);
+    // `mayFetch` does a page fetch an atlas it did not package.
+    bool Begin(Atlas& atlas, int index, bool mayFetch);
     void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
-    void ContinueInBands(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
     void Fail(Atlas& atlas, int index, const std::string& why);
-    // The picture drawn before it was made ready: cut now.
-    Piece* MakeNow(int index, const Key& key);
     Piece* Cut(const Key& key);
-    // A texture for the picture of an atlas of that size and format, its
-    // pixels still to be copied in; no texture when it cannot be made.
-    Piece MakePiece(const Key& key, int atlasWidth, int atlasHeight, Uint32 format, bool opaque);
-    // Copies what the picture has of the atlas's rows first..end-1, `rows`
-    // being the first of them.
-    bool CopyRows(Piece& piece, const Key& key, const unsigned char* rows, int pitch, int first,
-                  int end);
-    Piece* Keep(const Key& key, Piece piece);
     void TrimPictures(std::uint64_t shownFrame);
     void TrimAtlases(std::size_t room);
 

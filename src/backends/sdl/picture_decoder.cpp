@@ -5,7 +5,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <csetjmp>
 
 namespace tp {
@@ -111,38 +110,6 @@ bool PictureDecoder::DecodeRows(unsigned char* pixels, int pitch, Clock::time_po
         ++m_pass;
     }
     m_done = true;
-    return true;
-}
-
-bool PictureDecoder::DecodeBand(unsigned char* band, int pitch, int rows,
-                                Clock::time_point deadline) {
-    if (m_failed || m_done) return !m_failed;
-    if (!InBands()) {
-        Fail("an interlaced picture is not read in bands");
-        return false;
-    }
-    if (!DecodeBandRows(band, pitch, rows, deadline)) {
-        m_failed = true;
-        return false;
-    }
-    return true;
-}
-
-bool PictureDecoder::DecodeBandRows(unsigned char* band, int pitch, int rows,
-                                    Clock::time_point deadline) {
-    if (setjmp(png_jmpbuf(m_png))) return false;
-    const int first = m_row;
-    const int end = std::min(m_height, first + rows);
-    for (int read = 0; m_row < end; ++read) {
-        if (read == kRowsPerLook) {
-            if (Clock::now() >= deadline) return true;
-            read = 0;
-        }
-        png_read_row(m_png, band + static_cast<size_t>(m_row - first) * static_cast<size_t>(pitch),
-                     nullptr);
-        ++m_row;
-    }
-    if (m_row == m_height) m_done = true;
     return true;
 }
 

@@ -47,20 +47,8 @@ public:
         return DecodeUntil(pixels, pitch, Clock::time_point::max());
     }
 
-    // Whether the rows can be decoded a band at a time, each row once and in
-    // order (an interlaced picture is read seven times over, in passes).
-    bool InBands() const { return m_passes == 1; }
-    // The row DecodeBand decodes next.
-    int Row() const { return m_row; }
-    // Decodes the next rows, at most `rows` of them, into `band` (rows of
-    // Width() × 4 bytes, `pitch` bytes apart, the first at `band`), stopping
-    // early once `deadline` has passed: only the band is ever held, never the
-    // whole picture. False when it fails; Done() once the last row is read.
-    bool DecodeBand(unsigned char* band, int pitch, int rows, Clock::time_point deadline);
-
 private:
     bool ReadHeader();
-    bool DecodeBandRows(unsigned char* band, int pitch, int rows, Clock::time_point deadline);
     bool DecodeRows(unsigned char* pixels, int pitch, Clock::time_point deadline);
     void Fail(const char* why);
 
