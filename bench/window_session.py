@@ -189,16 +189,24 @@ class Window:
 
 
 def play_steps(window, steps, positions):
+    # A back key closes what the tap before it opened; when that tap was not
+    # located (a button the headless game did not place at this size) there is
+    # nothing to close, and a back on the home screen would close the game.
+    skipped = False
     for step in steps:
         if window.game.poll() is not None:
             raise SystemExit("the game ended during the session")
         if step.startswith("wait"):
             time.sleep(float(step.split()[1]))
         elif step == "key back":
-            xdotool("key", "--window", window.id, "Escape")
+            if not skipped:
+                xdotool("key", "--window", window.id, "Escape")
         elif step in positions:
             window.tap(*positions[step])
             time.sleep(0.3)
+            skipped = False
+        else:
+            skipped = True
 
 
 def session(exe, minutes, portrait):

@@ -54,6 +54,11 @@ void QuadPainter::Paint(const Affine& m, Rect local, const Brush& brush) {
         PaintTriangles(m, local, brush);
 }
 
+void QuadPainter::SetScreen(ScreenSize screen) {
+    if (m_resampled && screen != m_screen) m_resampled->Clear();
+    m_screen = screen;
+}
+
 void QuadPainter::EndFrame() {
     if (m_resampled) m_resampled->EndFrame();
 }

@@ -35,8 +35,11 @@ public:
     // True when pictures are resampled: their brushes should carry pixels.
     bool Resamples() const { return m_resampled.has_value(); }
 
-    // The screen's size in pixels, for leaving out what falls outside it.
-    void SetScreen(ScreenSize screen) { m_screen = screen; }
+    // The screen's size in pixels, for leaving out what falls outside it. A
+    // new size (the window turned or resized) lets go of every resampled
+    // copy at once, before the frame makes those of the new size: none of the
+    // old ones will be drawn again, and holding both is the heaviest moment.
+    void SetScreen(ScreenSize screen);
     // Where the calls go: into `list`, to be drawn later, or (null) straight
     // to the renderer.
     // A window's frames (recorded) smooth their pictures within a time
