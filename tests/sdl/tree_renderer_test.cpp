@@ -103,6 +103,14 @@ protected:
         return AtPixel(screen.x, screen.y);
     }
 
+    std::vector<Rgb> Pixels() const {
+        std::vector<Rgb> all;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                all.push_back(testing::PixelOf(surface.get(), x, y));
+        return all;
+    }
+
     Bounds LitPixels(int threshold = 100) const {
         Bounds b;
         for (int y = 0; y < surface->h; ++y)
@@ -392,6 +400,38 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
         else
             EXPECT_EQ(AtPixel(150, 100), kBlack) << "the overlay's was not";
     }
+}
+
+// A hidden screen's labels are rendered ahead too, and look as they would
+// rendered when first drawn.
+TEST_F(TreeRendererTest, PreparedScreenHasItsTextsRenderedAhead) {
+    testing::CopyFonts(assets);
+    Element& screen = canvas.AddChild("Screen");
+    screen.group.emplace();
+    screen.group->alpha = 0;
+    Element& label = screen.AddChild("Label");
+    label.sizeDelta = {180, 80};
+    label.text.emplace();
+    label.text->text = "Ready\nahead";
+    label.text->fontSize = 30;
+    label.text->color = {1, 1, 1, 1};
+    label.text->bold = true;
+    label.text->outline = true;
+
+    screen.group->alpha = 1;
+    Draw();
+    const std::vector<Rgb> asFirstDrawn = Pixels();
+    ASSERT_FALSE(LitPixels().Empty());
+
+    screen.group->alpha = 0;
+    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    tree.Prepare(screen);
+    EXPECT_FALSE(tree.LoadPrepared(std::chrono::steady_clock::time_point::max()))
+        << "all rendered, with time to spare";
+    std::filesystem::remove_all(assets.File("fonts"));
+    screen.group->alpha = 1;
+    DrawWith(tree);
+    EXPECT_EQ(Pixels(), asFirstDrawn) << "drawn from the text rendered ahead, unchanged";
 }
 
 TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {

@@ -13,6 +13,8 @@ namespace tp {
 namespace {
 
 constexpr std::uint64_t kUnusedFrames = 120;
+// A text rendered for a screen not shown yet waits as long as its pictures do.
+constexpr std::uint64_t kUnusedPreparedFrames = 3600;
 constexpr int kLargestPixelSize = 512;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kOutline{0, 0, 0, 255};
@@ -80,27 +82,59 @@ TTF_Font* TextCache::Font(bool bold) {
     return face.font;
 }
 
-SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
-    if (text.find_first_not_of(" \n") == std::string::npos) return {};
+bool TextCache::IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \n") == std::string::npos;
+}
+
+TextCache::Key TextCache::KeyOf(const std::string& text, const TextStyle& style) {
     TextStyle key = style;
     key.pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
-    auto [it, added] = m_entries.try_emplace({text, key});
-    Entry& entry = it->second;
+    return {text, key};
+}
+
+SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (IsBlank(text)) return {};
+    const Key key = KeyOf(text, style);
+    auto it = m_entries.find(key);
+    Entry& entry = it != m_entries.end() ? it->second : Make(key);
     entry.lastUsed = m_frame;
-    if (added) {
-        SurfacePtr surface = Render(text, key);
-        if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-            entry.width = surface->w;
-            entry.height = surface->h;
-            entry.version = NextTextureVersion();
-        }
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        }
-    }
+    entry.prepared = false;
     return {entry.texture.get(), entry.width, entry.height, entry.version};
+}
+
+void TextCache::Prepare(const std::string& text, const TextStyle& style) {
+    if (IsBlank(text)) return;
+    Key key = KeyOf(text, style);
+    if (!m_entries.count(key)) m_prepared.insert(std::move(key));
+}
+
+bool TextCache::RenderPrepared(std::chrono::steady_clock::time_point deadline) {
+    while (!m_prepared.empty() && std::chrono::steady_clock::now() < deadline) {
+        const Key key = *m_prepared.begin();
+        m_prepared.erase(m_prepared.begin());
+        if (m_entries.count(key)) continue;  // drawn meanwhile
+        Entry& entry = Make(key);
+        entry.lastUsed = m_frame;
+        entry.prepared = true;
+    }
+    return !m_prepared.empty();
+}
+
+TextCache::Entry& TextCache::Make(const Key& key) {
+    Entry& entry = m_entries[key];
+    const auto& [text, style] = key;
+    SurfacePtr surface = Render(text, style);
+    if (surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+        entry.width = surface->w;
+        entry.height = surface->h;
+        entry.version = NextTextureVersion();
+    }
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    }
+    return entry;
 }
 
 SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style) {
@@ -154,13 +188,15 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style) {
 
 void TextCache::EndFrame() {
     std::erase_if(m_entries, [this](const auto& entry) {
-        return m_frame - entry.second.lastUsed > kUnusedFrames;
+        const std::uint64_t unused = entry.second.prepared ? kUnusedPreparedFrames : kUnusedFrames;
+        return m_frame - entry.second.lastUsed > unused;
     });
     ++m_frame;
 }
 
 void TextCache::Clear() {
     m_entries.clear();
+    m_prepared.clear();
 }
 
 }  // namespace tp

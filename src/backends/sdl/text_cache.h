@@ -8,8 +8,10 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -43,6 +45,11 @@ public:
     // a blank text or when the font cannot be read (reported once).
     SizedTexture Get(const std::string& text, const TextStyle& style);
 
+    // Queues the text to be rendered by RenderPrepared, before it is drawn.
+    void Prepare(const std::string& text, const TextStyle& style);
+    // Renders the queued texts until `deadline`; whether more remain.
+    bool RenderPrepared(std::chrono::steady_clock::time_point deadline);
+
     // Ends a drawn frame: texts not drawn for a while are released.
     void EndFrame();
     void Clear();
@@ -54,20 +61,27 @@ private:
         int height = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
+        // Rendered ahead and not drawn yet: kept as long as a prepared picture.
+        bool prepared = false;
     };
+    using Key = std::tuple<std::string, TextStyle>;
     struct Face {
         TTF_Font* font = nullptr;
         bool failed = false;
     };
 
     TTF_Font* Font(bool bold);
+    static bool IsBlank(const std::string& text);
+    static Key KeyOf(const std::string& text, const TextStyle& style);
+    Entry& Make(const Key& key);
     SurfacePtr Render(const std::string& text, const TextStyle& style);
 
     SDL_Renderer* m_renderer;
     std::string m_fontDirectory;
     bool m_ttfReady = false;
     std::array<Face, 2> m_faces;  // regular, bold
-    std::map<std::tuple<std::string, TextStyle>, Entry> m_entries;
+    std::map<Key, Entry> m_entries;
+    std::set<Key> m_prepared;
     std::uint64_t m_frame = 0;
 };
 

@@ -170,6 +170,7 @@ void TreeRenderer::PrepareSubtree(const Element& element, bool withHidden, bool 
     if (element.image && !element.image->sprite.empty() && m_sprites)
         if (const SpriteInfo* sprite = m_sprites->Find(element.image->sprite))
             m_atlases.Prepare(*sprite);
+    if (element.text) m_texts.Prepare(element.text->text, StyleOf(*element.text));
     for (const auto& child : element.Children()) PrepareSubtree(*child, withHidden, false);
 }
 
@@ -256,20 +257,24 @@ void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLoc
     m_painter.Paint(screenFromLocal, local, brush);
 }
 
+// Rasterised at the canvas's scale (that of the frame drawn last, for a text
+// prepared ahead); the element's own scale stretches the texture, so a popup
+// growing in does not rasterise its labels every frame.
+TextStyle TreeRenderer::StyleOf(const Text& text) const {
+    return {static_cast<int>(std::lround(text.fontSize * m_pixelsPerUnit)), text.bold, text.outline,
+            text.align};
+}
+
 void TreeRenderer::DrawText(const Element& element, const Affine& screenFromLocal, float alpha) {
     const Text& text = *element.text;
     Brush brush;
     brush.color = Tint(text.color, alpha, 1);
     if (brush.color.a == 0 || text.text.empty()) return;
-    // Rasterised at the canvas's scale; the element's own scale stretches the
-    // texture, so a popup growing in does not rasterise its labels every frame.
-    const float ppu = m_pixelsPerUnit;
-    const TextStyle style{static_cast<int>(std::lround(text.fontSize * ppu)), text.bold,
-                          text.outline, text.align};
-    brush.texture = m_texts.Get(text.text, style);
+    brush.texture = m_texts.Get(text.text, StyleOf(text));
     if (!brush.texture.texture) return;
     brush.source = {0, 0, static_cast<float>(brush.texture.width),
                     static_cast<float>(brush.texture.height)};
+    const float ppu = m_pixelsPerUnit;
     const float width = static_cast<float>(brush.texture.width) / ppu;
     const float height = static_cast<float>(brush.texture.height) / ppu;
     const Rect box = element.LocalRect();

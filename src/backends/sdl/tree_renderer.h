@@ -52,15 +52,18 @@ public:
     // nothing needs clearing under it.
     bool CoversScreen() const { return m_cover != nullptr; }
 
-    // Queues the pictures a hidden screen shows when it comes up, and with
-    // `hiddenParts` then those of the parts hidden inside it, to be made by
-    // LoadPrepared.
+    // Queues the pictures and texts a hidden screen shows when it comes up,
+    // and with `hiddenParts` then those of the parts hidden inside it, to be
+    // made by LoadPrepared.
     void Prepare(const Element& screen, bool hiddenParts = false);
     // The same for one picture, by its sprite's name.
     void PrepareSprite(const std::string& name);
-    // Goes on loading the queued atlases until `deadline`; whether more remain.
+    // Goes on loading the queued atlases, then rendering the queued texts,
+    // until `deadline`; whether more remain.
     bool LoadPrepared(PictureDecoder::Clock::time_point deadline) {
-        return m_atlases.LoadPrepared(deadline);
+        const bool pictures = m_atlases.LoadPrepared(deadline);
+        const bool texts = m_texts.RenderPrepared(deadline);
+        return pictures || texts;
     }
 
     // Frames drawn one at a time, each looked at on its own (screenshots):
@@ -83,6 +86,7 @@ private:
     void DrawSubtree(const Element& element, const Affine& screenFromParent, float alpha);
     void DrawImage(const Element& element, const Affine& screenFromLocal, float alpha);
     void DrawText(const Element& element, const Affine& screenFromLocal, float alpha);
+    TextStyle StyleOf(const Text& text) const;
 
     SDL_Renderer* m_renderer;
     const SpriteCatalogue* m_sprites;
