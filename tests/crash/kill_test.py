@@ -160,13 +160,18 @@ def taken_back(deal, records):
 
 
 def leads_back_to_planted(deal, planted):
-    """The planted deal, played on since: its own made-up history, then moves
-    that take the deal back to it."""
-    if planted is None or deal["undo"][:len(planted["undo"])] != planted["undo"]:
+    """The planted deal, played on since: the part of its own made-up history
+    the player has not undone, then moves. Taking back the moves of each past
+    the history they share leaves the two in the same place."""
+    if planted is None:
         return False
-    back = taken_back(deal, deal["undo"][len(planted["undo"]):])
-    removed = {v for v, present in planted["tableau"] if not present}
-    return back == (removed, planted["waste"], planted["stock"])
+    shared = 0
+    for mine, theirs in zip(deal["undo"], planted["undo"]):
+        if mine != theirs:
+            break
+        shared += 1
+    back = taken_back(deal, deal["undo"][shared:])
+    return back is not None and back == taken_back(planted, planted["undo"][shared:])
 
 
 def check_saved_deal(deal, slot, planted=None):
