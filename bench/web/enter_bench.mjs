@@ -53,12 +53,8 @@ if (!siteDir) {
 const now = (page) => page.evaluate(() => performance.now());
 
 async function enterEveryScreen(site, profile) {
-  const canvas = {width: 540, height: 960};  // 1080 x 1920 pixels at a pixel ratio of 2
-  const context = await phone.launchPhone(profile, canvas, {deviceScaleFactor: 2});
+  const {context, page} = await phone.openMeasuredPhone(profile, site.url);
   try {
-    const page = await phone.firstPage(context);
-    await page.goto(site.url + '?timing&renderer=software');
-    await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
     await page.waitForTimeout(1500);
     const watched = [['home', 0, await now(page), true]];
     for (const [target, screen, seconds] of STEPS) {

@@ -84,12 +84,8 @@ async function visits(site, profile) {
 // fetched as how to play draws them before it and decoded as it is dealt when
 // not yet, is reported beside.
 async function dealFrames(site, profile) {
-  const canvas = {width: 540, height: 960};  // 1080 x 1920 pixels at a pixel ratio of 2
-  const context = await phone.launchPhone(profile, canvas, {deviceScaleFactor: 2});
+  const {context, page} = await phone.openMeasuredPhone(profile, site.url);
   try {
-    const page = await phone.firstPage(context);
-    await page.goto(site.url + '?timing&renderer=software');
-    await phone.waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
     const size = await page.evaluate(() => [window.Module.canvas.width, window.Module.canvas.height]);
     const first = await framesOfADeal(page, '@HomeController.OnButtonClassisClick');
     const second = await framesOfADeal(page, '@PlayGameController.NewGame');

@@ -60,6 +60,18 @@ export function firstPage(context) {
   return context.pages()[0] || context.newPage();
 }
 
+// A phone whose canvas is 1080 x 1920 pixels (540 x 960 at a pixel ratio of
+// 2), the game loaded with its frame timing on and the software renderer, as
+// the benchmarks measure it: the browser's context and its page at home.
+export async function openMeasuredPhone(profileDir, siteUrl) {
+  const canvas = {width: 540, height: 960};
+  const context = await launchPhone(profileDir, canvas, {deviceScaleFactor: 2});
+  const page = await firstPage(context);
+  await page.goto(siteUrl + '?timing&renderer=software');
+  await waitForState(page, 'the home screen', (s) => s.screens.Home, 30);
+  return {context, page};
+}
+
 // What a test file plays on: the site in `siteRoot` served, and a phone's
 // browser on a fresh profile of its own named after `name`, with its first
 // page, whose script errors are printed. restart() closes the browser and
