@@ -60,11 +60,11 @@ Color CupTint(int cup) {
 }
 
 Color CupProgressColor(int solved, int daysInMonth) {
+    // A month with no cup yet shows a dark shadow of one: the faint white of
+    // the trophies would vanish on the day panel.
     if (solved <= 9) return Color::FromBytes(0, 0, 0, 114);
-    // The bronze cup looks the same here as on the trophies and in the popups.
-    if (solved <= 19) return CupTint(Bronze);
-    if (solved < daysInMonth) return Color::FromBytes(199, 178, 178, 255);
-    return Color::FromBytes(255, 255, 255, 255);
+    // A cup won looks the same here as on the trophies and in the popups.
+    return CupTint(CupTypeFor(solved, daysInMonth));
 }
 
 std::string MonthReport(int solved, int days, bool ended) {

@@ -40,7 +40,8 @@ MonthSummary SummaryOfMonth(const Calendar& calendar, int year, int month);
 // The tint of a cup picture that shows a cup type (result popup, celebration,
 // trophies); an unknown type tints as None.
 Color CupTint(int cup);
-// The daily screen's cup, coloured by how far the shown month has come.
+// The daily screen's cup, coloured by how far the shown month has come: the
+// tint of the cup it has won, or a dark shadow before the first.
 Color CupProgressColor(int solved, int daysInMonth);
 
 // "Solved n out of d" and, on the next line, what the next cup needs; of a

@@ -15,9 +15,12 @@ DailyLayout DailyPortraitLayout(DailyShape shape) {
     return {{3, 230}, 1, {3, -230}, 1, {740, 450}};
 }
 
-// The tall landscapes shrink both panels and lift the day panel.
+// The tall landscapes shrink both panels and lift the day panel; so does the
+// 4 : 3 tablet held sideways, whose canvas is no wider than the two panels at
+// full size, which would touch its edges.
 DailyLayout DailyLandscapeLayout(DailyShape shape) {
-    if (shape.IsS8_1 || shape.IsS8_2) return {{-270, -110}, 0.85f, {370, -50}, 0.85f, {515, 450}};
+    if (shape.IsS8_1 || shape.IsS8_2 || shape.IsS8_3)
+        return {{-270, -110}, 0.85f, {370, -50}, 0.85f, {515, 450}};
     return {{-270, -110}, 1, {370, -85}, 1, {515, 450}};
 }
 

@@ -23,12 +23,16 @@ TEST(DailyRulesTest, CupsOfAThirtyDayMonth) {
     EXPECT_EQ(CupTint(7), CupTint(None));
 }
 
+// Each cup won is coloured on the calendar as the trophies colour it.
 TEST(DailyRulesTest, TheDailyScreensCupColourFollowsTheMonthsProgress) {
+    struct Case {
+        int solved, days, cup;
+    };
     EXPECT_EQ(CupProgressColor(9, 31), Color::FromBytes(0, 0, 0, 114));
-    EXPECT_EQ(CupProgressColor(10, 31), CupTint(Bronze)) << "the bronze of the trophies";
-    EXPECT_EQ(CupProgressColor(19, 31), CupTint(Bronze));
-    EXPECT_EQ(CupProgressColor(30, 31), Color::FromBytes(199, 178, 178, 255));
-    EXPECT_EQ(CupProgressColor(31, 31), Color::FromBytes(255, 255, 255, 255));
+    for (const Case c : {Case{10, 31, Bronze}, Case{19, 31, Bronze}, Case{20, 31, Silver},
+                         Case{30, 31, Silver}, Case{31, 31, Gold}, Case{28, 28, Gold}})
+        EXPECT_EQ(CupProgressColor(c.solved, c.days), CupTint(c.cup)) << c.solved << "/" << c.days;
+    EXPECT_NE(CupTint(Silver), CupTint(Gold)) << "silver and gold look alike";
 }
 
 TEST(DailyRulesTest, MonthReportNamesWhatTheNextCupNeeds) {

@@ -315,6 +315,30 @@ TEST_F(DailyScreenTest, ASixthWeekOfDaysStaysClearOfTheDayPanel) {
     }
 }
 
+// The calendar and the day panel keep clear of the screen's edges on every
+// shape, the sideways tablet's too.
+TEST_F(DailyScreenTest, BothPanelsKeepClearOfTheScreensEdges) {
+    constexpr float kMargin = 16;
+    for (const ScreenSize screen :
+         {ScreenSize{1080, 1920}, ScreenSize{720, 1280}, ScreenSize{1536, 2048},
+          ScreenSize{1920, 1080}, ScreenSize{2340, 1080}, ScreenSize{2048, 1536},
+          ScreenSize{1600, 900}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        Start(
+            {2026, 3, 15, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
+            screen);
+        OpenDaily();
+        const Rect edges = host->Canvas().WorldBounds();
+        for (const Element* panel : {Daily().PopUp, Daily().BGBottom}) {
+            const Rect r = panel->WorldBounds();
+            EXPECT_GE(r.x - edges.x, kMargin) << panel->Path();
+            EXPECT_GE(edges.x + edges.w - (r.x + r.w), kMargin) << panel->Path();
+            EXPECT_GE(r.y - edges.y, kMargin) << panel->Path();
+            EXPECT_GE(edges.y + edges.h - (r.y + r.h), kMargin) << panel->Path();
+        }
+    }
+}
+
 // The back key closes what lies over the calendar, the topmost first, and
 // leaves the calendar as it was; only then does it leave the calendar.
 TEST_F(DailyScreenTest, TheBackKeyClosesTheTopmostPopupFirst) {

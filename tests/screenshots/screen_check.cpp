@@ -484,4 +484,12 @@ std::vector<std::string> CheckLeavesCardsInView(const Element& element,
     return problems;
 }
 
+std::vector<std::string> CheckApart(const Element& a, const Element& b,
+                                    const CanvasMapping& mapping) {
+    const PixelBox boxA = ScreenBox(a, mapping), boxB = ScreenBox(b, mapping);
+    const PixelBox shared = Intersection(boxA, boxB);
+    if (shared.w < kTouching || shared.h < kTouching) return {};
+    return {a.Path() + " at " + Describe(boxA) + " overlaps " + b.Path() + " at " + Describe(boxB)};
+}
+
 }  // namespace tp

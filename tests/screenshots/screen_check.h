@@ -41,4 +41,9 @@ std::vector<std::string> CheckLeavesCardsInView(const Element& element,
                                                 const std::vector<Element*>& cardPlaces,
                                                 const CanvasMapping& mapping);
 
+// Two elements that must not share pixels on the screen: one sentence when
+// they do.
+std::vector<std::string> CheckApart(const Element& a, const Element& b,
+                                    const CanvasMapping& mapping);
+
 }  // namespace tp

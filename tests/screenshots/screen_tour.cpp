@@ -127,6 +127,10 @@ std::vector<TourStop> ScreenTour() {
     // With an ace on the waste and a 6 (value 20) the only card in the stock,
     // the draw leaves no card to play.
     const auto losing = SavedDeal(1, -1, {20}, 0);
+    // The reward's Continue stands clear of its panel and of the table's texts.
+    const std::vector<std::pair<std::string, std::string>> rewardApart = {
+        {"PlayGame/Reward/Continue", "PlayGame/Reward/ReceiveReward"},
+        {"PlayGame/Reward/Continue", "PlayGame/RectAllText"}};
     const std::vector<std::pair<std::string, std::string>> marchDays = {
         {"Calendar", CalendarWith(60, 68)}};
     return {
@@ -184,18 +188,36 @@ std::vector<TourStop> ScreenTour() {
         {"reward",
          Then(Then(home, WinnableDeal(0, 4)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
-         "Reward"},
+         "Reward",
+         {},
+         {},
+         {},
+         {},
+         false,
+         rewardApart},
         // A background when the card backs are all open; all three kinds on the
         // last level of a page.
         {"reward_background",
          Then(Then(home, WinnableDeal(0, 9)),
               {"pref set CB_REWARD int 31", "tap @HomeController.OnButtonArcadeClick", "wait 0.5",
                "tap card 25", "wait 2"}),
-         "Reward"},
+         "Reward",
+         {},
+         {},
+         {},
+         {},
+         false,
+         rewardApart},
         {"reward_page",
          Then(Then(home, WinnableDeal(0, 19)),
               {"tap @HomeController.OnButtonArcadeClick", "wait 0.5", "tap card 25", "wait 2"}),
-         "Reward"},
+         "Reward",
+         {},
+         {},
+         {},
+         {},
+         false,
+         rewardApart},
         // New Deal on a deal the player has drawn in asks first.
         {"confirm_new_deal",
          Then(home, {"tap @HomeController.OnButtonClassisClick", "wait 2.5",

@@ -24,6 +24,10 @@ struct TourStop {
     // Sideways screens too keep the portrait lock: the game shows upright in a
     // strip of them.
     bool portraitLock = false;
+    // Pairs of elements (paths from the canvas) that must not overlap on the
+    // screen, even where one lies under a dimmer: a popup's button over the
+    // table's texts reads as one muddle.
+    std::vector<std::pair<std::string, std::string>> apart = {};
 };
 
 std::vector<TourStop> ScreenTour();

@@ -61,10 +61,10 @@ bool IsPassedOver(const std::string& problem, const TourStop& stop) {
     return false;
 }
 
-// Upright and sideways phones; the last three are the small phone, the tall
-// phone and the tablet every screen must also suit.
-const ScreenSize kSizes[] = {{1080, 1920}, {1920, 1080}, {720, 1280},  {1280, 720},
-                             {1080, 2340}, {2340, 1080}, {1536, 2048}, {2048, 1536}};
+// Phones upright and sideways (the small and the tall phone among them), the
+// tablet both ways, and a desktop window of the common 1600 x 900.
+const ScreenSize kSizes[] = {{1080, 1920}, {1920, 1080}, {720, 1280},  {1280, 720}, {1080, 2340},
+                             {2340, 1080}, {1536, 2048}, {2048, 1536}, {1600, 900}};
 
 std::vector<Shot> AllShots() {
     std::vector<Shot> shots;
@@ -147,6 +147,15 @@ TEST_P(ScreenshotTest, ShowsEveryCardButtonAndTextWhereTheTreeSays) {
         EXPECT_TRUE(cover->ActiveInHierarchy()) << path << " is not shown";
         for (const std::string& problem :
              CheckLeavesCardsInView(*cover, cardViews(), host.Mapping()))
+            ADD_FAILURE() << problem;
+    }
+    for (const auto& [first, second] : shot.stop.apart) {
+        const Element* a = host.Canvas().Find(first);
+        const Element* b = host.Canvas().Find(second);
+        ASSERT_TRUE(a && b) << first << " or " << second << " is not on the screen";
+        EXPECT_TRUE(a->ActiveInHierarchy() && b->ActiveInHierarchy())
+            << first << " or " << second << " is not shown";
+        for (const std::string& problem : CheckApart(*a, *b, host.Mapping()))
             ADD_FAILURE() << problem;
     }
 }
