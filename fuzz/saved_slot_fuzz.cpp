@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Store(prefs, SlotKey(kSlotKeys[i], slot), lines, i + 1);
 
     PlayGameController& play = game.playGameController();
-    game.sceneManager().EnterMode(static_cast<GameMode>(slot));
+    game.progress().EnterMode(static_cast<GameMode>(slot));
     play.ShowPlayGame(false, true);
     // Few frames: the moves are made and checked on the model at once, and the
     // flights they start may still be in the air (as under a quick finger).

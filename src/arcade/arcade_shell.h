@@ -1,8 +1,9 @@
 // What the Arcade screens (the map, the rewards, the settings screen and the
 // pickers) need of the rest of the game: the sounds, the screens they lead to,
-// the Arcade position, the player's records and the layout in force. The game
-// gives them one object of this kind, so they know nothing else of the shell or
-// the play screen.
+// the player's cosmetic records and the layout in force. The game gives them
+// one object of this kind, so they know nothing else of the shell or the play
+// screen; the Arcade position they read and move is the player's progress
+// (records/player_progress.h), given to them where they are made.
 #pragma once
 
 #include <functional>
@@ -45,18 +46,6 @@ public:
     virtual void ToggleOrientSetting() = 0;
     // Applies the stored setting to the screen and the orientation mode.
     virtual void ApplyOrientSetting() = 0;
-
-    // ---- the Arcade position -------------------------------------------------
-    // The level table, page after page (see user_data.h), and the page count.
-    virtual const std::vector<MapData>& Levels() = 0;
-    virtual int MapNumber() = 0;
-    virtual int CurrentLevel() = 0;
-    virtual void SetCurrentLevel(int level) = 0;
-    virtual void SetCurrentMap(int page) = 0;
-    virtual void SetCurrentMapData(const MapData& record) = 0;
-    // The whole position, and the position a win moved it to.
-    virtual ArcadePosition Position() = 0;
-    virtual void MoveTo(const ArcadePosition& position) = 0;
 
     // ---- the player's records --------------------------------------------------
     virtual int Counter(Cosmetic kind) = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -45,54 +46,25 @@ void ShellLink::ApplyOrientSetting() {
     m_manager.checkOrientOnLoad();
 }
 
-const std::vector<MapData>& ShellLink::Levels() {
-    return m_manager.AllMapData;
-}
-int ShellLink::MapNumber() {
-    return m_manager.MapNumber;
-}
-int ShellLink::CurrentLevel() {
-    return m_manager.CurrentLevel;
-}
-void ShellLink::SetCurrentLevel(int level) {
-    m_manager.CurrentLevel = level;
-}
-void ShellLink::SetCurrentMap(int page) {
-    m_manager.CurrentMap = page;
-}
-void ShellLink::SetCurrentMapData(const MapData& record) {
-    m_manager.CurrentMapData = record;
-}
-ArcadePosition ShellLink::Position() {
-    return {m_manager.AllMapData, m_manager.CurrentMapData, m_manager.CurrentLevel,
-            m_manager.CurrentMap, m_manager.LevelPerMap,    m_manager.MapNumber};
-}
-void ShellLink::MoveTo(const ArcadePosition& position) {
-    m_manager.AllMapData = position.levels;
-    m_manager.CurrentMapData = position.current;
-    m_manager.CurrentLevel = position.level;
-    m_manager.CurrentMap = position.page;
-}
-
 int ShellLink::Counter(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.Records().GetCardFaceNum();
+            return m_progress.Records().GetCardFaceNum();
         case Cosmetic::BackGround:
-            return m_manager.Records().GetBGNum();
+            return m_progress.Records().GetBGNum();
         case Cosmetic::CardBack:
-            return m_manager.Records().GetCardPackNum();
+            return m_progress.Records().GetCardPackNum();
     }
     return 0;
 }
 void ShellLink::RaiseCounter(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.Records().SetCardFaceNum();
+            return m_progress.Records().SetCardFaceNum();
         case Cosmetic::BackGround:
-            return m_manager.Records().SetBGNum();
+            return m_progress.Records().SetBGNum();
         case Cosmetic::CardBack:
-            return m_manager.Records().SetCardPackNum();
+            return m_progress.Records().SetCardPackNum();
     }
 }
 int ShellLink::MaxBackGround() {
@@ -104,29 +76,29 @@ int ShellLink::MaxCardPack() {
 int ShellLink::Choice(Cosmetic kind) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.Records().GetCardFace();
+            return m_progress.Records().GetCardFace();
         case Cosmetic::BackGround:
-            return m_manager.Records().GetBackGround();
+            return m_progress.Records().GetBackGround();
         case Cosmetic::CardBack:
-            return m_manager.Records().GetCardBack();
+            return m_progress.Records().GetCardBack();
     }
     return 0;
 }
 void ShellLink::SetChoice(Cosmetic kind, int index) {
     switch (kind) {
         case Cosmetic::CardFace:
-            return m_manager.Records().SetCardFace(index);
+            return m_progress.Records().SetCardFace(index);
         case Cosmetic::BackGround:
-            return m_manager.Records().SetBackGround(index);
+            return m_progress.Records().SetBackGround(index);
         case Cosmetic::CardBack:
-            return m_manager.Records().SetCardBack(index);
+            return m_progress.Records().SetCardBack(index);
     }
 }
 int ShellLink::Hand() {
-    return m_manager.Records().GetHand();
+    return m_progress.Records().GetHand();
 }
 void ShellLink::SetHand(int isLeft) {
-    m_manager.Records().SetHand(isLeft);
+    m_progress.Records().SetHand(isLeft);
 }
 
 void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {

@@ -7,6 +7,7 @@
 namespace tp {
 
 class SceneManager;
+class PlayerProgress;
 class PlayGameController;
 class HomeController;
 class PopupController;
@@ -17,11 +18,12 @@ struct Platform;
 
 class ShellLink final : public ArcadeShell {
 public:
-    ShellLink(Platform& platform, SceneManager& manager, PlayGameController& play,
-              HomeController& home, PopupController& popup, AudioController& audio,
-              SoundManager& sound, HowToPlayController& howToPlay)
+    ShellLink(Platform& platform, SceneManager& manager, PlayerProgress& progress,
+              PlayGameController& play, HomeController& home, PopupController& popup,
+              AudioController& audio, SoundManager& sound, HowToPlayController& howToPlay)
         : m_platform(platform),
           m_manager(manager),
+          m_progress(progress),
           m_play(play),
           m_home(home),
           m_popup(popup),
@@ -38,14 +40,6 @@ public:
     int OrientSetting() override;
     void ToggleOrientSetting() override;
     void ApplyOrientSetting() override;
-    const std::vector<MapData>& Levels() override;
-    int MapNumber() override;
-    int CurrentLevel() override;
-    void SetCurrentLevel(int level) override;
-    void SetCurrentMap(int page) override;
-    void SetCurrentMapData(const MapData& record) override;
-    ArcadePosition Position() override;
-    void MoveTo(const ArcadePosition& position) override;
     int Counter(Cosmetic kind) override;
     void RaiseCounter(Cosmetic kind) override;
     int MaxBackGround() override;
@@ -66,6 +60,7 @@ public:
 private:
     Platform& m_platform;
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     PlayGameController& m_play;
     HomeController& m_home;
     PopupController& m_popup;

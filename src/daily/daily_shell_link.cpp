@@ -5,6 +5,7 @@
 #include "play/confirm_new_deal.h"
 
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -13,11 +14,11 @@
 namespace tp {
 
 void DailyShellLink::EnterDailyMode() {
-    m_manager.EnterMode(Daily);
+    m_progress.EnterMode(Daily);
 }
 
 int DailyShellLink::SavedGameSlot() {
-    return m_manager.GameModeSave;
+    return m_progress.Slot();
 }
 
 DailyOrient DailyShellLink::OrientMode() {

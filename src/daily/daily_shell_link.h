@@ -7,6 +7,7 @@
 namespace tp {
 
 class SceneManager;
+class PlayerProgress;
 class HomeController;
 class PlayGameController;
 class AudioController;
@@ -14,9 +15,14 @@ class HowToPlayController;
 
 class DailyShellLink final : public DailyHost {
 public:
-    DailyShellLink(SceneManager& manager, HomeController& home, PlayGameController& play,
-                   AudioController& audio, HowToPlayController& howToPlay)
-        : m_manager(manager), m_home(home), m_play(play), m_audio(audio), m_howToPlay(howToPlay) {}
+    DailyShellLink(SceneManager& manager, PlayerProgress& progress, HomeController& home,
+                   PlayGameController& play, AudioController& audio, HowToPlayController& howToPlay)
+        : m_manager(manager),
+          m_progress(progress),
+          m_home(home),
+          m_play(play),
+          m_audio(audio),
+          m_howToPlay(howToPlay) {}
 
     void EnterDailyMode() override;
     int SavedGameSlot() override;
@@ -32,6 +38,7 @@ public:
 
 private:
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     HomeController& m_home;
     PlayGameController& m_play;
     AudioController& m_audio;

@@ -20,6 +20,7 @@
 #include "platform/ui/handlers.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/reward_data.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
@@ -93,6 +94,7 @@ Game::~Game() {
     m_audio.reset();
     m_arcadeShell.reset();
     m_sceneManager.reset();
+    m_progress.reset();
     m_platform.loop.timeScale = 1;
 
     // The platform outlives the game: nothing it keeps may point into it.
@@ -173,7 +175,11 @@ Result<void> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
 }
 
 Result<void> Game::CreateControllers() {
-    auto manager = SceneManager::Create(m_platform, m_platform.canvas, ConfigOf("loading"));
+    // Where the player stands, loaded by the application controller's creation.
+    const SceneConfig& config = ConfigOf("loading");
+    m_progress = std::make_unique<PlayerProgress>(
+        m_platform.prefs, SceneManager::LevelPerMapOf(config), SceneManager::MapNumberOf(config));
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress);
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
     m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
@@ -181,14 +187,14 @@ Result<void> Game::CreateControllers() {
     m_audio = AudioController::Create(m_platform);
     m_sound = SoundManager::Create(m_platform);
 
-    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
     // The play screen asks the rest of the game through its host.
-    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio);
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
-    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
@@ -217,8 +223,8 @@ Result<void> Game::CreateControllers() {
 // The daily screens reach the shell and the play screen through one link.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
-    m_dailyLink =
-        std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
+    m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_progress, *m_home, *m_play,
+                                                   *m_audio, *m_howToPlay);
     const auto failed = [this](std::string_view file, const Error& error) {
         for (const LoadedScene& s : m_scenes)
             if (s.file == file) return Error{s.path + ": " + error.message};
@@ -238,8 +244,9 @@ Result<void> Game::CreateDailyScreens() {
 // The map, a won level's record and reward picture, the win celebration, the
 // settings screen and the pickers reach the rest of the game through one link.
 Result<void> Game::CreateArcadeScreens() {
-    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
-                                                *m_popup, *m_audio, *m_sound, *m_howToPlay);
+    m_arcadeShell =
+        std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_progress, *m_play, *m_home,
+                                    *m_popup, *m_audio, *m_sound, *m_howToPlay);
     ArcadeShell& shell = *m_arcadeShell;
     TP_TRY(Make(m_setting, "setting", shell));
     TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));
@@ -260,9 +267,9 @@ Result<void> Game::CreateArcadeScreens() {
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
     TP_TRY(Make(m_reward, "reward", shell, pictureOf));
-    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, shell, *m_reward);
+    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, *m_progress, shell, *m_reward);
     TP_TRY(Make(m_celebration, "play", shell));
-    return Make(m_map, "map", shell, pictureOf);
+    return Make(m_map, "map", shell, *m_progress, pictureOf);
 }
 
 // The result popup and the rating prompt belong to the play screen: they are

@@ -14,6 +14,7 @@
 
 namespace tp {
 
+class PlayerProgress;
 class SceneManager;
 class LoadingController;
 class HomeController;
@@ -52,6 +53,7 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    PlayerProgress& progress() { return *m_progress; }
     SceneManager& sceneManager() { return *m_sceneManager; }
     LoadingController& loadingController() { return *m_loading; }
     HomeController& homeController() { return *m_home; }
@@ -107,7 +109,8 @@ private:
     std::vector<std::string> m_handlerNames;  // bound to this game's controllers
 
     // Destroyed in reverse: the screen controllers first, the application
-    // controller last.
+    // controller and the player's progress last.
+    std::unique_ptr<PlayerProgress> m_progress;
     std::unique_ptr<SceneManager> m_sceneManager;
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<SoundManager> m_sound;

@@ -6,6 +6,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/audio_controller.h"
 #include "shell/scene_manager.h"
@@ -44,8 +45,12 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
 }
 
 HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                               AudioController& audio)
-    : Alpha(&screen), m_platform(platform), m_manager(manager), m_audio(audio) {}
+                               PlayerProgress& progress, AudioController& audio)
+    : Alpha(&screen),
+      m_platform(platform),
+      m_manager(manager),
+      m_progress(progress),
+      m_audio(audio) {}
 
 HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -54,8 +59,10 @@ HomeController::~HomeController() {
 Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config,
                                                                SceneManager& manager,
+                                                               PlayerProgress& progress,
                                                                AudioController& audio) {
-    std::unique_ptr<HomeController> home(new HomeController(platform, screen, manager, audio));
+    std::unique_ptr<HomeController> home(
+        new HomeController(platform, screen, manager, progress, audio));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -121,7 +128,7 @@ void HomeController::HideHome() {
 
 void HomeController::OnButtonArcadeClick() {
     m_audio.PlayButton(true);
-    m_manager.EnterMode(SceneManager::Arcade);
+    m_progress.EnterMode(tp::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
         PlayGameController& play = m_manager.Screens().play;
@@ -135,8 +142,8 @@ void HomeController::OnButtonArcadeClick() {
 void HomeController::OnButtonClassisClick() {
     m_audio.PlayButton(true);
     const auto deal = [this] {
-        m_manager.CurrentLevel = -1;
-        m_manager.EnterMode(SceneManager::Classis);
+        m_progress.LeaveLevel();
+        m_progress.EnterMode(tp::Classis);
         HideHome();
         PlayGameController& play = m_manager.Screens().play;
         play.ShowPlayGame(false, true);
@@ -151,7 +158,7 @@ void HomeController::OnButtonClassisClick() {
 // The daily screen covers the home screen, which stays where it is.
 void HomeController::ButtonDailyClick() {
     m_audio.PlayButton(true);
-    m_manager.EnterMode(SceneManager::Daily);
+    m_progress.EnterMode(tp::Daily);
     m_manager.Screens().daily.ShowDaily(false);
 }
 

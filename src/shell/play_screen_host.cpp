@@ -1,6 +1,7 @@
 // The play screen's requests, each handed to the controller that answers it.
 #include "shell/play_screen_host.h"
 
+#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/popup_controller.h"
@@ -9,8 +10,9 @@
 
 namespace tp {
 
-PlayScreenHost::PlayScreenHost(SceneManager& manager, AudioController& audio)
-    : m_manager(manager), m_audio(audio) {}
+PlayScreenHost::PlayScreenHost(SceneManager& manager, PlayerProgress& progress,
+                               AudioController& audio)
+    : m_manager(manager), m_progress(progress), m_audio(audio) {}
 
 void PlayScreenHost::Connect(const PlayScreenNeighbours& neighbours) {
     m_neighbours.emplace(neighbours);
@@ -21,19 +23,19 @@ const PlayScreenNeighbours& PlayScreenHost::Neighbours() const {
 }
 
 GameMode PlayScreenHost::Mode() const {
-    return m_manager.m_GameMode;
+    return m_progress.Mode();
 }
 
 int PlayScreenHost::Slot() const {
-    return m_manager.GameModeSave;
+    return m_progress.Slot();
 }
 
 int PlayScreenHost::CurrentLevel() const {
-    return m_manager.CurrentLevel;
+    return m_progress.Level();
 }
 
 void PlayScreenHost::SelectLevel(int level) {
-    m_manager.SelectLevel(level);
+    m_progress.SelectLevel(level);
 }
 
 LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
@@ -41,7 +43,7 @@ LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
-    m_manager.Records().SaveTopScore(seconds);
+    m_progress.Records().SaveTopScore(seconds);
 }
 
 void PlayScreenHost::Sound(PlaySound sound, bool on) {
@@ -116,7 +118,7 @@ void PlayScreenHost::LeavePlay() {
 }
 
 int PlayScreenHost::Hand() const {
-    return m_manager.Records().GetHand();
+    return m_progress.Records().GetHand();
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {

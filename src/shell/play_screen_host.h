@@ -9,6 +9,7 @@
 namespace tp {
 
 class SceneManager;
+class PlayerProgress;
 class AudioController;
 class PopupController;
 class HomeController;
@@ -37,7 +38,7 @@ struct PlayScreenNeighbours {
 
 class PlayScreenHost final : public PlayHost {
 public:
-    PlayScreenHost(SceneManager& manager, AudioController& audio);
+    PlayScreenHost(SceneManager& manager, PlayerProgress& progress, AudioController& audio);
     // The screens created after the play screen; the game connects them before
     // anything runs.
     void Connect(const PlayScreenNeighbours& neighbours);
@@ -71,6 +72,7 @@ private:
     const PlayScreenNeighbours& Neighbours() const;
 
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     AudioController& m_audio;
     std::optional<PlayScreenNeighbours> m_neighbours;  // set once by Connect
 };

@@ -3,13 +3,11 @@
 // the orientation setting and the screen templates.
 #include "shell/scene_manager.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
@@ -36,11 +34,11 @@ void KillTweensOf(Tweener& tweens, Element& root) {
 
 SceneManager* SceneManager::instance = nullptr;
 
-SceneManager::SceneManager(Platform& platform, Element& root)
+SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress)
     : ads(platform.ads, platform.screen),
       m_platform(platform),
       m_root(root),
-      m_records(platform.prefs) {}
+      m_progress(progress) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -55,15 +53,21 @@ SceneManager::~SceneManager() {
     }
 }
 
+int SceneManager::LevelPerMapOf(const SceneConfig& config) {
+    return config.GetInt(kConfigName, "LevelPerMap", 20);
+}
+
+int SceneManager::MapNumberOf(const SceneConfig& config) {
+    return config.GetInt(kConfigName, "MapNumber", 5);
+}
+
 Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
-                                                           const SceneConfig& config) {
-    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root));
+                                                           const SceneConfig& config,
+                                                           PlayerProgress& progress) {
+    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress));
     SceneManager& m = *manager;
     instance = &m;
 
-    // A page count or page size below one would leave no level to play.
-    m.MapNumber = std::max(1, config.GetInt(kConfigName, "MapNumber", m.MapNumber));
-    m.LevelPerMap = std::max(1, config.GetInt(kConfigName, "LevelPerMap", m.LevelPerMap));
     m.NumberLevelShowPopUp =
         config.GetInt(kConfigName, "NumberLevelShowPopUp", m.NumberLevelShowPopUp);
     m.MAX_CARD_PACK = config.GetInt(kConfigName, "MAX_CARD_PACK", m.MAX_CARD_PACK);
@@ -75,8 +79,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
-    m.m_records.SaveTopScore(kEmptyBestTime);
-    m.LoadUserData();
+    progress.Records().SaveTopScore(kEmptyBestTime);
+    progress.LoadRecords();
 
     if (AdService* ads = platform.ads) {
         SceneManager* self = &m;
@@ -110,14 +114,10 @@ void SceneManager::WriteFirstRunDefaults() {
         prefs.SetInt(kLevelRatingKey, 0);
     }
     writeMissing(kIsLeftKey, 1);
-    CreateUserDataWhenMissing();
+    m_progress.CreateRecordsWhenMissing();
     writeMissing(kHandModeKey, 1);
     writeMissing(kOrientModeKey, 1);
-    CreateUserDataWhenMissing();
-}
-
-void SceneManager::CreateUserDataWhenMissing() {
-    if (!m_platform.prefs.HasKey(kUserDataKey)) CreateNewDataUser();
+    m_progress.CreateRecordsWhenMissing();
 }
 
 void SceneManager::RegisterHandlers(HandlerRegistry& handlers) {
@@ -160,16 +160,7 @@ void SceneManager::StartUp() {
 
 void SceneManager::LoadDataGame() {
     Preferences& prefs = m_platform.prefs;
-    const std::string arcade = prefs.GetString(kDataGameArcadeKey);
-    if (!arcade.empty()) {
-        // A level that is not a number is ignored: the player keeps no level.
-        const Result<int> level = SummaryNumber(arcade, 0);
-        if (level && level.Value() < INT_MAX) {
-            CurrentLevel = level.Value();
-            CurrentMapData = MakeMapData(CurrentLevel + 1, 1, 1, 1);
-            CurrentMap = CurrentLevel / kLevelsPerPage + 1;
-        }
-    }
+    m_progress.ResumeStoredLevel(prefs.GetString(kDataGameArcadeKey));
     const std::string daily = prefs.GetString(kDataGameDailyKey);
     if (!daily.empty()) {
         const Result<int> day = SummaryNumber(daily, 6);
@@ -235,7 +226,7 @@ void SceneManager::OnButtonBackNativeClick() {
         s.rate.OnButtonNotNowClick();
         return;
     }
-    const GameMode mode = m_GameMode;
+    const GameMode mode = m_progress.Mode();
     s.play.HidePlayGame();
     s.home.ShowHome(true);
     if (mode == Daily) s.daily.ShowDaily(false);
@@ -267,11 +258,6 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
         m_platform.scaler.referenceResolution = kLandscapeReference;
         ShowBanner(false);
     }
-}
-
-void SceneManager::EnterMode(GameMode mode) {
-    m_GameMode = mode;
-    GameModeSave = mode;
 }
 
 int SceneManager::GetGameMode() {

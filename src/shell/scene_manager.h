@@ -1,8 +1,8 @@
 // The application controller: it writes the first-run defaults, brings the game
-// up behind the loading screen, holds the state that crosses screens (mode,
-// saved-game slot, level, map page, orientation, screen-shape flags, the level
-// records), routes the device's back key, paces the advertisements and knows
-// every screen controller.
+// up behind the loading screen, holds the orientation and the screen-shape
+// flags, routes the device's back key, paces the advertisements and knows
+// every screen controller. Where the player stands (mode, slot, level, page,
+// the level records) is the player's progress (records/player_progress.h).
 #pragma once
 
 #include <functional>
@@ -18,14 +18,13 @@
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "records/game_mode.h"
-#include "records/map_data.h"
-#include "records/user_data.h"
 #include "shell/ad_pacing.h"
 #include "shell/side_screens.h"
 
 namespace tp {
 
 class HomeController;
+class PlayerProgress;
 class PlayGameController;
 class LoadingController;
 class PopUpRateController;
@@ -69,9 +68,14 @@ public:
     // Runs the creation steps: the first-run defaults, the level records, the
     // advertising subscriptions and the stored orientation. `root` is the element
     // that templates are instantiated under (the canvas); `config` holds the
-    // "SceneManager" values.
+    // "SceneManager" values; `progress` is loaded here.
     static Result<std::unique_ptr<SceneManager>> Create(Platform& platform, Element& root,
-                                                        const SceneConfig& config);
+                                                        const SceneConfig& config,
+                                                        PlayerProgress& progress);
+    // The shape of a new player's level table, from the same "SceneManager"
+    // values: levels a page and pages.
+    static int LevelPerMapOf(const SceneConfig& config);
+    static int MapNumberOf(const SceneConfig& config);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -97,8 +101,6 @@ public:
     std::function<bool()> takeBackKey;
     void OnScreenSizeChanged(ScreenSize size);
 
-    // Puts a mode in force, with the saved-game slot of the same number.
-    void EnterMode(GameMode mode);
     int GetGameMode();
     void SetGameMode(int mode);
     int getOrient();
@@ -118,9 +120,6 @@ public:
     // Where the templates come from: a lookup over the loaded screen definitions.
     void SetTemplateSource(std::function<const Element*(std::string_view name)> find);
 
-    // Puts an Arcade level index in force: its record, the level and its map page.
-    void SelectLevel(int level);
-
     // Reads the summary keys of saved deals (the Arcade level, the daily day); the
     // day a saved daily deal is of is given to the daily screen.
     void LoadDataGame();
@@ -135,30 +134,7 @@ public:
     // until the service reports it closed.
     bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
 
-    // ---- the player's records (kept in the preferences store) ----------------
-    // The best times, the cosmetics and the hand, and the store the level table
-    // is kept in.
-    UserData& Records() { return m_records; }
-    // The level table this controller holds, read from and written to the store.
-    void CreateNewDataUser();
-    void LoadUserData();
-    void SaveData();
-    MapData GetMapData(int level);
-    // Records the Arcade win in CurrentMapData and moves CurrentLevel and
-    // CurrentMap on to the next level.
-    void SavePoint();
-    // The number of levels on the current map page.
-    int GetCurrentLevel();
-
-    // ---- state that crosses screens ------------------------------------------
-    GameMode m_GameMode = Arcade;
-    int GameModeSave = 0;
-    int CurrentLevel = -1;
-    int CurrentMap = 0;
-    MapData CurrentMapData;
-    std::vector<MapData> AllMapData;  // flat, page after page (see user_data.h)
-    int MapNumber = 5;
-    int LevelPerMap = 20;
+    // ---- settings and state that cross screens ----------------------------------
     int NumberLevelShowPopUp = 20;
     int MAX_CARD_PACK = 30;
     int MAX_BG = 20;
@@ -177,15 +153,14 @@ public:
     Element* preDialog = nullptr;
 
 private:
-    SceneManager(Platform& platform, Element& root);
+    SceneManager(Platform& platform, Element& root, PlayerProgress& progress);
     void WriteFirstRunDefaults();
-    void CreateUserDataWhenMissing();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
 
     Platform& m_platform;
     Element& m_root;
-    UserData m_records;
+    PlayerProgress& m_progress;
     std::optional<ScreenControllers> m_screens;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;

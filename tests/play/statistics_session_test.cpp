@@ -157,7 +157,7 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
     Play().OnDrawClick();
     Seconds(0.5);
     Play().OnButtonBackClick();
-    Manager().EnterMode(SceneManager::Arcade);
+    Progress().EnterMode(SceneManager::Arcade);
     Play().ShowPlayGame(false, true);
     Seconds(2.5);
     Play().OnButtonBackClick();

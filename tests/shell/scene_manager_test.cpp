@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "records/player_progress.h"
 #include "test_platform.h"
 
 namespace tp {
@@ -16,8 +18,10 @@ using Keys = std::vector<std::string>;
 
 class SceneManagerTest : public ::testing::Test {
 protected:
+    // A new controller, with the player's progress it loads.
     std::unique_ptr<SceneManager> Make() {
-        auto made = SceneManager::Create(test.platform, test.platform.canvas, config);
+        progress.emplace(test.platform.prefs, 20, 5);
+        auto made = SceneManager::Create(test.platform, test.platform.canvas, config, *progress);
         EXPECT_TRUE(made.Ok());
         return made.Take();
     }
@@ -28,6 +32,7 @@ protected:
 
     TestPlatform test;
     SceneConfig config;
+    std::optional<PlayerProgress> progress;
 };
 
 TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
@@ -43,8 +48,8 @@ TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     // "ORIENT_MODE" 1 locks the screen to portrait.
     EXPECT_EQ(manager->OrientMode, SceneManager::Portrait);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
-    EXPECT_EQ(manager->AllMapData.size(), 100u);
-    EXPECT_FALSE(manager->AllMapData[0].IsLock);
+    EXPECT_EQ(progress->Levels().size(), 100u);
+    EXPECT_FALSE(progress->Levels()[0].IsLock);
     EXPECT_EQ(SceneManager::instance, manager.get());
 }
 
@@ -61,8 +66,8 @@ TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
     EXPECT_EQ(test.prefs.GetInt("CARD_BACK"), 5);
     EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
-    ASSERT_EQ(manager->AllMapData.size(), 2u);
-    EXPECT_EQ(manager->AllMapData[0].Score, 8500);
+    ASSERT_EQ(progress->Levels().size(), 2u);
+    EXPECT_EQ(progress->Levels()[0].Score, 8500);
 }
 
 TEST_F(SceneManagerTest, ScreenShapeFlags) {
@@ -178,7 +183,7 @@ TEST_F(SceneManagerTest, MissingSummaryKeysAreCreatedInOrder) {
     test.prefs.writes.clear();
     manager->ReadSummaryKeys();
     EXPECT_EQ(test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
-    EXPECT_EQ(manager->CurrentLevel, -1);
+    EXPECT_EQ(progress->Level(), -1);
 }
 
 TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
@@ -193,10 +198,10 @@ TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
         test.prefs.SetString("DATA_GAME_CLASSIS", "");
         test.prefs.SetString("DATA_GAME_DAILY", "");
         manager->ReadSummaryKeys();
-        EXPECT_EQ(manager->CurrentLevel, c.level) << c.arcade;
-        EXPECT_EQ(manager->CurrentMap, c.map) << c.arcade;
+        EXPECT_EQ(progress->Level(), c.level) << c.arcade;
+        EXPECT_EQ(progress->Page(), c.map) << c.arcade;
         if (c.level >= 0) {
-            EXPECT_EQ(manager->CurrentMapData.Level, c.level + 1);
+            EXPECT_EQ(progress->LevelRecord().Level, c.level + 1);
         }
     }
 }
