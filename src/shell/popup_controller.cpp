@@ -510,14 +510,11 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
 // ---- the buttons ------------------------------------------------------------------
 
 // Retry only closes the popup: the screen definition binds the new deal after
-// it. An Arcade win has already moved the records on to the next level, so
-// Retry steps back to the level just won.
+// it. An Arcade win has already moved the progress on to the next level, so
+// Retry steps back to the level just won (the progress knows whether it did).
 void PopupController::OnButtonRetryClick() {
     StopWinSoundAndClick(m_audio);
     HidePopup();
-    PlayGameController& play = Play(m_manager);
-    if (!play.IsSave || m_progress.Mode() != SceneManager::Arcade) return;
-    play.IsSave = false;
     m_progress.Retry();
 }
 

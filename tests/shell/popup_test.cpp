@@ -223,7 +223,7 @@ TEST_F(PopupTest, RetryAfterAnArcadeWinReplaysTheLevelJustWon) {
         EXPECT_EQ(Progress().LevelRecord(), Progress().RecordOf(level));
         EXPECT_TRUE(Play().isAnimDraw) << "the level is dealt again";
         EXPECT_EQ(Play().CurrentLevel, level + 1);
-        EXPECT_FALSE(Play().IsSave);
+        EXPECT_FALSE(Progress().LastWinMovedOn()) << "Retry steps back once";
     }
 }
 
