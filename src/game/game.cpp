@@ -60,44 +60,12 @@ void KillTweensOf(Tweener& tweens, Element& root) {
 
 Game::Game(Platform& platform) : m_platform(platform) {}
 
-// Screen controllers go before the application controller they point into.
-Game::~Game() {
-    if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
-    m_notice.reset();
-    if (m_home) {
-        m_home->showHowToPlay = nullptr;
-        m_home->beforeFirstDeal = nullptr;
-    }
-    m_howToPlay.reset();
-    m_statistics.reset();
-    m_arcadeWin.reset();
-    m_reward.reset();
-    m_confirmNewDeal.reset();
-    m_rateGame.reset();
-    m_rate.reset();
-    m_celebration.reset();
-    m_daily.reset();
-    m_trophy.reset();
-    m_dailyLink.reset();
-    m_dailyRecords.reset();
-    m_cardFace.reset();
-    m_backGround.reset();
-    m_cardPack.reset();
-    m_setting.reset();
-    m_map.reset();
-    m_play.reset();
-    m_playHost.reset();
-    m_popup.reset();
-    m_loading.reset();
-    m_home.reset();
-    m_sound.reset();
-    m_audio.reset();
-    m_arcadeShell.reset();
-    m_sceneManager.reset();
-    m_progress.reset();
-    m_platform.loop.timeScale = 1;
+// The members go in the reverse of their order, the controllers before what
+// they point into; ReleasePlatform runs after the last of them.
+Game::~Game() = default;
 
-    // The platform outlives the game: nothing it keeps may point into it.
+void Game::ReleasePlatform() {
+    m_platform.loop.timeScale = 1;
     for (const std::string& name : m_handlerNames)
         m_platform.handlers.Register(name, [](Element&, const std::vector<BindingArgument>&) {});
     for (LoadedScene& scene : m_scenes) {
@@ -150,6 +118,12 @@ const SceneConfig& Game::ConfigOf(std::string_view file) const {
     for (const LoadedScene& scene : m_scenes)
         if (scene.file == file) return scene.config;
     return kNoConfig;
+}
+
+Error Game::InFile(std::string_view file, const Error& error) const {
+    for (const LoadedScene& s : m_scenes)
+        if (s.file == file) return Error{s.path + ": " + error.message};
+    return error;
 }
 
 const Element* Game::FindTemplate(std::string_view name) const {
@@ -225,18 +199,13 @@ Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
     m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_progress, *m_home, *m_play,
                                                    *m_audio, *m_howToPlay);
-    const auto failed = [this](std::string_view file, const Error& error) {
-        for (const LoadedScene& s : m_scenes)
-            if (s.file == file) return Error{s.path + ": " + error.message};
-        return error;
-    };
     auto trophy =
         TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
-    if (!trophy) return failed("trophy", trophy.Failure());
+    if (!trophy) return InFile("trophy", trophy.Failure());
     m_trophy = trophy.Take();
     auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
                                          *m_dailyRecords, *m_trophy, *m_dailyLink);
-    if (!daily) return failed("daily", daily.Failure());
+    if (!daily) return InFile("daily", daily.Failure());
     m_daily = daily.Take();
     return {};
 }
@@ -266,9 +235,14 @@ Result<void> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    TP_TRY(Make(m_reward, "reward", shell, pictureOf));
+    auto reward =
+        RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), shell, pictureOf);
+    if (!reward) return InFile("reward", reward.Failure());
+    m_reward = reward.Take();
     m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, *m_progress, shell, *m_reward);
-    TP_TRY(Make(m_celebration, "play", shell));
+    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), shell);
+    if (!celebration) return InFile("play", celebration.Failure());
+    m_celebration = celebration.Take();
     return Make(m_map, "map", shell, *m_progress, pictureOf);
 }
 

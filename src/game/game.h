@@ -92,8 +92,14 @@ private:
     Result<void> CreateArcadeScreens();
     void AttachPopups();
     void RegisterHandlers();
+    // The platform outlives the game: the handler names bound to the controllers
+    // are bound to nothing, the screens leave the canvas and the frame loop's
+    // time runs at its normal rate again.
+    void ReleasePlatform();
     const Element* FindTemplate(std::string_view name) const;
     const SceneConfig& ConfigOf(std::string_view file) const;
+    // `error` of the controller made on `file`, prefixed with the file's path.
+    Error InFile(std::string_view file, const Error& error) const;
 
     struct LoadedScene {
         std::string file;  // "home", "play", ...
@@ -104,41 +110,53 @@ private:
         SceneConfig config;
     };
 
+    // Let go of the platform once every controller below has gone.
+    struct PlatformRelease {
+        explicit PlatformRelease(Game& owner) : game(owner) {}
+        PlatformRelease(const PlatformRelease&) = delete;
+        PlatformRelease& operator=(const PlatformRelease&) = delete;
+        ~PlatformRelease() { game.ReleasePlatform(); }
+        Game& game;
+    };
+
     Platform& m_platform;
     std::vector<LoadedScene> m_scenes;
     std::vector<std::string> m_handlerNames;  // bound to this game's controllers
+    PlatformRelease m_release{*this};
 
-    // Destroyed in reverse: the screen controllers first, the application
-    // controller and the player's progress last.
+    // In the order they are made, each after what it is given, so that each is
+    // destroyed before what it points into: the screen controllers first, the
+    // application controller and the player's progress last.
     std::unique_ptr<PlayerProgress> m_progress;
     std::unique_ptr<SceneManager> m_sceneManager;
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<SoundManager> m_sound;
-    std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<HomeController> m_home;
-    std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<PlayScreenHost> m_playHost;
     std::unique_ptr<PlayGameController> m_play;
-    std::unique_ptr<MapController> m_map;
+    std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
+    std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PopUpRateController> m_rate;
+    std::unique_ptr<RateGameController> m_rateGame;
+    std::unique_ptr<StatisticsController> m_statistics;
+    std::unique_ptr<NoticeController> m_notice;
+    std::unique_ptr<HowToPlayController> m_howToPlay;
+    // The Arcade screens' way into the shell, the screens, the reward picture
+    // and the won level's record.
+    std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<MainSettingController> m_setting;
     std::unique_ptr<CardPackController> m_cardPack;
     std::unique_ptr<BackGroundController> m_backGround;
     std::unique_ptr<CardFaceController> m_cardFace;
+    std::unique_ptr<RewardController> m_reward;
+    std::unique_ptr<ArcadeWin> m_arcadeWin;  // records and shows a won level
+    std::unique_ptr<WinCelebration> m_celebration;
+    std::unique_ptr<MapController> m_map;
     std::unique_ptr<DailyRecords> m_dailyRecords;
     std::unique_ptr<DailyShellLink> m_dailyLink;
     std::unique_ptr<TrophyController> m_trophy;
     std::unique_ptr<DailyController> m_daily;
-    std::unique_ptr<WinCelebration> m_celebration;
-    std::unique_ptr<PopUpRateController> m_rate;
-    std::unique_ptr<RateGameController> m_rateGame;
-    // The Arcade screens' way into the shell, and the reward picture.
-    std::unique_ptr<ArcadeShell> m_arcadeShell;
-    std::unique_ptr<RewardController> m_reward;
-    std::unique_ptr<ArcadeWin> m_arcadeWin;  // records and shows a won level
-    std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
-    std::unique_ptr<StatisticsController> m_statistics;
-    std::unique_ptr<NoticeController> m_notice;
-    std::unique_ptr<HowToPlayController> m_howToPlay;
 };
 
 }  // namespace tp

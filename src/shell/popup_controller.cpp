@@ -138,8 +138,6 @@ std::string FormatPopupTime(int seconds) {
     return text;
 }
 
-PopupController* PopupController::instance = nullptr;
-
 PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
                                  PlayerProgress& progress, AudioController& audio)
     : Alpha(&screen),
@@ -150,7 +148,6 @@ PopupController::PopupController(Platform& platform, Element& screen, SceneManag
 
 PopupController::~PopupController() {
     m_platform.sizeChanges.Unsubscribe(this);
-    if (instance == this) instance = nullptr;
 }
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(
@@ -160,7 +157,6 @@ Result<std::unique_ptr<PopupController>> PopupController::Create(
         new PopupController(platform, screen, manager, progress, audio));
     TP_TRY(popup->FindElements(screen));
     TP_TRY(popup->ReadDigitSprites(config));
-    instance = popup.get();
     // Size handlers run in the order they subscribed: the application
     // controller, created first, has classified the new shape (the wide-screen
     // flag the layout rule reads) by the time this one runs.
@@ -319,13 +315,6 @@ void PopupController::HidePopup() {
 }
 
 // ---- the layouts --------------------------------------------------------------
-
-void PopupController::ShowPopUpModeArcade(int time, bool isNormal) {
-    _time = time;
-    _level = ArcadeLevelNumber(m_progress, isNormal);
-    EnterArcadeTime(time);
-    FillArcade(time, _level);
-}
 
 // The win is measured against the level's own best time, once, when it is
 // shown first: a popup shown again after the rating prompt keeps its mark.

@@ -45,8 +45,6 @@ class PopupController {
 public:
     enum class Layout { None, Arcade, Classis, Daily };
 
-    static PopupController* instance;
-
     // Finds the popup's elements under `screen` (an Error names the first that
     // is missing) and reads the digit sprite lists "Number", "Number1" and
     // "Number2" of the "PopupController" configuration (ten sprites each).
@@ -76,7 +74,6 @@ public:
     void CheckLoseUI();
     void CheckRotate();
 
-    void ShowPopUpModeArcade(int time, bool isNormal);
     // `topscore` is the best times to list; 10000 marks an empty place.
     void ShowPopUpModeClassis(int time, const std::vector<int>& topscore);
     void showPopupDaily(int time, int dailyscore, const std::string& daily);

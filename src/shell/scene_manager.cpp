@@ -30,9 +30,20 @@ void KillTweensOf(Tweener& tweens, Element& root) {
     for (const auto& child : root.Children()) KillTweensOf(tweens, *child);
 }
 
-}  // namespace
+// An advertising notification bound to the controller that subscribed it, so
+// that a controller going away can tell its own from a newer one's.
+struct AdNotice {
+    SceneManager* manager;
+    void (SceneManager::*handler)();
+    void operator()() const { (manager->*handler)(); }
+};
 
-SceneManager* SceneManager::instance = nullptr;
+void ForgetIfOwn(std::function<void()>& notice, const SceneManager* manager) {
+    const AdNotice* own = notice.target<AdNotice>();
+    if (own && own->manager == manager) notice = nullptr;
+}
+
+}  // namespace
 
 SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress)
     : ads(platform.ads, platform.screen),
@@ -45,11 +56,10 @@ SceneManager::~SceneManager() {
     m_platform.sizeChanges.Unsubscribe(this);
     m_platform.loop.tweens.Kill(this);
     m_platform.loop.timers.Cancel(this);
-    if (instance != this) return;  // a newer controller holds the notifications
-    instance = nullptr;
+    // A newer controller on the same platform keeps its notifications.
     if (m_platform.ads) {
-        m_platform.ads->onInterstitialClosed = nullptr;
-        m_platform.ads->onInterstitialLoaded = nullptr;
+        ForgetIfOwn(m_platform.ads->onInterstitialClosed, this);
+        ForgetIfOwn(m_platform.ads->onInterstitialLoaded, this);
     }
 }
 
@@ -66,7 +76,6 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
                                                            PlayerProgress& progress) {
     std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress));
     SceneManager& m = *manager;
-    instance = &m;
 
     m.NumberLevelShowPopUp =
         config.GetInt(kConfigName, "NumberLevelShowPopUp", m.NumberLevelShowPopUp);
@@ -83,9 +92,8 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     progress.LoadRecords();
 
     if (AdService* ads = platform.ads) {
-        SceneManager* self = &m;
-        ads->onInterstitialClosed = [self] { self->OnHideInterstitialBanner(); };
-        ads->onInterstitialLoaded = [self] { self->OnLoadInterstitialBannerSuccess(); };
+        ads->onInterstitialClosed = AdNotice{&m, &SceneManager::OnHideInterstitialBanner};
+        ads->onInterstitialLoaded = AdNotice{&m, &SceneManager::OnLoadInterstitialBannerSuccess};
     }
     m.checkOrientOnLoad();
 

@@ -63,8 +63,6 @@ public:
     enum ObjectDialog { WinLose = 0 };
     enum TypeInit { Immediately = 0, Delays = 1 };
 
-    static SceneManager* instance;
-
     // Runs the creation steps: the first-run defaults, the level records, the
     // advertising subscriptions and the stored orientation. `root` is the element
     // that templates are instantiated under (the canvas); `config` holds the

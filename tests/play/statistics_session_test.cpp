@@ -141,7 +141,7 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
         Frames(1);
         EXPECT_TRUE(Play().isEndGame);
         EXPECT_EQ(Play().isWin, win);
-        EXPECT_EQ(PopupController::instance->IsShown(), win);
+        EXPECT_EQ(game->popupController().IsShown(), win);
         EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);
         EXPECT_EQ(Stats().played, 1);

@@ -50,7 +50,6 @@ TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
     EXPECT_EQ(progress->Levels().size(), 100u);
     EXPECT_FALSE(progress->Levels()[0].IsLock);
-    EXPECT_EQ(SceneManager::instance, manager.get());
 }
 
 TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
@@ -143,6 +142,23 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     // Placing it restarts the check: in landscape it is hidden at once.
     manager->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
+}
+
+// A game made while another is still there (a restart) takes the advertising
+// notifications over: the older one going leaves them with the newer, and the
+// last one going leaves none pointing into it.
+TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
+    auto older = Make();
+    PlayerProgress newerProgress(test.platform.prefs, 20, 5);
+    auto newer = SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress);
+    ASSERT_TRUE(newer.Ok());
+    older.reset();
+    newer.Value()->LoadNewInterstitialBanner();
+    Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
+    EXPECT_TRUE(newer.Value()->ads.isLoadBanner);
+    newer = Error{"gone"};
+    EXPECT_FALSE(Ads().onInterstitialLoaded);
+    EXPECT_FALSE(Ads().onInterstitialClosed);
 }
 
 TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
