@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "play/play_game_controller.h"
-#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -46,61 +45,12 @@ void ShellLink::ApplyOrientSetting() {
     m_manager.checkOrientOnLoad();
 }
 
-int ShellLink::Counter(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_progress.Records().GetCardFaceNum();
-        case Cosmetic::BackGround:
-            return m_progress.Records().GetBGNum();
-        case Cosmetic::CardBack:
-            return m_progress.Records().GetCardPackNum();
-    }
-    return 0;
-}
-void ShellLink::RaiseCounter(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_progress.Records().SetCardFaceNum();
-        case Cosmetic::BackGround:
-            return m_progress.Records().SetBGNum();
-        case Cosmetic::CardBack:
-            return m_progress.Records().SetCardPackNum();
-    }
-}
 int ShellLink::MaxBackGround() {
     return m_manager.MAX_BG;
 }
 int ShellLink::MaxCardPack() {
     return m_manager.MAX_CARD_PACK;
 }
-int ShellLink::Choice(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_progress.Records().GetCardFace();
-        case Cosmetic::BackGround:
-            return m_progress.Records().GetBackGround();
-        case Cosmetic::CardBack:
-            return m_progress.Records().GetCardBack();
-    }
-    return 0;
-}
-void ShellLink::SetChoice(Cosmetic kind, int index) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_progress.Records().SetCardFace(index);
-        case Cosmetic::BackGround:
-            return m_progress.Records().SetBackGround(index);
-        case Cosmetic::CardBack:
-            return m_progress.Records().SetCardBack(index);
-    }
-}
-int ShellLink::Hand() {
-    return m_progress.Records().GetHand();
-}
-void ShellLink::SetHand(int isLeft) {
-    m_progress.Records().SetHand(isLeft);
-}
-
 void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
     m_play.ShowPlayGame(isSetting, isNewGame);
 }
@@ -117,7 +67,7 @@ void ShellLink::ShowHome(bool isPlayGame) {
     m_home.ShowHome(isPlayGame);
 }
 void ShellLink::ShowStatistics() {
-    m_manager.Screens().statistics.ShowStatistics();
+    m_manager.Screens().statistics().ShowStatistics();
 }
 void ShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();

@@ -7,7 +7,6 @@
 namespace tp {
 
 class SceneManager;
-class PlayerProgress;
 class PlayGameController;
 class HomeController;
 class PopupController;
@@ -18,12 +17,11 @@ struct Platform;
 
 class ShellLink final : public ArcadeShell {
 public:
-    ShellLink(Platform& platform, SceneManager& manager, PlayerProgress& progress,
-              PlayGameController& play, HomeController& home, PopupController& popup,
-              AudioController& audio, SoundManager& sound, HowToPlayController& howToPlay)
+    ShellLink(Platform& platform, SceneManager& manager, PlayGameController& play,
+              HomeController& home, PopupController& popup, AudioController& audio,
+              SoundManager& sound, HowToPlayController& howToPlay)
         : m_platform(platform),
           m_manager(manager),
-          m_progress(progress),
           m_play(play),
           m_home(home),
           m_popup(popup),
@@ -40,14 +38,8 @@ public:
     int OrientSetting() override;
     void ToggleOrientSetting() override;
     void ApplyOrientSetting() override;
-    int Counter(Cosmetic kind) override;
-    void RaiseCounter(Cosmetic kind) override;
     int MaxBackGround() override;
     int MaxCardPack() override;
-    int Choice(Cosmetic kind) override;
-    void SetChoice(Cosmetic kind, int index) override;
-    int Hand() override;
-    void SetHand(int isLeft) override;
     void ShowPlayGame(bool isSetting, bool isNewGame) override;
     void NewGame() override;
     void BeforeFirstDeal(std::function<void()> deal) override;
@@ -60,7 +52,6 @@ public:
 private:
     Platform& m_platform;
     SceneManager& m_manager;
-    PlayerProgress& m_progress;
     PlayGameController& m_play;
     HomeController& m_home;
     PopupController& m_popup;

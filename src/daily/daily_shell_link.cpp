@@ -5,21 +5,12 @@
 #include "play/confirm_new_deal.h"
 
 #include "play/play_game_controller.h"
-#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
 #include "shell/scene_manager.h"
 
 namespace tp {
-
-void DailyShellLink::EnterDailyMode() {
-    m_progress.EnterMode(Daily);
-}
-
-int DailyShellLink::SavedGameSlot() {
-    return m_progress.Slot();
-}
 
 DailyOrient DailyShellLink::OrientMode() {
     return static_cast<DailyOrient>(m_manager.OrientMode);

@@ -7,7 +7,6 @@
 namespace tp {
 
 class SceneManager;
-class PlayerProgress;
 class HomeController;
 class PlayGameController;
 class AudioController;
@@ -15,17 +14,10 @@ class HowToPlayController;
 
 class DailyShellLink final : public DailyHost {
 public:
-    DailyShellLink(SceneManager& manager, PlayerProgress& progress, HomeController& home,
-                   PlayGameController& play, AudioController& audio, HowToPlayController& howToPlay)
-        : m_manager(manager),
-          m_progress(progress),
-          m_home(home),
-          m_play(play),
-          m_audio(audio),
-          m_howToPlay(howToPlay) {}
+    DailyShellLink(SceneManager& manager, HomeController& home, PlayGameController& play,
+                   AudioController& audio, HowToPlayController& howToPlay)
+        : m_manager(manager), m_home(home), m_play(play), m_audio(audio), m_howToPlay(howToPlay) {}
 
-    void EnterDailyMode() override;
-    int SavedGameSlot() override;
     DailyOrient OrientMode() override;
     DailyShape Shape() override;
     void HideHome() override;
@@ -38,7 +30,6 @@ public:
 
 private:
     SceneManager& m_manager;
-    PlayerProgress& m_progress;
     HomeController& m_home;
     PlayGameController& m_play;
     AudioController& m_audio;

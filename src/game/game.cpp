@@ -1,6 +1,7 @@
 // The composition root. Screens are loaded in drawing order (later files on
-// top); the application controller is created before every screen controller,
-// because its creation writes the first-run defaults the others read.
+// top); the player's progress and the application controller are made before
+// every screen controller, because the controller's creation writes the
+// first-run defaults the others read and loads the progress.
 #include "game/game.h"
 
 #include "arcade/arcade_win.h"
@@ -73,6 +74,52 @@ void Game::ReleasePlatform() {
         KillTweensOf(m_platform.loop.tweens, *scene.root);
         scene.root->Detach();
     }
+}
+
+HomeController& Game::home() {
+    return *m_home;
+}
+PlayGameController& Game::play() {
+    return *m_play;
+}
+LoadingController& Game::loading() {
+    return *m_loading;
+}
+PopupController& Game::popup() {
+    return *m_popup;
+}
+PopUpRateController& Game::rate() {
+    return *m_rate;
+}
+StatisticsController& Game::statistics() {
+    return *m_statistics;
+}
+MapScreen& Game::map() {
+    return *m_map;
+}
+SettingsScreen& Game::setting() {
+    return *m_setting;
+}
+CardBackPicker& Game::cardPack() {
+    return *m_cardPack;
+}
+BackgroundPicker& Game::backGround() {
+    return *m_backGround;
+}
+CardFacePicker& Game::cardFace() {
+    return *m_cardFace;
+}
+DailyScreen& Game::daily() {
+    return *m_daily;
+}
+RewardScreen& Game::reward() {
+    return *m_reward;
+}
+ArcadeWinScreen& Game::arcadeWin() {
+    return *m_arcadeWin;
+}
+WinCelebrationScreen& Game::celebration() {
+    return *m_celebration;
 }
 
 Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
@@ -153,7 +200,7 @@ Result<void> Game::CreateControllers() {
     const SceneConfig& config = ConfigOf("loading");
     m_progress = std::make_unique<PlayerProgress>(
         m_platform.prefs, SceneManager::LevelPerMapOf(config), SceneManager::MapNumberOf(config));
-    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress);
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress, *this);
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
     m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
@@ -164,7 +211,7 @@ Result<void> Game::CreateControllers() {
     TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
     // The play screen asks the rest of the game through its host.
-    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio);
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
@@ -185,10 +232,6 @@ Result<void> Game::CreateControllers() {
     };
     TP_TRY(CreateDailyScreens());
 
-    m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
-                         *m_cardFace, *m_reward, *m_arcadeWin, *m_celebration});
-    m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
-                             *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
     return {};
 }
@@ -197,14 +240,14 @@ Result<void> Game::CreateControllers() {
 // The daily screens reach the shell and the play screen through one link.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
-    m_dailyLink = std::make_unique<DailyShellLink>(*m_sceneManager, *m_progress, *m_home, *m_play,
-                                                   *m_audio, *m_howToPlay);
+    m_dailyLink =
+        std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
     auto trophy =
         TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
     if (!trophy) return InFile("trophy", trophy.Failure());
     m_trophy = trophy.Take();
     auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
-                                         *m_dailyRecords, *m_trophy, *m_dailyLink);
+                                         *m_dailyRecords, *m_progress, *m_trophy, *m_dailyLink);
     if (!daily) return InFile("daily", daily.Failure());
     m_daily = daily.Take();
     return {};
@@ -213,14 +256,14 @@ Result<void> Game::CreateDailyScreens() {
 // The map, a won level's record and reward picture, the win celebration, the
 // settings screen and the pickers reach the rest of the game through one link.
 Result<void> Game::CreateArcadeScreens() {
-    m_arcadeShell =
-        std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_progress, *m_play, *m_home,
-                                    *m_popup, *m_audio, *m_sound, *m_howToPlay);
+    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
+                                                *m_popup, *m_audio, *m_sound, *m_howToPlay);
     ArcadeShell& shell = *m_arcadeShell;
-    TP_TRY(Make(m_setting, "setting", shell));
-    TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));
-    TP_TRY(Make(m_backGround, "background", shell, *m_setting));
-    TP_TRY(Make(m_cardFace, "cardface", shell, *m_setting));
+    UserData& records = m_progress->Records();
+    TP_TRY(Make(m_setting, "setting", shell, records));
+    TP_TRY(Make(m_cardPack, "cardpack", shell, records, *m_setting));
+    TP_TRY(Make(m_backGround, "background", shell, records, *m_setting));
+    TP_TRY(Make(m_cardFace, "cardface", shell, records, *m_setting));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
     // A won gift level's panel, and the reward screen, show the pickers'

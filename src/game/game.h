@@ -1,6 +1,8 @@
 // The composition root: loads every screen definition under the canvas in a
-// fixed order, creates the application controller and then every screen
-// controller, registers their handlers and starts the game up.
+// fixed order, makes the player's progress, the application controller and
+// then every screen controller, each given what it works with when it is made,
+// registers their handlers and starts the game up. It owns them all, and they
+// go in the reverse of the order they were made.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_loader.h"
+#include "shell/shell_screens.h"
 
 namespace tp {
 
@@ -43,13 +46,15 @@ class StatisticsController;
 class NoticeController;
 class HowToPlayController;
 
-class Game {
+// The game is also the one place that knows every screen: the application
+// controller and the play screen's host ask it for the screens they hand on to.
+class Game final : public ShellScreens {
 public:
     // Loads data/scenes/*.json from platform.dataDirectory + "/scenes/". A scene
     // that cannot be loaded, or an element a controller needs that is missing,
     // is an Error naming the file and the element.
     static Result<std::unique_ptr<Game>> Create(Platform& platform);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -76,6 +81,23 @@ public:
     StatisticsController& statisticsController() { return *m_statistics; }
     NoticeController& noticeController() { return *m_notice; }
     HowToPlayController& howToPlayController() { return *m_howToPlay; }
+
+    // ---- the screens the shell asks for ---------------------------------------------
+    HomeController& home() override;
+    PlayGameController& play() override;
+    LoadingController& loading() override;
+    PopupController& popup() override;
+    PopUpRateController& rate() override;
+    StatisticsController& statistics() override;
+    MapScreen& map() override;
+    SettingsScreen& setting() override;
+    CardBackPicker& cardPack() override;
+    BackgroundPicker& backGround() override;
+    CardFacePicker& cardFace() override;
+    DailyScreen& daily() override;
+    RewardScreen& reward() override;
+    ArcadeWinScreen& arcadeWin() override;
+    WinCelebrationScreen& celebration() override;
 
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.

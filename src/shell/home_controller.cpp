@@ -110,7 +110,7 @@ void HomeController::StartUp() {
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    m_manager.Screens().play.ShowAds = false;
+    m_manager.Screens().play().ShowAds = false;
     ShowScreen(*Alpha);
     IsShowing = true;
     changeOrient();
@@ -118,7 +118,7 @@ void HomeController::ShowHome(bool isplay) {
     // The most likely last: the pictures made last are the last to give way.
     PrepareNextScreens(m_platform.loop, *Alpha,
                        {"Statistics", "Daily", "Setting", "Map", "PlayGame"});
-    m_manager.Screens().play.PrepareCardFaces();
+    m_manager.Screens().play().PrepareCardFaces();
 }
 
 void HomeController::HideHome() {
@@ -131,11 +131,11 @@ void HomeController::OnButtonArcadeClick() {
     m_progress.EnterMode(tp::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
-        PlayGameController& play = m_manager.Screens().play;
+        PlayGameController& play = m_manager.Screens().play();
         play.ShowPlayGame(false, true);
         play.LoadLevelText();
     } else {
-        m_manager.Screens().map.ShowMap();
+        m_manager.Screens().map().ShowMap();
     }
 }
 
@@ -145,7 +145,7 @@ void HomeController::OnButtonClassisClick() {
         m_progress.LeaveLevel();
         m_progress.EnterMode(tp::Classis);
         HideHome();
-        PlayGameController& play = m_manager.Screens().play;
+        PlayGameController& play = m_manager.Screens().play();
         play.ShowPlayGame(false, true);
         play.LoadLevelText();
     };
@@ -159,7 +159,7 @@ void HomeController::OnButtonClassisClick() {
 void HomeController::ButtonDailyClick() {
     m_audio.PlayButton(true);
     m_progress.EnterMode(tp::Daily);
-    m_manager.Screens().daily.ShowDaily(false);
+    m_manager.Screens().daily().ShowDaily(false);
 }
 
 void HomeController::OnHowToPlayClick() {
@@ -168,13 +168,13 @@ void HomeController::OnHowToPlayClick() {
 
 void HomeController::OnButtonStatisticsClick() {
     m_audio.PlayButton(true);
-    m_manager.Screens().statistics.ShowStatistics();
+    m_manager.Screens().statistics().ShowStatistics();
 }
 
 void HomeController::ButtonSettingClick() {
     m_audio.PlayButton(true);
     HideHome();
-    m_manager.Screens().setting.ShowMainSetting(false);
+    m_manager.Screens().setting().ShowMainSetting(false);
 }
 
 void HomeController::OnButtonMoreClick() {

@@ -6,21 +6,14 @@
 #include "shell/home_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
+#include "shell/shell_screens.h"
 #include "shell/side_screens.h"
 
 namespace tp {
 
 PlayScreenHost::PlayScreenHost(SceneManager& manager, PlayerProgress& progress,
-                               AudioController& audio)
-    : m_manager(manager), m_progress(progress), m_audio(audio) {}
-
-void PlayScreenHost::Connect(const PlayScreenNeighbours& neighbours) {
-    m_neighbours.emplace(neighbours);
-}
-
-const PlayScreenNeighbours& PlayScreenHost::Neighbours() const {
-    return *m_neighbours;
-}
+                               AudioController& audio, ShellScreens& screens)
+    : m_manager(manager), m_progress(progress), m_audio(audio), m_screens(screens) {}
 
 GameMode PlayScreenHost::Mode() const {
     return m_progress.Mode();
@@ -39,7 +32,7 @@ void PlayScreenHost::SelectLevel(int level) {
 }
 
 LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
-    return Neighbours().arcadeWin.WinLevel(facts);
+    return m_screens.arcadeWin().WinLevel(facts);
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
@@ -74,27 +67,27 @@ void PlayScreenHost::MatchSound(int step) {
 }
 
 void PlayScreenHost::ShowResult(int seconds) {
-    Neighbours().popup.ShowPopup(seconds, true, "");
+    m_screens.popup().ShowPopup(seconds, true, "");
 }
 
 // A reward picture left on the screen goes with the popup.
 void PlayScreenHost::HideResult() {
-    Neighbours().popup.HidePopup();
-    Neighbours().reward.DismissReward();
+    m_screens.popup().HidePopup();
+    m_screens.reward().DismissReward();
 }
 
 void PlayScreenHost::ShowLoseResult() {
-    Neighbours().popup.CheckLoseUI();
+    m_screens.popup().CheckLoseUI();
 }
 
 void PlayScreenHost::NextLevel() {
-    Neighbours().map.NextLevel();
+    m_screens.map().NextLevel();
 }
 
 // The win celebration, after which the play screen deals the next level.
 void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
                                        std::function<void(bool dealNext)> done) {
-    Neighbours().celebration.RunWinCelebration(facts, std::move(done));
+    m_screens.celebration().RunWinCelebration(facts, std::move(done));
 }
 
 void PlayScreenHost::DealStarting() {
@@ -106,14 +99,14 @@ bool PlayScreenHost::IsAdOnScreen() const {
 }
 
 void PlayScreenHost::ShowSettings() {
-    Neighbours().setting.ShowMainSetting(true);
+    m_screens.setting().ShowMainSetting(true);
 }
 
 void PlayScreenHost::LeavePlay() {
     if (Mode() == Arcade) {
-        Neighbours().map.ShowMap();
+        m_screens.map().ShowMap();
     } else {
-        Neighbours().home.ShowHome(true);
+        m_screens.home().ShowHome(true);
     }
 }
 
@@ -130,15 +123,15 @@ void PlayScreenHost::RestoreOrientation() {
 }
 
 std::string PlayScreenHost::BackgroundSprite() const {
-    return Neighbours().backGround.CurrentBackGround();
+    return m_screens.backGround().CurrentBackGround();
 }
 
 std::string PlayScreenHost::CardBackSprite() const {
-    return Neighbours().cardPack.CurrentCardBack();
+    return m_screens.cardPack().CurrentCardBack();
 }
 
 std::vector<std::string> PlayScreenHost::CardFaces() const {
-    return Neighbours().cardFace.GetCurrentCardFace();
+    return m_screens.cardFace().GetCurrentCardFace();
 }
 
 }  // namespace tp

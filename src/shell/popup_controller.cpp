@@ -121,7 +121,7 @@ int CurrentMode(const PlayerProgress& progress) {
 }
 
 PlayGameController& Play(SceneManager& manager) {
-    return manager.Screens().play;
+    return manager.Screens().play();
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ void PopupController::ShowLevelResult(const LevelResult& result) {
 
 void PopupController::ShowArcadeResult() {
     if (RatingPromptDue(m_manager, _level)) {
-        m_manager.Screens().rate.ShowPopUpRate();
+        m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }
     ShowScreen(*Alpha);
@@ -393,7 +393,7 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
     SetPictureVisible(*Record, EnterDailyBestTime(m_platform.prefs, time).record);
     m_progress.Records().EnterBestScore(time);
     DrawTime(TimeScore, time, Number);
-    m_manager.Screens().daily.saveDaily(time, StarsForTime(time, kTimeRate));
+    m_manager.Screens().daily().saveDaily(time, StarsForTime(time, kTimeRate));
 }
 
 // Star 1 always; 2 and 3 under two rates; only 2 under three: the bands an
@@ -528,7 +528,7 @@ void PopupController::OnMenuClick() {
             break;
         case SceneManager::Daily:
             play.OnButtonBackClick();
-            m_manager.Screens().daily.ShowDaily(true);
+            m_manager.Screens().daily().ShowDaily(true);
             break;
         default:
             play.OnButtonBackClick();

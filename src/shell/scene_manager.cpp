@@ -45,11 +45,13 @@ void ForgetIfOwn(std::function<void()>& notice, const SceneManager* manager) {
 
 }  // namespace
 
-SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress)
+SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
+                           ShellScreens& screens)
     : ads(platform.ads, platform.screen),
       m_platform(platform),
       m_root(root),
-      m_progress(progress) {}
+      m_progress(progress),
+      m_screens(screens) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -73,8 +75,9 @@ int SceneManager::MapNumberOf(const SceneConfig& config) {
 
 Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
                                                            const SceneConfig& config,
-                                                           PlayerProgress& progress) {
-    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress));
+                                                           PlayerProgress& progress,
+                                                           ShellScreens& screens) {
+    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress, screens));
     SceneManager& m = *manager;
 
     m.NumberLevelShowPopUp =
@@ -133,10 +136,6 @@ void SceneManager::RegisterHandlers(HandlerRegistry& handlers) {
                       [this](Element&, const auto&) { OnButtonBackNativeClick(); });
 }
 
-void SceneManager::Connect(const ScreenControllers& screens) {
-    m_screens.emplace(screens);
-}
-
 bool SceneManager::ReadSummaryKeys() {
     Preferences& prefs = m_platform.prefs;
     if (prefs.HasKey(kDataGameClassisKey) && prefs.HasKey(kDataGameArcadeKey) &&
@@ -150,20 +149,20 @@ bool SceneManager::ReadSummaryKeys() {
 }
 
 void SceneManager::StartUp() {
-    ScreenControllers& s = Screens();
-    if (ReadSummaryKeys()) s.play.LoadLevelText();
+    ShellScreens& s = Screens();
+    if (ReadSummaryKeys()) s.play().LoadLevelText();
 
-    s.home.HideHome();
-    s.setting.HideMainSetting();
-    s.cardPack.HideCardPack();
-    s.backGround.HideBackGround();
-    s.cardFace.HideCardFace();
-    s.play.HidePlayGame();
-    s.rate.HidePopUpRate();
-    s.map.HideMap();
-    s.daily.HideDaily();
+    s.home().HideHome();
+    s.setting().HideMainSetting();
+    s.cardPack().HideCardPack();
+    s.backGround().HideBackGround();
+    s.cardFace().HideCardFace();
+    s.play().HidePlayGame();
+    s.rate().HidePopUpRate();
+    s.map().HideMap();
+    s.daily().HideDaily();
 
-    s.loading.ShowLoading(false);
+    s.loading().ShowLoading(false);
 }
 
 void SceneManager::LoadDataGame() {
@@ -172,72 +171,72 @@ void SceneManager::LoadDataGame() {
     const std::string daily = prefs.GetString(kDataGameDailyKey);
     if (!daily.empty()) {
         const Result<int> day = SummaryNumber(daily, 6);
-        if (day) Screens().daily.SetCurrentDaily(day.Value());
+        if (day) Screens().daily().SetCurrentDaily(day.Value());
     }
     (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
 }
 
 // The back key, decided on which screens are visible, first match wins.
 void SceneManager::OnButtonBackNativeClick() {
-    ScreenControllers& s = Screens();
-    const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
+    ShellScreens& s = Screens();
+    const auto showHomeAgain = [&s] { s.home().ShowHome(s.home().isPlayGame); };
 
     // The new-deal question lies over every screen: back closes it alone.
-    if (ConfirmNewDeal* question = s.play.NewDealQuestion(); question && question->IsShown()) {
+    if (ConfirmNewDeal* question = s.play().NewDealQuestion(); question && question->IsShown()) {
         question->Dismiss();
         return;
     }
     // The statistics lie over the screen that opened them.
-    if (s.statistics.IsStatisticsShown()) {
-        s.statistics.OnBackKey();
+    if (s.statistics().IsStatisticsShown()) {
+        s.statistics().OnBackKey();
         return;
     }
 
-    if (Visible(s.home.Alpha)) {
+    if (Visible(s.home().Alpha)) {
         // The daily screen lies over the home screen: close it first, and
         // what lies over it before it.
-        if (s.daily.CloseTopPopup()) return;
-        if (s.daily.IsDailyShown()) {
-            s.daily.HideDaily();
+        if (s.daily().CloseTopPopup()) return;
+        if (s.daily().IsDailyShown()) {
+            s.daily().HideDaily();
             showHomeAgain();
         } else {
             m_platform.app.Quit();
         }
         return;
     }
-    if (s.map.IsMapShown()) {
-        s.map.HideMap();
+    if (s.map().IsMapShown()) {
+        s.map().HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = s.cardPack.IsCardPackShown() || s.backGround.IsBackGroundShown() ||
-                             s.cardFace.IsCardFaceShown();
+    const bool pickerShown = s.cardPack().IsCardPackShown() || s.backGround().IsBackGroundShown() ||
+                             s.cardFace().IsCardFaceShown();
     if (pickerShown) {
-        s.cardPack.HideCardPack();
-        s.backGround.HideBackGround();
-        s.cardFace.HideCardFace();
-        s.setting.ShowMainSetting(s.setting.OpenedFromPlay());
+        s.cardPack().HideCardPack();
+        s.backGround().HideBackGround();
+        s.cardFace().HideCardFace();
+        s.setting().ShowMainSetting(s.setting().OpenedFromPlay());
         return;
     }
-    if (s.setting.IsSettingShown()) {
-        s.setting.HideMainSetting();
-        if (s.setting.OpenedFromPlay()) {
+    if (s.setting().IsSettingShown()) {
+        s.setting().HideMainSetting();
+        if (s.setting().OpenedFromPlay()) {
             // Through the start of a game: the slot's saved deal is resumed.
-            s.play.ShowPlayGame(false, true);
+            s.play().ShowPlayGame(false, true);
             return;
         }
         showHomeAgain();
         return;
     }
     // The rating prompt over a won deal's result: "Not now".
-    if (Visible(s.rate.Alpha)) {
-        s.rate.OnButtonNotNowClick();
+    if (Visible(s.rate().Alpha)) {
+        s.rate().OnButtonNotNowClick();
         return;
     }
     const GameMode mode = m_progress.Mode();
-    s.play.HidePlayGame();
-    s.home.ShowHome(true);
-    if (mode == Daily) s.daily.ShowDaily(false);
+    s.play().HidePlayGame();
+    s.home().ShowHome(true);
+    if (mode == Daily) s.daily().ShowDaily(false);
 }
 
 void SceneManager::Update(float dt) {

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,36 +18,16 @@
 #include "platform/ui/handlers.h"
 #include "records/game_mode.h"
 #include "shell/ad_pacing.h"
-#include "shell/side_screens.h"
+#include "shell/shell_screens.h"
 
 namespace tp {
 
-class HomeController;
 class PlayerProgress;
-class PlayGameController;
-class LoadingController;
-class PopUpRateController;
-class StatisticsController;
 
 inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
 inline constexpr std::string_view kRateDataKey = "RATE_DATA";
 inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
-
-// Every screen the application controller shows, hides or asks.
-struct ScreenControllers {
-    HomeController& home;
-    PlayGameController& play;
-    LoadingController& loading;
-    MapScreen& map;
-    SettingsScreen& setting;
-    CardBackPicker& cardPack;
-    BackgroundPicker& backGround;
-    CardFacePicker& cardFace;
-    PopUpRateController& rate;
-    DailyScreen& daily;
-    StatisticsController& statistics;
-};
 
 class SceneManager {
 public:
@@ -66,10 +45,13 @@ public:
     // Runs the creation steps: the first-run defaults, the level records, the
     // advertising subscriptions and the stored orientation. `root` is the element
     // that templates are instantiated under (the canvas); `config` holds the
-    // "SceneManager" values; `progress` is loaded here.
+    // "SceneManager" values; `progress` is loaded here. `screens` are the
+    // screens this controller shows, hides and asks, made after it and asked
+    // only once they all are (by StartUp and what follows).
     static Result<std::unique_ptr<SceneManager>> Create(Platform& platform, Element& root,
                                                         const SceneConfig& config,
-                                                        PlayerProgress& progress);
+                                                        PlayerProgress& progress,
+                                                        ShellScreens& screens);
     // The shape of a new player's level table, from the same "SceneManager"
     // values: levels a page and pages.
     static int LevelPerMapOf(const SceneConfig& config);
@@ -80,13 +62,10 @@ public:
 
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    // Gives the screens this controller shows, hides and asks; done once, by the
-    // game, when they all exist and before anything else runs.
-    void Connect(const ScreenControllers& screens);
-    ScreenControllers& Screens() { return *m_screens; }
+    ShellScreens& Screens() { return m_screens; }
 
-    // Once the screens are connected: reads the summary keys, hides every screen
-    // and runs the loading screen.
+    // Once every screen is made: reads the summary keys, hides every screen and
+    // runs the loading screen.
     void StartUp();
     // Creates the summary keys of saved deals that are missing, or when all three
     // exist reads them (LoadDataGame); whether they were read.
@@ -151,7 +130,8 @@ public:
     Element* preDialog = nullptr;
 
 private:
-    SceneManager(Platform& platform, Element& root, PlayerProgress& progress);
+    SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
+                 ShellScreens& screens);
     void WriteFirstRunDefaults();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
@@ -159,7 +139,7 @@ private:
     Platform& m_platform;
     Element& m_root;
     PlayerProgress& m_progress;
-    std::optional<ScreenControllers> m_screens;
+    ShellScreens& m_screens;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
 };

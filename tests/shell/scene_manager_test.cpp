@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "records/player_progress.h"
@@ -16,12 +17,33 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
+// The controller alone: what is tested here asks no other screen.
+struct NoScreens final : ShellScreens {
+    [[noreturn]] static void Asked() { std::abort(); }
+    HomeController& home() override { Asked(); }
+    PlayGameController& play() override { Asked(); }
+    LoadingController& loading() override { Asked(); }
+    PopupController& popup() override { Asked(); }
+    PopUpRateController& rate() override { Asked(); }
+    StatisticsController& statistics() override { Asked(); }
+    MapScreen& map() override { Asked(); }
+    SettingsScreen& setting() override { Asked(); }
+    CardBackPicker& cardPack() override { Asked(); }
+    BackgroundPicker& backGround() override { Asked(); }
+    CardFacePicker& cardFace() override { Asked(); }
+    DailyScreen& daily() override { Asked(); }
+    RewardScreen& reward() override { Asked(); }
+    ArcadeWinScreen& arcadeWin() override { Asked(); }
+    WinCelebrationScreen& celebration() override { Asked(); }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     // A new controller, with the player's progress it loads.
     std::unique_ptr<SceneManager> Make() {
         progress.emplace(test.platform.prefs, 20, 5);
-        auto made = SceneManager::Create(test.platform, test.platform.canvas, config, *progress);
+        auto made =
+            SceneManager::Create(test.platform, test.platform.canvas, config, *progress, screens);
         EXPECT_TRUE(made.Ok());
         return made.Take();
     }
@@ -33,6 +55,7 @@ protected:
     TestPlatform test;
     SceneConfig config;
     std::optional<PlayerProgress> progress;
+    NoScreens screens;
 };
 
 TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
@@ -150,7 +173,8 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
 TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
     auto older = Make();
     PlayerProgress newerProgress(test.platform.prefs, 20, 5);
-    auto newer = SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress);
+    auto newer =
+        SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress, screens);
     ASSERT_TRUE(newer.Ok());
     older.reset();
     newer.Value()->LoadNewInterstitialBanner();
