@@ -18,6 +18,7 @@
 #include "fuzz_input.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/scene_manager.h"
 
