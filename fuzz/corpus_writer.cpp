@@ -17,11 +17,11 @@
 #include "fuzz_input.h"
 #include "play/play_game_controller.h"
 #include "records/daily_calendar.h"
+#include "records/player_progress.h"
 #include "records/reward_data.h"
 #include "records/saved_deal.h"
 #include "records/statistics.h"
 #include "records/user_data.h"
-#include "shell/scene_manager.h"
 #include "solver/deal_position.h"
 #include "solver/solver.h"
 
@@ -115,24 +115,24 @@ int main(int argc, char** argv) {
     }
     fuzz::FuzzGame game;
     CorpusWriter corpus(argv[1], game);
-    SceneManager& manager = game.game->sceneManager();
+    PlayerProgress& progress = game.game->progress();
     corpus.Snapshot(1);  // a fresh install
 
     int unfinished = 0;
-    manager.EnterMode(Classis);
+    progress.EnterMode(Classis);
     for (int deal = 0; deal < 3; ++deal) unfinished += !PlayOneDeal(game, corpus, Classis);
     // Six Arcade levels: the fifth is a gift level, whose win is a reward.
-    manager.EnterMode(Arcade);
-    manager.SelectLevel(0);
+    progress.EnterMode(Arcade);
+    progress.SelectLevel(0);
     for (int level = 0; level < 6; ++level) unfinished += !PlayOneDeal(game, corpus, Arcade);
-    manager.EnterMode(Daily);
+    progress.EnterMode(Daily);
     for (int deal = 0; deal < 2; ++deal) unfinished += !PlayOneDeal(game, corpus, Daily);
 
     // The game writes the summary keys empty; older saves kept the Arcade level
     // in the first field and the daily day in the seventh. One seed holds the
     // level and the day the game is at now in that form.
     corpus.Write("summary_keys_fuzz",
-                 std::to_string(manager.GetCurrentLevel()) + "*0*0\n0\n0*0*0*0*0*0*" +
+                 std::to_string(progress.LevelsOnPage()) + "*0*0\n0\n0*0*0*0*0*0*" +
                      std::to_string(game.game->dailyController().getCurrentDaily()) + "\n");
     if (unfinished > 0) {
         std::fprintf(stderr, "%d deals did not end: the seeds miss the records of their ends\n",

@@ -18,6 +18,7 @@
 #include "fuzz_input.h"
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/scene_manager.h"
 
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Store(prefs, SlotKey(kSlotKeys[i], slot), lines, i + 1);
 
     PlayGameController& play = game.playGameController();
-    game.sceneManager().EnterMode(static_cast<GameMode>(slot));
+    game.progress().EnterMode(static_cast<GameMode>(slot));
     play.ShowPlayGame(false, true);
     // Few frames: the moves are made and checked on the model at once, and the
     // flights they start may still be in the air (as under a quick finger).

@@ -14,6 +14,7 @@
 #include "fuzz_input.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             prefs.SetString(keys[i], "");
     }
-    manager.CurrentLevel = -1;
-    manager.CurrentMap = 0;
+    PlayerProgress& progress = game.progress();
+    progress.LeaveLevel();
+    progress.SelectPage(0);
     prefs.SetInt(SlotKey(kSaveKey, 0), 0);
     fuzz::Check(manager.ReadSummaryKeys());
     game.playGameController().LoadLevelText();
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     manager.OnButtonBackNativeClick();
     fuzzGame.Seconds(0.6);
 
-    manager.EnterMode(Arcade);
+    progress.EnterMode(Arcade);
     game.playGameController().ShowPlayGame(false, true);
     fuzzGame.Seconds(2.5);
     game.playGameController().OnButtonBackClick();

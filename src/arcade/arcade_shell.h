@@ -1,8 +1,9 @@
 // What the Arcade screens (the map, the rewards, the settings screen and the
-// pickers) need of the rest of the game: the sounds, the screens they lead to,
-// the Arcade position, the player's records and the layout in force. The game
-// gives them one object of this kind, so they know nothing else of the shell or
-// the play screen.
+// pickers) need of the rest of the game: the sounds, the screens they lead to
+// and the layout in force. The game gives them one object of this kind, so
+// they know nothing else of the shell or the play screen; the Arcade position
+// and the records they read and change are the player's progress
+// (records/player_progress.h), given to them where they are made.
 #pragma once
 
 #include <functional>
@@ -12,10 +13,6 @@
 #include "records/map_data.h"
 
 namespace tp {
-
-// The three kinds of cosmetic item, each with its picker, its unlock counter
-// and its stored choice.
-enum class Cosmetic { CardFace, BackGround, CardBack };
 
 // How screens lay themselves out: the orientation mode (0 follows the screen's
 // shape, 1 portrait, 2 landscape) and the screen-shape flags.
@@ -46,29 +43,10 @@ public:
     // Applies the stored setting to the screen and the orientation mode.
     virtual void ApplyOrientSetting() = 0;
 
-    // ---- the Arcade position -------------------------------------------------
-    // The level table, page after page (see user_data.h), and the page count.
-    virtual const std::vector<MapData>& Levels() = 0;
-    virtual int MapNumber() = 0;
-    virtual int CurrentLevel() = 0;
-    virtual void SetCurrentLevel(int level) = 0;
-    virtual void SetCurrentMap(int page) = 0;
-    virtual void SetCurrentMapData(const MapData& record) = 0;
-    // The whole position, and the position a win moved it to.
-    virtual ArcadePosition Position() = 0;
-    virtual void MoveTo(const ArcadePosition& position) = 0;
-
-    // ---- the player's records --------------------------------------------------
-    virtual int Counter(Cosmetic kind) = 0;
-    virtual void RaiseCounter(Cosmetic kind) = 0;
+    // ---- settings ----------------------------------------------------------------
     // The limits the rewards apply to the background and card-back counters.
     virtual int MaxBackGround() = 0;
     virtual int MaxCardPack() = 0;
-    virtual int Choice(Cosmetic kind) = 0;
-    virtual void SetChoice(Cosmetic kind, int index) = 0;
-    // "ISLEFT": 1 the right hand, 0 the left.
-    virtual int Hand() = 0;
-    virtual void SetHand(int isLeft) = 0;
 
     // ---- other screens ---------------------------------------------------------
     virtual void ShowPlayGame(bool isSetting, bool isNewGame) = 0;

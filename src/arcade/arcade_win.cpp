@@ -7,11 +7,9 @@ namespace tp {
 
 LevelWinAnswer ArcadeWin::WinLevel(const LevelWinFacts& facts) {
     Random& random = m_platform.random;
-    ArcadePosition position = m_shell.Position();
-    const LevelWinOutcome outcome = RecordLevelWin(m_platform.prefs, position, facts,
+    const LevelWinOutcome outcome = RecordLevelWin(m_platform.prefs, m_progress, facts,
                                                    {m_shell.MaxBackGround(), m_shell.MaxCardPack()},
                                                    [&random] { return random.Range(0, 100); });
-    m_shell.MoveTo(position);
     if (outcome.reward.Any()) {
         m_reward.ShowReward(outcome.reward, outcome.rewardCodes, outcome.result);
     } else {

@@ -5,19 +5,22 @@
 #include "arcade/arcade_shell.h"
 #include "arcade/reward_controller.h"
 #include "platform/platform.h"
+#include "records/player_progress.h"
 #include "shell/side_screens.h"
 
 namespace tp {
 
 class ArcadeWin final : public ArcadeWinScreen {
 public:
-    ArcadeWin(Platform& platform, ArcadeShell& shell, RewardController& reward)
-        : m_platform(platform), m_shell(shell), m_reward(reward) {}
+    ArcadeWin(Platform& platform, PlayerProgress& progress, ArcadeShell& shell,
+              RewardController& reward)
+        : m_platform(platform), m_progress(progress), m_shell(shell), m_reward(reward) {}
 
     LevelWinAnswer WinLevel(const LevelWinFacts& facts) override;
 
 private:
     Platform& m_platform;
+    PlayerProgress& m_progress;
     ArcadeShell& m_shell;
     RewardController& m_reward;
 };

@@ -11,6 +11,7 @@ public:
     static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform, Element& screen,
                                                                 const SceneConfig& config,
                                                                 ArcadeShell& shell,
+                                                                UserData& records,
                                                                 MainSettingController& setting);
     void ShowBG(bool isplaygame) { Show(isplaygame); }
     void HideBG() { Hide(); }
@@ -18,9 +19,7 @@ public:
     void HideBackGround() override { Hide(); }
     bool IsBackGroundShown() const override { return IsShown(); }
     // The full picture of the chosen background, for the table.
-    std::string CurrentBackGround() const override {
-        return TablePicture(Shell().Choice(Cosmetic::BackGround));
-    }
+    std::string CurrentBackGround() const override { return TablePicture(ChosenIndex()); }
     // The picker's thumbnails, by index, and the full picture the table shows.
     const std::vector<std::string>& BG() const { return Items; }
     std::string TablePicture(int index) const;

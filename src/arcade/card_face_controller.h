@@ -11,7 +11,7 @@ class CardFaceController final : public CosmeticPicker, public CardFacePicker {
 public:
     static Result<std::unique_ptr<CardFaceController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config,
-                                                              ArcadeShell& shell,
+                                                              ArcadeShell& shell, UserData& records,
                                                               MainSettingController& setting);
     void ShowCardPack(bool isplaygame) { Show(isplaygame); }
     void HideCardPack() { Hide(); }

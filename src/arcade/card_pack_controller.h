@@ -10,7 +10,7 @@ class CardPackController final : public CosmeticPicker, public CardBackPicker {
 public:
     static Result<std::unique_ptr<CardPackController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config,
-                                                              ArcadeShell& shell,
+                                                              ArcadeShell& shell, UserData& records,
                                                               MainSettingController& setting);
     void ShowCardPack(bool isplaygame) { Show(isplaygame); }
     void ShowCardPack() override { Show(SettingOpenedFromPlay()); }

@@ -50,7 +50,7 @@ MapData WithResult(MapData record, const LevelWinFacts& facts) {
 
 }  // namespace
 
-LevelWinOutcome RecordLevelWin(Preferences& prefs, ArcadePosition& position,
+LevelWinOutcome RecordLevelWin(Preferences& prefs, PlayerProgress& progress,
                                const LevelWinFacts& facts, RewardLimits limits,
                                const std::function<int()>& drawPercent) {
     PrefsTransaction transaction(prefs);
@@ -58,7 +58,7 @@ LevelWinOutcome RecordLevelWin(Preferences& prefs, ArcadePosition& position,
     LevelWinOutcome outcome;
     MarkNotResumable(prefs, facts.slot);
 
-    const MapData before = GetMapData(position.levels, facts.level);
+    const MapData before = progress.RecordOf(facts.level);
     const long long levelNumber = static_cast<long long>(facts.level) + 1;
     if (IsFirstWinOfGiftLevel(before)) {
         outcome.reward = GrantReward(prefs, records, before, levelNumber, limits, drawPercent,
@@ -70,11 +70,8 @@ LevelWinOutcome RecordLevelWin(Preferences& prefs, ArcadePosition& position,
     records.EnterBestScore(facts.seconds);
     outcome.result = {levelNumber, facts.seconds, best.record, best.best};
 
-    position.current = WithResult(before, facts);
-    position.level = facts.level;
-    records.SavePoint(position.levels, position.current, position.level, position.page,
-                      position.levelPerMap, position.mapNumber);
-    outcome.movedOn = position.level != facts.level;
+    progress.WinLevel(facts.level, WithResult(before, facts));
+    outcome.movedOn = progress.LastWinMovedOn();
 
     NoteDealWon(prefs, static_cast<GameMode>(facts.slot), facts.seconds);
     transaction.Commit();

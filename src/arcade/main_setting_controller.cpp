@@ -22,9 +22,10 @@ MainSettingController::~MainSettingController() {
 }
 
 Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell) {
+    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
+    UserData& records) {
     std::unique_ptr<MainSettingController> setting(
-        new MainSettingController(platform, screen, shell));
+        new MainSettingController(platform, screen, shell, records));
     MainSettingController& s = *setting;
     Lookup find(screen);
     s.SoundBtn = find.Get("SoundBtn", Needs::Image);
@@ -117,8 +118,9 @@ void MainSettingController::RefreshPreviews() {
     if (!m_cardFace || !m_backGround || !m_cardPack) return;
     const std::vector<std::string> deck = m_cardFace->GetCurrentCardFace();
     if (kPreviewCard < deck.size()) CardFaceImg->image->sprite = deck[kPreviewCard];
-    BackGroundImg->image->sprite = m_backGround->Picture(m_shell.Choice(Cosmetic::BackGround));
-    CardPackImg->image->sprite = m_cardPack->Picture(m_shell.Choice(Cosmetic::CardBack));
+    BackGroundImg->image->sprite =
+        m_backGround->Picture(CosmeticChoice(m_records, Cosmetic::BackGround));
+    CardPackImg->image->sprite = m_cardPack->Picture(CosmeticChoice(m_records, Cosmetic::CardBack));
 }
 
 // ---- the controls ---------------------------------------------------------------
@@ -148,13 +150,13 @@ void MainSettingController::onButtonAutoClick() {
 }
 
 void MainSettingController::CheckHand() {
-    const bool right = m_shell.Hand() != 0;
+    const bool right = m_records.GetHand() != 0;
     HandRight->image->sprite = right ? Checked : Uncheck;
     HandLeft->image->sprite = right ? Uncheck : Checked;
 }
 
 void MainSettingController::OnChangeHandClick(bool isLeft) {
-    m_shell.SetHand(isLeft ? 0 : 1);
+    m_records.SetHand(isLeft ? 0 : 1);
     CheckHand();
 }
 

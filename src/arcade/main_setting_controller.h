@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "arcade/arcade_shell.h"
+#include "arcade/cosmetic_records.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
@@ -26,7 +27,8 @@ public:
     static Result<std::unique_ptr<MainSettingController>> Create(Platform& platform,
                                                                  Element& screen,
                                                                  const SceneConfig& config,
-                                                                 ArcadeShell& shell);
+                                                                 ArcadeShell& shell,
+                                                                 UserData& records);
     ~MainSettingController() override;
     MainSettingController(const MainSettingController&) = delete;
     MainSettingController& operator=(const MainSettingController&) = delete;
@@ -92,14 +94,16 @@ public:
     bool isLandscapeLayout = false;  // the positions last applied
 
 private:
-    MainSettingController(Platform& platform, Element& screen, ArcadeShell& shell)
-        : MainSetting(&screen), m_platform(platform), m_shell(shell) {}
+    MainSettingController(Platform& platform, Element& screen, ArcadeShell& shell,
+                          UserData& records)
+        : MainSetting(&screen), m_platform(platform), m_shell(shell), m_records(records) {}
     void RefreshPreviews();
     void LayoutPortrait();
     void LayoutLandscape();
 
     Platform& m_platform;
     ArcadeShell& m_shell;
+    UserData& m_records;
     CardFaceController* m_cardFace = nullptr;
     BackGroundController* m_backGround = nullptr;
     CardPackController* m_cardPack = nullptr;

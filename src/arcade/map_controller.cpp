@@ -26,8 +26,12 @@ std::vector<std::string> Digits(const std::string& set) {
 }  // namespace
 
 MapController::MapController(Platform& platform, Element& screen, ArcadeShell& shell,
-                             RewardPicture pictureOf)
-    : Map(&screen), m_platform(platform), m_shell(shell), m_pictureOf(std::move(pictureOf)) {}
+                             PlayerProgress& progress, RewardPicture pictureOf)
+    : Map(&screen),
+      m_platform(platform),
+      m_shell(shell),
+      m_progress(progress),
+      m_pictureOf(std::move(pictureOf)) {}
 
 MapController::~MapController() {
     m_platform.loop.RemoveSteps(this);
@@ -39,9 +43,10 @@ MapController::~MapController() {
 Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform, Element& screen,
                                                              const SceneConfig& config,
                                                              ArcadeShell& shell,
+                                                             PlayerProgress& progress,
                                                              RewardPicture pictureOf) {
     std::unique_ptr<MapController> map(
-        new MapController(platform, screen, shell, std::move(pictureOf)));
+        new MapController(platform, screen, shell, progress, std::move(pictureOf)));
     map->TimeTween = config.GetFloat(kMap, "TimeTween", map->TimeTween);
     map->OffSet = config.GetInt(kMap, "OffSet", map->OffSet);
     map->SlidePos = config.GetFloat(kMap, "SlidePos", map->SlidePos);
@@ -128,7 +133,7 @@ void MapController::InitData() {
     MapBox1->Page->active = true;
     MapBox2->Page->active = false;
     isShowMap1 = true;
-    m_shell.SetCurrentMap(_currentLevel);
+    m_progress.SelectPage(_currentLevel);
 }
 
 void MapController::ShowMiniMap() {
@@ -141,7 +146,7 @@ void MapController::ShowMiniMap() {
 int MapController::CheckCurrentMap() const {
     int page = 0;
     int index = 0;
-    for (const MapData& record : m_shell.Levels()) {
+    for (const MapData& record : m_progress.Levels()) {
         if (record.Level == 1 || index == 0) ++page;
         ++index;
         if (record.Score == 0) return page;
@@ -151,14 +156,14 @@ int MapController::CheckCurrentMap() const {
 }
 
 int MapController::PageCount() const {
-    return MapCount(m_shell.Levels());
+    return MapCount(m_progress.Levels());
 }
 
 std::vector<MapData> MapController::PageRecords(int page) const {
     std::vector<MapData> records;
     int current = 0;
     int index = 0;
-    for (const MapData& record : m_shell.Levels()) {
+    for (const MapData& record : m_progress.Levels()) {
         if (record.Level == 1 || index == 0) ++current;
         ++index;
         if (current == page) records.push_back(record);
@@ -175,7 +180,7 @@ void MapController::FillPage(MapBoxController& box, int page) {
 void MapController::OnChangeMapClick(bool isRight) {
     if (isBlockClick) return;
     const int target = _currentLevel + (isRight ? 1 : -1);
-    if (target < 1 || target > m_shell.MapNumber() || target > PageCount()) return;
+    if (target < 1 || target > m_progress.MapNumber() || target > PageCount()) return;
     isBlockClick = true;
     MapBoxController& outgoing = isShowMap1 ? *MapBox1 : *MapBox2;
     MapBoxController& incoming = isShowMap1 ? *MapBox2 : *MapBox1;
@@ -191,7 +196,7 @@ void MapController::OnChangeMapClick(bool isRight) {
     tweens.LocalMoveX(*incoming.Page, 0, TimeTween).OnComplete([this] { OnMoveComplete(); });
 
     m_shell.PlaySoundSortCard();
-    m_shell.SetCurrentMap(_currentLevel);
+    m_progress.SelectPage(_currentLevel);
     isShowMap1 = !isShowMap1;
     ShowMiniMap();
 }
@@ -213,7 +218,7 @@ void MapController::Update() {
     // How to play over the map keeps the pages where they are.
     if (!IsShowing || m_shell.HowToPlayShown()) return;
     const Input& input = m_platform.input;
-    const int pages = m_shell.MapNumber();
+    const int pages = m_progress.MapNumber();
     if (input.KeyDown(Key::Right) && _currentLevel >= 2) OnChangeMapClick(false);
     if (input.KeyDown(Key::Left) && _currentLevel < pages) OnChangeMapClick(true);
 
@@ -264,20 +269,21 @@ void MapController::OnThisLevelClick(Element& button) {
 
 void MapController::PlayLevel(int level, const MapData& record) {
     HideMap();
-    if (m_shell.CurrentLevel() == level) {
+    if (m_progress.Level() == level) {
+        // The level's saved deal resumes, and may bring its own level back.
         m_shell.ShowPlayGame(false, true);
+        m_progress.PickLevel(m_progress.Level(), record);
     } else {
         m_shell.ShowPlayGame(false, false);
-        m_shell.SetCurrentLevel(level);
+        m_progress.PickLevel(level, record);
         m_shell.NewGame();
     }
-    m_shell.SetCurrentMapData(record);
 }
 
 // The record comes from the table rather than from the page on display: after
 // the last level of a page the level now current lies on the next page.
 void MapController::NextLevel() {
-    m_shell.SetCurrentMapData(GetMapData(m_shell.Levels(), m_shell.CurrentLevel()));
+    m_progress.GoOnToNextLevel();
 }
 
 void MapController::OnBackClick() {

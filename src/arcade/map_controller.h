@@ -15,16 +15,20 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "records/player_progress.h"
 #include "shell/side_screens.h"
 
 namespace tp {
 
 class MapController final : public MapScreen {
 public:
-    // `pictureOf` gives the picture of a reward code, for the won gift levels.
+    // `pictureOf` gives the picture of a reward code, for the won gift levels;
+    // the pages show `progress`'s level table, and a touched level comes into
+    // force there.
     static Result<std::unique_ptr<MapController>> Create(Platform& platform, Element& screen,
                                                          const SceneConfig& config,
                                                          ArcadeShell& shell,
+                                                         PlayerProgress& progress,
                                                          RewardPicture pictureOf);
     ~MapController() override;
     MapController(const MapController&) = delete;
@@ -75,7 +79,8 @@ public:
     bool isBlockClick = false;
 
 private:
-    MapController(Platform& platform, Element& screen, ArcadeShell& shell, RewardPicture pictureOf);
+    MapController(Platform& platform, Element& screen, ArcadeShell& shell, PlayerProgress& progress,
+                  RewardPicture pictureOf);
     void Update();
     // The records of page `page` (1-based).
     std::vector<MapData> PageRecords(int page) const;
@@ -90,6 +95,7 @@ private:
 
     Platform& m_platform;
     ArcadeShell& m_shell;
+    PlayerProgress& m_progress;
     RewardPicture m_pictureOf;
     LevelPictures m_pictures;
     // The touch now down began while the map took swipes: only such a touch,

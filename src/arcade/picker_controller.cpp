@@ -28,10 +28,11 @@ GridCase PickerGrid(bool isLandscape, const LayoutState& shape) {
 }  // namespace
 
 CosmeticPicker::CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell,
-                               MainSettingController& setting, PickerKind kind)
+                               UserData& records, MainSettingController& setting, PickerKind kind)
     : Group(&screen),
       m_platform(platform),
       m_shell(shell),
+      m_records(records),
       m_setting(setting),
       m_kind(std::move(kind)) {}
 
@@ -79,7 +80,7 @@ Result<void> CosmeticPicker::BuildGrid() {
         entry.BlockCard->active = false;
         ItemControllers.push_back(entry);
     }
-    PreIndex = m_shell.Choice(m_kind.kind);
+    PreIndex = CosmeticChoice(m_records, m_kind.kind);
     if (PreIndex >= 0 && PreIndex < static_cast<int>(ItemControllers.size()))
         ItemControllers[static_cast<std::size_t>(PreIndex)].BlockCard->active = true;
     return {};
@@ -138,7 +139,7 @@ void CosmeticPicker::OnCardBackClick(Element& item) {
         ItemControllers[static_cast<std::size_t>(PreIndex)].BlockCard->active = false;
     chosen->BlockCard->active = true;
     PreIndex = chosen->IndexCard;
-    m_shell.SetChoice(m_kind.kind, PreIndex);
+    SetCosmeticChoice(m_records, m_kind.kind, PreIndex);
 }
 
 void CosmeticPicker::OnBackClick() {

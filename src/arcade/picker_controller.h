@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arcade/arcade_shell.h"
+#include "arcade/cosmetic_records.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
@@ -58,8 +59,10 @@ public:
     // hold (a choice stored by another version of the game).
     std::string Picture(int index) const;
     // The picture of the stored choice.
-    std::string ChosenPicture() const { return Picture(m_shell.Choice(m_kind.kind)); }
-    int Counter() const { return m_shell.Counter(m_kind.kind); }
+    // The index of the stored choice, and its picture.
+    int ChosenIndex() const { return CosmeticChoice(m_records, m_kind.kind); }
+    std::string ChosenPicture() const { return Picture(ChosenIndex()); }
+    int Counter() const { return CosmeticCounter(m_records, m_kind.kind); }
     bool IsLocked(int index) { return index > Counter(); }
 
     std::vector<std::string> Items;  // the item pictures
@@ -73,10 +76,9 @@ public:
     bool IsShowing = false;
 
 protected:
-    CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell,
+    CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell, UserData& records,
                    MainSettingController& setting, PickerKind kind);
     Result<void> Init(const SceneConfig& config);
-    ArcadeShell& Shell() const { return m_shell; }
     // The settings screen's own flag: the pickers it opened come back to it.
     bool SettingOpenedFromPlay() const;
 
@@ -88,6 +90,7 @@ private:
 
     Platform& m_platform;
     ArcadeShell& m_shell;
+    UserData& m_records;
     MainSettingController& m_setting;
     PickerKind m_kind;
     Element* m_room = nullptr;  // the area the grid must fit in

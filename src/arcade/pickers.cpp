@@ -27,9 +27,9 @@ std::vector<std::string> Numbered(const std::string& prefix, int count,
 
 Result<std::unique_ptr<CardPackController>> CardPackController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    MainSettingController& setting) {
+    UserData& records, MainSettingController& setting) {
     std::unique_ptr<CardPackController> picker(new CardPackController(
-        platform, screen, shell, setting,
+        platform, screen, shell, records, setting,
         {Cosmetic::CardBack, "CardPackController", "CardBack", Numbered("back/", kCardBacks)}));
     TP_TRY(picker->Init(config));
     return picker;
@@ -37,9 +37,9 @@ Result<std::unique_ptr<CardPackController>> CardPackController::Create(
 
 Result<std::unique_ptr<BackGroundController>> BackGroundController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    MainSettingController& setting) {
+    UserData& records, MainSettingController& setting) {
     std::unique_ptr<BackGroundController> picker(
-        new BackGroundController(platform, screen, shell, setting,
+        new BackGroundController(platform, screen, shell, records, setting,
                                  {Cosmetic::BackGround, "BackGroundController", "BG",
                                   Numbered("bg/", kBackGrounds, "/thumb")}));
     TP_TRY(picker->Init(config));
@@ -57,9 +57,9 @@ std::string BackGroundController::TablePicture(int index) const {
 
 Result<std::unique_ptr<CardFaceController>> CardFaceController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    MainSettingController& setting) {
+    UserData& records, MainSettingController& setting) {
     std::unique_ptr<CardFaceController> picker(
-        new CardFaceController(platform, screen, shell, setting,
+        new CardFaceController(platform, screen, shell, records, setting,
                                {Cosmetic::CardFace, "CardFaceController", "CardBack",
                                 Numbered("face/", kDecks, "/thumb")}));
     picker->Decks = config.GetStrings("CardFaceController", "Decks", Numbered("face/", kDecks));
@@ -78,7 +78,7 @@ std::vector<std::string> CardFaceController::Face(int number) const {
 }
 
 std::vector<std::string> CardFaceController::GetCurrentCardFace() const {
-    const int stored = Shell().Choice(Cosmetic::CardFace);
+    const int stored = ChosenIndex();
     return Face(stored >= 0 && stored <= 14 ? stored + 1 : 16);
 }
 

@@ -7,7 +7,7 @@
 
 namespace tp {
 
-Result<std::unique_ptr<RewardController>> RewardController::Create(Platform&, Element& screen,
+Result<std::unique_ptr<RewardController>> RewardController::Create(Element& screen,
                                                                    const SceneConfig& config,
                                                                    ArcadeShell& shell,
                                                                    RewardPicture pictureOf) {

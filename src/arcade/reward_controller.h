@@ -23,7 +23,7 @@ namespace tp {
 class RewardController final : public RewardScreen {
 public:
     // `pictureOf` gives the picture of an item won by its reward code.
-    static Result<std::unique_ptr<RewardController>> Create(Platform& platform, Element& screen,
+    static Result<std::unique_ptr<RewardController>> Create(Element& screen,
                                                             const SceneConfig& config,
                                                             ArcadeShell& shell,
                                                             RewardPicture pictureOf = {});

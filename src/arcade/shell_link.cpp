@@ -45,90 +45,12 @@ void ShellLink::ApplyOrientSetting() {
     m_manager.checkOrientOnLoad();
 }
 
-const std::vector<MapData>& ShellLink::Levels() {
-    return m_manager.AllMapData;
-}
-int ShellLink::MapNumber() {
-    return m_manager.MapNumber;
-}
-int ShellLink::CurrentLevel() {
-    return m_manager.CurrentLevel;
-}
-void ShellLink::SetCurrentLevel(int level) {
-    m_manager.CurrentLevel = level;
-}
-void ShellLink::SetCurrentMap(int page) {
-    m_manager.CurrentMap = page;
-}
-void ShellLink::SetCurrentMapData(const MapData& record) {
-    m_manager.CurrentMapData = record;
-}
-ArcadePosition ShellLink::Position() {
-    return {m_manager.AllMapData, m_manager.CurrentMapData, m_manager.CurrentLevel,
-            m_manager.CurrentMap, m_manager.LevelPerMap,    m_manager.MapNumber};
-}
-void ShellLink::MoveTo(const ArcadePosition& position) {
-    m_manager.AllMapData = position.levels;
-    m_manager.CurrentMapData = position.current;
-    m_manager.CurrentLevel = position.level;
-    m_manager.CurrentMap = position.page;
-}
-
-int ShellLink::Counter(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_manager.Records().GetCardFaceNum();
-        case Cosmetic::BackGround:
-            return m_manager.Records().GetBGNum();
-        case Cosmetic::CardBack:
-            return m_manager.Records().GetCardPackNum();
-    }
-    return 0;
-}
-void ShellLink::RaiseCounter(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_manager.Records().SetCardFaceNum();
-        case Cosmetic::BackGround:
-            return m_manager.Records().SetBGNum();
-        case Cosmetic::CardBack:
-            return m_manager.Records().SetCardPackNum();
-    }
-}
 int ShellLink::MaxBackGround() {
     return m_manager.MAX_BG;
 }
 int ShellLink::MaxCardPack() {
     return m_manager.MAX_CARD_PACK;
 }
-int ShellLink::Choice(Cosmetic kind) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_manager.Records().GetCardFace();
-        case Cosmetic::BackGround:
-            return m_manager.Records().GetBackGround();
-        case Cosmetic::CardBack:
-            return m_manager.Records().GetCardBack();
-    }
-    return 0;
-}
-void ShellLink::SetChoice(Cosmetic kind, int index) {
-    switch (kind) {
-        case Cosmetic::CardFace:
-            return m_manager.Records().SetCardFace(index);
-        case Cosmetic::BackGround:
-            return m_manager.Records().SetBackGround(index);
-        case Cosmetic::CardBack:
-            return m_manager.Records().SetCardBack(index);
-    }
-}
-int ShellLink::Hand() {
-    return m_manager.Records().GetHand();
-}
-void ShellLink::SetHand(int isLeft) {
-    m_manager.Records().SetHand(isLeft);
-}
-
 void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
     m_play.ShowPlayGame(isSetting, isNewGame);
 }
@@ -145,7 +67,7 @@ void ShellLink::ShowHome(bool isPlayGame) {
     m_home.ShowHome(isPlayGame);
 }
 void ShellLink::ShowStatistics() {
-    m_manager.Screens().statistics.ShowStatistics();
+    m_manager.Screens().statistics().ShowStatistics();
 }
 void ShellLink::BackAction() {
     m_manager.OnButtonBackNativeClick();

@@ -12,7 +12,6 @@ WinCelebration::~WinCelebration() {
 
 Result<std::unique_ptr<WinCelebration>> WinCelebration::Create(Platform& platform,
                                                                Element& playScreen,
-                                                               const SceneConfig&,
                                                                ArcadeShell& shell) {
     std::unique_ptr<WinCelebration> celebration(new WinCelebration(platform, shell));
     Result<Element*> center = Require(playScreen, "Center");

@@ -24,7 +24,6 @@ public:
     // Collects the celebration cards under the play screen's "EndAnim" (their
     // number must be a non-zero multiple of 4) and finds its "Center".
     static Result<std::unique_ptr<WinCelebration>> Create(Platform& platform, Element& playScreen,
-                                                          const SceneConfig& config,
                                                           ArcadeShell& shell);
     ~WinCelebration() override;
     WinCelebration(const WinCelebration&) = delete;

@@ -21,8 +21,14 @@ std::vector<std::string> DefaultDigits() {
 }  // namespace
 
 DailyController::DailyController(Platform& platform, Element& screen, DailyRecords& records,
-                                 TrophyController& trophy, DailyHost& host)
-    : Alpha(&screen), Trophy(trophy), m_platform(platform), m_records(records), m_host(host) {}
+                                 PlayerProgress& progress, TrophyController& trophy,
+                                 DailyHost& host)
+    : Alpha(&screen),
+      Trophy(trophy),
+      m_platform(platform),
+      m_records(records),
+      m_progress(progress),
+      m_host(host) {}
 
 DailyController::~DailyController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -33,9 +39,9 @@ DailyController::~DailyController() {
 
 Result<std::unique_ptr<DailyController>> DailyController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, DailyRecords& records,
-    TrophyController& trophy, DailyHost& host) {
+    PlayerProgress& progress, TrophyController& trophy, DailyHost& host) {
     std::unique_ptr<DailyController> daily(
-        new DailyController(platform, screen, records, trophy, host));
+        new DailyController(platform, screen, records, progress, trophy, host));
     TP_TRY(daily->FindElements(screen, config));
     daily->TimeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->TimeShowCupWin);
     daily->TimeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->TimeFadeCupWin);
@@ -182,9 +188,9 @@ void DailyController::onButtonPlayClick() {
 }
 
 void DailyController::PlaySelectedDay() {
-    m_host.EnterDailyMode();
+    m_progress.EnterMode(Daily);
     Preferences& prefs = m_platform.prefs;
-    const int slot = m_host.SavedGameSlot();
+    const int slot = m_progress.Slot();
     const bool sameDay = prefs.HasKey(kSetDateKey) && prefs.GetInt(kSetDateKey) == CurrentDaily;
     if (!(IsResumable(prefs, slot) && sameDay)) {
         MarkNotResumable(prefs, slot);

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "records/player_progress.h"
 #include "shell/side_screens.h"
 
 namespace tp {
@@ -51,12 +52,11 @@ inline constexpr const char* kNextMonthWarning = "You cannot view a month in the
 class DailyController final : public DailyScreen {
 public:
     // Finds the screen's elements (an Error names any that is missing) and its
-    // day cells under "AllDayHolder"; `records` is the calendar, created before.
-    static Result<std::unique_ptr<DailyController>> Create(Platform& platform, Element& screen,
-                                                           const SceneConfig& config,
-                                                           DailyRecords& records,
-                                                           TrophyController& trophy,
-                                                           DailyHost& host);
+    // day cells under "AllDayHolder"; `records` is the calendar, created before;
+    // playing a day puts the Daily mode into force in `progress`.
+    static Result<std::unique_ptr<DailyController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config, DailyRecords& records,
+        PlayerProgress& progress, TrophyController& trophy, DailyHost& host);
     ~DailyController() override;
     DailyController(const DailyController&) = delete;
     DailyController& operator=(const DailyController&) = delete;
@@ -163,7 +163,7 @@ public:
 
 private:
     DailyController(Platform& platform, Element& screen, DailyRecords& records,
-                    TrophyController& trophy, DailyHost& host);
+                    PlayerProgress& progress, TrophyController& trophy, DailyHost& host);
     Result<void> FindElements(Element& screen, const SceneConfig& config);
     void ApplyLayout(const DailyLayout& layout);
     void TintArrows();
@@ -172,6 +172,7 @@ private:
 
     Platform& m_platform;
     DailyRecords& m_records;
+    PlayerProgress& m_progress;
     DailyHost& m_host;
 };
 

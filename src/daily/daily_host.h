@@ -1,7 +1,9 @@
-// Everything the daily screens need of the rest of the game, in one place: the
-// application controller's mode, slot, orientation and screen shape, the home
+// Everything the daily screens need of the shell and the play screen, in one
+// place: the application controller's orientation and screen shape, the home
 // and play screens, how to play, the back action and sound. The game implements
-// it (daily_shell_link.h); tests may implement it alone.
+// it (daily_shell_link.h); tests may implement it alone. The mode and slot in
+// force are the player's progress (records/player_progress.h), which the daily
+// screen is given where it is made.
 #pragma once
 
 #include <functional>
@@ -25,9 +27,6 @@ class DailyHost {
 public:
     virtual ~DailyHost() = default;
 
-    // The mode becomes Daily; the saved-game slot in force.
-    virtual void EnterDailyMode() = 0;
-    virtual int SavedGameSlot() = 0;
     virtual DailyOrient OrientMode() = 0;
     virtual DailyShape Shape() = 0;
 

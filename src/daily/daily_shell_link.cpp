@@ -12,14 +12,6 @@
 
 namespace tp {
 
-void DailyShellLink::EnterDailyMode() {
-    m_manager.EnterMode(Daily);
-}
-
-int DailyShellLink::SavedGameSlot() {
-    return m_manager.GameModeSave;
-}
-
 DailyOrient DailyShellLink::OrientMode() {
     return static_cast<DailyOrient>(m_manager.OrientMode);
 }

@@ -18,8 +18,6 @@ public:
                    AudioController& audio, HowToPlayController& howToPlay)
         : m_manager(manager), m_home(home), m_play(play), m_audio(audio), m_howToPlay(howToPlay) {}
 
-    void EnterDailyMode() override;
-    int SavedGameSlot() override;
     DailyOrient OrientMode() override;
     DailyShape Shape() override;
     void HideHome() override;

@@ -1,6 +1,7 @@
 // The composition root. Screens are loaded in drawing order (later files on
-// top); the application controller is created before every screen controller,
-// because its creation writes the first-run defaults the others read.
+// top); the player's progress and the application controller are made before
+// every screen controller, because the controller's creation writes the
+// first-run defaults the others read and loads the progress.
 #include "game/game.h"
 
 #include "arcade/arcade_win.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/handlers.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/reward_data.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
@@ -59,43 +61,12 @@ void KillTweensOf(Tweener& tweens, Element& root) {
 
 Game::Game(Platform& platform) : m_platform(platform) {}
 
-// Screen controllers go before the application controller they point into.
-Game::~Game() {
-    if (m_sceneManager) m_sceneManager->takeBackKey = nullptr;
-    m_notice.reset();
-    if (m_home) {
-        m_home->showHowToPlay = nullptr;
-        m_home->beforeFirstDeal = nullptr;
-    }
-    m_howToPlay.reset();
-    m_statistics.reset();
-    m_arcadeWin.reset();
-    m_reward.reset();
-    m_confirmNewDeal.reset();
-    m_rateGame.reset();
-    m_rate.reset();
-    m_celebration.reset();
-    m_daily.reset();
-    m_trophy.reset();
-    m_dailyLink.reset();
-    m_dailyRecords.reset();
-    m_cardFace.reset();
-    m_backGround.reset();
-    m_cardPack.reset();
-    m_setting.reset();
-    m_map.reset();
-    m_play.reset();
-    m_playHost.reset();
-    m_popup.reset();
-    m_loading.reset();
-    m_home.reset();
-    m_sound.reset();
-    m_audio.reset();
-    m_arcadeShell.reset();
-    m_sceneManager.reset();
-    m_platform.loop.timeScale = 1;
+// The members go in the reverse of their order, the controllers before what
+// they point into; ReleasePlatform runs after the last of them.
+Game::~Game() = default;
 
-    // The platform outlives the game: nothing it keeps may point into it.
+void Game::ReleasePlatform() {
+    m_platform.loop.timeScale = 1;
     for (const std::string& name : m_handlerNames)
         m_platform.handlers.Register(name, [](Element&, const std::vector<BindingArgument>&) {});
     for (LoadedScene& scene : m_scenes) {
@@ -103,6 +74,52 @@ Game::~Game() {
         KillTweensOf(m_platform.loop.tweens, *scene.root);
         scene.root->Detach();
     }
+}
+
+HomeController& Game::home() {
+    return *m_home;
+}
+PlayGameController& Game::play() {
+    return *m_play;
+}
+LoadingController& Game::loading() {
+    return *m_loading;
+}
+PopupController& Game::popup() {
+    return *m_popup;
+}
+PopUpRateController& Game::rate() {
+    return *m_rate;
+}
+StatisticsController& Game::statistics() {
+    return *m_statistics;
+}
+MapScreen& Game::map() {
+    return *m_map;
+}
+SettingsScreen& Game::setting() {
+    return *m_setting;
+}
+CardBackPicker& Game::cardPack() {
+    return *m_cardPack;
+}
+BackgroundPicker& Game::backGround() {
+    return *m_backGround;
+}
+CardFacePicker& Game::cardFace() {
+    return *m_cardFace;
+}
+DailyScreen& Game::daily() {
+    return *m_daily;
+}
+RewardScreen& Game::reward() {
+    return *m_reward;
+}
+ArcadeWinScreen& Game::arcadeWin() {
+    return *m_arcadeWin;
+}
+WinCelebrationScreen& Game::celebration() {
+    return *m_celebration;
 }
 
 Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
@@ -150,6 +167,12 @@ const SceneConfig& Game::ConfigOf(std::string_view file) const {
     return kNoConfig;
 }
 
+Error Game::InFile(std::string_view file, const Error& error) const {
+    for (const LoadedScene& s : m_scenes)
+        if (s.file == file) return Error{s.path + ": " + error.message};
+    return error;
+}
+
 const Element* Game::FindTemplate(std::string_view name) const {
     for (const LoadedScene& scene : m_scenes)
         for (const auto& element : scene.templates)
@@ -173,7 +196,11 @@ Result<void> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
 }
 
 Result<void> Game::CreateControllers() {
-    auto manager = SceneManager::Create(m_platform, m_platform.canvas, ConfigOf("loading"));
+    // Where the player stands, loaded by the application controller's creation.
+    const SceneConfig& config = ConfigOf("loading");
+    m_progress = std::make_unique<PlayerProgress>(
+        m_platform.prefs, SceneManager::LevelPerMapOf(config), SceneManager::MapNumberOf(config));
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress, *this);
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
     m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
@@ -181,14 +208,14 @@ Result<void> Game::CreateControllers() {
     m_audio = AudioController::Create(m_platform);
     m_sound = SoundManager::Create(m_platform);
 
-    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
     // The play screen asks the rest of the game through its host.
-    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_audio);
+    m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
-    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_audio));
+    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
@@ -205,10 +232,6 @@ Result<void> Game::CreateControllers() {
     };
     TP_TRY(CreateDailyScreens());
 
-    m_playHost->Connect({*m_popup, *m_map, *m_home, *m_setting, *m_cardPack, *m_backGround,
-                         *m_cardFace, *m_reward, *m_arcadeWin, *m_celebration});
-    m_sceneManager->Connect({*m_home, *m_play, *m_loading, *m_map, *m_setting, *m_cardPack,
-                             *m_backGround, *m_cardFace, *m_rate, *m_daily, *m_statistics});
     AttachPopups();
     return {};
 }
@@ -219,18 +242,13 @@ Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
     m_dailyLink =
         std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
-    const auto failed = [this](std::string_view file, const Error& error) {
-        for (const LoadedScene& s : m_scenes)
-            if (s.file == file) return Error{s.path + ": " + error.message};
-        return error;
-    };
     auto trophy =
         TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
-    if (!trophy) return failed("trophy", trophy.Failure());
+    if (!trophy) return InFile("trophy", trophy.Failure());
     m_trophy = trophy.Take();
     auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
-                                         *m_dailyRecords, *m_trophy, *m_dailyLink);
-    if (!daily) return failed("daily", daily.Failure());
+                                         *m_dailyRecords, *m_progress, *m_trophy, *m_dailyLink);
+    if (!daily) return InFile("daily", daily.Failure());
     m_daily = daily.Take();
     return {};
 }
@@ -241,10 +259,11 @@ Result<void> Game::CreateArcadeScreens() {
     m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
                                                 *m_popup, *m_audio, *m_sound, *m_howToPlay);
     ArcadeShell& shell = *m_arcadeShell;
-    TP_TRY(Make(m_setting, "setting", shell));
-    TP_TRY(Make(m_cardPack, "cardpack", shell, *m_setting));
-    TP_TRY(Make(m_backGround, "background", shell, *m_setting));
-    TP_TRY(Make(m_cardFace, "cardface", shell, *m_setting));
+    UserData& records = m_progress->Records();
+    TP_TRY(Make(m_setting, "setting", shell, records));
+    TP_TRY(Make(m_cardPack, "cardpack", shell, records, *m_setting));
+    TP_TRY(Make(m_backGround, "background", shell, records, *m_setting));
+    TP_TRY(Make(m_cardFace, "cardface", shell, records, *m_setting));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
     // A won gift level's panel, and the reward screen, show the pickers'
@@ -259,10 +278,15 @@ Result<void> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    TP_TRY(Make(m_reward, "reward", shell, pictureOf));
-    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, shell, *m_reward);
-    TP_TRY(Make(m_celebration, "play", shell));
-    return Make(m_map, "map", shell, pictureOf);
+    auto reward =
+        RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), shell, pictureOf);
+    if (!reward) return InFile("reward", reward.Failure());
+    m_reward = reward.Take();
+    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, *m_progress, shell, *m_reward);
+    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), shell);
+    if (!celebration) return InFile("play", celebration.Failure());
+    m_celebration = celebration.Take();
+    return Make(m_map, "map", shell, *m_progress, pictureOf);
 }
 
 // The result popup and the rating prompt belong to the play screen: they are

@@ -1,6 +1,8 @@
 // The composition root: loads every screen definition under the canvas in a
-// fixed order, creates the application controller and then every screen
-// controller, registers their handlers and starts the game up.
+// fixed order, makes the player's progress, the application controller and
+// then every screen controller, each given what it works with when it is made,
+// registers their handlers and starts the game up. It owns them all, and they
+// go in the reverse of the order they were made.
 #pragma once
 
 #include <memory>
@@ -11,9 +13,11 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_loader.h"
+#include "shell/shell_screens.h"
 
 namespace tp {
 
+class PlayerProgress;
 class SceneManager;
 class LoadingController;
 class HomeController;
@@ -42,16 +46,19 @@ class StatisticsController;
 class NoticeController;
 class HowToPlayController;
 
-class Game {
+// The game is also the one place that knows every screen: the application
+// controller and the play screen's host ask it for the screens they hand on to.
+class Game final : public ShellScreens {
 public:
     // Loads data/scenes/*.json from platform.dataDirectory + "/scenes/". A scene
     // that cannot be loaded, or an element a controller needs that is missing,
     // is an Error naming the file and the element.
     static Result<std::unique_ptr<Game>> Create(Platform& platform);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    PlayerProgress& progress() { return *m_progress; }
     SceneManager& sceneManager() { return *m_sceneManager; }
     LoadingController& loadingController() { return *m_loading; }
     HomeController& homeController() { return *m_home; }
@@ -75,6 +82,23 @@ public:
     NoticeController& noticeController() { return *m_notice; }
     HowToPlayController& howToPlayController() { return *m_howToPlay; }
 
+    // ---- the screens the shell asks for ---------------------------------------------
+    HomeController& home() override;
+    PlayGameController& play() override;
+    LoadingController& loading() override;
+    PopupController& popup() override;
+    PopUpRateController& rate() override;
+    StatisticsController& statistics() override;
+    MapScreen& map() override;
+    SettingsScreen& setting() override;
+    CardBackPicker& cardPack() override;
+    BackgroundPicker& backGround() override;
+    CardFacePicker& cardFace() override;
+    DailyScreen& daily() override;
+    RewardScreen& reward() override;
+    ArcadeWinScreen& arcadeWin() override;
+    WinCelebrationScreen& celebration() override;
+
     // The root element of a loaded screen definition by its file's name without
     // ".json" ("home", "play", ...); nullptr when not loaded.
     Element* ScreenRoot(std::string_view file) const;
@@ -90,8 +114,14 @@ private:
     Result<void> CreateArcadeScreens();
     void AttachPopups();
     void RegisterHandlers();
+    // The platform outlives the game: the handler names bound to the controllers
+    // are bound to nothing, the screens leave the canvas and the frame loop's
+    // time runs at its normal rate again.
+    void ReleasePlatform();
     const Element* FindTemplate(std::string_view name) const;
     const SceneConfig& ConfigOf(std::string_view file) const;
+    // `error` of the controller made on `file`, prefixed with the file's path.
+    Error InFile(std::string_view file, const Error& error) const;
 
     struct LoadedScene {
         std::string file;  // "home", "play", ...
@@ -102,40 +132,53 @@ private:
         SceneConfig config;
     };
 
+    // Let go of the platform once every controller below has gone.
+    struct PlatformRelease {
+        explicit PlatformRelease(Game& owner) : game(owner) {}
+        PlatformRelease(const PlatformRelease&) = delete;
+        PlatformRelease& operator=(const PlatformRelease&) = delete;
+        ~PlatformRelease() { game.ReleasePlatform(); }
+        Game& game;
+    };
+
     Platform& m_platform;
     std::vector<LoadedScene> m_scenes;
     std::vector<std::string> m_handlerNames;  // bound to this game's controllers
+    PlatformRelease m_release{*this};
 
-    // Destroyed in reverse: the screen controllers first, the application
-    // controller last.
+    // In the order they are made, each after what it is given, so that each is
+    // destroyed before what it points into: the screen controllers first, the
+    // application controller and the player's progress last.
+    std::unique_ptr<PlayerProgress> m_progress;
     std::unique_ptr<SceneManager> m_sceneManager;
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<SoundManager> m_sound;
-    std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<HomeController> m_home;
-    std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<LoadingController> m_loading;
     std::unique_ptr<PlayScreenHost> m_playHost;
     std::unique_ptr<PlayGameController> m_play;
-    std::unique_ptr<MapController> m_map;
+    std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
+    std::unique_ptr<PopupController> m_popup;
+    std::unique_ptr<PopUpRateController> m_rate;
+    std::unique_ptr<RateGameController> m_rateGame;
+    std::unique_ptr<StatisticsController> m_statistics;
+    std::unique_ptr<NoticeController> m_notice;
+    std::unique_ptr<HowToPlayController> m_howToPlay;
+    // The Arcade screens' way into the shell, the screens, the reward picture
+    // and the won level's record.
+    std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<MainSettingController> m_setting;
     std::unique_ptr<CardPackController> m_cardPack;
     std::unique_ptr<BackGroundController> m_backGround;
     std::unique_ptr<CardFaceController> m_cardFace;
+    std::unique_ptr<RewardController> m_reward;
+    std::unique_ptr<ArcadeWin> m_arcadeWin;  // records and shows a won level
+    std::unique_ptr<WinCelebration> m_celebration;
+    std::unique_ptr<MapController> m_map;
     std::unique_ptr<DailyRecords> m_dailyRecords;
     std::unique_ptr<DailyShellLink> m_dailyLink;
     std::unique_ptr<TrophyController> m_trophy;
     std::unique_ptr<DailyController> m_daily;
-    std::unique_ptr<WinCelebration> m_celebration;
-    std::unique_ptr<PopUpRateController> m_rate;
-    std::unique_ptr<RateGameController> m_rateGame;
-    // The Arcade screens' way into the shell, and the reward picture.
-    std::unique_ptr<ArcadeShell> m_arcadeShell;
-    std::unique_ptr<RewardController> m_reward;
-    std::unique_ptr<ArcadeWin> m_arcadeWin;  // records and shows a won level
-    std::unique_ptr<ConfirmNewDeal> m_confirmNewDeal;
-    std::unique_ptr<StatisticsController> m_statistics;
-    std::unique_ptr<NoticeController> m_notice;
-    std::unique_ptr<HowToPlayController> m_howToPlay;
 };
 
 }  // namespace tp

@@ -14,6 +14,7 @@
 #include "game/arcade_state.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
 #include "shell/loading_controller.h"
@@ -250,11 +251,12 @@ json StatisticsScreen(const StatisticsController& statistics) {
 
 void FillGameState(Game& game, json& state) {
     const SceneManager& manager = game.sceneManager();
+    const PlayerProgress& progress = game.progress();
     state["screens"] = Screens(game);
-    state["mode"] = static_cast<int>(manager.m_GameMode);
-    state["slot"] = manager.GameModeSave;
-    state["currentLevel"] = manager.CurrentLevel;
-    state["currentMap"] = manager.CurrentMap;
+    state["mode"] = static_cast<int>(progress.Mode());
+    state["slot"] = progress.Slot();
+    state["currentLevel"] = progress.Level();
+    state["currentMap"] = progress.Page();
     state["orientMode"] = static_cast<int>(manager.OrientMode);
     state["flags"] = {
         {"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};

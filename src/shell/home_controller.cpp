@@ -6,6 +6,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "platform/scene/sprite_catalogue.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/audio_controller.h"
 #include "shell/scene_manager.h"
@@ -44,8 +45,12 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
 }
 
 HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                               AudioController& audio)
-    : Alpha(&screen), m_platform(platform), m_manager(manager), m_audio(audio) {}
+                               PlayerProgress& progress, AudioController& audio)
+    : Alpha(&screen),
+      m_platform(platform),
+      m_manager(manager),
+      m_progress(progress),
+      m_audio(audio) {}
 
 HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -54,8 +59,10 @@ HomeController::~HomeController() {
 Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config,
                                                                SceneManager& manager,
+                                                               PlayerProgress& progress,
                                                                AudioController& audio) {
-    std::unique_ptr<HomeController> home(new HomeController(platform, screen, manager, audio));
+    std::unique_ptr<HomeController> home(
+        new HomeController(platform, screen, manager, progress, audio));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -103,7 +110,7 @@ void HomeController::StartUp() {
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    m_manager.Screens().play.ShowAds = false;
+    m_manager.Screens().play().ShowAds = false;
     ShowScreen(*Alpha);
     IsShowing = true;
     changeOrient();
@@ -111,7 +118,7 @@ void HomeController::ShowHome(bool isplay) {
     // The most likely last: the pictures made last are the last to give way.
     PrepareNextScreens(m_platform.loop, *Alpha,
                        {"Statistics", "Daily", "Setting", "Map", "PlayGame"});
-    m_manager.Screens().play.PrepareCardFaces();
+    m_manager.Screens().play().PrepareCardFaces();
 }
 
 void HomeController::HideHome() {
@@ -121,24 +128,24 @@ void HomeController::HideHome() {
 
 void HomeController::OnButtonArcadeClick() {
     m_audio.PlayButton(true);
-    m_manager.EnterMode(SceneManager::Arcade);
+    m_progress.EnterMode(tp::Arcade);
     HideHome();
     if (m_platform.prefs.GetInt(SlotKey(kSaveKey, 0)) == 1) {
-        PlayGameController& play = m_manager.Screens().play;
+        PlayGameController& play = m_manager.Screens().play();
         play.ShowPlayGame(false, true);
         play.LoadLevelText();
     } else {
-        m_manager.Screens().map.ShowMap();
+        m_manager.Screens().map().ShowMap();
     }
 }
 
 void HomeController::OnButtonClassisClick() {
     m_audio.PlayButton(true);
     const auto deal = [this] {
-        m_manager.CurrentLevel = -1;
-        m_manager.EnterMode(SceneManager::Classis);
+        m_progress.LeaveLevel();
+        m_progress.EnterMode(tp::Classis);
         HideHome();
-        PlayGameController& play = m_manager.Screens().play;
+        PlayGameController& play = m_manager.Screens().play();
         play.ShowPlayGame(false, true);
         play.LoadLevelText();
     };
@@ -151,8 +158,8 @@ void HomeController::OnButtonClassisClick() {
 // The daily screen covers the home screen, which stays where it is.
 void HomeController::ButtonDailyClick() {
     m_audio.PlayButton(true);
-    m_manager.EnterMode(SceneManager::Daily);
-    m_manager.Screens().daily.ShowDaily(false);
+    m_progress.EnterMode(tp::Daily);
+    m_manager.Screens().daily().ShowDaily(false);
 }
 
 void HomeController::OnHowToPlayClick() {
@@ -161,13 +168,13 @@ void HomeController::OnHowToPlayClick() {
 
 void HomeController::OnButtonStatisticsClick() {
     m_audio.PlayButton(true);
-    m_manager.Screens().statistics.ShowStatistics();
+    m_manager.Screens().statistics().ShowStatistics();
 }
 
 void HomeController::ButtonSettingClick() {
     m_audio.PlayButton(true);
     HideHome();
-    m_manager.Screens().setting.ShowMainSetting(false);
+    m_manager.Screens().setting().ShowMainSetting(false);
 }
 
 void HomeController::OnButtonMoreClick() {

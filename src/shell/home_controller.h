@@ -34,16 +34,18 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape);
 
 class AudioController;
 class SceneManager;
+class PlayerProgress;
 
 class HomeController {
 public:
     // Needs under `screen`: "Arcade", "Classis", "More" (buttons), "ButtonBox",
     // "Title" (an image), "AllObject0" to "AllObject3", "MoreBtnPos",
     // "RateBtnPos", "RateBtn" and "Daily" (an overlay with an opacity group).
-    // `manager` and `audio` outlive the controller.
+    // `manager`, `progress` and `audio` outlive the controller.
     static Result<std::unique_ptr<HomeController>> Create(Platform& platform, Element& screen,
                                                           const SceneConfig& config,
                                                           SceneManager& manager,
+                                                          PlayerProgress& progress,
                                                           AudioController& audio);
     ~HomeController();
     HomeController(const HomeController&) = delete;
@@ -104,13 +106,14 @@ public:
 
 private:
     HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                   AudioController& audio);
+                   PlayerProgress& progress, AudioController& audio);
     void ApplyTitle(const std::string& sprite);
     void ApplyLayout(const HomeLayout& layout);
     void PlaceMoreAndRate();
 
     Platform& m_platform;
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     AudioController& m_audio;
 };
 

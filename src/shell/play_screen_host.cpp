@@ -1,47 +1,42 @@
 // The play screen's requests, each handed to the controller that answers it.
 #include "shell/play_screen_host.h"
 
+#include "records/player_progress.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/scene_manager.h"
+#include "shell/shell_screens.h"
 #include "shell/side_screens.h"
 
 namespace tp {
 
-PlayScreenHost::PlayScreenHost(SceneManager& manager, AudioController& audio)
-    : m_manager(manager), m_audio(audio) {}
-
-void PlayScreenHost::Connect(const PlayScreenNeighbours& neighbours) {
-    m_neighbours.emplace(neighbours);
-}
-
-const PlayScreenNeighbours& PlayScreenHost::Neighbours() const {
-    return *m_neighbours;
-}
+PlayScreenHost::PlayScreenHost(SceneManager& manager, PlayerProgress& progress,
+                               AudioController& audio, ShellScreens& screens)
+    : m_manager(manager), m_progress(progress), m_audio(audio), m_screens(screens) {}
 
 GameMode PlayScreenHost::Mode() const {
-    return m_manager.m_GameMode;
+    return m_progress.Mode();
 }
 
 int PlayScreenHost::Slot() const {
-    return m_manager.GameModeSave;
+    return m_progress.Slot();
 }
 
 int PlayScreenHost::CurrentLevel() const {
-    return m_manager.CurrentLevel;
+    return m_progress.Level();
 }
 
 void PlayScreenHost::SelectLevel(int level) {
-    m_manager.SelectLevel(level);
+    m_progress.SelectLevel(level);
 }
 
 LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
-    return Neighbours().arcadeWin.WinLevel(facts);
+    return m_screens.arcadeWin().WinLevel(facts);
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {
-    m_manager.Records().SaveTopScore(seconds);
+    m_progress.Records().SaveTopScore(seconds);
 }
 
 void PlayScreenHost::Sound(PlaySound sound, bool on) {
@@ -72,27 +67,27 @@ void PlayScreenHost::MatchSound(int step) {
 }
 
 void PlayScreenHost::ShowResult(int seconds) {
-    Neighbours().popup.ShowPopup(seconds, true, "");
+    m_screens.popup().ShowPopup(seconds, true, "");
 }
 
 // A reward picture left on the screen goes with the popup.
 void PlayScreenHost::HideResult() {
-    Neighbours().popup.HidePopup();
-    Neighbours().reward.DismissReward();
+    m_screens.popup().HidePopup();
+    m_screens.reward().DismissReward();
 }
 
 void PlayScreenHost::ShowLoseResult() {
-    Neighbours().popup.CheckLoseUI();
+    m_screens.popup().CheckLoseUI();
 }
 
 void PlayScreenHost::NextLevel() {
-    Neighbours().map.NextLevel();
+    m_screens.map().NextLevel();
 }
 
 // The win celebration, after which the play screen deals the next level.
 void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
                                        std::function<void(bool dealNext)> done) {
-    Neighbours().celebration.RunWinCelebration(facts, std::move(done));
+    m_screens.celebration().RunWinCelebration(facts, std::move(done));
 }
 
 void PlayScreenHost::DealStarting() {
@@ -104,19 +99,19 @@ bool PlayScreenHost::IsAdOnScreen() const {
 }
 
 void PlayScreenHost::ShowSettings() {
-    Neighbours().setting.ShowMainSetting(true);
+    m_screens.setting().ShowMainSetting(true);
 }
 
 void PlayScreenHost::LeavePlay() {
     if (Mode() == Arcade) {
-        Neighbours().map.ShowMap();
+        m_screens.map().ShowMap();
     } else {
-        Neighbours().home.ShowHome(true);
+        m_screens.home().ShowHome(true);
     }
 }
 
 int PlayScreenHost::Hand() const {
-    return m_manager.Records().GetHand();
+    return m_progress.Records().GetHand();
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {
@@ -128,15 +123,15 @@ void PlayScreenHost::RestoreOrientation() {
 }
 
 std::string PlayScreenHost::BackgroundSprite() const {
-    return Neighbours().backGround.CurrentBackGround();
+    return m_screens.backGround().CurrentBackGround();
 }
 
 std::string PlayScreenHost::CardBackSprite() const {
-    return Neighbours().cardPack.CurrentCardBack();
+    return m_screens.cardPack().CurrentCardBack();
 }
 
 std::vector<std::string> PlayScreenHost::CardFaces() const {
-    return Neighbours().cardFace.GetCurrentCardFace();
+    return m_screens.cardFace().GetCurrentCardFace();
 }
 
 }  // namespace tp

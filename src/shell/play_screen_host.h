@@ -1,46 +1,23 @@
 // The shell's side of the play screen's host: it answers the play screen from the
-// application controller, the sound, the result popup and the screens around it.
+// player's progress, the application controller, the sound, the result popup and
+// the screens around it.
 #pragma once
-
-#include <optional>
 
 #include "play/play_host.h"
 
 namespace tp {
 
 class SceneManager;
+class PlayerProgress;
 class AudioController;
-class PopupController;
-class HomeController;
-class MapScreen;
-class SettingsScreen;
-class CardBackPicker;
-class BackgroundPicker;
-class CardFacePicker;
-class RewardScreen;
-class ArcadeWinScreen;
-class WinCelebrationScreen;
-
-// The screens the host hands on to, all created before the game's first frame.
-struct PlayScreenNeighbours {
-    PopupController& popup;
-    MapScreen& map;
-    HomeController& home;
-    SettingsScreen& setting;
-    CardBackPicker& cardPack;
-    BackgroundPicker& backGround;
-    CardFacePicker& cardFace;
-    RewardScreen& reward;
-    ArcadeWinScreen& arcadeWin;
-    WinCelebrationScreen& celebration;
-};
+class ShellScreens;
 
 class PlayScreenHost final : public PlayHost {
 public:
-    PlayScreenHost(SceneManager& manager, AudioController& audio);
-    // The screens created after the play screen; the game connects them before
-    // anything runs.
-    void Connect(const PlayScreenNeighbours& neighbours);
+    // `screens` are the screens the host hands on to: made after the host, they
+    // are asked once the game has made them all.
+    PlayScreenHost(SceneManager& manager, PlayerProgress& progress, AudioController& audio,
+                   ShellScreens& screens);
 
     GameMode Mode() const override;
     int Slot() const override;
@@ -68,11 +45,10 @@ public:
     std::vector<std::string> CardFaces() const override;
 
 private:
-    const PlayScreenNeighbours& Neighbours() const;
-
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     AudioController& m_audio;
-    std::optional<PlayScreenNeighbours> m_neighbours;  // set once by Connect
+    ShellScreens& m_screens;
 };
 
 }  // namespace tp

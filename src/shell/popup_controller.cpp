@@ -16,6 +16,7 @@
 #include "play/play_texts.h"
 #include "records/best_times.h"
 #include "records/map_data.h"
+#include "records/player_progress.h"
 #include "records/user_data.h"
 #include "shell/audio_controller.h"
 #include "shell/pop_up_rate_controller.h"
@@ -110,17 +111,17 @@ void StopWinSoundAndClick(AudioController& audio) {
 
 // The 1-based number of the level won. After a reward display the records
 // already name the next level, whose 0-based index is that number.
-long long ArcadeLevelNumber(const SceneManager& manager, bool isNormal) {
-    const long long current = manager.CurrentLevel;
+long long ArcadeLevelNumber(const PlayerProgress& progress, bool isNormal) {
+    const long long current = progress.Level();
     return isNormal ? current + 1 : current;
 }
 
-int CurrentMode(const SceneManager& manager) {
-    return manager.m_GameMode;
+int CurrentMode(const PlayerProgress& progress) {
+    return progress.Mode();
 }
 
 PlayGameController& Play(SceneManager& manager) {
-    return manager.Screens().play;
+    return manager.Screens().play();
 }
 
 }  // namespace
@@ -137,26 +138,25 @@ std::string FormatPopupTime(int seconds) {
     return text;
 }
 
-PopupController* PopupController::instance = nullptr;
-
 PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
-                                 AudioController& audio)
-    : Alpha(&screen), m_platform(platform), m_manager(manager), m_audio(audio) {}
+                                 PlayerProgress& progress, AudioController& audio)
+    : Alpha(&screen),
+      m_platform(platform),
+      m_manager(manager),
+      m_progress(progress),
+      m_audio(audio) {}
 
 PopupController::~PopupController() {
     m_platform.sizeChanges.Unsubscribe(this);
-    if (instance == this) instance = nullptr;
 }
 
-Result<std::unique_ptr<PopupController>> PopupController::Create(Platform& platform,
-                                                                 Element& screen,
-                                                                 const SceneConfig& config,
-                                                                 SceneManager& manager,
-                                                                 AudioController& audio) {
-    std::unique_ptr<PopupController> popup(new PopupController(platform, screen, manager, audio));
+Result<std::unique_ptr<PopupController>> PopupController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, SceneManager& manager,
+    PlayerProgress& progress, AudioController& audio) {
+    std::unique_ptr<PopupController> popup(
+        new PopupController(platform, screen, manager, progress, audio));
     TP_TRY(popup->FindElements(screen));
     TP_TRY(popup->ReadDigitSprites(config));
-    instance = popup.get();
     // Size handlers run in the order they subscribed: the application
     // controller, created first, has classified the new shape (the wide-screen
     // flag the layout rule reads) by the time this one runs.
@@ -247,11 +247,11 @@ bool PopupController::IsShown() const {
 // ---- showing and hiding -------------------------------------------------------
 
 void PopupController::ShowPopup(int time, bool isNormal, const std::string& daily) {
-    const int mode = CurrentMode(m_manager);
+    const int mode = CurrentMode(m_progress);
     if (mode == SceneManager::Arcade) {
         _time = time;
         _isNormal = isNormal;
-        _level = ArcadeLevelNumber(m_manager, isNormal);
+        _level = ArcadeLevelNumber(m_progress, isNormal);
         EnterArcadeTime(time);
         ShowArcadeResult();
         return;
@@ -264,7 +264,7 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
             showPopupDaily(time, 0, daily);
             break;
         default: {
-            const std::vector<int> top = m_manager.Records().GetTopScore();
+            const std::vector<int> top = m_progress.Records().GetTopScore();
             ShowPopUpModeClassis(time, BestTimesWithWin(top, time));
         }
     }
@@ -283,7 +283,7 @@ void PopupController::ShowLevelResult(const LevelResult& result) {
 
 void PopupController::ShowArcadeResult() {
     if (RatingPromptDue(m_manager, _level)) {
-        m_manager.Screens().rate.ShowPopUpRate();
+        m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }
     ShowScreen(*Alpha);
@@ -299,7 +299,7 @@ void PopupController::ShowArcadeResult() {
 void PopupController::ReShowDialog() {
     ShowScreen(*Alpha);
     Panel->active = true;
-    if (CurrentMode(m_manager) == SceneManager::Arcade) FillArcade(_time, _level);
+    if (CurrentMode(m_progress) == SceneManager::Arcade) FillArcade(_time, _level);
     ApplyLayoutRule(true);
 }
 
@@ -316,13 +316,6 @@ void PopupController::HidePopup() {
 
 // ---- the layouts --------------------------------------------------------------
 
-void PopupController::ShowPopUpModeArcade(int time, bool isNormal) {
-    _time = time;
-    _level = ArcadeLevelNumber(m_manager, isNormal);
-    EnterArcadeTime(time);
-    FillArcade(time, _level);
-}
-
 // The win is measured against the level's own best time, once, when it is
 // shown first: a popup shown again after the rating prompt keeps its mark.
 // "BEST_SCORE" is still kept as before for whatever reads it.
@@ -331,7 +324,7 @@ void PopupController::EnterArcadeTime(int time) {
     const BestTimeEntry entry = EnterLevelBestTime(m_platform.prefs, level, time);
     _record = entry.record;
     _best = entry.best;
-    m_manager.Records().EnterBestScore(time);
+    m_progress.Records().EnterBestScore(time);
 }
 
 void PopupController::FillArcade(int time, long long level) {
@@ -398,9 +391,9 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
     Stars->active = true;
     ShowStars(time);
     SetPictureVisible(*Record, EnterDailyBestTime(m_platform.prefs, time).record);
-    m_manager.Records().EnterBestScore(time);
+    m_progress.Records().EnterBestScore(time);
     DrawTime(TimeScore, time, Number);
-    m_manager.Screens().daily.saveDaily(time, StarsForTime(time, kTimeRate));
+    m_manager.Screens().daily().saveDaily(time, StarsForTime(time, kTimeRate));
 }
 
 // Star 1 always; 2 and 3 under two rates; only 2 under three: the bands an
@@ -506,22 +499,18 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
 // ---- the buttons ------------------------------------------------------------------
 
 // Retry only closes the popup: the screen definition binds the new deal after
-// it. An Arcade win has already moved the records on to the next level, so
-// Retry steps back to the level just won.
+// it. An Arcade win has already moved the progress on to the next level, so
+// Retry steps back to the level just won (the progress knows whether it did).
 void PopupController::OnButtonRetryClick() {
     StopWinSoundAndClick(m_audio);
     HidePopup();
-    PlayGameController& play = Play(m_manager);
-    if (!play.IsSave || m_manager.m_GameMode != SceneManager::Arcade) return;
-    play.IsSave = false;
-    m_manager.CurrentLevel -= 1;
-    m_manager.CurrentMapData = m_manager.GetMapData(m_manager.CurrentLevel);
+    m_progress.Retry();
 }
 
 void PopupController::OnButtonNextClick() {
     StopWinSoundAndClick(m_audio);
     PlayGameController& play = Play(m_manager);
-    if (CurrentMode(m_manager) != SceneManager::Arcade) {
+    if (CurrentMode(m_progress) != SceneManager::Arcade) {
         HidePopup();
         play.NewGame();
     } else if (play.isWin) {
@@ -533,13 +522,13 @@ void PopupController::OnButtonNextClick() {
 
 void PopupController::OnMenuClick() {
     PlayGameController& play = Play(m_manager);
-    switch (CurrentMode(m_manager)) {
+    switch (CurrentMode(m_progress)) {
         case SceneManager::Arcade:
             play.RunWin();
             break;
         case SceneManager::Daily:
             play.OnButtonBackClick();
-            m_manager.Screens().daily.ShowDaily(true);
+            m_manager.Screens().daily().ShowDaily(true);
             break;
         default:
             play.OnButtonBackClick();

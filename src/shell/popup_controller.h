@@ -38,21 +38,21 @@ struct PopupView {
 };
 
 class SceneManager;
+class PlayerProgress;
 class AudioController;
 
 class PopupController {
 public:
     enum class Layout { None, Arcade, Classis, Daily };
 
-    static PopupController* instance;
-
     // Finds the popup's elements under `screen` (an Error names the first that
     // is missing) and reads the digit sprite lists "Number", "Number1" and
     // "Number2" of the "PopupController" configuration (ten sprites each).
-    // `manager` and `audio` outlive the controller.
+    // `manager`, `progress` and `audio` outlive the controller.
     static Result<std::unique_ptr<PopupController>> Create(Platform& platform, Element& screen,
                                                            const SceneConfig& config,
                                                            SceneManager& manager,
+                                                           PlayerProgress& progress,
                                                            AudioController& audio);
     ~PopupController();
     PopupController(const PopupController&) = delete;
@@ -62,8 +62,8 @@ public:
 
     // Shows the popup for the mode in force, or, on every NumberLevelShowPopUp-th
     // Arcade level, the rating prompt instead (ReShowDialog follows when it
-    // closes). `isNormal` is false after a reward display, when CurrentLevel
-    // already names the next level.
+    // closes). `isNormal` is false after a reward display, when the level in
+    // force is already the next one.
     void ShowPopup(int time, bool isNormal, const std::string& daily);
     // The popup of a won Arcade level.
     void ShowLevelResult(const LevelResult& result);
@@ -74,7 +74,6 @@ public:
     void CheckLoseUI();
     void CheckRotate();
 
-    void ShowPopUpModeArcade(int time, bool isNormal);
     // `topscore` is the best times to list; 10000 marks an empty place.
     void ShowPopUpModeClassis(int time, const std::vector<int>& topscore);
     void showPopupDaily(int time, int dailyscore, const std::string& daily);
@@ -130,7 +129,7 @@ private:
     // The Arcade layout of the win in _time and _level, or the rating prompt first.
     void ShowArcadeResult();
     PopupController(Platform& platform, Element& screen, SceneManager& manager,
-                    AudioController& audio);
+                    PlayerProgress& progress, AudioController& audio);
     Result<void> FindElements(Element& screen);
     void ShowLongestRun();
     Result<void> ReadDigitSprites(const SceneConfig& config);
@@ -144,6 +143,7 @@ private:
 
     Platform& m_platform;
     SceneManager& m_manager;
+    PlayerProgress& m_progress;
     AudioController& m_audio;
     Layout m_layout = Layout::None;
 };

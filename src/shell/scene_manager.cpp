@@ -3,13 +3,11 @@
 // the orientation setting and the screen templates.
 #include "shell/scene_manager.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "platform/scene/screen_visibility.h"
 #include "platform/ui/canvas.h"
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 #include "records/saved_deal.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
@@ -32,38 +30,56 @@ void KillTweensOf(Tweener& tweens, Element& root) {
     for (const auto& child : root.Children()) KillTweensOf(tweens, *child);
 }
 
+// An advertising notification bound to the controller that subscribed it, so
+// that a controller going away can tell its own from a newer one's.
+struct AdNotice {
+    SceneManager* manager;
+    void (SceneManager::*handler)();
+    void operator()() const { (manager->*handler)(); }
+};
+
+void ForgetIfOwn(std::function<void()>& notice, const SceneManager* manager) {
+    const AdNotice* own = notice.target<AdNotice>();
+    if (own && own->manager == manager) notice = nullptr;
+}
+
 }  // namespace
 
-SceneManager* SceneManager::instance = nullptr;
-
-SceneManager::SceneManager(Platform& platform, Element& root)
+SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
+                           ShellScreens& screens)
     : ads(platform.ads, platform.screen),
       m_platform(platform),
       m_root(root),
-      m_records(platform.prefs) {}
+      m_progress(progress),
+      m_screens(screens) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
     m_platform.sizeChanges.Unsubscribe(this);
     m_platform.loop.tweens.Kill(this);
     m_platform.loop.timers.Cancel(this);
-    if (instance != this) return;  // a newer controller holds the notifications
-    instance = nullptr;
+    // A newer controller on the same platform keeps its notifications.
     if (m_platform.ads) {
-        m_platform.ads->onInterstitialClosed = nullptr;
-        m_platform.ads->onInterstitialLoaded = nullptr;
+        ForgetIfOwn(m_platform.ads->onInterstitialClosed, this);
+        ForgetIfOwn(m_platform.ads->onInterstitialLoaded, this);
     }
 }
 
-Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
-                                                           const SceneConfig& config) {
-    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root));
-    SceneManager& m = *manager;
-    instance = &m;
+int SceneManager::LevelPerMapOf(const SceneConfig& config) {
+    return config.GetInt(kConfigName, "LevelPerMap", 20);
+}
 
-    // A page count or page size below one would leave no level to play.
-    m.MapNumber = std::max(1, config.GetInt(kConfigName, "MapNumber", m.MapNumber));
-    m.LevelPerMap = std::max(1, config.GetInt(kConfigName, "LevelPerMap", m.LevelPerMap));
+int SceneManager::MapNumberOf(const SceneConfig& config) {
+    return config.GetInt(kConfigName, "MapNumber", 5);
+}
+
+Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
+                                                           const SceneConfig& config,
+                                                           PlayerProgress& progress,
+                                                           ShellScreens& screens) {
+    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress, screens));
+    SceneManager& m = *manager;
+
     m.NumberLevelShowPopUp =
         config.GetInt(kConfigName, "NumberLevelShowPopUp", m.NumberLevelShowPopUp);
     m.MAX_CARD_PACK = config.GetInt(kConfigName, "MAX_CARD_PACK", m.MAX_CARD_PACK);
@@ -75,13 +91,12 @@ Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, E
     m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
-    m.m_records.SaveTopScore(kEmptyBestTime);
-    m.LoadUserData();
+    progress.Records().SaveTopScore(kEmptyBestTime);
+    progress.LoadRecords();
 
     if (AdService* ads = platform.ads) {
-        SceneManager* self = &m;
-        ads->onInterstitialClosed = [self] { self->OnHideInterstitialBanner(); };
-        ads->onInterstitialLoaded = [self] { self->OnLoadInterstitialBannerSuccess(); };
+        ads->onInterstitialClosed = AdNotice{&m, &SceneManager::OnHideInterstitialBanner};
+        ads->onInterstitialLoaded = AdNotice{&m, &SceneManager::OnLoadInterstitialBannerSuccess};
     }
     m.checkOrientOnLoad();
 
@@ -110,23 +125,15 @@ void SceneManager::WriteFirstRunDefaults() {
         prefs.SetInt(kLevelRatingKey, 0);
     }
     writeMissing(kIsLeftKey, 1);
-    CreateUserDataWhenMissing();
+    m_progress.CreateRecordsWhenMissing();
     writeMissing(kHandModeKey, 1);
     writeMissing(kOrientModeKey, 1);
-    CreateUserDataWhenMissing();
-}
-
-void SceneManager::CreateUserDataWhenMissing() {
-    if (!m_platform.prefs.HasKey(kUserDataKey)) CreateNewDataUser();
+    m_progress.CreateRecordsWhenMissing();
 }
 
 void SceneManager::RegisterHandlers(HandlerRegistry& handlers) {
     handlers.Register("SceneManager.OnButtonBackNativeClick",
                       [this](Element&, const auto&) { OnButtonBackNativeClick(); });
-}
-
-void SceneManager::Connect(const ScreenControllers& screens) {
-    m_screens.emplace(screens);
 }
 
 bool SceneManager::ReadSummaryKeys() {
@@ -142,103 +149,94 @@ bool SceneManager::ReadSummaryKeys() {
 }
 
 void SceneManager::StartUp() {
-    ScreenControllers& s = Screens();
-    if (ReadSummaryKeys()) s.play.LoadLevelText();
+    ShellScreens& s = Screens();
+    if (ReadSummaryKeys()) s.play().LoadLevelText();
 
-    s.home.HideHome();
-    s.setting.HideMainSetting();
-    s.cardPack.HideCardPack();
-    s.backGround.HideBackGround();
-    s.cardFace.HideCardFace();
-    s.play.HidePlayGame();
-    s.rate.HidePopUpRate();
-    s.map.HideMap();
-    s.daily.HideDaily();
+    s.home().HideHome();
+    s.setting().HideMainSetting();
+    s.cardPack().HideCardPack();
+    s.backGround().HideBackGround();
+    s.cardFace().HideCardFace();
+    s.play().HidePlayGame();
+    s.rate().HidePopUpRate();
+    s.map().HideMap();
+    s.daily().HideDaily();
 
-    s.loading.ShowLoading(false);
+    s.loading().ShowLoading(false);
 }
 
 void SceneManager::LoadDataGame() {
     Preferences& prefs = m_platform.prefs;
-    const std::string arcade = prefs.GetString(kDataGameArcadeKey);
-    if (!arcade.empty()) {
-        // A level that is not a number is ignored: the player keeps no level.
-        const Result<int> level = SummaryNumber(arcade, 0);
-        if (level && level.Value() < INT_MAX) {
-            CurrentLevel = level.Value();
-            CurrentMapData = MakeMapData(CurrentLevel + 1, 1, 1, 1);
-            CurrentMap = CurrentLevel / kLevelsPerPage + 1;
-        }
-    }
+    m_progress.ResumeStoredLevel(prefs.GetString(kDataGameArcadeKey));
     const std::string daily = prefs.GetString(kDataGameDailyKey);
     if (!daily.empty()) {
         const Result<int> day = SummaryNumber(daily, 6);
-        if (day) Screens().daily.SetCurrentDaily(day.Value());
+        if (day) Screens().daily().SetCurrentDaily(day.Value());
     }
     (void)prefs.GetString(kDataGameClassisKey);  // read, and nothing in it is used
 }
 
 // The back key, decided on which screens are visible, first match wins.
 void SceneManager::OnButtonBackNativeClick() {
-    ScreenControllers& s = Screens();
-    const auto showHomeAgain = [&s] { s.home.ShowHome(s.home.isPlayGame); };
+    ShellScreens& s = Screens();
+    const auto showHomeAgain = [&s] { s.home().ShowHome(s.home().isPlayGame); };
 
     // The new-deal question lies over every screen: back closes it alone.
-    if (ConfirmNewDeal* question = s.play.NewDealQuestion(); question && question->IsShown()) {
+    if (ConfirmNewDeal* question = s.play().NewDealQuestion(); question && question->IsShown()) {
         question->Dismiss();
         return;
     }
     // The statistics lie over the screen that opened them.
-    if (s.statistics.IsStatisticsShown()) {
-        s.statistics.OnBackKey();
+    if (s.statistics().IsStatisticsShown()) {
+        s.statistics().OnBackKey();
         return;
     }
 
-    if (Visible(s.home.Alpha)) {
+    if (Visible(s.home().Alpha)) {
         // The daily screen lies over the home screen: close it first, and
         // what lies over it before it.
-        if (s.daily.CloseTopPopup()) return;
-        if (s.daily.IsDailyShown()) {
-            s.daily.HideDaily();
+        if (s.daily().CloseTopPopup()) return;
+        if (s.daily().IsDailyShown()) {
+            s.daily().HideDaily();
             showHomeAgain();
         } else {
             m_platform.app.Quit();
         }
         return;
     }
-    if (s.map.IsMapShown()) {
-        s.map.HideMap();
+    if (s.map().IsMapShown()) {
+        s.map().HideMap();
         showHomeAgain();
         return;
     }
-    const bool pickerShown = s.cardPack.IsCardPackShown() || s.backGround.IsBackGroundShown() ||
-                             s.cardFace.IsCardFaceShown();
+    const bool pickerShown = s.cardPack().IsCardPackShown() || s.backGround().IsBackGroundShown() ||
+                             s.cardFace().IsCardFaceShown();
     if (pickerShown) {
-        s.cardPack.HideCardPack();
-        s.backGround.HideBackGround();
-        s.cardFace.HideCardFace();
-        s.setting.ShowMainSetting(s.setting.OpenedFromPlay());
+        s.cardPack().HideCardPack();
+        s.backGround().HideBackGround();
+        s.cardFace().HideCardFace();
+        s.setting().ShowMainSetting(s.setting().OpenedFromPlay());
         return;
     }
-    if (s.setting.IsSettingShown()) {
-        s.setting.HideMainSetting();
-        if (s.setting.OpenedFromPlay()) {
+    if (s.setting().IsSettingShown()) {
+        s.setting().HideMainSetting();
+        if (s.setting().OpenedFromPlay()) {
             // Through the start of a game: the slot's saved deal is resumed.
-            s.play.ShowPlayGame(false, true);
+            s.play().ShowPlayGame(false, true);
             return;
         }
         showHomeAgain();
         return;
     }
     // The rating prompt over a won deal's result: "Not now".
-    if (Visible(s.rate.Alpha)) {
-        s.rate.OnButtonNotNowClick();
+    if (Visible(s.rate().Alpha)) {
+        s.rate().OnButtonNotNowClick();
         return;
     }
-    const GameMode mode = m_GameMode;
-    s.play.HidePlayGame();
-    s.home.ShowHome(true);
-    if (mode == Daily) s.daily.ShowDaily(false);
+    const GameMode mode = m_progress.Mode();
+    s.play().HidePlayGame();
+    s.home().ShowHome(true);
+    if (mode == Daily) s.daily().ShowDaily(false);
 }
 
 void SceneManager::Update(float dt) {
@@ -267,11 +265,6 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
         m_platform.scaler.referenceResolution = kLandscapeReference;
         ShowBanner(false);
     }
-}
-
-void SceneManager::EnterMode(GameMode mode) {
-    m_GameMode = mode;
-    GameModeSave = mode;
 }
 
 int SceneManager::GetGameMode() {

@@ -1,13 +1,12 @@
 // The application controller: it writes the first-run defaults, brings the game
-// up behind the loading screen, holds the state that crosses screens (mode,
-// saved-game slot, level, map page, orientation, screen-shape flags, the level
-// records), routes the device's back key, paces the advertisements and knows
-// every screen controller.
+// up behind the loading screen, holds the orientation and the screen-shape
+// flags, routes the device's back key, paces the advertisements and knows
+// every screen controller. Where the player stands (mode, slot, level, page,
+// the level records) is the player's progress (records/player_progress.h).
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,38 +17,17 @@
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "records/game_mode.h"
-#include "records/map_data.h"
-#include "records/user_data.h"
 #include "shell/ad_pacing.h"
-#include "shell/side_screens.h"
+#include "shell/shell_screens.h"
 
 namespace tp {
 
-class HomeController;
-class PlayGameController;
-class LoadingController;
-class PopUpRateController;
-class StatisticsController;
+class PlayerProgress;
 
 inline constexpr std::string_view kOrientModeKey = "ORIENT_MODE";
 inline constexpr std::string_view kGameModeKey = "GAME_MODE";
 inline constexpr std::string_view kRateDataKey = "RATE_DATA";
 inline constexpr std::string_view kLevelRatingKey = "LEVEL_RATING";
-
-// Every screen the application controller shows, hides or asks.
-struct ScreenControllers {
-    HomeController& home;
-    PlayGameController& play;
-    LoadingController& loading;
-    MapScreen& map;
-    SettingsScreen& setting;
-    CardBackPicker& cardPack;
-    BackgroundPicker& backGround;
-    CardFacePicker& cardFace;
-    PopUpRateController& rate;
-    DailyScreen& daily;
-    StatisticsController& statistics;
-};
 
 class SceneManager {
 public:
@@ -64,27 +42,30 @@ public:
     enum ObjectDialog { WinLose = 0 };
     enum TypeInit { Immediately = 0, Delays = 1 };
 
-    static SceneManager* instance;
-
     // Runs the creation steps: the first-run defaults, the level records, the
     // advertising subscriptions and the stored orientation. `root` is the element
     // that templates are instantiated under (the canvas); `config` holds the
-    // "SceneManager" values.
+    // "SceneManager" values; `progress` is loaded here. `screens` are the
+    // screens this controller shows, hides and asks, made after it and asked
+    // only once they all are (by StartUp and what follows).
     static Result<std::unique_ptr<SceneManager>> Create(Platform& platform, Element& root,
-                                                        const SceneConfig& config);
+                                                        const SceneConfig& config,
+                                                        PlayerProgress& progress,
+                                                        ShellScreens& screens);
+    // The shape of a new player's level table, from the same "SceneManager"
+    // values: levels a page and pages.
+    static int LevelPerMapOf(const SceneConfig& config);
+    static int MapNumberOf(const SceneConfig& config);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
     void RegisterHandlers(HandlerRegistry& handlers);
 
-    // Gives the screens this controller shows, hides and asks; done once, by the
-    // game, when they all exist and before anything else runs.
-    void Connect(const ScreenControllers& screens);
-    ScreenControllers& Screens() { return *m_screens; }
+    ShellScreens& Screens() { return m_screens; }
 
-    // Once the screens are connected: reads the summary keys, hides every screen
-    // and runs the loading screen.
+    // Once every screen is made: reads the summary keys, hides every screen and
+    // runs the loading screen.
     void StartUp();
     // Creates the summary keys of saved deals that are missing, or when all three
     // exist reads them (LoadDataGame); whether they were read.
@@ -97,8 +78,6 @@ public:
     std::function<bool()> takeBackKey;
     void OnScreenSizeChanged(ScreenSize size);
 
-    // Puts a mode in force, with the saved-game slot of the same number.
-    void EnterMode(GameMode mode);
     int GetGameMode();
     void SetGameMode(int mode);
     int getOrient();
@@ -118,9 +97,6 @@ public:
     // Where the templates come from: a lookup over the loaded screen definitions.
     void SetTemplateSource(std::function<const Element*(std::string_view name)> find);
 
-    // Puts an Arcade level index in force: its record, the level and its map page.
-    void SelectLevel(int level);
-
     // Reads the summary keys of saved deals (the Arcade level, the daily day); the
     // day a saved daily deal is of is given to the daily screen.
     void LoadDataGame();
@@ -135,30 +111,7 @@ public:
     // until the service reports it closed.
     bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
 
-    // ---- the player's records (kept in the preferences store) ----------------
-    // The best times, the cosmetics and the hand, and the store the level table
-    // is kept in.
-    UserData& Records() { return m_records; }
-    // The level table this controller holds, read from and written to the store.
-    void CreateNewDataUser();
-    void LoadUserData();
-    void SaveData();
-    MapData GetMapData(int level);
-    // Records the Arcade win in CurrentMapData and moves CurrentLevel and
-    // CurrentMap on to the next level.
-    void SavePoint();
-    // The number of levels on the current map page.
-    int GetCurrentLevel();
-
-    // ---- state that crosses screens ------------------------------------------
-    GameMode m_GameMode = Arcade;
-    int GameModeSave = 0;
-    int CurrentLevel = -1;
-    int CurrentMap = 0;
-    MapData CurrentMapData;
-    std::vector<MapData> AllMapData;  // flat, page after page (see user_data.h)
-    int MapNumber = 5;
-    int LevelPerMap = 20;
+    // ---- settings and state that cross screens ----------------------------------
     int NumberLevelShowPopUp = 20;
     int MAX_CARD_PACK = 30;
     int MAX_BG = 20;
@@ -177,16 +130,16 @@ public:
     Element* preDialog = nullptr;
 
 private:
-    SceneManager(Platform& platform, Element& root);
+    SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
+                 ShellScreens& screens);
     void WriteFirstRunDefaults();
-    void CreateUserDataWhenMissing();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
 
     Platform& m_platform;
     Element& m_root;
-    UserData m_records;
-    std::optional<ScreenControllers> m_screens;
+    PlayerProgress& m_progress;
+    ShellScreens& m_screens;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
 };

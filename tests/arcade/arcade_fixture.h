@@ -36,15 +36,17 @@ protected:
 
     // Levels 1 .. `won` won with `stars` stars, the next one open.
     void WinLevels(int won, int stars = 3) {
+        std::vector<MapData> levels = Progress().Levels();
         for (int level = 0; level < won; ++level) {
-            MapData* record = FindMapData(Manager().AllMapData, level);
+            MapData* record = FindMapData(levels, level);
             ASSERT_TRUE(record);
             record->IsLock = false;
             record->Star = stars;
             record->Score = 8000;
         }
-        if (MapData* next = FindMapData(Manager().AllMapData, won)) next->IsLock = false;
-        Manager().SaveData();
+        if (MapData* next = FindMapData(levels, won)) next->IsLock = false;
+        UserData(Prefs()).SaveData(levels);
+        Progress().LoadRecords();
     }
 
     // A touch that goes down at screen pixel (x, y) and up at (x + dx, y), in
@@ -78,8 +80,7 @@ protected:
 
     // Wins the Arcade level of index `level` from a deal one card from its end.
     void WinArcadeLevel(int level, int time = 100) {
-        Manager().CurrentLevel = level;
-        Manager().CurrentMap = level / kLevelsPerPage + 1;
+        Progress().SelectLevel(level);
         Arrange(NearlyWon(level), SceneManager::Arcade);
         Play().SetTime(time);
         Play().OnCardClick(Card(25));

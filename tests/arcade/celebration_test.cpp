@@ -13,8 +13,7 @@ class CelebrationTest : public DailyGameFixture {
 protected:
     // Wins Arcade level 1 and presses the result's Next button.
     void WinLevelOneAndGoOn() {
-        Manager().m_GameMode = SceneManager::Arcade;
-        Manager().GameModeSave = 0;
+        Progress().EnterMode(SceneManager::Arcade);
         game->homeController().HideHome();
         Play().ShowPlayGame(true, false);
         WriteSavedDeal(Prefs(), 0, NearlyWon(0).Build());

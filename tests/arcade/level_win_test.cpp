@@ -88,28 +88,25 @@ constexpr int kBackGroundDraw = 10;  // the coin below half gives a background
 class LevelWinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UserData records(prefs);
-        records.CreateNewDataUser(kPerPage, kPages);
-        position.levels = records.LoadUserData(kPerPage, kPages);
-        position.levelPerMap = kPerPage;
-        position.mapNumber = kPages;
+        progress.CreateNewRecords();
+        progress.LoadRecords();
         WriteSavedDeal(prefs, Arcade, SavedDeal{});
     }
 
     // Levels of index 0 .. `won` - 1 won with three stars, the next one open and
     // in force.
     void WonUpTo(int won) {
+        std::vector<MapData> levels = progress.Levels();
         for (int level = 0; level < won; ++level) {
-            MapData* record = FindMapData(position.levels, level);
+            MapData* record = FindMapData(levels, level);
             record->IsLock = false;
             record->Star = 3;
             record->Score = 8000;
         }
-        FindMapData(position.levels, won)->IsLock = false;
-        UserData(prefs).SaveData(position.levels);
-        position.level = won;
-        position.page = won / kLevelsPerPage + 1;
-        position.current = GetMapData(position.levels, won);
+        FindMapData(levels, won)->IsLock = false;
+        UserData(prefs).SaveData(levels);
+        progress.LoadRecords();
+        progress.SelectLevel(won);
     }
 
     LevelWinOutcome Win(int level, int seconds, int stars, int score) {
@@ -121,7 +118,7 @@ protected:
         facts.stars = stars;
         facts.score = score;
         prefs.StartWatching();
-        return RecordLevelWin(prefs, position, facts, {}, [this] {
+        return RecordLevelWin(prefs, progress, facts, {}, [this] {
             ++tosses;
             return kBackGroundDraw;
         });
@@ -134,7 +131,7 @@ protected:
     }
 
     WatchedPrefs prefs;
-    ArcadePosition position;
+    PlayerProgress progress{prefs, kPerPage, kPages};
     int tosses = 0;
 };
 
@@ -159,7 +156,7 @@ TEST_F(LevelWinTest, TheFirstWinOfAGiftLevelRecordsEverythingInOneGroup) {
     EXPECT_EQ(Stored(4).Score, 500);
     EXPECT_FALSE(Stored(5).IsLock);
     EXPECT_TRUE(outcome.movedOn);
-    EXPECT_EQ(position.level, 5);
+    EXPECT_EQ(progress.Level(), 5);
     EXPECT_EQ(ReadLevelBestTime(prefs, 5), 100);
 
     // What the popup shows after the picture.
@@ -226,7 +223,7 @@ TEST_F(LevelWinTest, AWorseReplayKeepsTheStarsAndScore) {
     Win(3, 400, 1, 10);
     EXPECT_EQ(Stored(3).Star, 3);
     EXPECT_EQ(Stored(3).Score, 8000);
-    EXPECT_EQ(position.current.Star, 3);
+    EXPECT_EQ(progress.LevelRecord().Star, 3);
 
     Win(3, 30, 3, 9000);
     EXPECT_EQ(Stored(3).Star, 3);

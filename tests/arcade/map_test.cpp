@@ -37,7 +37,7 @@ TEST_F(MapTest, AFreshPlayerSeesLevelOneOpenAndTheGiftsOfEveryFifthLevel) {
     OpenMap();
     ASSERT_TRUE(Shown(Map().Map));
     EXPECT_EQ(Map()._currentLevel, 1);
-    EXPECT_EQ(Manager().CurrentMap, 1);
+    EXPECT_EQ(Progress().Page(), 1);
     ASSERT_EQ(Page().CurrentLevelList.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE("button " + std::to_string(i));
@@ -91,7 +91,7 @@ TEST_F(MapTest, OpensOnThePageOfTheFirstLevelNeverWon) {
         WinLevels(c.won);
         OpenMap();
         EXPECT_EQ(Map()._currentLevel, c.page);
-        EXPECT_EQ(Manager().CurrentMap, c.page);
+        EXPECT_EQ(Progress().Page(), c.page);
         EXPECT_EQ(Button(0).Level, 20 * (c.page - 1));
         Map().HideMap();
         game->homeController().ShowHome(false);
@@ -130,7 +130,10 @@ TEST_F(MapTest, TheGiftPanelPlacesTwoOrThreeCodesAsStoredAndNothingWithoutRecord
                          Case{"15-1-99999;", 15, "", "", ""}}) {
         SCOPED_TRACE(c.stored);
         WinLevels(20);
-        FindMapData(Manager().AllMapData, 5)->Score = 0;  // keeps the map on page 1
+        std::vector<MapData> levels = Progress().Levels();
+        FindMapData(levels, 5)->Score = 0;  // keeps the map on page 1
+        UserData(Prefs()).SaveData(levels);
+        Progress().LoadRecords();
         Prefs().SetString(kRewardDataKey, c.stored);
         Map().ShowMap();
         const LevelController& gift = Button(c.level - 1);
@@ -232,7 +235,7 @@ TEST_F(MapTest, KeysAndSwipesStopAtTheFirstAndTheLastPage) {
         PressKey(Key::Left);
         Seconds(0.3);
         EXPECT_EQ(Map()._currentLevel, page);
-        EXPECT_EQ(Manager().CurrentMap, page);
+        EXPECT_EQ(Progress().Page(), page);
         EXPECT_EQ(Button(0).Level, 20 * (page - 1));
     }
     PressKey(Key::Left);
@@ -277,7 +280,7 @@ TEST_F(MapTest, TheCurrentLevelResumesItsSavedDealAndAnotherLevelIsDealtAnew) {
     WinArcadeLevel(3);  // level 4 won, level 5 current, its deal dealt by Next
     game->popupController().OnButtonNextClick();
     Seconds(7.1 + 3);  // the win celebration, then the deal animation
-    ASSERT_EQ(Manager().CurrentLevel, 4);
+    ASSERT_EQ(Progress().Level(), 4);
     Play().OnDrawClick();
     Seconds(0.5);
     const int moves = Play().m_MoveCount;
@@ -289,19 +292,19 @@ TEST_F(MapTest, TheCurrentLevelResumesItsSavedDealAndAnotherLevelIsDealtAnew) {
     EXPECT_FALSE(Shown(Map().Map));
     EXPECT_TRUE(Shown(Play().PlayGame));
     EXPECT_EQ(Play().m_MoveCount, moves) << "the saved deal resumed";
-    EXPECT_EQ(Manager().CurrentMapData.Level, 5);
+    EXPECT_EQ(Progress().LevelRecord().Level, 5);
 
     Play().OnButtonBackClick();
     Map().OnThisLevelClick(*Button(1).Button);
-    EXPECT_EQ(Manager().CurrentLevel, 1);
+    EXPECT_EQ(Progress().Level(), 1);
     EXPECT_EQ(Play().m_MoveCount, 0) << "dealt anew";
-    EXPECT_EQ(Manager().CurrentMapData.Level, 2);
+    EXPECT_EQ(Progress().LevelRecord().Level, 2);
 
     // A locked level only clicks.
     Play().OnButtonBackClick();
     Map().OnThisLevelClick(*Button(10).Button);
     EXPECT_TRUE(Shown(Map().Map));
-    EXPECT_EQ(Manager().CurrentLevel, 1);
+    EXPECT_EQ(Progress().Level(), 1);
 }
 
 TEST_F(MapTest, TheLayoutFollowsTheOrientationAndTheScreenShape) {
@@ -334,9 +337,9 @@ TEST_F(MapTest, NextLevelTakesTheRecordOfTheLevelNowCurrent) {
     WinLevels(19);
     OpenMap();
     Map().HideMap();
-    Manager().CurrentLevel = 20;  // the first level of page 2, after the last of page 1
+    Progress().SelectLevel(20);  // the first level of page 2, after the last of page 1
     Map().NextLevel();
-    EXPECT_EQ(Manager().CurrentMapData, GetMapData(Manager().AllMapData, 20));
+    EXPECT_EQ(Progress().LevelRecord(), GetMapData(Progress().Levels(), 20));
 }
 
 }  // namespace

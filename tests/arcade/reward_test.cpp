@@ -107,7 +107,7 @@ TEST_F(RewardFlowTest, TheFirstWinOfLevelFiveShowsOneRewardThenThePopup) {
     EXPECT_EQ(Reward().shownPicture, bg == 1 ? 1 : 2);
     EXPECT_EQ(Reward().ReceiveReward->image->sprite, bg == 1 ? "reward/background" : "reward/back");
     EXPECT_EQ(Prefs().GetString(kRewardDataKey), bg == 1 ? "5-999;" : "5-1000;");
-    EXPECT_EQ(Manager().CurrentLevel, 5) << "the win is recorded meanwhile";
+    EXPECT_EQ(Progress().Level(), 5) << "the win is recorded meanwhile";
 
     Reward().HideReward();
     EXPECT_FALSE(RewardShown());
@@ -206,7 +206,10 @@ TEST_F(RewardFlowTest, AGiftLevelStoredWithoutAScoreGrantsItsRewardAgain) {
     WinLevels(4);
     WinArcadeLevel(4);
     Reward().HideReward();
-    FindMapData(Manager().AllMapData, 4)->Score = 0;
+    std::vector<MapData> levels = Progress().Levels();
+    FindMapData(levels, 4)->Score = 0;
+    UserData(Prefs()).SaveData(levels);
+    Progress().LoadRecords();
     WinArcadeLevel(4);
     EXPECT_TRUE(RewardShown());
     EXPECT_EQ(Counter(kBackGroundRewardKey) + Counter(kCardBackRewardKey), 2);

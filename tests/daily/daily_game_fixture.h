@@ -17,6 +17,7 @@
 #include "platform/ui/handlers.h"
 #include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
+#include "records/player_progress.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 
@@ -96,6 +97,7 @@ protected:
     TrophyController& Trophy() { return game->trophyController(); }
     PlayGameController& Play() { return game->playGameController(); }
     SceneManager& Manager() { return game->sceneManager(); }
+    PlayerProgress& Progress() { return game->progress(); }
     Preferences& Prefs() { return host->Prefs(); }
     void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
     void Frames(int count) { host->Frames(count); }

@@ -224,7 +224,7 @@ TEST_F(DailyScreenTest, PlayStartsTheDaysDealWithItsBannerForTwoSeconds) {
     EXPECT_TRUE(Shown(Play().PlayGame));
     EXPECT_FALSE(Shown(Daily().Alpha));
     EXPECT_FALSE(Shown(game->homeController().Alpha));
-    EXPECT_EQ(Manager().m_GameMode, SceneManager::Daily);
+    EXPECT_EQ(Progress().Mode(), SceneManager::Daily);
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 6);
     EXPECT_TRUE(Play().DailyObj->active);
     EXPECT_EQ(Text(Play().DailyText), "Playing Daily Challenge 3/7/2026");

@@ -223,8 +223,8 @@ const Store& GoodStore() {
         calendar[72] = ParseCalendar("1-245-2", 1)[0];
         prefs.SetString(kCalendarKey, FormatCalendar(calendar));
         for (GameMode mode : {Arcade, Classis, Daily}) {
-            game.sceneManager().EnterMode(mode);
-            if (mode == Arcade) game.sceneManager().SelectLevel(1);
+            game.progress().EnterMode(mode);
+            if (mode == Arcade) game.progress().SelectLevel(1);
             game.playGameController().ShowPlayGame(false, true);
             Frames(host, 2.5);
             PlaySome(host, game.playGameController(), 4);
@@ -367,7 +367,7 @@ void StartOnAndPlay(const Case& bad) {
     EXPECT_TRUE(EveryCardOnce(play.Deal()));
     play.OnButtonBackClick();
     Frames(host, 0.5);
-    manager.EnterMode(Arcade);
+    game.progress().EnterMode(Arcade);
     play.ShowPlayGame(false, true);
     Frames(host, 2.5);
     EXPECT_TRUE(EveryCardOnce(play.Deal()));

@@ -144,8 +144,7 @@ TEST_F(BackKeyTest, FromPlayShowsHomeAndTheDailyScreenInDaily) {
     for (const Case c : {Case{SceneManager::Classis, false}, Case{SceneManager::Daily, true},
                          Case{SceneManager::Arcade, false}}) {
         Home().HideHome();
-        Manager().m_GameMode = c.mode;
-        Manager().GameModeSave = c.mode;
+        Progress().EnterMode(c.mode);
         game->playGameController().ShowPlayGame(false, true);
         test.Seconds(2);
         test.PressBack();

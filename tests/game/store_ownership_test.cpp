@@ -14,6 +14,7 @@
 #include "backends/headless/headless_host.h"
 #include "game/game.h"
 #include "platform/store/sqlite_prefs.h"
+#include "records/player_progress.h"
 #include "records/user_data.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -85,7 +86,7 @@ TEST_F(StoreOwnershipTest, LevelRecordsStoredAsBytesKeepTheirLevels) {
         m_file, "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'USER_DATA'"));
     Start();
     Seconds(1.1);
-    const std::vector<MapData>& levels = game->sceneManager().AllMapData;
+    const std::vector<MapData>& levels = game->progress().Levels();
     ASSERT_GE(levels.size(), 7u);
     for (int level = 0; level < 5; ++level) {
         SCOPED_TRACE(level);

@@ -140,7 +140,7 @@ TEST_F(CountersAndRuns, ADealsRunIsNotedForItsOwnModeOnly) {
     Tap(1);
     Play().OnButtonBackClick();
     Seconds(1);
-    Manager().EnterMode(Arcade);
+    Progress().EnterMode(Arcade);
     Play().ShowPlayGame(false, true);
     Seconds(2.5);
     EXPECT_EQ(ReadLongestRun(Prefs(), Arcade), 0);

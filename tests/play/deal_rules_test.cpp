@@ -151,7 +151,7 @@ TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
     EXPECT_TRUE(Play().isWin);
     EXPECT_TRUE(Play().isEndGame);
     EXPECT_TRUE(Play().isBlock);
-    EXPECT_TRUE(PopupController::instance->IsShown());
+    EXPECT_TRUE(game->popupController().IsShown());
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
     EXPECT_EQ(Saved(kSaveKey), 0);
 }
@@ -183,7 +183,7 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
             EXPECT_EQ(Play().isWin, win);
             EXPECT_TRUE(Play().isBlock);
             EXPECT_EQ(Saved(kSaveKey), 0);
-            PopupController::instance->HidePopup();
+            game->popupController().HidePopup();
             Play().HideLosePopUp();
         }
     }
@@ -205,11 +205,11 @@ TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         ASSERT_TRUE(Play().isWin);
-        const MapData record = Manager().GetMapData(c.level);
+        const MapData record = Progress().RecordOf(c.level);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
-        EXPECT_FALSE(Manager().GetMapData(c.level + 1).IsLock) << "the next level is open";
-        PopupController::instance->HidePopup();
+        EXPECT_FALSE(Progress().RecordOf(c.level + 1).IsLock) << "the next level is open";
+        game->popupController().HidePopup();
     }
 }
 
@@ -229,13 +229,13 @@ TEST_F(DealTest, AReplayOfALevelNeverLowersItsStarsOrScore) {
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         ASSERT_TRUE(Play().isWin);
-        const MapData record = Manager().GetMapData(1);
+        const MapData record = Progress().RecordOf(1);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
         const auto stored = ParseUserData(Prefs().GetString(kUserDataKey));
         ASSERT_TRUE(stored.Ok());
         EXPECT_EQ(GetMapData(stored.Value(), 1), record) << "as stored";
-        PopupController::instance->HidePopup();
+        game->popupController().HidePopup();
     }
 }
 
@@ -246,8 +246,8 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         ASSERT_TRUE(Play().isWin);
-        EXPECT_EQ(Manager().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
-        PopupController::instance->HidePopup();
+        EXPECT_EQ(Progress().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
+        game->popupController().HidePopup();
     }
 }
 
@@ -285,14 +285,14 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
                 EXPECT_EQ(Card(1).IsRemoved(), peakLast) << "played only before the peaks cleared";
                 if (mode == SceneManager::Arcade) {
-                    EXPECT_EQ(PopupController::instance->Drawn().level, kLevel + 1);
-                    EXPECT_EQ(Manager().CurrentLevel, kLevel + 1);
-                    EXPECT_EQ(Manager().GetMapData(kLevel + 1).Score, 0) << "not won";
+                    EXPECT_EQ(game->popupController().Drawn().level, kLevel + 1);
+                    EXPECT_EQ(Progress().Level(), kLevel + 1);
+                    EXPECT_EQ(Progress().RecordOf(kLevel + 1).Score, 0) << "not won";
                 } else {
-                    const std::vector<int> best = Manager().Records().GetTopScore();
+                    const std::vector<int> best = Progress().Records().GetTopScore();
                     EXPECT_EQ(std::count(best.begin(), best.end(), time), 1);
                 }
-                PopupController::instance->HidePopup();
+                game->popupController().HidePopup();
             }
         }
     }

@@ -39,7 +39,7 @@ public:
         }
         game = made.Take();
         Seconds(1.1);
-        game->sceneManager().Records().SetHand(hand);
+        game->progress().Records().SetHand(hand);
     }
 
     bool Ready() const { return game != nullptr; }
@@ -198,7 +198,7 @@ TEST(LayoutTest, ANewHandTakesEffectOnTheNextShowOrSizeChange) {
     f.EnterClassis();
     ExpectPlacement(f.Play(), kPilesRight, true);
 
-    f.Manager().Records().SetHand(kLeftHand);
+    f.game->progress().Records().SetHand(kLeftHand);
     f.host->Frames(2);
     ExpectPlacement(f.Play(), kPilesRight, true);
 
@@ -206,7 +206,7 @@ TEST(LayoutTest, ANewHandTakesEffectOnTheNextShowOrSizeChange) {
     f.Play().ShowPlayGame(true, false);
     ExpectPlacement(f.Play(), kPilesLeft, true);
 
-    f.Manager().Records().SetHand(kRightHand);
+    f.game->progress().Records().SetHand(kRightHand);
     f.Turn({2048, 1536});
     ExpectPlacement(f.Play(), kPilesRight, true);
 }

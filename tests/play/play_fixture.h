@@ -19,6 +19,7 @@
 #include "play/card_controller.h"
 #include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
@@ -126,6 +127,7 @@ protected:
 
     PlayGameController& Play() { return game->playGameController(); }
     SceneManager& Manager() { return game->sceneManager(); }
+    PlayerProgress& Progress() { return game->progress(); }
     Preferences& Prefs() { return host->Prefs(); }
     CardController& Card(int index) { return *Play().AllCardList[static_cast<std::size_t>(index)]; }
 
@@ -141,8 +143,7 @@ protected:
     // Plays `position` in the mode in force (Classis unless set), with the clock
     // stopped so that times stay as set.
     void Arrange(const Arrangement& position, int mode = SceneManager::Classis) {
-        Manager().m_GameMode = static_cast<SceneManager::GameMode>(mode);
-        Manager().GameModeSave = mode;
+        Progress().EnterMode(static_cast<SceneManager::GameMode>(mode));
         game->homeController().HideHome();
         Play().ShowPlayGame(true, false);
         WriteSavedDeal(Prefs(), mode, position.Build());
@@ -151,9 +152,9 @@ protected:
         Frames(1);
     }
 
-    int Saved(std::string_view key) { return Prefs().GetInt(SlotKey(key, Manager().GameModeSave)); }
+    int Saved(std::string_view key) { return Prefs().GetInt(SlotKey(key, Progress().Slot())); }
     std::string SavedText(std::string_view key) {
-        return Prefs().GetString(SlotKey(key, Manager().GameModeSave));
+        return Prefs().GetString(SlotKey(key, Progress().Slot()));
     }
 
     // Every card value once across the tableau, the stock and the waste.

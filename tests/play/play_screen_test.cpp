@@ -82,14 +82,12 @@ TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
     EXPECT_FALSE(Play().Level->active);
     EXPECT_EQ(Play().MoveText->text->text, "Move : 1");
 
-    Manager().m_GameMode = SceneManager::Daily;
-    Manager().GameModeSave = SceneManager::Daily;
+    Progress().EnterMode(SceneManager::Daily);
     Play().NewGame();
     EXPECT_EQ(Play().LevelText->text->text, "Daily Challenge");
 
-    Manager().m_GameMode = SceneManager::Arcade;
-    Manager().GameModeSave = SceneManager::Arcade;
-    Manager().CurrentLevel = 6;
+    Progress().EnterMode(SceneManager::Arcade);
+    Progress().SelectLevel(6);
     Play().NewGame();
     EXPECT_EQ(Play().LevelText->text->text, "Arcade Mode");
     EXPECT_TRUE(Play().Level->active);

@@ -78,7 +78,7 @@ TEST_F(ResumeTest, APlayIsSavedAtTheTouchAndNotAgainWhenItLands) {
     const int moves = Play().m_MoveCount;
     Play().OnCardClick(Card(0));
     EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved before the card lands";
-    const std::string slotTime = SlotKey(kTimePlayKey, Manager().GameModeSave);
+    const std::string slotTime = SlotKey(kTimePlayKey, Progress().Slot());
     Prefs().SetInt(slotTime, -7);
     Seconds(1.1);
     ASSERT_TRUE(Card(0).IsRemoved());
@@ -129,8 +129,7 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Manager().m_GameMode = SceneManager::Classis;
-        Manager().GameModeSave = SceneManager::Classis;
+        Progress().EnterMode(SceneManager::Classis);
         WriteSavedDeal(Prefs(), 1, good);
         c.spoil(Prefs());
         Play().StartGame();
@@ -210,8 +209,7 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Manager().m_GameMode = SceneManager::Classis;
-        Manager().GameModeSave = SceneManager::Classis;
+        Progress().EnterMode(SceneManager::Classis);
         WriteSavedDeal(Prefs(), 1, c.deal);
         Prefs().SetString("UNDODATA1", c.history);
         Play().StartGame();
@@ -272,17 +270,16 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
 // A level the table doesn't hold is played on its detached record: the label
 // numbers it, and its win stores nothing in the level table.
 TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
-    Manager().m_GameMode = SceneManager::Arcade;
-    Manager().GameModeSave = 0;
-    Manager().CurrentLevel = 2;
+    Progress().EnterMode(SceneManager::Arcade);
+    Progress().SelectLevel(2);
     WriteSavedDeal(Prefs(), 0, NearlyWon(5000).Build());
     const std::string records = Prefs().GetString("USER_DATA");
     game->homeController().HideHome();
     Play().ShowPlayGame(true, false);
     Play().StartGame();
     ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
-    EXPECT_EQ(Manager().CurrentLevel, 5000);
-    EXPECT_EQ(Manager().CurrentMapData.Level, kNoSuchLevel);
+    EXPECT_EQ(Progress().Level(), 5000);
+    EXPECT_EQ(Progress().LevelRecord().Level, kNoSuchLevel);
     EXPECT_EQ(Play().Level->text->text, "Level: 5001");
     EXPECT_TRUE(Play().Level->active);
 
@@ -293,16 +290,15 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
 }
 
 TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
-    Manager().m_GameMode = SceneManager::Arcade;
-    Manager().GameModeSave = 0;
+    Progress().EnterMode(SceneManager::Arcade);
     Arrangement position = TwoPlays();
     position.mapLevel = 21;
     WriteSavedDeal(Prefs(), 0, position.Build());
     Prefs().SetString("CARDALL0", "1-1;");
     Play().StartGame();
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_EQ(Manager().CurrentLevel, 21);
-    EXPECT_EQ(Manager().CurrentMap, 2) << "level index 21 is on the second page";
+    EXPECT_EQ(Progress().Level(), 21);
+    EXPECT_EQ(Progress().Page(), 2) << "level index 21 is on the second page";
     EXPECT_EQ(Play().Level->text->text, "Level: 22");
 }
 

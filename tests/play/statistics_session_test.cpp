@@ -141,7 +141,7 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
         Frames(1);
         EXPECT_TRUE(Play().isEndGame);
         EXPECT_EQ(Play().isWin, win);
-        EXPECT_EQ(PopupController::instance->IsShown(), win);
+        EXPECT_EQ(game->popupController().IsShown(), win);
         EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);
         EXPECT_EQ(Stats().played, 1);
@@ -157,7 +157,7 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
     Play().OnDrawClick();
     Seconds(0.5);
     Play().OnButtonBackClick();
-    Manager().EnterMode(SceneManager::Arcade);
+    Progress().EnterMode(SceneManager::Arcade);
     Play().ShowPlayGame(false, true);
     Seconds(2.5);
     Play().OnButtonBackClick();

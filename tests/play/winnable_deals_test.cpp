@@ -16,6 +16,7 @@
 #include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
 #include "records/play_options.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
@@ -137,7 +138,7 @@ TEST_F(WinnableDealsTest, EveryModeDealsOnlyWinnableDeals) {
     Start(true);
     for (const SceneManager::GameMode mode :
          {SceneManager::Arcade, SceneManager::Classis, SceneManager::Daily}) {
-        game->sceneManager().EnterMode(mode);
+        game->progress().EnterMode(mode);
         game->homeController().HideHome();
         Play().ShowPlayGame(false, false);
         for (int deal = 0; deal < 20; ++deal) {

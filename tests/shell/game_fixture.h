@@ -16,6 +16,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
+#include "records/player_progress.h"
 #include "shell/home_controller.h"
 #include "shell/loading_controller.h"
 #include "shell/scene_manager.h"
@@ -44,6 +45,7 @@ protected:
     bool CardPackShown() { return Shown(game->cardPackController().Group); }
     bool Quit() { return test.host.QuitRequested(); }
     SceneManager& Manager() { return game->sceneManager(); }
+    PlayerProgress& Progress() { return game->progress(); }
     HomeController& Home() { return game->homeController(); }
 
     TestPlatform test;

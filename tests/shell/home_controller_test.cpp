@@ -16,8 +16,8 @@ TEST_F(HomeTest, ArcadeResumesOnlyWhenTheSlotIsMarkedResumable) {
         game->playGameController().HidePlayGame();
         test.prefs.SetInt("SAVE0", mark);
         Home().OnButtonArcadeClick();
-        EXPECT_EQ(Manager().m_GameMode, SceneManager::Arcade);
-        EXPECT_EQ(Manager().GameModeSave, 0);
+        EXPECT_EQ(Progress().Mode(), SceneManager::Arcade);
+        EXPECT_EQ(Progress().Slot(), 0);
         EXPECT_FALSE(HomeShown());
         EXPECT_EQ(MapShown(), mark != 1) << mark;
         EXPECT_EQ(PlayShown(), mark == 1) << mark;
@@ -25,11 +25,11 @@ TEST_F(HomeTest, ArcadeResumesOnlyWhenTheSlotIsMarkedResumable) {
 }
 
 TEST_F(HomeTest, ClassisAlwaysPlays) {
-    Manager().CurrentLevel = 7;
+    Progress().SelectLevel(7);
     Home().OnButtonClassisClick();
-    EXPECT_EQ(Manager().m_GameMode, SceneManager::Classis);
-    EXPECT_EQ(Manager().GameModeSave, 1);
-    EXPECT_EQ(Manager().CurrentLevel, -1);
+    EXPECT_EQ(Progress().Mode(), SceneManager::Classis);
+    EXPECT_EQ(Progress().Slot(), 1);
+    EXPECT_EQ(Progress().Level(), -1);
     EXPECT_FALSE(HomeShown());
     EXPECT_TRUE(PlayShown());
     test.Seconds(2);
@@ -40,8 +40,8 @@ TEST_F(HomeTest, ClassisAlwaysPlays) {
 
 TEST_F(HomeTest, DailyLeavesHomeUnderTheDailyScreen) {
     Home().ButtonDailyClick();
-    EXPECT_EQ(Manager().m_GameMode, SceneManager::Daily);
-    EXPECT_EQ(Manager().GameModeSave, 2);
+    EXPECT_EQ(Progress().Mode(), SceneManager::Daily);
+    EXPECT_EQ(Progress().Slot(), 2);
     EXPECT_TRUE(HomeShown());
     EXPECT_TRUE(DailyShown());
 }

@@ -77,7 +77,7 @@ TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(Playing()) << "the deal goes ahead";
     EXPECT_FALSE(HomeShown());
-    EXPECT_EQ(game->sceneManager().m_GameMode, SceneManager::Classis);
+    EXPECT_EQ(game->progress().Mode(), SceneManager::Classis);
     test.Seconds(2.5);
     EXPECT_FALSE(game->playGameController().Deal().stock.empty()) << "dealt";
 
@@ -176,7 +176,7 @@ TEST_F(HowToPlayTest, EachModesFirstDealWaitsForIt) {
         Guide().OnCloseClick();
         EXPECT_TRUE(Playing()) << "the deal goes ahead";
         EXPECT_FALSE(IsScreenVisible(*way.beneath(*game)));
-        EXPECT_EQ(game->sceneManager().m_GameMode, way.mode);
+        EXPECT_EQ(game->progress().Mode(), way.mode);
     }
 }
 

@@ -48,7 +48,7 @@ protected:
 
     // The popup opened directly, as the win opens it, in `mode`.
     void ShowIn(int mode, int time) {
-        Manager().m_GameMode = static_cast<SceneManager::GameMode>(mode);
+        Progress().EnterMode(static_cast<SceneManager::GameMode>(mode));
         Popup().HidePopup();
         Popup().ShowPopup(time, true, "");
     }
@@ -104,7 +104,7 @@ TEST_F(PopupTest, AFasterOrFirstWinIsANewRecordAndBecomesTheBestTime) {
             c.mode == arcade ? LevelBestTimeKey(1) : std::string(kDailyBestTimeKey);
         Prefs().SetInt(key, c.storedBest);
         Prefs().SetInt(kBestScoreKey, 0);
-        Manager().CurrentLevel = 0;
+        Progress().SelectLevel(0);
         ShowIn(c.mode, c.time);
         const PopupView view = Shown();
         EXPECT_EQ(view.record, c.record);
@@ -176,7 +176,7 @@ TEST_F(PopupTest, AClassicWinListsTheBestTimesWithItsNewTime) {
         EXPECT_EQ(view.bestTimes, c.listed);
         EXPECT_EQ(view.stars, 0);
         EXPECT_FALSE(view.record);
-        EXPECT_EQ(Manager().Records().GetTopScore(), c.after);
+        EXPECT_EQ(Progress().Records().GetTopScore(), c.after);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(PopupTest, EachLayoutOffersItsOwnButtons) {
                          Case{SceneManager::Arcade, "arcade", true, true, false, false},
                          Case{SceneManager::Classis, "classis", false, true, true, false}}) {
         SCOPED_TRACE(c.layout);
-        Manager().CurrentLevel = 0;
+        Progress().SelectLevel(0);
         ShowIn(c.mode, 100);
         EXPECT_EQ(Shown().layout, c.layout);
         EXPECT_EQ(Visible(Popup().Retry), c.retry);
@@ -212,18 +212,18 @@ TEST_F(PopupTest, EachLayoutOffersItsOwnButtons) {
 // the screen definition binds after it, replays the level just won. The last
 // level has no next one to step back from.
 TEST_F(PopupTest, RetryAfterAnArcadeWinReplaysTheLevelJustWon) {
-    const int lastLevel = Manager().MapNumber * Manager().LevelPerMap - 1;
+    const int lastLevel = Progress().MapNumber() * Progress().LevelPerMap() - 1;
     for (const int level : {0, 19, lastLevel}) {
         SCOPED_TRACE("level index " + std::to_string(level));
         WinIn(95, SceneManager::Arcade, level);
-        EXPECT_EQ(Manager().CurrentLevel, std::min(level + 1, lastLevel));
+        EXPECT_EQ(Progress().Level(), std::min(level + 1, lastLevel));
         Click(Popup().Retry);
         EXPECT_FALSE(Popup().IsShown());
-        EXPECT_EQ(Manager().CurrentLevel, level);
-        EXPECT_EQ(Manager().CurrentMapData, Manager().GetMapData(level));
+        EXPECT_EQ(Progress().Level(), level);
+        EXPECT_EQ(Progress().LevelRecord(), Progress().RecordOf(level));
         EXPECT_TRUE(Play().isAnimDraw) << "the level is dealt again";
         EXPECT_EQ(Play().CurrentLevel, level + 1);
-        EXPECT_FALSE(Play().IsSave);
+        EXPECT_FALSE(Progress().LastWinMovedOn()) << "Retry steps back once";
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(PopupTest, AFirstArcadeWinRecordsItsStarsAndOpensTheNextLevel) {
     EXPECT_EQ(Prefs().GetString(kUserDataKey).substr(0, 18), "*+1-3-8500+1-0-0+0");
     Click(Popup().Next);
     EXPECT_FALSE(Popup().IsShown());
-    EXPECT_EQ(Manager().CurrentLevel, 1);
+    EXPECT_EQ(Progress().Level(), 1);
     Seconds(7.1);  // the win celebration
     EXPECT_EQ(Play().CurrentLevel, 2) << "Next deals level 2";
 }
@@ -296,7 +296,7 @@ TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
         EXPECT_FLOAT_EQ(Popup().Alpha->scale.x, expected);
         EXPECT_FLOAT_EQ(Play().LoseDialog->scale.x, expected);
     };
-    Manager().CurrentLevel = 0;
+    Progress().SelectLevel(0);
     ShowIn(SceneManager::Classis, 100);
     scales(1.3f);
     resize({1920, 1080});

@@ -21,8 +21,8 @@ protected:
 
     // The result popup of an Arcade win, opened directly.
     void ArcadeWin(int levelIndex, int time) {
-        Manager().m_GameMode = SceneManager::Arcade;
-        Manager().CurrentLevel = levelIndex;
+        Progress().EnterMode(SceneManager::Arcade);
+        Progress().SelectLevel(levelIndex);
         Popup().ShowPopup(time, true, "");
     }
 
@@ -55,7 +55,7 @@ TEST_F(RateTest, ThePromptComesInsteadOfThePopupOnEveryTwentiethArcadeLevel) {
 // The back key closes the prompt as "Not now" does: the result of the win
 // comes up on the play screen, which stays.
 TEST_F(RateTest, TheBackKeyClosesThePromptAndLeavesThePlayScreen) {
-    Manager().m_GameMode = SceneManager::Arcade;
+    Progress().EnterMode(SceneManager::Arcade);
     game->homeController().HideHome();
     Play().ShowPlayGame(true, false);
     ArcadeWin(19, 100);
@@ -81,7 +81,7 @@ TEST_F(RateTest, ClosingThePromptShowsTheResultPopupOfTheWin) {
         if (!rate) game->rewardController().HideReward();
         ASSERT_TRUE(PromptShown());
         EXPECT_FALSE(Popup().IsShown());
-        EXPECT_EQ(Manager().CurrentLevel, 40);
+        EXPECT_EQ(Progress().Level(), 40);
         const std::size_t opened = Urls().size();
         Click(rate ? "Rate" : "NotNow");
         EXPECT_FALSE(PromptShown());

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
+#include "records/player_progress.h"
 #include "test_platform.h"
 
 namespace tp {
@@ -14,10 +17,33 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
+// The controller alone: what is tested here asks no other screen.
+struct NoScreens final : ShellScreens {
+    [[noreturn]] static void Asked() { std::abort(); }
+    HomeController& home() override { Asked(); }
+    PlayGameController& play() override { Asked(); }
+    LoadingController& loading() override { Asked(); }
+    PopupController& popup() override { Asked(); }
+    PopUpRateController& rate() override { Asked(); }
+    StatisticsController& statistics() override { Asked(); }
+    MapScreen& map() override { Asked(); }
+    SettingsScreen& setting() override { Asked(); }
+    CardBackPicker& cardPack() override { Asked(); }
+    BackgroundPicker& backGround() override { Asked(); }
+    CardFacePicker& cardFace() override { Asked(); }
+    DailyScreen& daily() override { Asked(); }
+    RewardScreen& reward() override { Asked(); }
+    ArcadeWinScreen& arcadeWin() override { Asked(); }
+    WinCelebrationScreen& celebration() override { Asked(); }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
+    // A new controller, with the player's progress it loads.
     std::unique_ptr<SceneManager> Make() {
-        auto made = SceneManager::Create(test.platform, test.platform.canvas, config);
+        progress.emplace(test.platform.prefs, 20, 5);
+        auto made =
+            SceneManager::Create(test.platform, test.platform.canvas, config, *progress, screens);
         EXPECT_TRUE(made.Ok());
         return made.Take();
     }
@@ -28,6 +54,8 @@ protected:
 
     TestPlatform test;
     SceneConfig config;
+    std::optional<PlayerProgress> progress;
+    NoScreens screens;
 };
 
 TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
@@ -43,9 +71,8 @@ TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     // "ORIENT_MODE" 1 locks the screen to portrait.
     EXPECT_EQ(manager->OrientMode, SceneManager::Portrait);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
-    EXPECT_EQ(manager->AllMapData.size(), 100u);
-    EXPECT_FALSE(manager->AllMapData[0].IsLock);
-    EXPECT_EQ(SceneManager::instance, manager.get());
+    EXPECT_EQ(progress->Levels().size(), 100u);
+    EXPECT_FALSE(progress->Levels()[0].IsLock);
 }
 
 TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
@@ -61,8 +88,8 @@ TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
     EXPECT_EQ(test.prefs.GetInt("CARD_BACK"), 5);
     EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
-    ASSERT_EQ(manager->AllMapData.size(), 2u);
-    EXPECT_EQ(manager->AllMapData[0].Score, 8500);
+    ASSERT_EQ(progress->Levels().size(), 2u);
+    EXPECT_EQ(progress->Levels()[0].Score, 8500);
 }
 
 TEST_F(SceneManagerTest, ScreenShapeFlags) {
@@ -140,6 +167,24 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     EXPECT_FALSE(Ads().IsBannerShown());
 }
 
+// A game made while another is still there (a restart) takes the advertising
+// notifications over: the older one going leaves them with the newer, and the
+// last one going leaves none pointing into it.
+TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
+    auto older = Make();
+    PlayerProgress newerProgress(test.platform.prefs, 20, 5);
+    auto newer =
+        SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress, screens);
+    ASSERT_TRUE(newer.Ok());
+    older.reset();
+    newer.Value()->LoadNewInterstitialBanner();
+    Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
+    EXPECT_TRUE(newer.Value()->ads.isLoadBanner);
+    newer = Error{"gone"};
+    EXPECT_FALSE(Ads().onInterstitialLoaded);
+    EXPECT_FALSE(Ads().onInterstitialClosed);
+}
+
 TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     auto manager = Make();
     manager->ads.StartShowBanner = true;
@@ -178,7 +223,7 @@ TEST_F(SceneManagerTest, MissingSummaryKeysAreCreatedInOrder) {
     test.prefs.writes.clear();
     manager->ReadSummaryKeys();
     EXPECT_EQ(test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
-    EXPECT_EQ(manager->CurrentLevel, -1);
+    EXPECT_EQ(progress->Level(), -1);
 }
 
 TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
@@ -193,10 +238,10 @@ TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
         test.prefs.SetString("DATA_GAME_CLASSIS", "");
         test.prefs.SetString("DATA_GAME_DAILY", "");
         manager->ReadSummaryKeys();
-        EXPECT_EQ(manager->CurrentLevel, c.level) << c.arcade;
-        EXPECT_EQ(manager->CurrentMap, c.map) << c.arcade;
+        EXPECT_EQ(progress->Level(), c.level) << c.arcade;
+        EXPECT_EQ(progress->Page(), c.map) << c.arcade;
         if (c.level >= 0) {
-            EXPECT_EQ(manager->CurrentMapData.Level, c.level + 1);
+            EXPECT_EQ(progress->LevelRecord().Level, c.level + 1);
         }
     }
 }
