@@ -97,7 +97,7 @@ json Deal(const PlayGameController& play) {
                            {"coveredBy", coveredBy}});
     }
     json undo = json::array();
-    for (const UndoData& action : play.NameAction)
+    for (const UndoData& action : play.Session().History())
         undo.push_back({{"type", action.TypeAction}, {"value", action.CardValueLeft}});
     return {
         {"stock", play.CardLeftValue()},
@@ -106,14 +106,14 @@ json Deal(const PlayGameController& play) {
         {"tableau", tableau},
         {"keys",
          {play.IndexOf(play.CardKey), play.IndexOf(play.CardKey2), play.IndexOf(play.CardKey3)}},
-        {"moves", play.m_MoveCount},
-        {"seconds", play.m_Time},
+        {"moves", play.Session().Moves()},
+        {"seconds", play.Session().Seconds()},
         {"isBlock", play.isBlock},
         {"isAnimDraw", play.isAnimDraw},
         {"isEndGame", play.isEndGame},
         {"isWin", play.isWin},
         {"isHinting", play.isHinting},
-        {"isStartTime", play.isStartTime},
+        {"isStartTime", play.Session().ClockStarted()},
         {"undo", undo},
         {"winnable", Winnable(play.Deal())},
         {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},

@@ -103,14 +103,15 @@ void PlayGameController::AnimDraw() {
     PrepareDrop1(CardLeft->CardBg.image->sprite, CardLeft->CardBg.WorldPosition());
     // A card still flying back from an undone draw lands on top of the stock
     // after this one has left it.
-    Draw(m_deal, std::min(m_stockInFlight, static_cast<int>(m_deal.stock.size()) - 1));
+    const DrawChange drawn =
+        m_session.Draw(std::min(m_stockInFlight, static_cast<int>(Deal().stock.size()) - 1));
+    ShowMove(m_session.Moves());
     ShowStockTop();
 
     Tweener& tweens = m_platform.loop.tweens;
     CardLeft->CardBg.scale.x = 0;
     tweens.ScaleX(CardLeft->CardBg, 1, CardSeconds(TIME_DRAW));
-    CheckDraw();
-    AddNewAction(kActionDraw, kNoCard, kNoCard, 0, 0);
+    ShowMissedPlays(drawn);
 
     const std::uint64_t deal = m_dealNumber;
     tweens.MoveToElement(*Drop1, CardRight->CardBg, CardSeconds(TIME_DRAW))
@@ -123,8 +124,8 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
     HideDrop();
-    if (!CardLeft->IsRemoved() && !m_deal.waste.empty())
-        CardRight->SetCardValue(m_deal.waste.back());
+    if (!CardLeft->IsRemoved() && !Deal().waste.empty())
+        CardRight->SetCardValue(Deal().waste.back());
     SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
     ShowPileTexts();
@@ -175,14 +176,20 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         });
 }
 
-// The deal's end is recorded once: the spins of quick plays before the last one
+// The session ended the deal at the play; the first spin to end after it shows
+// the end and records it, once: the spins of quick plays before the last one
 // may still end after the deal has been won or lost.
 void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
     if (deal != m_dealNumber || isEndGame) return;
-    if (CheckWin()) {
-        ShowWin();
-    } else if (CheckLose()) {
-        ShowLose();
+    switch (m_session.End()) {
+        case DealEnd::Won:
+            ShowWin();
+            break;
+        case DealEnd::Lost:
+            ShowLose();
+            break;
+        case DealEnd::None:
+            break;
     }
 }
 
@@ -194,7 +201,7 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
     if (!isEndGame) isBlock = false;
-    if (!m_deal.waste.empty()) CardRight->SetCardValue(m_deal.waste.back());
+    if (!Deal().waste.empty()) CardRight->SetCardValue(Deal().waste.back());
     HideCardRight(false);
 }
 

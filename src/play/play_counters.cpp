@@ -25,7 +25,7 @@ void PlayGameController::ShowPileTexts() {
     const bool dealing = isAnimDraw;
     const std::size_t stock = CardLeftValue().size();
     SetShownText(*StockCount, dealing || stock == 0 ? "" : std::to_string(stock));
-    const int run = CurrentRun(m_deal);
+    const int run = CurrentRun(Deal());
     SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
     SetShownText(*DealNumberText, DealNumber > 0 ? DealNumberLabel(DealNumber) : "");
 }
@@ -34,7 +34,7 @@ void PlayGameController::ShowPileTexts() {
 // played before.
 void PlayGameController::NoteRun() {
     if (m_dealMode != StatisticsMode()) return;
-    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(m_deal));
+    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(Deal()));
 }
 
 }  // namespace tp

@@ -209,7 +209,7 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         *k.key = key->second;
     }
     m_layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
-    m_deal = StartDeal(m_layout, std::vector<int>(m_layout.coveredBy.size(), 0), {});
+    m_session = PlaySession(m_layout);
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
@@ -311,13 +311,13 @@ void PlayGameController::ShowTime(int time) {
 }
 
 void PlayGameController::SetMoveCount(int move) {
-    m_MoveCount = std::clamp(move, 0, kMaxDealCounter);
-    ShowMove(m_MoveCount);
+    m_session.SetMoves(move);
+    ShowMove(MoveCount());
 }
 
 void PlayGameController::SetTime(int time) {
-    m_Time = std::clamp(time, 0, kMaxDealCounter);
-    ShowTime(m_Time);
+    m_session.SetSeconds(time);
+    ShowTime(Time());
 }
 
 void PlayGameController::OnSettingClick() {
@@ -366,8 +366,8 @@ void PlayGameController::HideCardRight(bool isHide) {
 
 std::vector<int> PlayGameController::CardLeftValue() const {
     const std::size_t flying =
-        std::min(m_deal.stock.size(), static_cast<std::size_t>(m_stockInFlight));
-    return {m_deal.stock.begin() + static_cast<std::ptrdiff_t>(flying), m_deal.stock.end()};
+        std::min(Deal().stock.size(), static_cast<std::size_t>(m_stockInFlight));
+    return {Deal().stock.begin() + static_cast<std::ptrdiff_t>(flying), Deal().stock.end()};
 }
 
 bool PlayGameController::CardsInFlight() const {

@@ -79,7 +79,7 @@ Routine PlayGameController::RunHint() {
     isHinting = true;
     for (CardController* card : AllCardList) card->IsHint = false;
     // Every touch of the deal stops the hint, so the plan stays true while it runs.
-    const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(m_deal) : PlainHint(m_deal);
+    const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(Deal()) : PlainHint(Deal());
     const int count = static_cast<int>(plan.cards.size());
 
     if (plan.message) {

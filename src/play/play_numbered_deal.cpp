@@ -36,12 +36,12 @@ void PlayGameController::KeepNumberIfItMatches(int number) {
     DealNumber = 0;
     if (number < kFirstDealNumber || number >= kDealNumberEnd) return;
     const DealtCards cards = CardsOfDealNumber(number, TableauCount());
-    const DealtCards dealt = StartingCards(m_deal);
+    const DealtCards dealt = StartingCards(Deal());
     if (cards.tableau == dealt.tableau && cards.stock == dealt.stock) DealNumber = number;
 }
 
 void PlayGameController::TryAgain() {
-    m_replay = StartingCards(m_deal);
+    m_replay = StartingCards(Deal());
     m_replayNumber = DealNumber;
     NewGame();
 }

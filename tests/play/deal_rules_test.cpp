@@ -28,9 +28,9 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
         << "the lock of a fresh install";
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_EQ(Play().CardLeftValue().size(), 52u - 28u - 1u);
-    EXPECT_EQ(Play().m_MoveCount, 1);
-    EXPECT_EQ(Play().NameAction.size(), 1u);
-    EXPECT_TRUE(Play().isStartTime);
+    EXPECT_EQ(Play().Session().Moves(), 1);
+    EXPECT_EQ(Play().Session().History().size(), 1u);
+    EXPECT_TRUE(Play().Session().ClockStarted());
     EXPECT_TRUE(EveryCardOnce());
     EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue().back() / 4 + 1);
     EXPECT_EQ(Saved(kSaveKey), 1);
@@ -41,9 +41,9 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
         EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
     }
 
-    const int time = Play().m_Time;
+    const int time = Play().Session().Seconds();
     Seconds(3);
-    EXPECT_EQ(Play().m_Time, time + 3);
+    EXPECT_EQ(Play().Session().Seconds(), time + 3);
 }
 
 // Rank 13 on the waste takes ranks 12 and 1; ranks 1 and 12 are no neighbours.
@@ -57,10 +57,10 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
           Case{1, 2, true}, Case{1, 12, false}, Case{7, 7, false}}) {
         SCOPED_TRACE(std::to_string(c.wasteRank) + " on the waste, " + std::to_string(c.cardRank));
         Arrange(Deal({{0, V(c.cardRank, 1)}}, {V(c.wasteRank, 2)}));
-        const int moves = Play().m_MoveCount;
+        const int moves = Play().Session().Moves();
         Play().OnCardClick(Card(0));
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
-        EXPECT_EQ(Play().m_MoveCount, moves + (c.plays ? 1 : 0));
+        EXPECT_EQ(Play().Session().Moves(), moves + (c.plays ? 1 : 0));
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
         EXPECT_EQ(Play().CardRight->CardIndex, c.plays ? c.cardRank : c.wasteRank);
         Frames(1);
@@ -82,7 +82,7 @@ TEST_F(DealTest, ACardUncoveredByAPlayTurnsFaceUpInTheSameMove) {
     EXPECT_FALSE(Card(10).CheckCardClick());
     Play().OnCardClick(Card(1));
     EXPECT_TRUE(Card(10).CheckCardClick());
-    EXPECT_EQ(Play().m_MoveCount, 3);
+    EXPECT_EQ(Play().Session().Moves(), 3);
     Seconds(0.5);
     EXPECT_FALSE(Card(10).ShowsBack());
     EXPECT_TRUE(Card(11).ShowsBack()) << "card 11 still lies under card 2";
@@ -114,9 +114,9 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Seconds(0.5);
     EXPECT_TRUE(Play().isBlock);
     EXPECT_EQ(Saved(kSaveKey), 0);
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().Undo();
-    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_EQ(Play().Session().Moves(), moves);
 }
 
 TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
@@ -383,9 +383,9 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
 TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
     Play().OnDrawClick();
-    const std::size_t history = Play().NameAction.size();
+    const std::size_t history = Play().Session().History().size();
     Play().OnCardClick(*Play().CardRight);
-    EXPECT_EQ(Play().NameAction.size(), history);
+    EXPECT_EQ(Play().Session().History().size(), history);
     Seconds(1.2);
     EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
     EXPECT_EQ(Play().CardRight->RealIndex, V(5));
@@ -394,9 +394,9 @@ TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
 
 TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
     Arrange(EndGame({{25, V(9)}, {26, V(3)}}));
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().OnDrawClick();
-    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_FALSE(Play().isBlock);
 }
 
@@ -412,7 +412,7 @@ TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
     EXPECT_TRUE(Play().CardRightValue().empty());
     EXPECT_EQ(Play().DropList.size(), 8u);
     Seconds(1.7);
-    EXPECT_EQ(Play().m_MoveCount, 1);
+    EXPECT_EQ(Play().Session().Moves(), 1);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_TRUE(EveryCardOnce());
     EXPECT_EQ(Play().DropList.size(), 8u);

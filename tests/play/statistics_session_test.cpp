@@ -76,7 +76,7 @@ TEST_F(StatisticsSession, FiguresWorkedOutByHand) {
     Play().OnButtonBackClick();
     Restart();
     EnterClassis();
-    ASSERT_EQ(Play().m_MoveCount, 2) << "the deal resumed";
+    ASSERT_EQ(Play().Session().Moves(), 2) << "the deal resumed";
     Play().OnDrawClick();
     Seconds(0.5);
     ExpectFigures(2, 1, 1, 1, 40, 40);
@@ -162,7 +162,7 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
     Seconds(2.5);
     Play().OnButtonBackClick();
     EnterClassis();
-    EXPECT_EQ(Play().m_MoveCount, 2) << "the Classis deal resumed";
+    EXPECT_EQ(Play().Session().Moves(), 2) << "the Classis deal resumed";
     EXPECT_EQ(Stats().played, 1);
     EXPECT_EQ(Stats().won, 0);
     EXPECT_EQ(Stats().streak, 0);

@@ -63,8 +63,8 @@ TEST_F(TryAgain, DealsTheLostDealsCardsAgainAsANewDeal) {
     EXPECT_EQ(again.waste.front(), lost.stock.front()) << "the same first waste card";
     EXPECT_EQ(again.stock, std::vector<int>(lost.stock.begin() + 1, lost.stock.end()));
     EXPECT_TRUE(std::none_of(again.removed.begin(), again.removed.end(), [](bool r) { return r; }));
-    EXPECT_EQ(Play().m_MoveCount, 1) << "the moves start again";
-    EXPECT_LE(Play().m_Time, 1) << "and the clock, from the deal's own first draw";
+    EXPECT_EQ(Play().Session().Moves(), 1) << "the moves start again";
+    EXPECT_LE(Play().Session().Seconds(), 1) << "and the clock, from the deal's own first draw";
     EXPECT_EQ(Play().DealNumber, number);
 
     Play().OnDrawClick();
@@ -142,7 +142,7 @@ TEST_F(TryAgain, AResumedDealShowsItsNumberOnlyWhenTheNumberDealsIt) {
         Seconds(1);
         c.store(Prefs());
         EnterClassis();
-        EXPECT_EQ(Play().m_MoveCount, 2) << c.name << ": the deal resumed";
+        EXPECT_EQ(Play().Session().Moves(), 2) << c.name << ": the deal resumed";
         EXPECT_EQ(Play().DealNumber, 0) << c.name;
         EXPECT_FALSE(Play().DealNumberText->active) << c.name;
     }
