@@ -110,7 +110,7 @@ json Deal(const PlayGameController& play) {
         {"seconds", play.Session().Seconds()},
         {"isBlock", play.isBlock},
         {"isAnimDraw", play.isAnimDraw},
-        {"isEndGame", play.isEndGame},
+        {"isEndGame", play.Session().EndRecorded()},
         {"isWin", play.isWin},
         {"isHinting", play.isHinting},
         {"isStartTime", play.Session().ClockStarted()},

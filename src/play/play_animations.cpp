@@ -122,7 +122,7 @@ void PlayGameController::AnimDraw() {
 // with this very draw.
 void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
-    if (!isEndGame) isBlock = false;
+    if (!m_session.EndRecorded()) isBlock = false;
     HideDrop();
     if (!CardLeft->IsRemoved() && !Deal().waste.empty())
         CardRight->SetCardValue(Deal().waste.back());
@@ -180,7 +180,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
 // the end and records it, once: the spins of quick plays before the last one
 // may still end after the deal has been won or lost.
 void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
-    if (deal != m_dealNumber || isEndGame) return;
+    if (deal != m_dealNumber || m_session.EndRecorded()) return;
     switch (m_session.End()) {
         case DealEnd::Won:
             ShowWin();
@@ -200,7 +200,7 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     const auto owner = m_dropFlight.find(&image);
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
-    if (!isEndGame) isBlock = false;
+    if (!m_session.EndRecorded()) isBlock = false;
     if (!Deal().waste.empty()) CardRight->SetCardValue(Deal().waste.back());
     HideCardRight(false);
 }

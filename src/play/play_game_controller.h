@@ -177,7 +177,9 @@ public:
     int DealNumber = 0;
     bool isBlock = false;
     bool isAnimDraw = false;
-    bool isEndGame = false;
+    // Whether the last deal whose end was shown was won: it stays so through the
+    // next deal until that one ends (the result popup and the driver read it).
+    // The deal's own end is its session's.
     bool isWin = false;
     // Whether the last Arcade win moved the records on to the next level (the
     // last level has none), so that the result popup's Retry can step back and

@@ -166,7 +166,7 @@ void PlayGameController::ShowToast(const std::string& text) {
 // Every frame: the draw marker shows once the player has been idle long enough,
 // and stays until the next action. An ended deal counts no more.
 void PlayGameController::UpdateIdle(float dt) {
-    if (isEndGame) return;
+    if (m_session.EndRecorded()) return;
     if (preTimeBlinkDraw >= TimeBlinkDraw) {
         if (!BlinkDraw->active) BlinkDraw->active = true;
     } else {

@@ -72,12 +72,11 @@ void PlayGameController::NewGame() {
         // in progress.
         PrefsTransaction transaction(m_platform.prefs);
         MarkNotResumable();
-        if (!isEndGame) NoteRun();
+        if (!m_session.EndRecorded()) NoteRun();
         NoteDealDealt(m_platform.prefs, StatisticsMode());
         transaction.Commit();
     }
 
-    isEndGame = false;
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
@@ -214,7 +213,7 @@ bool PlayGameController::CheckLose() const {
 }
 
 bool PlayGameController::IsDealOver() const {
-    return isEndGame || m_session.End() == DealEnd::Won;
+    return m_session.EndRecorded() || m_session.End() == DealEnd::Won;
 }
 
 // The win and what it records are written together: the slot no longer
@@ -238,7 +237,7 @@ void PlayGameController::ShowWin() {
     transaction.Commit();
     Vibrate(kWinBuzz);
     isBlock = true;
-    isEndGame = true;
+    m_session.RecordEnd();
 }
 
 // Records the won Classis or Daily deal's time among the best times.
@@ -272,7 +271,7 @@ void PlayGameController::ShowLose() {
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
     ShowAds = true;
-    isEndGame = true;
+    m_session.RecordEnd();
     m_host.ShowLoseResult();
 }
 

@@ -29,7 +29,7 @@ void PlayGameController::StartGame() {
 // An ended deal is never written: a save that comes after the win or the loss
 // (the last flight landing) must not make the slot resumable again.
 void PlayGameController::SaveAllGame() {
-    if (isEndGame) return;
+    if (m_session.EndRecorded()) return;
     m_session.Save(m_platform.prefs, Slot(), m_host.CurrentLevel());
 }
 
@@ -63,7 +63,6 @@ void PlayGameController::ResetForResume() {
     if (StopDealAnimation()) EndDealAnimation();
     for (CardController* card : AllCardList) card->ResetView();
 
-    isEndGame = false;
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);

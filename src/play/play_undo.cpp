@@ -46,7 +46,7 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(TIME_ANIM))
         .OnComplete([this, deal, restored] {
             if (deal != m_dealNumber) return;
-            if (!isEndGame) isBlock = false;
+            if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
             restored->CardBg.scale = {1, 1};
             ShowPileTexts();
@@ -66,7 +66,7 @@ void PlayGameController::UndoDraw(int drawn) {
     m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, CardSeconds(TIME_DRAW))
         .OnComplete([this, deal, drawn] {
             if (deal != m_dealNumber) return;
-            if (!isEndGame) isBlock = false;
+            if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
             if (m_stockInFlight > 0) --m_stockInFlight;
             CardLeft->SetCardValue(drawn);

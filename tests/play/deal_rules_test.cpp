@@ -104,8 +104,8 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Arrange(LastStockCard(V(1)));
     Play().OnDrawClick();
     EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp)) << "lost while the card still flies";
-    EXPECT_TRUE(Play().isEndGame);
-    EXPECT_FALSE(Play().isWin);
+    EXPECT_TRUE(Play().Session().EndRecorded());
+    EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_TRUE(Play().ShowAds);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
@@ -122,7 +122,7 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
 TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
     Arrange(LastStockCard(V(8)));
     Play().OnDrawClick();
-    EXPECT_FALSE(Play().isEndGame);
+    EXPECT_FALSE(Play().Session().EndRecorded());
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
     Seconds(0.5);
     EXPECT_FALSE(Play().isBlock);
@@ -146,10 +146,11 @@ Arrangement EndGame(std::map<int, int> peaks) {
 TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
     Arrange(EndGame({{25, V(3)}}));
     Play().OnCardClick(Card(25));
-    EXPECT_FALSE(Play().isEndGame) << "the end tests wait for the spin";
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won) << "the play decides the end";
+    EXPECT_FALSE(Play().Session().EndRecorded()) << "its record and showing wait for the spin";
     Seconds(1.1);
-    EXPECT_TRUE(Play().isWin);
-    EXPECT_TRUE(Play().isEndGame);
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won);
+    EXPECT_TRUE(Play().Session().EndRecorded());
     EXPECT_TRUE(Play().isBlock);
     EXPECT_TRUE(PopupController::instance->IsShown());
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
@@ -159,10 +160,12 @@ TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
 TEST_F(DealTest, APlayThatLeavesNoMoveWithTheStockEmptyLosesWhenItsSpinEnds) {
     Arrange(EndGame({{25, V(3)}, {26, V(9)}}));
     Play().OnCardClick(Card(25));
+    EXPECT_EQ(Play().Session().End(), DealEnd::Lost) << "the play decides the end";
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_EQ(Saved(kSaveKey), 1) << "the end is recorded when the spin ends";
     Seconds(1.1);
     EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp));
-    EXPECT_FALSE(Play().isWin);
+    EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Saved(kSaveKey), 0);
     Play().RunLose();
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
@@ -179,8 +182,8 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
             Play().timeDrop = flight;
             Play().OnCardClick(Card(25));
             Seconds(2.5);
-            EXPECT_TRUE(Play().isEndGame);
-            EXPECT_EQ(Play().isWin, win);
+            EXPECT_TRUE(Play().Session().EndRecorded());
+            EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
             EXPECT_TRUE(Play().isBlock);
             EXPECT_EQ(Saved(kSaveKey), 0);
             PopupController::instance->HidePopup();
@@ -204,7 +207,7 @@ TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
         Play().SetTime(c.time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Manager().GetMapData(c.level);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
@@ -228,7 +231,7 @@ TEST_F(DealTest, AReplayOfALevelNeverLowersItsStarsOrScore) {
         Play().SetTime(c.time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Manager().GetMapData(1);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
@@ -245,7 +248,7 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         Play().SetTime(mode == SceneManager::Classis ? 95 : 80);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         EXPECT_EQ(Manager().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
         PopupController::instance->HidePopup();
     }
@@ -280,7 +283,7 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 }
                 Seconds(2);
 
-                ASSERT_TRUE(Play().isWin);
+                ASSERT_EQ(Play().Session().End(), DealEnd::Won);
                 const std::vector<int> sounds = host->GetAudio().TakeStarted();
                 EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
                 EXPECT_EQ(Card(1).IsRemoved(), peakLast) << "played only before the peaks cleared";

@@ -290,7 +290,7 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
 
     Play().OnCardClick(Card(25));
     Seconds(1.1);
-    EXPECT_TRUE(Play().isWin);
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Prefs().GetString("USER_DATA"), records);
 }
 
@@ -337,12 +337,12 @@ TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
     lost.leftoversToWaste = true;
     Arrange(lost);
     Play().OnDrawClick();
-    ASSERT_TRUE(Play().isEndGame);
+    ASSERT_TRUE(Play().Session().EndRecorded());
     Seconds(0.5);
     Play().OnButtonBackClick();
     game->homeController().OnButtonClassisClick();
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_FALSE(Play().isEndGame);
+    EXPECT_FALSE(Play().Session().EndRecorded());
     EXPECT_EQ(Play().Session().Moves(), 0);
 }
 

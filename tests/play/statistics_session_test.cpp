@@ -33,7 +33,7 @@ protected:
         Arrange(position, mode);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     }
 
     // Two peaks left, the stock empty: playing one leaves nothing to play.
@@ -44,8 +44,8 @@ protected:
         Arrange(position);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isEndGame);
-        ASSERT_FALSE(Play().isWin);
+        ASSERT_TRUE(Play().Session().EndRecorded());
+        ASSERT_NE(Play().Session().End(), DealEnd::Won);
     }
 
     void ExpectFigures(int played, int won, int streak, int bestStreak, int best, int average) {
@@ -139,8 +139,8 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
 
         game->homeController().OnButtonClassisClick();
         Frames(1);
-        EXPECT_TRUE(Play().isEndGame);
-        EXPECT_EQ(Play().isWin, win);
+        EXPECT_TRUE(Play().Session().EndRecorded());
+        EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
         EXPECT_EQ(PopupController::instance->IsShown(), win);
         EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);

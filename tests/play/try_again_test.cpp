@@ -36,8 +36,8 @@ protected:
         Seconds(0.5);
         Play().OnDrawClick();
         Seconds(1.5);
-        ASSERT_TRUE(Play().isEndGame);
-        ASSERT_FALSE(Play().isWin);
+        ASSERT_TRUE(Play().Session().EndRecorded());
+        ASSERT_NE(Play().Session().End(), DealEnd::Won);
         ASSERT_TRUE(IsScreenVisible(*Play().LosePopUp));
     }
 

@@ -158,7 +158,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     EnterClassis();
     const Snapshot dealt = Take(Play());
     int actions = 0;
-    for (int step = 0; step < 40 && !Play().isEndGame; ++step) {
+    for (int step = 0; step < 40 && !Play().Session().EndRecorded(); ++step) {
         CardController* playable = nullptr;
         for (int i = 0; i < kTableau && !playable; ++i) {
             const int difference = std::abs(Card(i).CardIndex - Play().CardRight->CardIndex);
@@ -176,7 +176,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
         Seconds(1.1);
         ASSERT_TRUE(EveryCardOnce());
     }
-    ASSERT_FALSE(Play().isEndGame) << "the chain should not end this deal";
+    ASSERT_FALSE(Play().Session().EndRecorded()) << "the chain should not end this deal";
     ASSERT_GT(actions, 10);
     // The history as saved takes the resumed deal back just as well.
     Play().OnButtonBackClick();

@@ -19,11 +19,12 @@ void PlaySession::Start(const DealtCards& cards) {
     m_seconds = 0;
     m_clockStarted = false;
     m_end = DealEnd::None;
+    m_endRecorded = false;
 }
 
 PlayChange PlaySession::Play(int card) {
     PlayChange change;
-    if (Ended() || !tp::Play(m_deal, card)) return change;
+    if (Ended() || m_endRecorded || !tp::Play(m_deal, card)) return change;
     change.played = true;
     change.value = m_deal.tableau[static_cast<std::size_t>(card)];
     m_history.push_back({kActionPlay, card, kNoCard, change.value, 0});
@@ -36,7 +37,7 @@ PlayChange PlaySession::Play(int card) {
 
 DrawChange PlaySession::Draw(int under) {
     DrawChange change;
-    if (Ended() || !tp::Draw(m_deal, under)) return change;
+    if (Ended() || m_endRecorded || !tp::Draw(m_deal, under)) return change;
     change.drawn = true;
     m_history.push_back({kActionDraw, kNoCard, kNoCard, 0, 0});
     SetMoves(m_moves + 1);
@@ -57,7 +58,7 @@ DrawChange PlaySession::Draw(int under) {
 
 UndoChange PlaySession::Undo() {
     UndoChange change;
-    if (m_deal.history.empty() || m_history.empty()) return change;
+    if (m_endRecorded || m_deal.history.empty() || m_history.empty()) return change;
     SetMoves(m_moves + 1);
     change.record = m_history.back();
     m_history.pop_back();
@@ -183,6 +184,7 @@ bool PlaySession::Resume(const SavedDeal& deal) {
     SetMoves(deal.moves);
     SetSeconds(deal.time);
     m_end = DealEnd::None;
+    m_endRecorded = false;
     DecideEnd();
     return true;
 }

@@ -62,8 +62,13 @@ public:
     // end back with the move.
     DealEnd End() const { return m_end; }
     bool Ended() const { return m_end != DealEnd::None; }
+    // Whether the screen has recorded the end (the statistics, the slot closed)
+    // and shown it: from then on the deal takes no move and is not saved.
+    bool EndRecorded() const { return m_endRecorded; }
+    void RecordEnd() { m_endRecorded = true; }
 
-    // A new deal of `cards`: no move, no second, no history, the clock stopped.
+    // A new deal of `cards`: no move, no second, no history, no end, the clock
+    // stopped.
     void Start(const DealtCards& cards);
     PlayChange Play(int card);
     // Draws the top card of the stock, or the one `under` cards down (see
@@ -106,6 +111,7 @@ private:
     int m_seconds = 0;
     bool m_clockStarted = false;
     DealEnd m_end = DealEnd::None;
+    bool m_endRecorded = false;
 };
 
 // The deal saved in `slot` as it can be resumed: a history that stops fitting
