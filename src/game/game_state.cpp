@@ -119,7 +119,7 @@ json Deal(const PlayGameController& play) {
         {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
         {"run", CurrentRun(play.Deal())},
         {"longestRun", LongestRun(play.Deal())},
-        {"number", play.DealNumber > 0 ? json(play.DealNumber) : json(nullptr)},
+        {"number", play.Session().Number() > 0 ? json(play.Session().Number()) : json(nullptr)},
     };
 }
 

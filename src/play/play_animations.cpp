@@ -162,7 +162,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         .OnComplete([this, deal] { OnPlaySpinEnd(deal); });
 
     const Vec2 from = image.WorldPosition();
-    const float turn = Heart1->WorldPosition().x;
+    const float turn = m_heart1->WorldPosition().x;
     const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + jumpHeight},
                                    Vec2{turn, from.y + jumpHeight}, Vec2{turn, from.y}};
     Element* flying = &image;
@@ -218,7 +218,7 @@ void PlayGameController::CancelPlayFlight(const CardController& card) {
 // ---- the flying images --------------------------------------------------------
 
 void PlayGameController::HideDrop() {
-    for (Element* drop : {Drop1, Drop2}) {
+    for (Element* drop : {Drop1, m_drop2}) {
         drop->scale = {0, 0};
         drop->rotation = 0;
     }

@@ -27,7 +27,8 @@ void PlayGameController::ShowPileTexts() {
     SetShownText(*StockCount, dealing || stock == 0 ? "" : std::to_string(stock));
     const int run = CurrentRun(Deal());
     SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
-    SetShownText(*DealNumberText, DealNumber > 0 ? DealNumberLabel(DealNumber) : "");
+    SetShownText(*DealNumberText,
+                 m_session.Number() > 0 ? DealNumberLabel(m_session.Number()) : "");
 }
 
 // Only the mode's own deal: the model may still hold the deal of the mode

@@ -171,10 +171,7 @@ public:
     // has not turned it off.
     void Vibrate(int milliseconds);
 
-    // ---- state of the deal (read by the shell and the test driver) -------------
-    // The Classic deal's number, whose cards it always deals; 0 for a deal
-    // that has none (the other modes, or a resumed deal its number does not match).
-    int DealNumber = 0;
+    // ---- state of the screen (read by the shell and the test driver) -----------
     bool isBlock = false;
     bool isAnimDraw = false;
     // Whether the last deal whose end was shown was won: it stays so through the
@@ -200,17 +197,12 @@ public:
     CardController* CardKey3 = nullptr;
     std::vector<std::string> CardValue;  // the 52 face sprites by card value
     int CurrentLevel = 0;                // the Arcade level number shown
-    int CurrentTurn = 4;
     float preTimeBlinkDraw = 0;
 
     // ---- configuration -----------------------------------------------------------
-    int TIME_RATE = 60;
     float TIME_DRAW = 0.2f;
     float timeDrop = 1;
-    float TIME_ANIM = 0.4f;
     float jumpHeight = 200;
-    float TimeBlinkDraw = 5;
-    float TimeDelayHideDaily = 2;
 
     // ---- elements of the screen -----------------------------------------------
     Element* PlayGame = nullptr;  // the panel (its opacity group)
@@ -220,18 +212,14 @@ public:
     Element* Level = nullptr;
     Element* MoveText = nullptr;
     Element* TimeText = nullptr;
-    Element* CurrentTurnText = nullptr;
-    Element* TextEnd = nullptr;
     Element* LosePopUp = nullptr;
     Element* LoseDialog = nullptr;  // the lose popup's panel, placed by the layout
     Element* EndAnim = nullptr;
     Element* Drop1 = nullptr;
-    Element* Drop2 = nullptr;
     Element* DropHolder = nullptr;
     std::vector<Element*> DropList;  // the pool of flying images for plays
     Element* SplitTarget = nullptr;
     Element* TargetDrop = nullptr;
-    Element* Heart1 = nullptr;
     Element* DrawBtn = nullptr;
     Element* Hint1 = nullptr;
     Element* Hint2 = nullptr;
@@ -271,8 +259,6 @@ private:
     // Deals `cards`, the deal's number `number` (0 none).
     void StartCards(const DealtCards& cards, int number);
     DealtCards NumberedClassicDeal(int& number);
-    // Whether the deal the number gives has the cards of the deal dealt.
-    void KeepNumberIfItMatches(int number);
     // Refreshes the stock's count, the run and the deal's number each frame.
     void ShowPileTexts();
     // The deal's end or its abandon: its longest run joins the mode's record.
@@ -328,6 +314,20 @@ private:
 
     Platform& m_platform;
     PlayHost& m_host;
+    // The configuration only the screen reads: the seconds per star band of
+    // an Arcade win, an undone play's flight, the idle time before the draw
+    // marker blinks, and how long the daily banner stays.
+    int m_timeRate = 60;
+    float m_timeAnim = 0.4f;
+    float m_timeBlinkDraw = 5;
+    float m_timeDelayHideDaily = 2;
+    // The turns counter, the end text, the undo's second flying image and the
+    // turning point of a played card's jump.
+    int m_currentTurn = 4;
+    Element* m_currentTurnText = nullptr;
+    Element* m_textEnd = nullptr;
+    Element* m_drop2 = nullptr;
+    Element* m_heart1 = nullptr;
     std::vector<std::unique_ptr<CardController>> m_cards;
     TableauLayout m_layout;  // read from the card views' data
     PlaySession m_session;

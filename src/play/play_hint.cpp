@@ -167,7 +167,7 @@ void PlayGameController::ShowToast(const std::string& text) {
 // and stays until the next action. An ended deal counts no more.
 void PlayGameController::UpdateIdle(float dt) {
     if (m_session.EndRecorded()) return;
-    if (preTimeBlinkDraw >= TimeBlinkDraw) {
+    if (preTimeBlinkDraw >= m_timeBlinkDraw) {
         if (!BlinkDraw->active) BlinkDraw->active = true;
     } else {
         preTimeBlinkDraw += dt;

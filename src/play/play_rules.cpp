@@ -51,13 +51,12 @@ void PlayGameController::OnInitNewCardValue() {
 }
 
 void PlayGameController::StartCards(const DealtCards& dealt, int number) {
-    m_session.Start(dealt);
+    m_session.Start(dealt, number);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
         AllCardList[i]->SetCardValue(dealt.tableau[i]);
     if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
     HideCardRight(true);
-    DealNumber = number;
     m_dealMode = StatisticsMode();
     if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
 }
@@ -81,8 +80,8 @@ void PlayGameController::NewGame() {
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
 
-    CurrentTurn = 4;
-    CurrentTurnText->text->text = std::to_string(CurrentTurn);
+    m_currentTurn = 4;
+    m_currentTurnText->text->text = std::to_string(m_currentTurn);
     isBlock = false;
 
     m_host.Sound(PlaySound::Button, true);
@@ -253,8 +252,8 @@ LevelWinFacts PlayGameController::WonLevel() const {
     facts.slot = Slot();
     facts.seconds = Time();
     facts.moves = MoveCount();
-    facts.stars = StarsForTime(Time(), TIME_RATE);
-    facts.score = ScoreForTime(Time(), TIME_RATE);
+    facts.stars = StarsForTime(Time(), m_timeRate);
+    facts.score = ScoreForTime(Time(), m_timeRate);
     return facts;
 }
 

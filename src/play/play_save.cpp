@@ -67,7 +67,7 @@ void PlayGameController::ResetForResume() {
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
     isBlock = false;
-    TextEnd->active = false;
+    m_textEnd->active = false;
     m_host.Sound(PlaySound::Button, true);
     m_host.DealStarting();
     m_host.HideResult();
@@ -88,7 +88,8 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
 
     m_stockInFlight = 0;
     m_dealMode = StatisticsMode();
-    KeepNumberIfItMatches(Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
+    m_session.KeepNumberIfItMatches(
+        Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     if (Deal().stock.empty()) {

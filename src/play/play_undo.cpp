@@ -40,10 +40,10 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.RotateTo(*Drop1, 180, CardSeconds(TIME_ANIM));
+    tweens.RotateTo(*Drop1, 180, CardSeconds(m_timeAnim));
     const std::uint64_t deal = m_dealNumber;
     CardController* restored = &card;
-    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(TIME_ANIM))
+    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(m_timeAnim))
         .OnComplete([this, deal, restored] {
             if (deal != m_dealNumber) return;
             if (!m_session.EndRecorded()) isBlock = false;

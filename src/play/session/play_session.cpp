@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "deal/card_rank.h"
+#include "play/numbered_deal.h"
 #include "records/saved_deal.h"
 
 namespace tp {
@@ -12,14 +13,23 @@ namespace tp {
 PlaySession::PlaySession(const TableauLayout& layout)
     : m_deal(StartDeal(layout, std::vector<int>(layout.coveredBy.size(), 0), {})) {}
 
-void PlaySession::Start(const DealtCards& cards) {
+void PlaySession::Start(const DealtCards& cards, int number) {
     m_deal = StartDeal(m_deal.layout, cards.tableau, cards.stock);
+    m_number = number;
     m_history.clear();
     m_moves = 0;
     m_seconds = 0;
     m_clockStarted = false;
     m_end = DealEnd::None;
     m_endRecorded = false;
+}
+
+void PlaySession::KeepNumberIfItMatches(int number) {
+    m_number = 0;
+    if (number < kFirstDealNumber || number >= kDealNumberEnd) return;
+    const DealtCards cards = CardsOfDealNumber(number, TableauCount());
+    const DealtCards dealt = StartingCards(m_deal);
+    if (cards.tableau == dealt.tableau && cards.stock == dealt.stock) m_number = number;
 }
 
 PlayChange PlaySession::Play(int card) {
@@ -181,6 +191,7 @@ bool PlaySession::Resume(const SavedDeal& deal) {
     m_deal.waste = deal.waste;
     for (const UndoData& record : history) m_deal.history.push_back(MoveOfRecord(record));
     m_history = std::move(history);
+    m_number = 0;
     SetMoves(deal.moves);
     SetSeconds(deal.time);
     m_end = DealEnd::None;

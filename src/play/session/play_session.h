@@ -55,6 +55,9 @@ public:
     const std::vector<UndoData>& History() const { return m_history; }
     int Moves() const { return m_moves; }
     int Seconds() const { return m_seconds; }
+    // The Classic deal's number, whose cards it always deals; 0 for a deal that
+    // has none (the other modes, or a resumed deal its number does not match).
+    int Number() const { return m_number; }
     // Whether the clock has been started by the deal's first move (or resume).
     bool ClockStarted() const { return m_clockStarted; }
     // Decided at every move: the move that ends the deal ends it, and an undo
@@ -67,9 +70,12 @@ public:
     bool EndRecorded() const { return m_endRecorded; }
     void RecordEnd() { m_endRecorded = true; }
 
-    // A new deal of `cards`: no move, no second, no history, no end, the clock
-    // stopped.
-    void Start(const DealtCards& cards);
+    // A new deal of `cards`, numbered `number` (0 none): no move, no second, no
+    // history, no end, the clock stopped.
+    void Start(const DealtCards& cards, int number = 0);
+    // Numbers the deal `number` when the number's cards are the deal's cards as
+    // dealt; otherwise the deal has no number.
+    void KeepNumberIfItMatches(int number);
     PlayChange Play(int card);
     // Draws the top card of the stock, or the one `under` cards down (see
     // tp::Draw), and counts a move; with nothing to draw nothing changes.
@@ -94,8 +100,9 @@ public:
     void Save(Preferences& prefs, int slot, int mapLevel) const;
     // Goes on with a saved deal (checked with CheckSavedDeal already). False,
     // changing nothing, when a history record names a card the deal does not
-    // have. A deal saved at its last move resumes ended. The clock is left as it
-    // was: the screen starts it again for a deal that goes on.
+    // have. A deal saved at its last move resumes ended. It has no number until
+    // KeepNumberIfItMatches gives it one. The clock is left as it was: the
+    // screen starts it again for a deal that goes on.
     bool Resume(const SavedDeal& deal);
 
 private:
@@ -107,6 +114,7 @@ private:
 
     DealState m_deal;
     std::vector<UndoData> m_history;
+    int m_number = 0;
     int m_moves = 0;
     int m_seconds = 0;
     bool m_clockStarted = false;

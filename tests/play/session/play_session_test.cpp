@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/store/memory_prefs.h"
+#include "play/numbered_deal.h"
 
 namespace tp {
 namespace {
@@ -224,6 +225,22 @@ TEST(PlaySessionTest, AHistoryNamingAMissingCardResumesNothing) {
     EXPECT_FALSE(other.Resume(saved));
     EXPECT_EQ(other.Deal().tableau, before.tableau);
     EXPECT_EQ(other.Moves(), 1);
+}
+
+// A resumed Classic deal shows its number only when the number's cards are
+// the deal's, however far it has been played.
+TEST(PlaySessionTest, ADealKeepsANumberOnlyWhenTheNumbersCardsAreItsOwn) {
+    constexpr int kNumber = 48213;
+    PlaySession session(StandardLayout());
+    session.Start(CardsOfDealNumber(kNumber, 28), kNumber);
+    EXPECT_EQ(session.Number(), kNumber);
+    for (int draw = 0; draw < 5; ++draw) ASSERT_TRUE(session.Draw().drawn);
+    for (const int number : {kNumber, kNumber + 1, 0, kDealNumberEnd, kNumber}) {
+        session.KeepNumberIfItMatches(number);
+        EXPECT_EQ(session.Number(), number == kNumber ? kNumber : 0) << number;
+    }
+    session.Resume(session.Saved(0));
+    EXPECT_EQ(session.Number(), 0) << "a resumed deal has no number until it is matched";
 }
 
 }  // namespace
