@@ -107,6 +107,9 @@ void PlayGameController::AnimDraw() {
         m_session.Draw(std::min(m_stockInFlight, static_cast<int>(Deal().stock.size()) - 1));
     ShowMove(m_session.Moves());
     ShowStockTop();
+    // The stock's last card has just become the waste card: with nothing to
+    // play on it the deal is lost, and the loss shown while the card still flies.
+    if (drawn.end == DealEnd::Lost) ShowLose();
 
     Tweener& tweens = m_platform.loop.tweens;
     CardLeft->CardBg.scale.x = 0;

@@ -119,8 +119,6 @@ public:
     void OnCardClick(CardController& card);
     void RunWin();
     void RunLose();
-    bool CheckWin() const;
-    bool CheckLose() const;
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();

@@ -134,9 +134,7 @@ void PlayGameController::OnDrawClick() {
     AnimDraw();
 }
 
-// The stock view shows the card drawn next; an empty stock shows nothing. The
-// last card of the stock has just become the waste card: with nothing to play
-// on it the deal is lost at once, and the loss shown while the card still flies.
+// The stock view shows the card drawn next; an empty stock shows nothing.
 void PlayGameController::ShowStockTop() {
     const std::vector<int> shown = CardLeftValue();
     if (!shown.empty()) {
@@ -145,7 +143,6 @@ void PlayGameController::ShowStockTop() {
     }
     HideCardLeft(true);
     SetStockPileVisible(false);
-    if (m_session.End() == DealEnd::Lost) ShowLose();
 }
 
 void PlayGameController::ShowWasteTop() {
@@ -202,14 +199,6 @@ void PlayGameController::OnCardClick(CardController& card) {
 }
 
 // ---- the end of the deal ----------------------------------------------------------
-
-bool PlayGameController::CheckWin() const {
-    return IsWon(Deal());
-}
-
-bool PlayGameController::CheckLose() const {
-    return IsLost(Deal());
-}
 
 bool PlayGameController::IsDealOver() const {
     return m_session.EndRecorded() || m_session.End() == DealEnd::Won;
