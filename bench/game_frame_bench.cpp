@@ -204,7 +204,7 @@ void RandomPlay(benchmark::State& state) {
         int deals = 0;
         const auto start = Clock::now();
         while (deals < 40) {
-            if (play.isEndGame) {
+            if (play.Session().EndRecorded()) {
                 play.NewGame();
                 session.host.Frames(150);
                 ++deals;

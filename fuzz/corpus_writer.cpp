@@ -100,7 +100,7 @@ bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     }
     game.Seconds(3);  // the win or the loss, and what it records
     corpus.Snapshot(slot);
-    const bool ended = play.isEndGame;
+    const bool ended = play.Session().EndRecorded();
     play.OnButtonBackClick();
     game.Seconds(0.5);
     return ended;

@@ -5,7 +5,7 @@
 
 namespace tp {
 
-LevelWinAnswer ArcadeWin::WinLevel(const LevelWinFacts& facts) {
+void ArcadeWin::WinLevel(const LevelWinFacts& facts) {
     Random& random = m_platform.random;
     const LevelWinOutcome outcome = RecordLevelWin(m_platform.prefs, m_progress, facts,
                                                    {m_shell.MaxBackGround(), m_shell.MaxCardPack()},
@@ -15,7 +15,6 @@ LevelWinAnswer ArcadeWin::WinLevel(const LevelWinFacts& facts) {
     } else {
         m_shell.ShowLevelResult(outcome.result);
     }
-    return {outcome.movedOn};
 }
 
 }  // namespace tp

@@ -16,7 +16,7 @@ public:
               RewardController& reward)
         : m_platform(platform), m_progress(progress), m_shell(shell), m_reward(reward) {}
 
-    LevelWinAnswer WinLevel(const LevelWinFacts& facts) override;
+    void WinLevel(const LevelWinFacts& facts) override;
 
 private:
     Platform& m_platform;

@@ -98,7 +98,7 @@ json Deal(const PlayGameController& play) {
                            {"coveredBy", coveredBy}});
     }
     json undo = json::array();
-    for (const UndoData& action : play.NameAction)
+    for (const UndoData& action : play.Session().History())
         undo.push_back({{"type", action.TypeAction}, {"value", action.CardValueLeft}});
     return {
         {"stock", play.CardLeftValue()},
@@ -107,20 +107,20 @@ json Deal(const PlayGameController& play) {
         {"tableau", tableau},
         {"keys",
          {play.IndexOf(play.CardKey), play.IndexOf(play.CardKey2), play.IndexOf(play.CardKey3)}},
-        {"moves", play.m_MoveCount},
-        {"seconds", play.m_Time},
+        {"moves", play.Session().Moves()},
+        {"seconds", play.Session().Seconds()},
         {"isBlock", play.isBlock},
         {"isAnimDraw", play.isAnimDraw},
-        {"isEndGame", play.isEndGame},
+        {"isEndGame", play.Session().EndRecorded()},
         {"isWin", play.isWin},
         {"isHinting", play.isHinting},
-        {"isStartTime", play.isStartTime},
+        {"isStartTime", play.Session().ClockStarted()},
         {"undo", undo},
         {"winnable", Winnable(play.Deal())},
         {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
         {"run", CurrentRun(play.Deal())},
         {"longestRun", LongestRun(play.Deal())},
-        {"number", play.DealNumber > 0 ? json(play.DealNumber) : json(nullptr)},
+        {"number", play.Session().Number() > 0 ? json(play.Session().Number()) : json(nullptr)},
     };
 }
 

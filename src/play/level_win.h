@@ -23,9 +23,4 @@ struct LevelResult {
     int bestTime = 0;          // the level's best time as the win leaves it
 };
 
-// The play screen's answer from a recorded win.
-struct LevelWinAnswer {
-    bool movedOn = false;  // the records moved on to the next level
-};
-
 }  // namespace tp

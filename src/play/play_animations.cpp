@@ -103,14 +103,18 @@ void PlayGameController::AnimDraw() {
     PrepareDrop1(CardLeft->CardBg.image->sprite, CardLeft->CardBg.WorldPosition());
     // A card still flying back from an undone draw lands on top of the stock
     // after this one has left it.
-    Draw(m_deal, std::min(m_stockInFlight, static_cast<int>(m_deal.stock.size()) - 1));
+    const DrawChange drawn =
+        m_session.Draw(std::min(m_stockInFlight, static_cast<int>(Deal().stock.size()) - 1));
+    ShowMove(m_session.Moves());
     ShowStockTop();
+    // The stock's last card has just become the waste card: with nothing to
+    // play on it the deal is lost, and the loss shown while the card still flies.
+    if (drawn.end == DealEnd::Lost) ShowLose();
 
     Tweener& tweens = m_platform.loop.tweens;
     CardLeft->CardBg.scale.x = 0;
     tweens.ScaleX(CardLeft->CardBg, 1, CardSeconds(TIME_DRAW));
-    CheckDraw();
-    AddNewAction(kActionDraw, kNoCard, kNoCard, 0, 0);
+    ShowMissedPlays(drawn);
 
     const std::uint64_t deal = m_dealNumber;
     tweens.MoveToElement(*Drop1, CardRight->CardBg, CardSeconds(TIME_DRAW))
@@ -121,10 +125,10 @@ void PlayGameController::AnimDraw() {
 // with this very draw.
 void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
-    if (!isEndGame) isBlock = false;
+    if (!m_session.EndRecorded()) isBlock = false;
     HideDrop();
-    if (!CardLeft->IsRemoved() && !m_deal.waste.empty())
-        CardRight->SetCardValue(m_deal.waste.back());
+    if (!CardLeft->IsRemoved() && !Deal().waste.empty())
+        CardRight->SetCardValue(Deal().waste.back());
     SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
     ShowPileTexts();
@@ -161,7 +165,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         .OnComplete([this, deal] { OnPlaySpinEnd(deal); });
 
     const Vec2 from = image.WorldPosition();
-    const float turn = Heart1->WorldPosition().x;
+    const float turn = m_heart1->WorldPosition().x;
     const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + jumpHeight},
                                    Vec2{turn, from.y + jumpHeight}, Vec2{turn, from.y}};
     Element* flying = &image;
@@ -175,14 +179,20 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         });
 }
 
-// The deal's end is recorded once: the spins of quick plays before the last one
+// The session ended the deal at the play; the first spin to end after it shows
+// the end and records it, once: the spins of quick plays before the last one
 // may still end after the deal has been won or lost.
 void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
-    if (deal != m_dealNumber || isEndGame) return;
-    if (CheckWin()) {
-        ShowWin();
-    } else if (CheckLose()) {
-        ShowLose();
+    if (deal != m_dealNumber || m_session.EndRecorded()) return;
+    switch (m_session.End()) {
+        case DealEnd::Won:
+            ShowWin();
+            break;
+        case DealEnd::Lost:
+            ShowLose();
+            break;
+        case DealEnd::None:
+            break;
     }
 }
 
@@ -193,8 +203,8 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     const auto owner = m_dropFlight.find(&image);
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
-    if (!isEndGame) isBlock = false;
-    if (!m_deal.waste.empty()) CardRight->SetCardValue(m_deal.waste.back());
+    if (!m_session.EndRecorded()) isBlock = false;
+    if (!Deal().waste.empty()) CardRight->SetCardValue(Deal().waste.back());
     HideCardRight(false);
 }
 
@@ -211,7 +221,7 @@ void PlayGameController::CancelPlayFlight(const CardController& card) {
 // ---- the flying images --------------------------------------------------------
 
 void PlayGameController::HideDrop() {
-    for (Element* drop : {Drop1, Drop2}) {
+    for (Element* drop : {Drop1, m_drop2}) {
         drop->scale = {0, 0};
         drop->rotation = 0;
     }

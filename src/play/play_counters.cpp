@@ -25,16 +25,17 @@ void PlayGameController::ShowPileTexts() {
     const bool dealing = isAnimDraw;
     const std::size_t stock = CardLeftValue().size();
     SetShownText(*StockCount, dealing || stock == 0 ? "" : std::to_string(stock));
-    const int run = CurrentRun(m_deal);
+    const int run = CurrentRun(Deal());
     SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
-    SetShownText(*DealNumberText, DealNumber > 0 ? DealNumberLabel(DealNumber) : "");
+    SetShownText(*DealNumberText,
+                 m_session.Number() > 0 ? DealNumberLabel(m_session.Number()) : "");
 }
 
 // Only the mode's own deal: the model may still hold the deal of the mode
 // played before.
 void PlayGameController::NoteRun() {
     if (m_dealMode != StatisticsMode()) return;
-    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(m_deal));
+    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(Deal()));
 }
 
 }  // namespace tp

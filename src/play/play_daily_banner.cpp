@@ -15,7 +15,7 @@ void PlayGameController::showDaily(const LocalDateTime& date) {
 void PlayGameController::delayHideDaily() {
     Tweener& tweens = m_platform.loop.tweens;
     tweens.Kill(DailyObj);
-    tweens.DelayedCall(DailyObj, TimeDelayHideDaily, [this] { DailyObj->active = false; });
+    tweens.DelayedCall(DailyObj, m_timeDelayHideDaily, [this] { DailyObj->active = false; });
 }
 
 }  // namespace tp

@@ -49,7 +49,7 @@ PlayGameController::~PlayGameController() {
     loop.routines.StopAll(this);
     loop.timers.Cancel(this);
     loop.tweens.Kill(this);
-    for (Element* element : {Drop1, Drop2, Hint1, Hint2, HintObject, DailyObj})
+    for (Element* element : {Drop1, m_drop2, Hint1, Hint2, HintObject, DailyObj})
         if (element) loop.tweens.Kill(element);
     if (DropHolder)
         for (const auto& child : DropHolder->Children()) loop.tweens.Kill(child.get());
@@ -76,15 +76,15 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
 }
 
 void PlayGameController::ReadConfig(const SceneConfig& config) {
-    TIME_RATE = config.GetInt(kController, "TIME_RATE", TIME_RATE);
+    m_timeRate = config.GetInt(kController, "TIME_RATE", m_timeRate);
     TIME_DRAW = config.GetFloat(kController, "TIME_DRAW", TIME_DRAW);
     timeDrop = config.GetFloat(kController, "timeDrop", timeDrop);
-    TIME_ANIM = config.GetFloat(kController, "TIME_ANIM", TIME_ANIM);
+    m_timeAnim = config.GetFloat(kController, "TIME_ANIM", m_timeAnim);
     jumpHeight = config.GetFloat(kController, "jumpHeight", jumpHeight);
-    TimeBlinkDraw = config.GetFloat(kController, "TimeBlinkDraw", TimeBlinkDraw);
-    TimeDelayHideDaily = config.GetFloat(kController, "TimeDelayHideDaily", TimeDelayHideDaily);
+    m_timeBlinkDraw = config.GetFloat(kController, "TimeBlinkDraw", m_timeBlinkDraw);
+    m_timeDelayHideDaily = config.GetFloat(kController, "TimeDelayHideDaily", m_timeDelayHideDaily);
     // A rate of 0 or less would put every win into one band and break the score.
-    if (TIME_RATE < 1) TIME_RATE = 60;
+    if (m_timeRate < 1) m_timeRate = 60;
 
     std::vector<std::string> faces;
     for (int value = 0; value < kDeckSize; ++value)
@@ -101,17 +101,17 @@ Result<void> PlayGameController::FindElements(Element& screen) {
     Level = look.Get("Level", Needs::Text);
     MoveText = look.Get("MoveText", Needs::Text);
     TimeText = look.Get("TimeText", Needs::Text);
-    CurrentTurnText = look.Get("CurrentTurnText", Needs::Text);
-    TextEnd = look.Get("TextEnd");
+    m_currentTurnText = look.Get("CurrentTurnText", Needs::Text);
+    m_textEnd = look.Get("TextEnd");
     LosePopUp = look.Get("LosePopUp", Needs::Group);
     LoseDialog = look.Get("LosePopUp/Panel");
     EndAnim = look.Get("EndAnim", Needs::Group);
     Drop1 = look.Get("Drop1", Needs::Image);
-    Drop2 = look.Get("Drop2", Needs::Image);
+    m_drop2 = look.Get("Drop2", Needs::Image);
     DropHolder = look.Get("DropHolder");
     SplitTarget = look.Get("SplitTarget");
     TargetDrop = look.Get("TargetDrop");
-    Heart1 = look.Get("Heart1");
+    m_heart1 = look.Get("Heart1");
     DrawBtn = look.Get("DrawBtn", Needs::Button);
     Hint1 = look.Get("Hint1", Needs::Image);
     Hint2 = look.Get("Hint2", Needs::Image);
@@ -209,7 +209,7 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         *k.key = key->second;
     }
     m_layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
-    m_deal = StartDeal(m_layout, std::vector<int>(m_layout.coveredBy.size(), 0), {});
+    m_session = PlaySession(m_layout);
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
@@ -311,13 +311,13 @@ void PlayGameController::ShowTime(int time) {
 }
 
 void PlayGameController::SetMoveCount(int move) {
-    m_MoveCount = std::clamp(move, 0, kMaxDealCounter);
-    ShowMove(m_MoveCount);
+    m_session.SetMoves(move);
+    ShowMove(MoveCount());
 }
 
 void PlayGameController::SetTime(int time) {
-    m_Time = std::clamp(time, 0, kMaxDealCounter);
-    ShowTime(m_Time);
+    m_session.SetSeconds(time);
+    ShowTime(Time());
 }
 
 void PlayGameController::OnSettingClick() {
@@ -333,8 +333,8 @@ void PlayGameController::OnButtonBackClick() {
 }
 
 void PlayGameController::ShowTextEnd() {
-    TextEnd->active = true;
-    m_platform.loop.tweens.DelayedCall(this, 1, [this] { TextEnd->active = false; });
+    m_textEnd->active = true;
+    m_platform.loop.tweens.DelayedCall(this, 1, [this] { m_textEnd->active = false; });
 }
 
 void PlayGameController::HideLosePopUp() {
@@ -366,8 +366,8 @@ void PlayGameController::HideCardRight(bool isHide) {
 
 std::vector<int> PlayGameController::CardLeftValue() const {
     const std::size_t flying =
-        std::min(m_deal.stock.size(), static_cast<std::size_t>(m_stockInFlight));
-    return {m_deal.stock.begin() + static_cast<std::ptrdiff_t>(flying), m_deal.stock.end()};
+        std::min(Deal().stock.size(), static_cast<std::size_t>(m_stockInFlight));
+    return {Deal().stock.begin() + static_cast<std::ptrdiff_t>(flying), Deal().stock.end()};
 }
 
 bool PlayGameController::CardsInFlight() const {

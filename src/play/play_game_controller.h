@@ -1,9 +1,11 @@
-// The play screen and the deal played on it: dealing, drawing, playing, the win
-// and the loss, the clock and the move counter, undo, hints, saving and resuming
-// the deal of each mode, and the animations of all of these.
-//
-// The deal itself is a DealState: every rule is the model's, and the card views
-// and the flights only show it.
+// The play screen: the view of the deal played on it and the wiring of its
+// buttons. The deal itself, its rules, the move counter, the clock's seconds,
+// the history as saved, its end and its saved form are its PlaySession's
+// (play/session/play_session.h); the screen makes each move there, then shows
+// and animates what the move changed: the card views, the flights, the deal
+// animation, the texts, hints, the clock's timer, the result of the deal and
+// what it records (statistics, best times, the host's win of a level), and
+// which mode's slot is saved and resumed.
 //
 // The controller is split by concern over a few files: play_game_controller.cpp
 // (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
@@ -28,6 +30,7 @@
 #include "platform/ui/handlers.h"
 #include "play/card_controller.h"
 #include "play/play_host.h"
+#include "play/session/play_session.h"
 #include "play/undo_data.h"
 
 namespace tp {
@@ -59,9 +62,9 @@ public:
     void LoadLevelText();
     void ShowMove(int move);
     void ShowTime(int time);
-    int MoveCount() const { return m_MoveCount; }
+    int MoveCount() const { return m_session.Moves(); }
     void SetMoveCount(int move);
-    int Time() const { return m_Time; }
+    int Time() const { return m_session.Seconds(); }
     void SetTime(int time);
     void OnSettingClick();
     void OnButtonBackClick();
@@ -91,14 +94,17 @@ public:
     int TableauCount() const { return static_cast<int>(AllCardList.size()) - 2; }
 
     // ---- the deal -----------------------------------------------------------------
-    const DealState& Deal() const { return m_deal; }
+    // The deal as it is played: its rules, counters, history and end.
+    const PlaySession& Session() const { return m_session; }
     // For tests that arrange a position in place; the views are theirs to match.
-    DealState& Deal() { return m_deal; }
+    PlaySession& Session() { return m_session; }
+    const DealState& Deal() const { return m_session.Deal(); }
+    DealState& Deal() { return m_session.Deal(); }
     // The stock as shown, entry 0 drawn next: the deal's stock but for the cards
     // still flying back to it from an undone draw.
     std::vector<int> CardLeftValue() const;
     // The waste, the last entry is the waste card.
-    const std::vector<int>& CardRightValue() const { return m_deal.waste; }
+    const std::vector<int>& CardRightValue() const { return m_session.Deal().waste; }
     // Whether any card is on its way somewhere: the deal being dealt, a draw, a
     // play or an undone move. Until they land the views lag the model.
     bool CardsInFlight() const;
@@ -113,8 +119,6 @@ public:
     void OnCardClick(CardController& card);
     void RunWin();
     void RunLose();
-    bool CheckWin() const;
-    bool CheckLose() const;
     void StartTimeCount();
     void StopTimeCount();
     void AddTime();
@@ -140,8 +144,6 @@ public:
     void delayHideDaily();
 
     // ---- undo ------------------------------------------------------------------
-    // `firstItem` and `secondItem` are places in AllCardList, or kNoCard.
-    void AddNewAction(int type, int firstItem, int secondItem, int firstIndex, int secondIndex);
     void Undo();
     void UndoDrop(CardController& card, const UndoData& data);
     void UndoDraw(int drawn);
@@ -167,21 +169,13 @@ public:
     // has not turned it off.
     void Vibrate(int milliseconds);
 
-    // ---- state of the deal (read by the shell and the test driver) -------------
-    // The Classic deal's number, whose cards it always deals; 0 for a deal
-    // that has none (the other modes, or a resumed deal its number does not match).
-    int DealNumber = 0;
-    int m_MoveCount = 0;
-    int m_Time = 0;
-    bool isStartTime = false;
+    // ---- state of the screen (read by the shell and the test driver) -----------
     bool isBlock = false;
     bool isAnimDraw = false;
-    bool isEndGame = false;
+    // Whether the last deal whose end was shown was won: it stays so through the
+    // next deal until that one ends (the result popup and the driver read it).
+    // The deal's own end is its session's.
     bool isWin = false;
-    // Whether the last Arcade win moved the records on to the next level (the
-    // last level has none), so that the result popup's Retry can step back and
-    // replay the level won.
-    bool IsSave = false;
     bool ShowAds = false;
     bool isHinting = false;
     // The tableau card the running hint points at, kHintAtStock while it says
@@ -189,8 +183,6 @@ public:
     static constexpr int kHintAtStock = -1;
     std::optional<int> HintShown;
     bool isShow = false;
-    // The deal's history as it is saved, one record per entry of the model's.
-    std::vector<UndoData> NameAction;
     std::vector<CardController*> AllCardList;
     CardController* CardLeft = nullptr;
     CardController* CardRight = nullptr;
@@ -199,17 +191,12 @@ public:
     CardController* CardKey3 = nullptr;
     std::vector<std::string> CardValue;  // the 52 face sprites by card value
     int CurrentLevel = 0;                // the Arcade level number shown
-    int CurrentTurn = 4;
     float preTimeBlinkDraw = 0;
 
     // ---- configuration -----------------------------------------------------------
-    int TIME_RATE = 60;
     float TIME_DRAW = 0.2f;
     float timeDrop = 1;
-    float TIME_ANIM = 0.4f;
     float jumpHeight = 200;
-    float TimeBlinkDraw = 5;
-    float TimeDelayHideDaily = 2;
 
     // ---- elements of the screen -----------------------------------------------
     Element* PlayGame = nullptr;  // the panel (its opacity group)
@@ -219,18 +206,14 @@ public:
     Element* Level = nullptr;
     Element* MoveText = nullptr;
     Element* TimeText = nullptr;
-    Element* CurrentTurnText = nullptr;
-    Element* TextEnd = nullptr;
     Element* LosePopUp = nullptr;
     Element* LoseDialog = nullptr;  // the lose popup's panel, placed by the layout
     Element* EndAnim = nullptr;
     Element* Drop1 = nullptr;
-    Element* Drop2 = nullptr;
     Element* DropHolder = nullptr;
     std::vector<Element*> DropList;  // the pool of flying images for plays
     Element* SplitTarget = nullptr;
     Element* TargetDrop = nullptr;
-    Element* Heart1 = nullptr;
     Element* DrawBtn = nullptr;
     Element* Hint1 = nullptr;
     Element* Hint2 = nullptr;
@@ -270,8 +253,6 @@ private:
     // Deals `cards`, the deal's number `number` (0 none).
     void StartCards(const DealtCards& cards, int number);
     DealtCards NumberedClassicDeal(int& number);
-    // Whether the deal the number gives has the cards of the deal dealt.
-    void KeepNumberIfItMatches(int number);
     // Refreshes the stock's count, the run and the deal's number each frame.
     void ShowPileTexts();
     // The deal's end or its abandon: its longest run joins the mode's record.
@@ -279,14 +260,15 @@ private:
     void DealAgain();
     void ShowStockTop();
     void ShowWasteTop();
-    void CheckDraw();
+    // Shakes the cards the player could have played before the draw covered
+    // their card.
+    void ShowMissedPlays(const DrawChange& drawn);
     void ShowWin();
     void ShowLose();
     void SaveGame();
     LevelWinFacts WonLevel() const;
     void MarkNotResumable();
     GameMode StatisticsMode() const;
-    bool MatchesRank(const CardController& card, int rank) const;
     // The deal has ended once its peaks are cleared, even while the spin that
     // records the win still runs: it takes no more touches.
     bool IsDealOver() const;
@@ -311,6 +293,8 @@ private:
 
     // The clock's one-second beat, without the second StartTimeCount adds.
     void RunClock();
+    // The deal's first move starts the clock.
+    void StartClockOnFirstMove();
 
     // Hints.
     Routine RunHint();
@@ -318,17 +302,29 @@ private:
 
     // Resume.
     void ApplyArcadeLevel(int level);
-    // The model's entry for a resumed record, whose cards are places in AllCardList.
-    Move MoveOfRecord(const UndoData& record) const;
     bool ApplySavedDeal(const SavedDeal& deal);
     void RunOrEndResumedDeal();
     void ResetForResume();
 
     Platform& m_platform;
     PlayHost& m_host;
+    // The configuration only the screen reads: the seconds per star band of
+    // an Arcade win, an undone play's flight, the idle time before the draw
+    // marker blinks, and how long the daily banner stays.
+    int m_timeRate = 60;
+    float m_timeAnim = 0.4f;
+    float m_timeBlinkDraw = 5;
+    float m_timeDelayHideDaily = 2;
+    // The turns counter, the end text, the undo's second flying image and the
+    // turning point of a played card's jump.
+    int m_currentTurn = 4;
+    Element* m_currentTurnText = nullptr;
+    Element* m_textEnd = nullptr;
+    Element* m_drop2 = nullptr;
+    Element* m_heart1 = nullptr;
     std::vector<std::unique_ptr<CardController>> m_cards;
     TableauLayout m_layout;  // read from the card views' data
-    DealState m_deal;
+    PlaySession m_session;
     // The mode whose deal the model holds: a deal left for another mode stays
     // in the model until the next deal or resume replaces it.
     std::optional<GameMode> m_dealMode;

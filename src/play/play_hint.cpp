@@ -79,7 +79,7 @@ Routine PlayGameController::RunHint() {
     isHinting = true;
     for (CardController* card : AllCardList) card->IsHint = false;
     // Every touch of the deal stops the hint, so the plan stays true while it runs.
-    const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(m_deal) : PlainHint(m_deal);
+    const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(Deal()) : PlainHint(Deal());
     const int count = static_cast<int>(plan.cards.size());
 
     if (plan.message) {
@@ -166,8 +166,8 @@ void PlayGameController::ShowToast(const std::string& text) {
 // Every frame: the draw marker shows once the player has been idle long enough,
 // and stays until the next action. An ended deal counts no more.
 void PlayGameController::UpdateIdle(float dt) {
-    if (isEndGame) return;
-    if (preTimeBlinkDraw >= TimeBlinkDraw) {
+    if (m_session.EndRecorded()) return;
+    if (preTimeBlinkDraw >= m_timeBlinkDraw) {
         if (!BlinkDraw->active) BlinkDraw->active = true;
     } else {
         preTimeBlinkDraw += dt;

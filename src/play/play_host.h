@@ -31,7 +31,7 @@ public:
     // ---- records ---------------------------------------------------------------
     // A won Arcade level: its records, in one group of writes, and what the win
     // shows (a gift level's reward, then the result popup).
-    virtual LevelWinAnswer WinLevel(const LevelWinFacts& facts) = 0;
+    virtual void WinLevel(const LevelWinFacts& facts) = 0;
     // A won Classis or Daily deal's time.
     virtual void RecordBestTime(int seconds) = 0;
 

@@ -16,7 +16,7 @@ void PlayGameController::SetConfirmNewDeal(ConfirmNewDeal& confirm) {
 // deal's first draw.
 bool PlayGameController::DealMovedIn() {
     if (IsDealOver()) return false;
-    return IsDealCounted(m_platform.prefs, StatisticsMode()) || NameAction.size() > 1;
+    return IsDealCounted(m_platform.prefs, StatisticsMode()) || m_session.History().size() > 1;
 }
 
 void PlayGameController::OnNewDealClick() {
@@ -27,7 +27,7 @@ void PlayGameController::OnNewDealClick() {
     m_host.Sound(PlaySound::Button, true);
     StopTimeCount();
     const auto keep = [this] {
-        if (isStartTime && !IsDealOver()) RunClock();
+        if (m_session.ClockStarted() && !IsDealOver()) RunClock();
     };
     m_confirm->Ask({.newDeal = [this] { NewGame(); }, .keepPlaying = keep, .dismissed = keep});
 }

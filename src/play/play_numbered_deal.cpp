@@ -1,5 +1,6 @@
 // Deals that can be dealt again: a Classic deal's number, from which its cards
-// always come, and Try again, which deals the lost deal's cards once more.
+// always come, and Try again, which deals the lost deal's cards once more. The
+// number of the deal in play is its session's (play/session/play_session.h).
 #include "platform/random.h"
 #include "play/numbered_deal.h"
 #include "play/play_game_controller.h"
@@ -32,17 +33,9 @@ DealtCards PlayGameController::NumberedClassicDeal(int& number) {
     return cards;
 }
 
-void PlayGameController::KeepNumberIfItMatches(int number) {
-    DealNumber = 0;
-    if (number < kFirstDealNumber || number >= kDealNumberEnd) return;
-    const DealtCards cards = CardsOfDealNumber(number, TableauCount());
-    const DealtCards dealt = StartingCards(m_deal);
-    if (cards.tableau == dealt.tableau && cards.stock == dealt.stock) DealNumber = number;
-}
-
 void PlayGameController::TryAgain() {
-    m_replay = StartingCards(m_deal);
-    m_replayNumber = DealNumber;
+    m_replay = StartingCards(Deal());
+    m_replayNumber = m_session.Number();
     NewGame();
 }
 

@@ -1,6 +1,7 @@
 // Dealing, drawing from the stock, playing a free card onto the waste, the end of
-// the deal and its result, and the clock: each move made on the deal's model,
-// then shown on the card views.
+// the deal and its result, and the clock: each move is made on the deal's
+// session (play/session/play_session.h), which decides it and its rules, then
+// shown on the card views.
 #include "deal/card_rank.h"
 #include "deal/shuffle.h"
 #include "platform/scene/screen_visibility.h"
@@ -50,13 +51,12 @@ void PlayGameController::OnInitNewCardValue() {
 }
 
 void PlayGameController::StartCards(const DealtCards& dealt, int number) {
-    m_deal = StartDeal(m_layout, dealt.tableau, dealt.stock);
+    m_session.Start(dealt, number);
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
         AllCardList[i]->SetCardValue(dealt.tableau[i]);
-    if (!m_deal.stock.empty()) CardLeft->SetCardValue(m_deal.stock.front());
+    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
     HideCardRight(true);
-    DealNumber = number;
     m_dealMode = StatisticsMode();
     if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
 }
@@ -71,19 +71,17 @@ void PlayGameController::NewGame() {
         // in progress.
         PrefsTransaction transaction(m_platform.prefs);
         MarkNotResumable();
-        if (!isEndGame) NoteRun();
+        if (!m_session.EndRecorded()) NoteRun();
         NoteDealDealt(m_platform.prefs, StatisticsMode());
         transaction.Commit();
     }
 
-    isEndGame = false;
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
 
-    CurrentTurn = 4;
-    CurrentTurnText->text->text = std::to_string(CurrentTurn);
-    isStartTime = false;
+    m_currentTurn = 4;
+    m_currentTurnText->text->text = std::to_string(m_currentTurn);
     isBlock = false;
 
     m_host.Sound(PlaySound::Button, true);
@@ -96,7 +94,6 @@ void PlayGameController::NewGame() {
 
     OnInitNewCardValue();
     OnCancelAllHinting();
-    NameAction.clear();
     HideAllDrop();
     HideDrop();
     CardRight->RemoveCard();
@@ -126,24 +123,18 @@ void PlayGameController::NewGame() {
 
 void PlayGameController::OnDrawClick() {
     if (isBlock || IsDealOver()) return;
-    if (!isStartTime) {
-        StartTimeCount();
-        isStartTime = true;
-    }
+    StartClockOnFirstMove();
     m_host.Sound(PlaySound::SwapCard, true);
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
     if (CardLeftValue().empty()) return;
     // The deal's first draw is the deal animation's, not the player's.
-    if (!m_deal.waste.empty()) NoteDealPlayed(m_platform.prefs, StatisticsMode());
-    SetMoveCount(m_MoveCount + 1);
+    if (!Deal().waste.empty()) NoteDealPlayed(m_platform.prefs, StatisticsMode());
     AnimDraw();
 }
 
-// The stock view shows the card drawn next; an empty stock shows nothing. The
-// last card of the stock has just become the waste card: with nothing to play
-// on it the deal is over at once, while the card still flies.
+// The stock view shows the card drawn next; an empty stock shows nothing.
 void PlayGameController::ShowStockTop() {
     const std::vector<int> shown = CardLeftValue();
     if (!shown.empty()) {
@@ -152,23 +143,23 @@ void PlayGameController::ShowStockTop() {
     }
     HideCardLeft(true);
     SetStockPileVisible(false);
-    if (IsLost(m_deal)) ShowLose();
 }
 
 void PlayGameController::ShowWasteTop() {
-    if (m_deal.waste.empty()) {
+    if (Deal().waste.empty()) {
         HideCardRight(true);
     } else {
-        CardRight->SetCardValue(m_deal.waste.back());
+        CardRight->SetCardValue(Deal().waste.back());
     }
 }
 
-// Shakes the cards that could have been played on the waste card the draw just
-// covered. The first draw of a deal covers nothing.
-void PlayGameController::CheckDraw() {
-    if (m_deal.waste.size() < 2) return;
-    for (CardController* card : AllCardList)
-        if (card->CheckCardClick() && MatchesRank(*card, CardRight->CardIndex)) card->CardShackle();
+void PlayGameController::ShowMissedPlays(const DrawChange& drawn) {
+    for (const int card : drawn.missed) AllCardList[static_cast<std::size_t>(card)]->CardShackle();
+    // The stock view shakes too when the card it shows next is a neighbour of
+    // the covered card.
+    if (drawn.covered && CardLeft->CheckCardClick() &&
+        AreNeighbourRanks(CardLeft->CardIndex, RankOf(*drawn.covered)))
+        CardLeft->CardShackle();
 }
 
 // ---- playing --------------------------------------------------------------------
@@ -181,26 +172,24 @@ void PlayGameController::OnCardClick(CardController& card) {
         OnDrawClick();
         return;
     }
-    if (!isStartTime) {
-        StartTimeCount();
-        isStartTime = true;
-    }
+    StartClockOnFirstMove();
     ResetBlinkDraw();
     OnCancelAllHinting();
 
     // Only a tableau card plays: the waste view shows the card below a drawn one
     // still flying onto it, and playing that would put it on the waste twice.
-    if (card.IsTableauCard() && CanPlay(m_deal, card.Place)) {
-        // With every flying image in the air the play waits for the next touch.
+    // With every flying image in the air the play waits for the next touch.
+    if (card.IsTableauCard() && CanPlay(Deal(), card.Place)) {
         if (DropList.empty()) return;
-        Play(m_deal, card.Place);
+        const PlayChange played = m_session.Play(card.Place);
         NoteDealPlayed(m_platform.prefs, StatisticsMode());
         ShowAnimDrop(card);
         card.RemoveCard();
         CheckAllFaceUp(true);
-        AddNewAction(kActionPlay, card.Place, kNoCard, card.RealIndex, 0);
-        m_host.MatchSound(CurrentRun(m_deal) - 1);
-        SetMoveCount(m_MoveCount + 1);
+        m_host.MatchSound(played.run - 1);
+        ShowMove(m_session.Moves());
+        // Saved at the touch, even the deal's last play: its end is shown, and
+        // the slot closed, when the card's spin ends.
         SaveAllGame();
         return;
     }
@@ -209,22 +198,10 @@ void PlayGameController::OnCardClick(CardController& card) {
     Vibrate(kRefusedCardBuzz);
 }
 
-bool PlayGameController::MatchesRank(const CardController& card, int rank) const {
-    return AreNeighbourRanks(card.CardIndex, rank);
-}
-
 // ---- the end of the deal ----------------------------------------------------------
 
-bool PlayGameController::CheckWin() const {
-    return IsWon(m_deal);
-}
-
-bool PlayGameController::CheckLose() const {
-    return IsLost(m_deal);
-}
-
 bool PlayGameController::IsDealOver() const {
-    return isEndGame || CheckWin();
+    return m_session.EndRecorded() || m_session.End() == DealEnd::Won;
 }
 
 // The win and what it records are written together: the slot no longer
@@ -238,22 +215,22 @@ void PlayGameController::ShowWin() {
 
     if (Mode() != Arcade) {
         MarkNotResumable();
-        m_host.ShowResult(m_Time);
+        m_host.ShowResult(Time());
         SaveGame();
-        NoteDealWon(m_platform.prefs, StatisticsMode(), m_Time);
+        NoteDealWon(m_platform.prefs, StatisticsMode(), Time());
     } else {
-        IsSave = m_host.WinLevel(WonLevel()).movedOn;
+        m_host.WinLevel(WonLevel());
     }
     NoteRun();
     transaction.Commit();
     Vibrate(kWinBuzz);
     isBlock = true;
-    isEndGame = true;
+    m_session.RecordEnd();
 }
 
 // Records the won Classis or Daily deal's time among the best times.
 void PlayGameController::SaveGame() {
-    m_host.RecordBestTime(m_Time);
+    m_host.RecordBestTime(Time());
 }
 
 // The won Arcade deal as the records take it: its stars and score by the
@@ -262,10 +239,10 @@ LevelWinFacts PlayGameController::WonLevel() const {
     LevelWinFacts facts;
     facts.level = m_host.CurrentLevel();
     facts.slot = Slot();
-    facts.seconds = m_Time;
-    facts.moves = m_MoveCount;
-    facts.stars = StarsForTime(m_Time, TIME_RATE);
-    facts.score = ScoreForTime(m_Time, TIME_RATE);
+    facts.seconds = Time();
+    facts.moves = MoveCount();
+    facts.stars = StarsForTime(Time(), m_timeRate);
+    facts.score = ScoreForTime(Time(), m_timeRate);
     return facts;
 }
 
@@ -282,7 +259,7 @@ void PlayGameController::ShowLose() {
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
     ShowAds = true;
-    isEndGame = true;
+    m_session.RecordEnd();
     m_host.ShowLoseResult();
 }
 
@@ -332,6 +309,12 @@ void PlayGameController::StartTimeCount() {
     RunClock();
 }
 
+void PlayGameController::StartClockOnFirstMove() {
+    if (!m_session.StartClock()) return;
+    ShowTime(Time());
+    RunClock();
+}
+
 void PlayGameController::RunClock() {
     m_platform.loop.timers.InvokeRepeating(this, kClockTimer, 1, 1, [this] {
         // Behind a full-screen advertisement the player cannot play.
@@ -344,12 +327,7 @@ void PlayGameController::StopTimeCount() {
 }
 
 void PlayGameController::AddTime() {
-    SetTime(m_Time + 1);
-}
-
-void PlayGameController::AddNewAction(int type, int firstItem, int secondItem, int firstIndex,
-                                      int secondIndex) {
-    NameAction.push_back({type, firstItem, secondItem, firstIndex, secondIndex});
+    ShowTime(m_session.Tick());
 }
 
 }  // namespace tp

@@ -1,6 +1,8 @@
 // Saving the deal in progress into its mode's slot after every change, and
-// resuming it when the mode is entered again. A slot that can't be resumed in
-// full is never resumed in part: the player gets a new deal instead.
+// resuming it when the mode is entered again: the session writes and reads the
+// saved form (play/session/play_session.h), the screen picks the slot and shows
+// the resumed deal. A slot that can't be resumed in full is never resumed in
+// part: the player gets a new deal instead.
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
@@ -9,12 +11,6 @@
 namespace tp {
 
 namespace {
-
-int PlaceOf(const CardController& card) {
-    if (card.IsDrawLeft) return kPlaceStock;
-    if (card.IsDrawRight) return kPlaceWaste;
-    return kPlaceTableau;
-}
 
 // A level index the records can be asked about: one beyond the level table gets
 // its detached record, which a win leaves unstored. Negative indices are "no
@@ -33,33 +29,8 @@ void PlayGameController::StartGame() {
 // An ended deal is never written: a save that comes after the win or the loss
 // (the last flight landing) must not make the slot resumable again.
 void PlayGameController::SaveAllGame() {
-    if (isEndGame) return;
-    SavedDeal deal;
-    deal.moves = m_MoveCount;
-    deal.time = m_Time;
-    deal.mapLevel = m_host.CurrentLevel();
-    // The model's stock holds the cards still flying back to it.
-    deal.stock = m_deal.stock;
-    deal.waste = m_deal.waste;
-    for (std::size_t i = 0; i < m_deal.tableau.size(); ++i)
-        deal.tableau.push_back({m_deal.tableau[i], !m_deal.removed[i]});
-    for (const UndoData& action : NameAction) {
-        SavedUndoRecord record;
-        record.type = action.TypeAction;
-        if (action.FirstCard != kNoCard) {
-            record.hasFirst = true;
-            record.firstPlace = PlaceOf(*AllCardList[static_cast<std::size_t>(action.FirstCard)]);
-            record.firstValue = action.CardValueLeft;
-            if (action.SecondCard != kNoCard) {
-                record.hasSecond = true;
-                record.secondPlace =
-                    PlaceOf(*AllCardList[static_cast<std::size_t>(action.SecondCard)]);
-                record.secondValue = action.CardValueRight;
-            }
-        }
-        deal.undo.push_back(record);
-    }
-    WriteSavedDeal(m_platform.prefs, Slot(), deal);
+    if (m_session.EndRecorded()) return;
+    m_session.Save(m_platform.prefs, Slot(), m_host.CurrentLevel());
 }
 
 bool PlayGameController::LoadGame() {
@@ -72,24 +43,10 @@ bool PlayGameController::LoadGame() {
         if (!level || !IsArcadeLevel(level.Value())) return false;
         ApplyArcadeLevel(level.Value());
     }
-    Result<SavedDeal> deal = ReadSavedDeal(prefs, slot);
-    if (!deal) return false;
     // A history that stops fitting the deal is cut there: the position is
     // resumed, and undo goes back only as far as the deal really went.
-    SavedDeal resumed = deal.Take();
-    DropHistoryThatDoesNotUndo(resumed);
-    if (!CheckSavedDeal(resumed, TableauCount())) return false;
-    return ApplySavedDeal(resumed);
-}
-
-Move PlayGameController::MoveOfRecord(const UndoData& record) const {
-    if (record.TypeAction == kActionDraw) return {MoveKind::Draw, -1};
-    if (record.TypeAction != kActionPlay || record.FirstCard == kNoCard)
-        return {MoveKind::Other, -1};
-    const CardController& card = *AllCardList[static_cast<std::size_t>(record.FirstCard)];
-    if (card.IsDrawLeft) return {MoveKind::StockPlay, -1};
-    if (card.IsDrawRight) return {MoveKind::Other, -1};  // taken back, the waste stays as it is
-    return {MoveKind::Play, record.FirstCard};
+    const Result<SavedDeal> deal = ReadResumableDeal(prefs, slot, TableauCount());
+    return deal && ApplySavedDeal(deal.Value());
 }
 
 void PlayGameController::ApplyArcadeLevel(int level) {
@@ -106,12 +63,11 @@ void PlayGameController::ResetForResume() {
     if (StopDealAnimation()) EndDealAnimation();
     for (CardController* card : AllCardList) card->ResetView();
 
-    isEndGame = false;
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
     isBlock = false;
-    TextEnd->active = false;
+    m_textEnd->active = false;
     m_host.Sound(PlaySound::Button, true);
     m_host.DealStarting();
     m_host.HideResult();
@@ -119,53 +75,29 @@ void PlayGameController::ResetForResume() {
 }
 
 bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
-    // The history's cards first: a record that names no card leaves the deal as it was.
-    std::vector<UndoData> history;
-    auto cardAt = [this, &deal](bool has, int place, int value) -> int {
-        if (!has) return kNoCard;
-        if (place == kPlaceStock) return IndexOf(CardLeft);
-        if (place == kPlaceWaste) return IndexOf(CardRight);
-        for (std::size_t i = 0; i < deal.tableau.size(); ++i)
-            if (deal.tableau[i].value == value) return static_cast<int>(i);
-        return kNoCard;
-    };
-    for (const SavedUndoRecord& record : deal.undo) {
-        const int first = cardAt(record.hasFirst, record.firstPlace, record.firstValue);
-        const int second = cardAt(record.hasSecond, record.secondPlace, record.secondValue);
-        if ((record.hasFirst && first == kNoCard) || (record.hasSecond && second == kNoCard))
-            return false;
-        history.push_back({record.type, first, second, record.hasFirst ? record.firstValue : 0,
-                           record.hasSecond ? record.secondValue : 0});
-    }
+    if (!m_session.Resume(deal)) return false;
 
     ResetForResume();
-    SetTime(deal.time);
-    SetMoveCount(deal.moves);
+    ShowTime(Time());
+    ShowMove(MoveCount());
     OnCancelAllHinting();
-    NameAction.clear();
     HideAllDrop();
     HideDrop();
     CardRight->RemoveCard();
     if (Mode() != Arcade) Level->active = false;
 
-    std::vector<int> values;
-    for (const TableauEntry& entry : deal.tableau) values.push_back(entry.value);
-    m_deal = StartDeal(m_layout, std::move(values), deal.stock);
     m_stockInFlight = 0;
-    for (std::size_t i = 0; i < deal.tableau.size(); ++i)
-        m_deal.removed[i] = !deal.tableau[i].present;
-    m_deal.waste = deal.waste;
-    for (const UndoData& record : history) m_deal.history.push_back(MoveOfRecord(record));
     m_dealMode = StatisticsMode();
-    KeepNumberIfItMatches(Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
+    m_session.KeepNumberIfItMatches(
+        Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
-    if (m_deal.stock.empty()) {
+    if (Deal().stock.empty()) {
         HideCardLeft(true);
     } else {
-        CardLeft->SetCardValue(m_deal.stock.front());
+        CardLeft->SetCardValue(Deal().stock.front());
     }
-    SetStockPileVisible(m_deal.stock.size() >= 2);
+    SetStockPileVisible(Deal().stock.size() >= 2);
     ShowWasteTop();
 
     for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
@@ -175,23 +107,27 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
         if (!card.CheckCardClick()) card.ShowBack();
     }
 
-    NameAction = std::move(history);
     ShowPileTexts();
     RunOrEndResumedDeal();
     return true;
 }
 
-// The last play of a deal is saved at the touch and the deal ends when its card
-// lands, so a game stopped in between leaves a deal won or lost but not ended.
-// It ends on resuming, as the landing would have ended it, and its win counts.
+// The last play of a deal is saved at the touch and its end recorded when its
+// card's spin ends, so a game stopped in between leaves a deal the session
+// finds ended but not recorded. It is recorded on resuming, as the spin would
+// have, and its win counts.
 void PlayGameController::RunOrEndResumedDeal() {
-    if (CheckWin()) {
-        ShowWin();
-    } else if (CheckLose()) {
-        ShowLose();
-    } else {
-        StartTimeCount();
-        isStartTime = true;
+    switch (m_session.End()) {
+        case DealEnd::Won:
+            ShowWin();
+            break;
+        case DealEnd::Lost:
+            ShowLose();
+            break;
+        case DealEnd::None:
+            m_session.RestartClock();
+            ShowTime(Time());
+            RunClock();
     }
 }
 

@@ -1,6 +1,6 @@
 // Taking back the last draw or play of a deal, any number of times, back to its
-// first draw. Each undo counts as a move. The deal's model takes the move back
-// at once; the flights then show it.
+// first draw. Each undo counts as a move. The deal's session takes the move
+// back at once, and nothing once the deal has ended; the flights then show it.
 #include "play/play_game_controller.h"
 
 namespace tp {
@@ -11,18 +11,14 @@ void PlayGameController::Undo() {
     OnCancelAllHinting();
     HideHint();
     m_host.Sound(PlaySound::Button, true);
-    if (m_deal.history.empty() || NameAction.empty()) return;
-
-    SetMoveCount(m_MoveCount + 1);
-    const UndoData last = NameAction.back();
-    NameAction.pop_back();
-    const std::size_t stockBefore = m_deal.stock.size();
-    const std::optional<Move> undone = tp::Undo(m_deal);
-    if (!undone) return;
+    const UndoChange change = m_session.Undo();
+    if (!change.undone) return;
+    ShowMove(MoveCount());
+    const UndoData& last = change.record;
     // The record names the view a play came from: a tableau card, or a pile in
     // the records of an older history.
-    if (undone->kind == MoveKind::Draw) {
-        if (m_deal.stock.size() > stockBefore) UndoDraw(m_deal.stock.front());
+    if (change.undone->kind == MoveKind::Draw) {
+        if (change.toStock) UndoDraw(*change.toStock);
     } else if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
         UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
     }
@@ -44,13 +40,13 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.RotateTo(*Drop1, 180, CardSeconds(TIME_ANIM));
+    tweens.RotateTo(*Drop1, 180, CardSeconds(m_timeAnim));
     const std::uint64_t deal = m_dealNumber;
     CardController* restored = &card;
-    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(TIME_ANIM))
+    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(m_timeAnim))
         .OnComplete([this, deal, restored] {
             if (deal != m_dealNumber) return;
-            if (!isEndGame) isBlock = false;
+            if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
             restored->CardBg.scale = {1, 1};
             ShowPileTexts();
@@ -70,7 +66,7 @@ void PlayGameController::UndoDraw(int drawn) {
     m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, CardSeconds(TIME_DRAW))
         .OnComplete([this, deal, drawn] {
             if (deal != m_dealNumber) return;
-            if (!isEndGame) isBlock = false;
+            if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
             if (m_stockInFlight > 0) --m_stockInFlight;
             CardLeft->SetCardValue(drawn);

@@ -31,8 +31,8 @@ void PlayScreenHost::SelectLevel(int level) {
     m_progress.SelectLevel(level);
 }
 
-LevelWinAnswer PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
-    return m_screens.arcadeWin().WinLevel(facts);
+void PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
+    m_screens.arcadeWin().WinLevel(facts);
 }
 
 void PlayScreenHost::RecordBestTime(int seconds) {

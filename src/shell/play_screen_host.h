@@ -23,7 +23,7 @@ public:
     int Slot() const override;
     int CurrentLevel() const override;
     void SelectLevel(int level) override;
-    LevelWinAnswer WinLevel(const LevelWinFacts& facts) override;
+    void WinLevel(const LevelWinFacts& facts) override;
     void RecordBestTime(int seconds) override;
     void Sound(PlaySound sound, bool on) override;
     void MatchSound(int step) override;

@@ -68,7 +68,7 @@ public:
 class ArcadeWinScreen {
 public:
     virtual ~ArcadeWinScreen() = default;
-    virtual LevelWinAnswer WinLevel(const LevelWinFacts& facts) = 0;
+    virtual void WinLevel(const LevelWinFacts& facts) = 0;
 };
 
 // The picture that the first win of a gift level shows over the play screen,

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(Play().LoadGame());
         Play().OnCardClick(*Play().AllCardList[25]);
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         game->popupController().OnButtonNextClick();
     }
 

@@ -283,7 +283,7 @@ TEST_F(MapTest, TheCurrentLevelResumesItsSavedDealAndAnotherLevelIsDealtAnew) {
     ASSERT_EQ(Progress().Level(), 4);
     Play().OnDrawClick();
     Seconds(0.5);
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().OnButtonBackClick();
     ASSERT_TRUE(Shown(Map().Map));
 
@@ -291,13 +291,13 @@ TEST_F(MapTest, TheCurrentLevelResumesItsSavedDealAndAnotherLevelIsDealtAnew) {
     Seconds(1);
     EXPECT_FALSE(Shown(Map().Map));
     EXPECT_TRUE(Shown(Play().PlayGame));
-    EXPECT_EQ(Play().m_MoveCount, moves) << "the saved deal resumed";
+    EXPECT_EQ(Play().Session().Moves(), moves) << "the saved deal resumed";
     EXPECT_EQ(Progress().LevelRecord().Level, 5);
 
     Play().OnButtonBackClick();
     Map().OnThisLevelClick(*Button(1).Button);
     EXPECT_EQ(Progress().Level(), 1);
-    EXPECT_EQ(Play().m_MoveCount, 0) << "dealt anew";
+    EXPECT_EQ(Play().Session().Moves(), 0) << "dealt anew";
     EXPECT_EQ(Progress().LevelRecord().Level, 2);
 
     // A locked level only clicks.

@@ -243,7 +243,7 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Seconds(2.5);
     Play().OnDrawClick();
     Seconds(0.5);
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     const std::vector<int> stock = Play().CardLeftValue();
     ASSERT_TRUE(IsResumable(Prefs(), 2));
 
@@ -252,7 +252,7 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     Click(Cell(7).ButtonElement);
     Click(Daily().ButtonPlay);
     Frames(2);
-    EXPECT_EQ(Play().m_MoveCount, moves) << "resumed";
+    EXPECT_EQ(Play().Session().Moves(), moves) << "resumed";
     EXPECT_EQ(Play().CardLeftValue(), stock);
 
     Manager().OnButtonBackNativeClick();
@@ -262,7 +262,7 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
         << "the deal moved in is given up only once confirmed";
     game->confirmNewDeal().NewDeal();
     Frames(2);
-    EXPECT_EQ(Play().m_MoveCount, 0) << "a new deal";
+    EXPECT_EQ(Play().Session().Moves(), 0) << "a new deal";
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 7);
 }
 

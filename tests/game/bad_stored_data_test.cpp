@@ -190,7 +190,7 @@ bool EveryCardOnce(const DealState& deal) {
 
 // Plays `moves` moves of the deal on screen: the first card that plays, else a draw.
 void PlaySome(HeadlessHost& host, PlayGameController& play, int moves) {
-    for (int i = 0; i < moves && !play.isEndGame; ++i) {
+    for (int i = 0; i < moves && !play.Session().EndRecorded(); ++i) {
         const std::vector<int> playable = PlayableCards(play.Deal());
         if (!playable.empty())
             play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(playable.front())]);

@@ -122,7 +122,7 @@ TEST_F(CountersAndRuns, TheResultShowsTheDealsLongestRunAndTheStatisticsKeepTheL
     Tap(25);
     Tap(26);
     Tap(27);
-    ASSERT_TRUE(Play().isWin);
+    ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     Seconds(1);
     EXPECT_EQ(Shown(game->popupController().LongestRun), "Longest run: 3");
     EXPECT_EQ(ReadLongestRun(Prefs(), Classis), 3);

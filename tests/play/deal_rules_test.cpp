@@ -28,9 +28,9 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
         << "the lock of a fresh install";
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_EQ(Play().CardLeftValue().size(), 52u - 28u - 1u);
-    EXPECT_EQ(Play().m_MoveCount, 1);
-    EXPECT_EQ(Play().NameAction.size(), 1u);
-    EXPECT_TRUE(Play().isStartTime);
+    EXPECT_EQ(Play().Session().Moves(), 1);
+    EXPECT_EQ(Play().Session().History().size(), 1u);
+    EXPECT_TRUE(Play().Session().ClockStarted());
     EXPECT_TRUE(EveryCardOnce());
     EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue().back() / 4 + 1);
     EXPECT_EQ(Saved(kSaveKey), 1);
@@ -41,9 +41,9 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
         EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
     }
 
-    const int time = Play().m_Time;
+    const int time = Play().Session().Seconds();
     Seconds(3);
-    EXPECT_EQ(Play().m_Time, time + 3);
+    EXPECT_EQ(Play().Session().Seconds(), time + 3);
 }
 
 // Rank 13 on the waste takes ranks 12 and 1; ranks 1 and 12 are no neighbours.
@@ -57,10 +57,10 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
           Case{1, 2, true}, Case{1, 12, false}, Case{7, 7, false}}) {
         SCOPED_TRACE(std::to_string(c.wasteRank) + " on the waste, " + std::to_string(c.cardRank));
         Arrange(Deal({{0, V(c.cardRank, 1)}}, {V(c.wasteRank, 2)}));
-        const int moves = Play().m_MoveCount;
+        const int moves = Play().Session().Moves();
         Play().OnCardClick(Card(0));
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
-        EXPECT_EQ(Play().m_MoveCount, moves + (c.plays ? 1 : 0));
+        EXPECT_EQ(Play().Session().Moves(), moves + (c.plays ? 1 : 0));
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
         EXPECT_EQ(Play().CardRight->CardIndex, c.plays ? c.cardRank : c.wasteRank);
         Frames(1);
@@ -82,7 +82,7 @@ TEST_F(DealTest, ACardUncoveredByAPlayTurnsFaceUpInTheSameMove) {
     EXPECT_FALSE(Card(10).CheckCardClick());
     Play().OnCardClick(Card(1));
     EXPECT_TRUE(Card(10).CheckCardClick());
-    EXPECT_EQ(Play().m_MoveCount, 3);
+    EXPECT_EQ(Play().Session().Moves(), 3);
     Seconds(0.5);
     EXPECT_FALSE(Card(10).ShowsBack());
     EXPECT_TRUE(Card(11).ShowsBack()) << "card 11 still lies under card 2";
@@ -104,8 +104,8 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Arrange(LastStockCard(V(1)));
     Play().OnDrawClick();
     EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp)) << "lost while the card still flies";
-    EXPECT_TRUE(Play().isEndGame);
-    EXPECT_FALSE(Play().isWin);
+    EXPECT_TRUE(Play().Session().EndRecorded());
+    EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_TRUE(Play().ShowAds);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
@@ -114,15 +114,15 @@ TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Seconds(0.5);
     EXPECT_TRUE(Play().isBlock);
     EXPECT_EQ(Saved(kSaveKey), 0);
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().Undo();
-    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_EQ(Play().Session().Moves(), moves);
 }
 
 TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
     Arrange(LastStockCard(V(8)));
     Play().OnDrawClick();
-    EXPECT_FALSE(Play().isEndGame);
+    EXPECT_FALSE(Play().Session().EndRecorded());
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
     Seconds(0.5);
     EXPECT_FALSE(Play().isBlock);
@@ -146,10 +146,11 @@ Arrangement EndGame(std::map<int, int> peaks) {
 TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
     Arrange(EndGame({{25, V(3)}}));
     Play().OnCardClick(Card(25));
-    EXPECT_FALSE(Play().isEndGame) << "the end tests wait for the spin";
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won) << "the play decides the end";
+    EXPECT_FALSE(Play().Session().EndRecorded()) << "its record and showing wait for the spin";
     Seconds(1.1);
-    EXPECT_TRUE(Play().isWin);
-    EXPECT_TRUE(Play().isEndGame);
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won);
+    EXPECT_TRUE(Play().Session().EndRecorded());
     EXPECT_TRUE(Play().isBlock);
     EXPECT_TRUE(game->popupController().IsShown());
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
@@ -159,10 +160,12 @@ TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
 TEST_F(DealTest, APlayThatLeavesNoMoveWithTheStockEmptyLosesWhenItsSpinEnds) {
     Arrange(EndGame({{25, V(3)}, {26, V(9)}}));
     Play().OnCardClick(Card(25));
+    EXPECT_EQ(Play().Session().End(), DealEnd::Lost) << "the play decides the end";
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_EQ(Saved(kSaveKey), 1) << "the end is recorded when the spin ends";
     Seconds(1.1);
     EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp));
-    EXPECT_FALSE(Play().isWin);
+    EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Saved(kSaveKey), 0);
     Play().RunLose();
     EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
@@ -179,8 +182,8 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
             Play().timeDrop = flight;
             Play().OnCardClick(Card(25));
             Seconds(2.5);
-            EXPECT_TRUE(Play().isEndGame);
-            EXPECT_EQ(Play().isWin, win);
+            EXPECT_TRUE(Play().Session().EndRecorded());
+            EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
             EXPECT_TRUE(Play().isBlock);
             EXPECT_EQ(Saved(kSaveKey), 0);
             game->popupController().HidePopup();
@@ -204,7 +207,7 @@ TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
         Play().SetTime(c.time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Progress().RecordOf(c.level);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
@@ -228,7 +231,7 @@ TEST_F(DealTest, AReplayOfALevelNeverLowersItsStarsOrScore) {
         Play().SetTime(c.time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Progress().RecordOf(1);
         EXPECT_EQ(record.Star, c.stars);
         EXPECT_EQ(record.Score, c.score);
@@ -245,7 +248,7 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         Play().SetTime(mode == SceneManager::Classis ? 95 : 80);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         EXPECT_EQ(Progress().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
         game->popupController().HidePopup();
     }
@@ -280,7 +283,7 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 }
                 Seconds(2);
 
-                ASSERT_TRUE(Play().isWin);
+                ASSERT_EQ(Play().Session().End(), DealEnd::Won);
                 const std::vector<int> sounds = host->GetAudio().TakeStarted();
                 EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
                 EXPECT_EQ(Card(1).IsRemoved(), peakLast) << "played only before the peaks cleared";
@@ -383,9 +386,9 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
 TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
     Play().OnDrawClick();
-    const std::size_t history = Play().NameAction.size();
+    const std::size_t history = Play().Session().History().size();
     Play().OnCardClick(*Play().CardRight);
-    EXPECT_EQ(Play().NameAction.size(), history);
+    EXPECT_EQ(Play().Session().History().size(), history);
     Seconds(1.2);
     EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
     EXPECT_EQ(Play().CardRight->RealIndex, V(5));
@@ -394,9 +397,9 @@ TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
 
 TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
     Arrange(EndGame({{25, V(9)}, {26, V(3)}}));
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().OnDrawClick();
-    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_FALSE(Play().isBlock);
 }
 
@@ -412,7 +415,7 @@ TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
     EXPECT_TRUE(Play().CardRightValue().empty());
     EXPECT_EQ(Play().DropList.size(), 8u);
     Seconds(1.7);
-    EXPECT_EQ(Play().m_MoveCount, 1);
+    EXPECT_EQ(Play().Session().Moves(), 1);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_TRUE(EveryCardOnce());
     EXPECT_EQ(Play().DropList.size(), 8u);

@@ -108,7 +108,7 @@ TEST_F(HintTest, TheIdleCountStopsWhenTheDealHasEnded) {
     lost.leftoversToWaste = true;
     Arrange(lost);
     Play().OnDrawClick();
-    ASSERT_TRUE(Play().isEndGame);
+    ASSERT_TRUE(Play().Session().EndRecorded());
     Seconds(6);
     EXPECT_FALSE(Play().BlinkDraw->active);
 }

@@ -39,8 +39,8 @@ protected:
         bool operator==(const Seen&) const = default;
     };
     Seen Now(GameMode mode = Classis) {
-        return {Play().CardLeftValue(), Play().CardRightValue(), Play().m_MoveCount, Play().m_Time,
-                ReadStatistics(Prefs(), mode)};
+        return {Play().CardLeftValue(), Play().CardRightValue(), Play().Session().Moves(),
+                Play().Session().Seconds(), ReadStatistics(Prefs(), mode)};
     }
 };
 
@@ -79,14 +79,14 @@ TEST_F(NewDealTest, ADealMovedInIsKeptUntilTheNewDealIsConfirmed) {
         EXPECT_EQ(Now(), drawn);
     }
     Seconds(1.05);
-    EXPECT_EQ(Play().m_Time, drawn.seconds + 1) << "the clock runs on";
+    EXPECT_EQ(Play().Session().Seconds(), drawn.seconds + 1) << "the clock runs on";
 
     Handle("PlayGameController.NewGame");
     Handle("PlayGameController.OnConfirmNewDealClick");
     EXPECT_FALSE(Asking());
     Seconds(2.5);
     EXPECT_NE(Play().CardLeftValue(), drawn.stock);
-    EXPECT_EQ(Play().m_MoveCount, 1);
+    EXPECT_EQ(Play().Session().Moves(), 1);
     const ModeStatistics after = ReadStatistics(Prefs(), Classis);
     EXPECT_EQ(after.played, 1);
     EXPECT_EQ(after.won, 0);

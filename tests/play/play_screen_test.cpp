@@ -98,7 +98,7 @@ TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
 TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     EnterClassis();
     const std::vector<int> stock = Play().CardLeftValue();
-    const int moves = Play().m_MoveCount, time = Play().m_Time;
+    const int moves = Play().Session().Moves(), time = Play().Session().Seconds();
     Play().OnSettingClick();
     EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
     EXPECT_TRUE(IsScreenVisible(*game->mainSettingController().MainSetting));
@@ -106,8 +106,8 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     game->mainSettingController().OnBackClick();
     EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
     EXPECT_EQ(Play().CardLeftValue(), stock);
-    EXPECT_EQ(Play().m_MoveCount, moves);
-    EXPECT_EQ(Play().m_Time, time + 2);
+    EXPECT_EQ(Play().Session().Moves(), moves);
+    EXPECT_EQ(Play().Session().Seconds(), time + 2);
 }
 
 TEST_F(PlayScreenTest, TheDriverTouchesCardsAndTheDrawButtonLikeAFinger) {

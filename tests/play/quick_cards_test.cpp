@@ -94,7 +94,7 @@ TEST_F(QuickCardsTest, ARefusedCardAndAWinVibrateUnlessTurnedOff) {
     Arrange(NearlyWon(0));
     Play().OnCardClick(Card(25));  // the last peak, and the win
     Seconds(1.5);
-    ASSERT_TRUE(Play().isWin);
+    ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(buzzes, (std::vector<int>{250}));
 
     Arrange(Deal({{0, V(9)}}, {V(5)}));

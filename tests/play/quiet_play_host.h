@@ -12,7 +12,7 @@ public:
     int Slot() const override { return Classis; }
     int CurrentLevel() const override { return -1; }
     void SelectLevel(int) override {}
-    LevelWinAnswer WinLevel(const LevelWinFacts&) override { return {}; }
+    void WinLevel(const LevelWinFacts&) override {}
     void RecordBestTime(int) override {}
     void Sound(PlaySound, bool) override {}
     void ShowResult(int) override {}

@@ -37,7 +37,7 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
     Play().OnDrawClick();
     Seconds(0.3);
     const std::vector<int> stock = Play().CardLeftValue(), waste = Play().CardRightValue();
-    const int moves = Play().m_MoveCount, savedTime = Saved(kTimePlayKey);
+    const int moves = Play().Session().Moves(), savedTime = Saved(kTimePlayKey);
     ASSERT_EQ(moves, 4);
 
     for (int visit = 0; visit < 2; ++visit) {
@@ -48,16 +48,18 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
         EXPECT_EQ(Play().CardRightValue(), waste);
         EXPECT_TRUE(Card(0).IsRemoved() && Card(1).IsRemoved());
         EXPECT_FALSE(Card(2).IsRemoved());
-        EXPECT_EQ(Play().m_MoveCount, moves);
-        EXPECT_TRUE(Play().isStartTime);
+        EXPECT_EQ(Play().Session().Moves(), moves);
+        EXPECT_TRUE(Play().Session().ClockStarted());
         EXPECT_TRUE(EveryCardOnce());
-        ASSERT_EQ(Play().NameAction.size(), 4u);
-        EXPECT_EQ(Play().NameAction[1].FirstCard, 0);
-        EXPECT_EQ(Play().NameAction[2].FirstCard, 1) << "the tableau card, not the waste view";
-        EXPECT_EQ(Play().NameAction[3].TypeAction, kActionDraw);
+        ASSERT_EQ(Play().Session().History().size(), 4u);
+        EXPECT_EQ(Play().Session().History()[1].FirstCard, 0);
+        EXPECT_EQ(Play().Session().History()[2].FirstCard, 1)
+            << "the tableau card, not the waste view";
+        EXPECT_EQ(Play().Session().History()[3].TypeAction, kActionDraw);
         Seconds(0.5);
     }
-    EXPECT_GE(Play().m_Time, savedTime + 1) << "the clock runs on from the saved time at once";
+    EXPECT_GE(Play().Session().Seconds(), savedTime + 1)
+        << "the clock runs on from the saved time at once";
 
     for (int i = 0; i < 3; ++i) {
         Play().Undo();
@@ -75,14 +77,14 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
 TEST_F(ResumeTest, APlayIsSavedAtTheTouchAndNotAgainWhenItLands) {
     Arrange(TwoPlays());
     Play().StartTimeCount();
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
     Play().OnCardClick(Card(0));
     EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved before the card lands";
     const std::string slotTime = SlotKey(kTimePlayKey, Progress().Slot());
     Prefs().SetInt(slotTime, -7);
     Seconds(1.1);
     ASSERT_TRUE(Card(0).IsRemoved());
-    EXPECT_GE(Play().m_Time, 1) << "the clock ran while the card flew";
+    EXPECT_GE(Play().Session().Seconds(), 1) << "the clock ran while the card flew";
     EXPECT_EQ(Prefs().GetInt(slotTime), -7) << "the landing wrote the slot again";
 }
 
@@ -134,11 +136,11 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
         c.spoil(Prefs());
         Play().StartGame();
         EXPECT_TRUE(Play().isAnimDraw) << "a new deal is dealt";
-        EXPECT_EQ(Play().m_MoveCount, 0);
-        EXPECT_TRUE(Play().NameAction.empty());
+        EXPECT_EQ(Play().Session().Moves(), 0);
+        EXPECT_TRUE(Play().Session().History().empty());
         EXPECT_EQ(Saved(kSaveKey), 0);
         Seconds(2.5);
-        EXPECT_EQ(Play().m_MoveCount, 1);
+        EXPECT_EQ(Play().Session().Moves(), 1);
         EXPECT_EQ(Play().CardLeftValue().size(), 23u);
         EXPECT_TRUE(EveryCardOnce());
     }
@@ -217,7 +219,7 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
         EXPECT_EQ(Play().CardRightValue(), c.deal.waste);
         Result<std::vector<SavedUndoRecord>> kept = ParseUndoData(c.kept);
         ASSERT_TRUE(kept);
-        ASSERT_EQ(Play().NameAction.size(), kept.Value().size());
+        ASSERT_EQ(Play().Session().History().size(), kept.Value().size());
         for (std::size_t undo = 0; undo <= kept.Value().size(); ++undo) {
             ASSERT_TRUE(isRealPosition() && EveryCardOnce()) << "after undo " << undo;
             Play().Undo();
@@ -230,13 +232,13 @@ TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {
     Arrange(TwoPlays());
     ResumeClassisWithHistory(Prefs(), Play(), "1-;0-0-" + N(V(5)) + "-;7-;");
     ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
-    ASSERT_EQ(Play().NameAction.size(), 3u);
-    EXPECT_EQ(Play().NameAction[2].TypeAction, 7);
+    ASSERT_EQ(Play().Session().History().size(), 3u);
+    EXPECT_EQ(Play().Session().History()[2].TypeAction, 7);
 
     Play().Undo();
     Seconds(0.5);
-    EXPECT_EQ(Play().NameAction.size(), 2u);
-    EXPECT_EQ(Play().m_MoveCount, 3) << "an undo counts as a move";
+    EXPECT_EQ(Play().Session().History().size(), 2u);
+    EXPECT_EQ(Play().Session().Moves(), 3) << "an undo counts as a move";
     EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
     EXPECT_EQ(Play().CardLeftValue().front(), V(10));
     EXPECT_TRUE(Card(0).IsRemoved());
@@ -255,8 +257,8 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
         Arrange(TwoPlays());
         ResumeClassisWithHistory(Prefs(), Play(), "1-;0-" + code + "-" + N(V(5)) + "-;");
         ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
-        ASSERT_EQ(Play().NameAction.size(), 2u);
-        EXPECT_EQ(Play().NameAction[1].FirstCard, 0);
+        ASSERT_EQ(Play().Session().History().size(), 2u);
+        EXPECT_EQ(Play().Session().History()[1].FirstCard, 0);
 
         Play().Undo();
         Seconds(0.5);
@@ -285,7 +287,7 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
 
     Play().OnCardClick(Card(25));
     Seconds(1.1);
-    EXPECT_TRUE(Play().isWin);
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Prefs().GetString("USER_DATA"), records);
 }
 
@@ -310,12 +312,12 @@ TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
     Seconds(0.3);
     ASSERT_EQ(Saved(kSaveKey), 1);
     ASSERT_EQ(SavedText(kCardLeftKey), "");
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
 
     Play().OnButtonBackClick();
     game->homeController().OnButtonClassisClick();
     EXPECT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
-    EXPECT_EQ(Play().m_MoveCount, moves);
+    EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_TRUE(Play().CardLeftValue().empty());
     EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0);
     EXPECT_FALSE(Play().CardLeft->CardBg.image->takesTouches);
@@ -331,13 +333,13 @@ TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
     lost.leftoversToWaste = true;
     Arrange(lost);
     Play().OnDrawClick();
-    ASSERT_TRUE(Play().isEndGame);
+    ASSERT_TRUE(Play().Session().EndRecorded());
     Seconds(0.5);
     Play().OnButtonBackClick();
     game->homeController().OnButtonClassisClick();
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_FALSE(Play().isEndGame);
-    EXPECT_EQ(Play().m_MoveCount, 0);
+    EXPECT_FALSE(Play().Session().EndRecorded());
+    EXPECT_EQ(Play().Session().Moves(), 0);
 }
 
 // Leaving a deal while it is being dealt and resuming another mode's deal: the
@@ -352,7 +354,7 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     game->homeController().OnButtonArcadeClick();
     ASSERT_FALSE(Play().isAnimDraw);
     Seconds(3);
-    EXPECT_EQ(Play().m_MoveCount, 7);
+    EXPECT_EQ(Play().Session().Moves(), 7);
     EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
     EXPECT_TRUE(Play().DrawBtn->button->enabled);
     EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)

@@ -33,7 +33,7 @@ protected:
         Arrange(position, mode);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     }
 
     // Two peaks left, the stock empty: playing one leaves nothing to play.
@@ -44,8 +44,8 @@ protected:
         Arrange(position);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isEndGame);
-        ASSERT_FALSE(Play().isWin);
+        ASSERT_TRUE(Play().Session().EndRecorded());
+        ASSERT_NE(Play().Session().End(), DealEnd::Won);
     }
 
     void ExpectFigures(int played, int won, int streak, int bestStreak, int best, int average) {
@@ -76,7 +76,7 @@ TEST_F(StatisticsSession, FiguresWorkedOutByHand) {
     Play().OnButtonBackClick();
     Restart();
     EnterClassis();
-    ASSERT_EQ(Play().m_MoveCount, 2) << "the deal resumed";
+    ASSERT_EQ(Play().Session().Moves(), 2) << "the deal resumed";
     Play().OnDrawClick();
     Seconds(0.5);
     ExpectFigures(2, 1, 1, 1, 40, 40);
@@ -139,8 +139,8 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
 
         game->homeController().OnButtonClassisClick();
         Frames(1);
-        EXPECT_TRUE(Play().isEndGame);
-        EXPECT_EQ(Play().isWin, win);
+        EXPECT_TRUE(Play().Session().EndRecorded());
+        EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
         EXPECT_EQ(game->popupController().IsShown(), win);
         EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);
@@ -162,7 +162,7 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
     Seconds(2.5);
     Play().OnButtonBackClick();
     EnterClassis();
-    EXPECT_EQ(Play().m_MoveCount, 2) << "the Classis deal resumed";
+    EXPECT_EQ(Play().Session().Moves(), 2) << "the Classis deal resumed";
     EXPECT_EQ(Stats().played, 1);
     EXPECT_EQ(Stats().won, 0);
     EXPECT_EQ(Stats().streak, 0);

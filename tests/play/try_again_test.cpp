@@ -36,8 +36,8 @@ protected:
         Seconds(0.5);
         Play().OnDrawClick();
         Seconds(1.5);
-        ASSERT_TRUE(Play().isEndGame);
-        ASSERT_FALSE(Play().isWin);
+        ASSERT_TRUE(Play().Session().EndRecorded());
+        ASSERT_NE(Play().Session().End(), DealEnd::Won);
         ASSERT_TRUE(IsScreenVisible(*Play().LosePopUp));
     }
 
@@ -51,7 +51,7 @@ TEST_F(TryAgain, DealsTheLostDealsCardsAgainAsANewDeal) {
     EnterClassis();
     LoseAfterTwoDraws();
     const DealtCards lost = StartingCards(Play().Deal());
-    const int number = Play().DealNumber;
+    const int number = Play().Session().Number();
     EXPECT_EQ(ReadStatistics(Prefs(), Classis).played, 1);
 
     game->popupController().OnTryAgainClick();
@@ -63,9 +63,9 @@ TEST_F(TryAgain, DealsTheLostDealsCardsAgainAsANewDeal) {
     EXPECT_EQ(again.waste.front(), lost.stock.front()) << "the same first waste card";
     EXPECT_EQ(again.stock, std::vector<int>(lost.stock.begin() + 1, lost.stock.end()));
     EXPECT_TRUE(std::none_of(again.removed.begin(), again.removed.end(), [](bool r) { return r; }));
-    EXPECT_EQ(Play().m_MoveCount, 1) << "the moves start again";
-    EXPECT_LE(Play().m_Time, 1) << "and the clock, from the deal's own first draw";
-    EXPECT_EQ(Play().DealNumber, number);
+    EXPECT_EQ(Play().Session().Moves(), 1) << "the moves start again";
+    EXPECT_LE(Play().Session().Seconds(), 1) << "and the clock, from the deal's own first draw";
+    EXPECT_EQ(Play().Session().Number(), number);
 
     Play().OnDrawClick();
     Seconds(0.5);
@@ -96,7 +96,7 @@ TEST_F(TryAgain, AClassicDealIsItsNumbersDealInEveryGame) {
                 Play().NewGame();
                 AwaitDeal();
             }
-            const int number = Play().DealNumber;
+            const int number = Play().Session().Number();
             ASSERT_GE(number, kFirstDealNumber);
             ASSERT_LT(number, kDealNumberEnd);
             const DealtCards dealt = StartingCards(Play().Deal());
@@ -118,13 +118,13 @@ TEST_F(TryAgain, AClassicDealIsItsNumbersDealInEveryGame) {
 // stored number that doesn't (an older save, a damaged key) shows none.
 TEST_F(TryAgain, AResumedDealShowsItsNumberOnlyWhenTheNumberDealsIt) {
     EnterClassis();
-    const int number = Play().DealNumber;
+    const int number = Play().Session().Number();
     Play().OnDrawClick();
     Seconds(0.5);
     Play().OnButtonBackClick();
     Seconds(1);
     EnterClassis();
-    EXPECT_EQ(Play().DealNumber, number);
+    EXPECT_EQ(Play().Session().Number(), number);
 
     struct Case {
         const char* name;
@@ -142,15 +142,15 @@ TEST_F(TryAgain, AResumedDealShowsItsNumberOnlyWhenTheNumberDealsIt) {
         Seconds(1);
         c.store(Prefs());
         EnterClassis();
-        EXPECT_EQ(Play().m_MoveCount, 2) << c.name << ": the deal resumed";
-        EXPECT_EQ(Play().DealNumber, 0) << c.name;
+        EXPECT_EQ(Play().Session().Moves(), 2) << c.name << ": the deal resumed";
+        EXPECT_EQ(Play().Session().Number(), 0) << c.name;
         EXPECT_FALSE(Play().DealNumberText->active) << c.name;
     }
 }
 
 TEST_F(TryAgain, OnlyClassicDealsHaveANumber) {
     Arrange(Deal({}, {V(1)}), SceneManager::Arcade);
-    EXPECT_EQ(Play().DealNumber, 0);
+    EXPECT_EQ(Play().Session().Number(), 0);
     EXPECT_FALSE(Play().DealNumberText->active);
 }
 

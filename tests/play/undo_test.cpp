@@ -33,7 +33,7 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     Play().OnCardClick(Card(1));
     Seconds(1.1);
     ASSERT_FALSE(Card(10).ShowsBack());
-    const int moves = Play().m_MoveCount;
+    const int moves = Play().Session().Moves();
 
     Play().Undo();
     EXPECT_FALSE(Card(1).IsRemoved());
@@ -43,13 +43,14 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     EXPECT_EQ(Play().CardRight->CardIndex, 5);
     EXPECT_TRUE(Play().isBlock);
     Play().Undo();
-    EXPECT_EQ(Play().NameAction.size(), 2u) << "undo is refused while an undone play flies";
+    EXPECT_EQ(Play().Session().History().size(), 2u)
+        << "undo is refused while an undone play flies";
 
     Seconds(0.5);
     EXPECT_FALSE(Play().isBlock);
     EXPECT_TRUE(Card(10).ShowsBack());
     EXPECT_EQ(Card(1).CardBg.scale, (Vec2{1, 1}));
-    EXPECT_EQ(Play().m_MoveCount, moves + 1);
+    EXPECT_EQ(Play().Session().Moves(), moves + 1);
     EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved when the undone play landed";
     EXPECT_EQ(SavedText(kUndoDataKey), "1-;0-0-" + std::to_string(V(5)) + "-;");
 }
@@ -86,7 +87,7 @@ TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
     Play().OnDrawClick();
     EXPECT_EQ(Play().CardRightValue().back(), V(8));
     Play().Undo();
-    EXPECT_EQ(Play().NameAction.size(), 2u) << "undo is refused while a drawn card flies";
+    EXPECT_EQ(Play().Session().History().size(), 2u) << "undo is refused while a drawn card flies";
     Seconds(0.3);
 
     Play().Undo();
@@ -143,11 +144,11 @@ TEST_F(UndoTest, UndoRightAfterANewDealOnlyCountsAMove) {
     EnterClassis();
     const Snapshot dealt = Take(Play());
     Play().Undo();
-    EXPECT_EQ(Play().m_MoveCount, 2);
-    EXPECT_TRUE(Play().NameAction.empty());
+    EXPECT_EQ(Play().Session().Moves(), 2);
+    EXPECT_TRUE(Play().Session().History().empty());
     Seconds(0.5);
     Play().Undo();
-    EXPECT_EQ(Play().m_MoveCount, 2);
+    EXPECT_EQ(Play().Session().Moves(), 2);
     EXPECT_EQ(Take(Play()), dealt);
 }
 
@@ -157,7 +158,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     EnterClassis();
     const Snapshot dealt = Take(Play());
     int actions = 0;
-    for (int step = 0; step < 40 && !Play().isEndGame; ++step) {
+    for (int step = 0; step < 40 && !Play().Session().EndRecorded(); ++step) {
         CardController* playable = nullptr;
         for (int i = 0; i < kTableau && !playable; ++i) {
             const int difference = std::abs(Card(i).CardIndex - Play().CardRight->CardIndex);
@@ -175,13 +176,13 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
         Seconds(1.1);
         ASSERT_TRUE(EveryCardOnce());
     }
-    ASSERT_FALSE(Play().isEndGame) << "the chain should not end this deal";
+    ASSERT_FALSE(Play().Session().EndRecorded()) << "the chain should not end this deal";
     ASSERT_GT(actions, 10);
     // The history as saved takes the resumed deal back just as well.
     Play().OnButtonBackClick();
     game->homeController().OnButtonClassisClick();
     ASSERT_FALSE(Play().isAnimDraw) << "the deal was resumed";
-    while (!Play().NameAction.empty()) {
+    while (!Play().Session().History().empty()) {
         Play().Undo();
         Seconds(0.5);
         ASSERT_TRUE(EveryCardOnce());

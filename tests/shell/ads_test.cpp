@@ -225,14 +225,14 @@ TEST_F(AdsTest, TheDealsClockStandsStillBehindAFullScreenAdvertisement) {
     NewDealAfterALoss();
     ASSERT_TRUE(house.IsInterstitialOnScreen());
     Seconds(3);  // the deal is dealt behind the card and its clock started
-    ASSERT_TRUE(Play().isStartTime);
-    const int time = Play().m_Time;
+    ASSERT_TRUE(Play().Session().ClockStarted());
+    const int time = Play().Session().Seconds();
     Seconds(60);
-    EXPECT_EQ(Play().m_Time, time);
+    EXPECT_EQ(Play().Session().Seconds(), time);
 
     ASSERT_EQ(Tap(house.CloseButton()), &house.CloseButton());
     Seconds(5);
-    EXPECT_NEAR(Play().m_Time, time + 5, 1);
+    EXPECT_NEAR(Play().Session().Seconds(), time + 5, 1);
 }
 
 // The back key dismisses a shown house card the way it dismisses a network

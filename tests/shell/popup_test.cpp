@@ -43,7 +43,7 @@ protected:
         Play().SetTime(time);
         Play().OnCardClick(Card(25));
         Seconds(1.1);
-        ASSERT_TRUE(Play().isWin);
+        ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     }
 
     // The popup opened directly, as the win opens it, in `mode`.

@@ -74,7 +74,7 @@ TEST_P(ReplayTest, AWinningLineReplayedThroughTheGameWins) {
     if (solved.outcome != SolveResult::Outcome::Winnable) GTEST_SKIP() << "not a winnable deal";
 
     for (const int step : solved.line) {
-        ASSERT_FALSE(Play().isEndGame);
+        ASSERT_FALSE(Play().Session().EndRecorded());
         if (step == kDrawMove) {
             Run("tap @PlayGameController.OnDrawClick");
             Run("wait 0.3");  // the drawn card lands before the next touch
@@ -83,8 +83,8 @@ TEST_P(ReplayTest, AWinningLineReplayedThroughTheGameWins) {
             Run("wait 1.1");  // the played card's spin ends and the end tests run
         }
     }
-    EXPECT_TRUE(Play().isEndGame);
-    EXPECT_TRUE(Play().isWin);
+    EXPECT_TRUE(Play().Session().EndRecorded());
+    EXPECT_EQ(Play().Session().End(), DealEnd::Won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReplayTest, ::testing::Values(1, 2, 3, 7, 42));
