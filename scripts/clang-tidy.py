@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs clang-tidy, with the checks of .clang-tidy, over every source file of src/ in
 a build's compile commands, and fails on any finding (in the file or in a header of
-src/ it includes).
+src/ it includes). When .clang-tidy turns the naming rule on
+(readability-identifier-naming), the source files of tests/, tools/, bench/ and
+fuzz/ are held to that rule alone, with their own headers.
 
     scripts/clang-tidy.py [--build build] [--jobs 4]
 
@@ -16,6 +18,7 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -57,16 +60,24 @@ def key_of(entry, settings):
     return digest.hexdigest()
 
 
+NAMING = "readability-identifier-naming"
+OTHERS = ("tests", "tools", "bench", "fuzz")
+# Outside src/, the naming rule alone, over the headers of every folder.
+NAMING_ONLY = [f"--checks=-*,{NAMING}",
+               "--header-filter=^" + ROOT + "/(src|" + "|".join(OTHERS) + ")/"]
+
+
 def check(entry, build, settings, fresh):
-    key = None if fresh else key_of(entry, settings)
+    extra = entry.get("naming_only", [])
+    key = None if fresh else key_of(entry, settings + " ".join(extra).encode())
     if key and os.path.exists(os.path.join(CACHE, key)):
         return entry["file"], True, "", True
     done = subprocess.run([TIDY, "-p", build, "--quiet", "--warnings-as-errors=*",
-                           "--extra-arg=-Wno-unknown-warning-option", entry["file"]],
+                           "--extra-arg=-Wno-unknown-warning-option"] + extra + [entry["file"]],
                           cwd=ROOT, capture_output=True, text=True)
     clean = done.returncode == 0
     if clean:
-        key = key or key_of(entry, settings)
+        key = key or key_of(entry, settings + " ".join(extra).encode())
         if key:
             os.makedirs(CACHE, exist_ok=True)
             open(os.path.join(CACHE, key), "w").close()
@@ -85,12 +96,21 @@ def main():
     build = os.path.abspath(args.build)
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
-    src = os.path.join(ROOT, "src") + os.sep
-    entries = [e for e in entries if os.path.abspath(
-        os.path.join(e["directory"], e["file"])).startswith(src)]
     version = subprocess.run([TIDY, "--version"], capture_output=True, text=True).stdout
     with open(os.path.join(ROOT, ".clang-tidy"), "rb") as f:
-        settings = version.encode() + f.read()
+        config = f.read()
+    settings = version.encode() + config
+    naming = re.search(r"^Checks:(?:.*\n)(?:  .*\n)*", config.decode(), re.M)
+    naming = naming is not None and re.search(r"\b" + NAMING + r"\b", naming.group(0))
+    chosen = []
+    for entry in entries:
+        path = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
+        folder = os.path.relpath(path, ROOT).split(os.sep)[0]
+        if folder == "src":
+            chosen.append(entry)
+        elif naming and folder in OTHERS:
+            chosen.append(dict(entry, naming_only=NAMING_ONLY))
+    entries = chosen
 
     started = time.monotonic()
     failed = []
