@@ -11,6 +11,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/layout/card_view_data.h"
 #include "play/play_texts.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -39,8 +40,8 @@ bool HasRoleOfPlace(const CardController& card, std::size_t index, std::size_t c
 
 }  // namespace
 
-PlayGameController::PlayGameController(Platform& platform, PlayHost& host)
-    : m_platform(platform), m_host(host) {}
+PlayGameController::PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host)
+    : m_platform(platform), m_progress(progress), m_host(host) {}
 
 PlayGameController::~PlayGameController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -59,8 +60,10 @@ PlayGameController::~PlayGameController() {
 Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform& platform,
                                                                        Element& screen,
                                                                        const SceneConfig& config,
+                                                                       PlayerProgress& progress,
                                                                        PlayHost& host) {
-    std::unique_ptr<PlayGameController> controller(new PlayGameController(platform, host));
+    std::unique_ptr<PlayGameController> controller(
+        new PlayGameController(platform, progress, host));
     controller->ReadConfig(config);
     TP_TRY(controller->FindElements(screen));
     TP_TRY(controller->BuildCards(screen, config));
@@ -388,12 +391,12 @@ int PlayGameController::IndexOf(const CardController* card) const {
     return found == AllCardList.end() ? -1 : static_cast<int>(found - AllCardList.begin());
 }
 
-int PlayGameController::Mode() const {
-    return m_host.Mode();
+GameMode PlayGameController::Mode() const {
+    return m_progress.Mode();
 }
 
 int PlayGameController::Slot() const {
-    return m_host.Slot();
+    return m_progress.Slot();
 }
 
 }  // namespace tp

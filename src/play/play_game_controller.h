@@ -32,20 +32,24 @@
 #include "play/play_host.h"
 #include "play/session/play_session.h"
 #include "play/undo_data.h"
+#include "records/game_mode.h"
 
 namespace tp {
 
 struct SavedDeal;
 class ConfirmNewDeal;
+class PlayerProgress;
 
 class PlayGameController {
 public:
     // Finds the play screen's elements under `screen` (an Error names any that is
     // missing) and reads the "PlayGameController" configuration: the durations,
-    // the tableau order "AllCardList" and the key cards. `host` answers for the
-    // game around the screen and outlives it.
+    // the tableau order "AllCardList" and the key cards. `progress` gives the
+    // mode, slot and level in force and takes the best times; `host` answers for
+    // the game around the screen. Both outlive the screen.
     static Result<std::unique_ptr<PlayGameController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config,
+                                                              PlayerProgress& progress,
                                                               PlayHost& host);
     ~PlayGameController();
     PlayGameController(const PlayGameController&) = delete;
@@ -237,7 +241,7 @@ public:
     Element* DealNumberText = nullptr;
 
 private:
-    PlayGameController(Platform& platform, PlayHost& host);
+    PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host);
     Result<void> FindElements(Element& screen);
     Result<void> BuildCards(Element& screen, const SceneConfig& config);
     // Layout (play_layout.cpp). The containers must carry what the layout sets.
@@ -275,7 +279,7 @@ private:
     // Takes the image carrying `card` to the waste out of the air, its landing
     // and the end tests of its spin with it: the play has been taken back.
     void CancelPlayFlight(const CardController& card);
-    int Mode() const;
+    GameMode Mode() const;
     int Slot() const;
 
     // Animations.
@@ -307,6 +311,7 @@ private:
     void ResetForResume();
 
     Platform& m_platform;
+    PlayerProgress& m_progress;
     PlayHost& m_host;
     // The configuration only the screen reads: the seconds per star band of
     // an Arcade win, an undone play's flight, the idle time before the draw

@@ -9,6 +9,7 @@
 #include "play/play_texts.h"
 #include "records/map_data.h"
 #include "records/play_options.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
 #include "solver/winnable_deal.h"
@@ -102,7 +103,7 @@ void PlayGameController::NewGame() {
     SetStockPileVisible(false);
 
     if (Mode() == Arcade) {
-        CurrentLevel = m_host.CurrentLevel() + 1;
+        CurrentLevel = m_progress.Level() + 1;
         Level->text->text = LevelLabel(CurrentLevel);
         Level->active = true;
     } else {
@@ -230,14 +231,14 @@ void PlayGameController::ShowWin() {
 
 // Records the won Classis or Daily deal's time among the best times.
 void PlayGameController::SaveGame() {
-    m_host.RecordBestTime(Time());
+    m_progress.Records().SaveTopScore(Time());
 }
 
 // The won Arcade deal as the records take it: its stars and score by the
 // screen's rate of time.
 LevelWinFacts PlayGameController::WonLevel() const {
     LevelWinFacts facts;
-    facts.level = m_host.CurrentLevel();
+    facts.level = m_progress.Level();
     facts.slot = Slot();
     facts.seconds = Time();
     facts.moves = MoveCount();

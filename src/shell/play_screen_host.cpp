@@ -15,28 +15,8 @@ PlayScreenHost::PlayScreenHost(SceneManager& manager, PlayerProgress& progress,
                                AudioController& audio, ShellScreens& screens)
     : m_manager(manager), m_progress(progress), m_audio(audio), m_screens(screens) {}
 
-GameMode PlayScreenHost::Mode() const {
-    return m_progress.Mode();
-}
-
-int PlayScreenHost::Slot() const {
-    return m_progress.Slot();
-}
-
-int PlayScreenHost::CurrentLevel() const {
-    return m_progress.Level();
-}
-
-void PlayScreenHost::SelectLevel(int level) {
-    m_progress.SelectLevel(level);
-}
-
 void PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
     m_screens.arcadeWin().WinLevel(facts);
-}
-
-void PlayScreenHost::RecordBestTime(int seconds) {
-    m_progress.Records().SaveTopScore(seconds);
 }
 
 void PlayScreenHost::Sound(PlaySound sound, bool on) {
@@ -103,15 +83,11 @@ void PlayScreenHost::ShowSettings() {
 }
 
 void PlayScreenHost::LeavePlay() {
-    if (Mode() == Arcade) {
+    if (m_progress.Mode() == Arcade) {
         m_screens.map().ShowMap();
     } else {
         m_screens.home().ShowHome(true);
     }
-}
-
-int PlayScreenHost::Hand() const {
-    return m_progress.Records().GetHand();
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {
