@@ -190,11 +190,12 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             card.CardRelated.push_back(cover->second);
         }
     }
+    TableauLayout layout;
     for (int i = 0; i < TableauCount(); ++i) {
         std::vector<int> covers;
         for (const CardController* cover : AllCardList[static_cast<std::size_t>(i)]->CardRelated)
             covers.push_back(cover->Place);
-        m_layout.coveredBy.push_back(std::move(covers));
+        layout.coveredBy.push_back(std::move(covers));
     }
 
     struct KeyField {
@@ -211,8 +212,8 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
         *k.key = key->second;
     }
-    m_layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
-    m_session = PlaySession(m_layout);
+    layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
+    m_session = PlaySession(layout);
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();

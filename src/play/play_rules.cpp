@@ -3,16 +3,13 @@
 // session (play/session/play_session.h), which decides it and its rules, then
 // shown on the card views.
 #include "deal/card_rank.h"
-#include "deal/shuffle.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
-#include "records/play_options.h"
 #include "records/player_progress.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
-#include "solver/winnable_deal.h"
 
 namespace tp {
 
@@ -27,56 +24,27 @@ constexpr int kWinBuzz = 250;
 
 // ---- dealing --------------------------------------------------------------------
 
-// With winnable deals only, the cards are dealt again until the solver proves
-// the deal can be won; otherwise once. Try again deals the lost deal's cards,
-// and a Classic deal comes from its number.
-void PlayGameController::OnInitNewCardValue() {
-    if (m_replay) {
-        const DealtCards cards = std::move(*m_replay);
-        m_replay.reset();
-        StartCards(cards, m_replayNumber);
-        return;
-    }
-    if (Mode() == Classis) {
-        int number = 0;
-        const DealtCards dealt = NumberedClassicDeal(number);
-        StartCards(dealt, number);
-        return;
-    }
-    const RandomRange random = [this](int low, int high) {
-        return m_platform.random.Range(low, high);
-    };
-    const DealtCards dealt = WinnableOnly(m_platform.prefs) ? DealWinnable(m_layout, random).cards
-                                                            : DealCards(TableauCount(), random);
-    StartCards(dealt, 0);
-}
-
-void PlayGameController::StartCards(const DealtCards& dealt, int number) {
-    m_session.Start(dealt, number);
-    m_stockInFlight = 0;
-    for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
-        AllCardList[i]->SetCardValue(dealt.tableau[i]);
-    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
-    HideCardRight(true);
-    m_dealMode = StatisticsMode();
-    if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
-}
-
+// The deal's own part is its session's: what the deal replaced leaves in the
+// statistics and the store, and what is dealt. The screen clears the table
+// before and shows and animates the new deal after.
 void PlayGameController::NewGame() {
     ++m_dealNumber;
+    ClearTheEndShown();
+    m_session.GiveWay(m_platform.prefs, Slot());
+    ResetScreenForDeal();
+    m_session.DealNext(m_platform.prefs, Mode(), Slot(), DealRandom());
+    ShowNewDeal();
+}
+
+void PlayGameController::ClearTheEndShown() {
     StopDealAnimation();
     HideLosePopUp();
     HideScreen(*EndAnim);
-    {
-        // The deal this one replaces is no longer resumable, and lost if it was
-        // in progress.
-        PrefsTransaction transaction(m_platform.prefs);
-        MarkNotResumable();
-        if (!m_session.EndRecorded()) NoteRun();
-        NoteDealDealt(m_platform.prefs, StatisticsMode());
-        transaction.Commit();
-    }
+}
 
+// The timers, texts, sounds and popups of the deal replaced; an advertisement
+// may come first.
+void PlayGameController::ResetScreenForDeal() {
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
@@ -92,8 +60,16 @@ void PlayGameController::NewGame() {
 
     SetTime(0);
     SetMoveCount(0);
+}
 
-    OnInitNewCardValue();
+// The cards dealt face down from the stock's place, then the deal animation.
+void PlayGameController::ShowNewDeal() {
+    m_stockInFlight = 0;
+    for (std::size_t i = 0; i < Deal().tableau.size(); ++i)
+        AllCardList[i]->SetCardValue(Deal().tableau[i]);
+    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
+    HideCardRight(true);
+
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
@@ -118,6 +94,15 @@ void PlayGameController::NewGame() {
     ShowPileTexts();
     m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
     LoadLevelText();
+}
+
+void PlayGameController::TryAgain() {
+    m_session.TryAgainNext();
+    NewGame();
+}
+
+RandomRange PlayGameController::DealRandom() {
+    return [this](int low, int high) { return m_platform.random.Range(low, high); };
 }
 
 // ---- drawing --------------------------------------------------------------------
@@ -222,7 +207,7 @@ void PlayGameController::ShowWin() {
     } else {
         m_host.WinLevel(WonLevel());
     }
-    NoteRun();
+    m_session.NoteRun(m_platform.prefs, Slot());
     transaction.Commit();
     Vibrate(kWinBuzz);
     isBlock = true;
@@ -249,18 +234,11 @@ LevelWinFacts PlayGameController::WonLevel() const {
 
 void PlayGameController::ShowLose() {
     isWin = false;
-    {
-        PrefsTransaction transaction(m_platform.prefs);
-        MarkNotResumable();
-        NoteDealLost(m_platform.prefs, StatisticsMode());
-        NoteRun();
-        transaction.Commit();
-    }
+    m_session.RecordLoss(m_platform.prefs, Slot());
     ShowScreen(*LosePopUp);
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
     ShowAds = true;
-    m_session.RecordEnd();
     m_host.ShowLoseResult();
 }
 

@@ -76,7 +76,7 @@ void PlayGameController::ResetForResume() {
 }
 
 bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
-    if (!m_session.Resume(deal)) return false;
+    if (!m_session.ResumeIn(m_platform.prefs, Mode(), Slot(), deal)) return false;
 
     ResetForResume();
     ShowTime(Time());
@@ -88,9 +88,6 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     if (Mode() != Arcade) Level->active = false;
 
     m_stockInFlight = 0;
-    m_dealMode = StatisticsMode();
-    m_session.KeepNumberIfItMatches(
-        Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     if (Deal().stock.empty()) {
