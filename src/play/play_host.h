@@ -2,8 +2,9 @@
 // the result and what follows a win, advertising, leaving the screen, the
 // screen's shape and the cosmetics. The play screen declares it; the layers
 // above implement it, so nothing here knows their screens. The mode, slot and
-// level in force, the best times and the hand are the player's progress
-// (records/player_progress.h), which the screen is given and reads itself.
+// level in force, the move on to the next level, the best times and the hand
+// are the player's progress (records/player_progress.h), which the screen is
+// given and uses itself.
 #pragma once
 
 #include <functional>
@@ -41,8 +42,6 @@ public:
     virtual void HideResult() = 0;
     // The lose panel has appeared: the result screens lay it out.
     virtual void ShowLoseResult() = 0;
-    // The records move on to the level after the one won.
-    virtual void NextLevel() = 0;
     // The celebration of a win over the cleared table; `done` follows when it
     // ends, `dealNext` false when another deal began meanwhile.
     virtual void RunWinCelebration(const CelebrationFacts& facts,

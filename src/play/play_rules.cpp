@@ -242,8 +242,9 @@ void PlayGameController::ShowLose() {
     m_host.ShowLoseResult();
 }
 
+// The level after the one won is shown next.
 void PlayGameController::RunWin() {
-    m_host.NextLevel();
+    m_progress.GoOnToNextLevel();
     isAnimDraw = true;
     ShowWinAnim();
     m_host.HideResult();

@@ -60,10 +60,6 @@ void PlayScreenHost::ShowLoseResult() {
     m_screens.popup().CheckLoseUI();
 }
 
-void PlayScreenHost::NextLevel() {
-    m_screens.map().NextLevel();
-}
-
 // The win celebration, after which the play screen deals the next level.
 void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
                                        std::function<void(bool dealNext)> done) {

@@ -25,7 +25,6 @@ public:
     void ShowResult(int seconds) override;
     void HideResult() override;
     void ShowLoseResult() override;
-    void NextLevel() override;
     void RunWinCelebration(const CelebrationFacts& facts,
                            std::function<void(bool dealNext)> done) override;
     void DealStarting() override;

@@ -12,7 +12,6 @@ public:
     void ShowResult(int) override {}
     void HideResult() override {}
     void ShowLoseResult() override {}
-    void NextLevel() override {}
     void RunWinCelebration(const CelebrationFacts&,
                            std::function<void(bool dealNext)> done) override {
         done(true);
