@@ -276,9 +276,6 @@ private:
     GameMode StatisticsMode() const;
     // The game's random numbers, for the shuffle.
     RandomRange DealRandom();
-    // The deal has ended once its peaks are cleared, even while the spin that
-    // records the win still runs: it takes no more touches.
-    bool IsDealOver() const;
     // Takes the image carrying `card` to the waste out of the air, its landing
     // and the end tests of its spin with it: the play has been taken back.
     void CancelPlayFlight(const CardController& card);

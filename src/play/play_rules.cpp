@@ -108,7 +108,7 @@ RandomRange PlayGameController::DealRandom() {
 // ---- drawing --------------------------------------------------------------------
 
 void PlayGameController::OnDrawClick() {
-    if (isBlock || IsDealOver()) return;
+    if (isBlock || m_session.IsOver()) return;
     StartClockOnFirstMove();
     m_host.Sound(PlaySound::SwapCard, true);
     ResetBlinkDraw();
@@ -151,7 +151,7 @@ void PlayGameController::ShowMissedPlays(const DrawChange& drawn) {
 // ---- playing --------------------------------------------------------------------
 
 void PlayGameController::OnCardClick(CardController& card) {
-    if (IsDealOver()) return;
+    if (m_session.IsOver()) return;
     // The stock view is the draw button's: a play of it would leave its value in
     // the stock as well as on the waste.
     if (card.IsDrawLeft) {
@@ -185,10 +185,6 @@ void PlayGameController::OnCardClick(CardController& card) {
 }
 
 // ---- the end of the deal ----------------------------------------------------------
-
-bool PlayGameController::IsDealOver() const {
-    return m_session.EndRecorded() || m_session.End() == DealEnd::Won;
-}
 
 // The win and what it records are written together: the slot no longer
 // resumable, the level or the best times, the statistics and the runs. An

@@ -52,6 +52,14 @@ void PlaySession::GiveWay(Preferences& prefs, int slot) const {
     transaction.Commit();
 }
 
+// A play or a draw of the player's own counts the deal; a deal saved before the
+// statistics were kept shows it by its history, which holds more than the
+// deal's first draw.
+bool PlaySession::MovedIn(Preferences& prefs, int slot) const {
+    if (IsOver()) return false;
+    return IsDealCounted(prefs, StatisticsMode(slot)) || m_history.size() > 1;
+}
+
 void PlaySession::DealNext(Preferences& prefs, GameMode mode, int slot, const RandomRange& random) {
     int number = 0;
     DealtCards cards;

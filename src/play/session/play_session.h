@@ -72,6 +72,9 @@ public:
     // and shown it: from then on the deal takes no move and is not saved.
     bool EndRecorded() const { return m_endRecorded; }
     void RecordEnd() { m_endRecorded = true; }
+    // Whether the deal takes no more touches: its end is recorded, or its peaks
+    // are cleared while the spin that records the win still runs.
+    bool IsOver() const { return m_endRecorded || m_end == DealEnd::Won; }
 
     // A new deal of `cards`, numbered `number` (0 none): no move, no second, no
     // history, no end, the clock stopped.
@@ -82,6 +85,9 @@ public:
     // resumable, one whose end was not recorded adds its run to the record, and
     // the new deal counts as dealt, all written together.
     void GiveWay(Preferences& prefs, int slot) const;
+    // Whether the player has moved in the deal, kept in `slot`, and it is not
+    // over: giving it way loses it.
+    bool MovedIn(Preferences& prefs, int slot) const;
     // Deals the next deal of `mode` in `slot`: after TryAgainNext the cards
     // kept, in Classis a numbered deal (its number stored as the last one
     // dealt), otherwise shuffled; with winnable deals only, dealt until the

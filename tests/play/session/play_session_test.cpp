@@ -244,6 +244,19 @@ TEST(PlaySessionTest, ADealKeepsANumberOnlyWhenTheNumbersCardsAreItsOwn) {
     EXPECT_EQ(session.Number(), 0) << "a resumed deal has no number until it is matched";
 }
 
+TEST(PlaySessionTest, ADealIsMovedInFromThePlayersFirstMoveUntilItIsOver) {
+    const std::vector<int> tableau = {Three, Four, Five};
+    MemoryPrefs prefs;
+    PlaySession session = Dealt(tableau, WholeStock(tableau, {Two}));
+    EXPECT_FALSE(session.MovedIn(prefs, kSlot)) << "the deal's first draw is not the player's";
+    ASSERT_TRUE(session.Play(0).played);
+    EXPECT_TRUE(session.MovedIn(prefs, kSlot));
+    ASSERT_TRUE(session.Play(1).played);
+    ASSERT_EQ(session.Play(2).end, DealEnd::Won);
+    EXPECT_TRUE(session.IsOver()) << "won before its end is recorded";
+    EXPECT_FALSE(session.MovedIn(prefs, kSlot));
+}
+
 TEST(PlaySessionTest, TryAgainDealsTheSameNumberedCardsOnceThenTheDealsGoOn) {
     MemoryPrefs prefs;
     int next = 0;
