@@ -212,7 +212,7 @@ Result<void> Game::CreateControllers() {
     TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
-    TP_TRY(Make(m_play, "play", *m_playHost));
+    TP_TRY(Make(m_play, "play", *m_progress, *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
     TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));

@@ -1,5 +1,5 @@
 // A Classic deal's number and the cards it deals: the same number always deals
-// the same cards, on every device.
+// the same cards, on every device. The session deals them (session/next_deal.cpp).
 #pragma once
 
 #include "deal/shuffle.h"

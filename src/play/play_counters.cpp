@@ -1,11 +1,9 @@
 // The counters shown beside the piles — the cards left in the stock, the run of
 // plays since the last draw — and the Classic deal's number, all read from the
 // deal: each frame, and where a flight lands or the deal animation ends (the
-// last frame before a window sleeps may be that one); and the record of the
-// longest run.
+// last frame before a window sleeps may be that one).
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
-#include "records/statistics.h"
 
 namespace tp {
 
@@ -29,13 +27,6 @@ void PlayGameController::ShowPileTexts() {
     SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
     SetShownText(*DealNumberText,
                  m_session.Number() > 0 ? DealNumberLabel(m_session.Number()) : "");
-}
-
-// Only the mode's own deal: the model may still hold the deal of the mode
-// played before.
-void PlayGameController::NoteRun() {
-    if (m_dealMode != StatisticsMode()) return;
-    NoteLongestRun(m_platform.prefs, StatisticsMode(), LongestRun(Deal()));
 }
 
 }  // namespace tp

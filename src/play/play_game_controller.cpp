@@ -11,6 +11,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/layout/card_view_data.h"
 #include "play/play_texts.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -39,8 +40,8 @@ bool HasRoleOfPlace(const CardController& card, std::size_t index, std::size_t c
 
 }  // namespace
 
-PlayGameController::PlayGameController(Platform& platform, PlayHost& host)
-    : m_platform(platform), m_host(host) {}
+PlayGameController::PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host)
+    : m_platform(platform), m_progress(progress), m_host(host) {}
 
 PlayGameController::~PlayGameController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -59,8 +60,10 @@ PlayGameController::~PlayGameController() {
 Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform& platform,
                                                                        Element& screen,
                                                                        const SceneConfig& config,
+                                                                       PlayerProgress& progress,
                                                                        PlayHost& host) {
-    std::unique_ptr<PlayGameController> controller(new PlayGameController(platform, host));
+    std::unique_ptr<PlayGameController> controller(
+        new PlayGameController(platform, progress, host));
     controller->ReadConfig(config);
     TP_TRY(controller->FindElements(screen));
     TP_TRY(controller->BuildCards(screen, config));
@@ -187,11 +190,12 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             card.CardRelated.push_back(cover->second);
         }
     }
+    TableauLayout layout;
     for (int i = 0; i < TableauCount(); ++i) {
         std::vector<int> covers;
         for (const CardController* cover : AllCardList[static_cast<std::size_t>(i)]->CardRelated)
             covers.push_back(cover->Place);
-        m_layout.coveredBy.push_back(std::move(covers));
+        layout.coveredBy.push_back(std::move(covers));
     }
 
     struct KeyField {
@@ -208,8 +212,8 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
             return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
         *k.key = key->second;
     }
-    m_layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
-    m_session = PlaySession(m_layout);
+    layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
+    m_session = PlaySession(layout);
 
     for (CardController* card : AllCardList) {
         if (!card->CardBg.button) card->CardBg.button.emplace();
@@ -388,12 +392,12 @@ int PlayGameController::IndexOf(const CardController* card) const {
     return found == AllCardList.end() ? -1 : static_cast<int>(found - AllCardList.begin());
 }
 
-int PlayGameController::Mode() const {
-    return m_host.Mode();
+GameMode PlayGameController::Mode() const {
+    return m_progress.Mode();
 }
 
 int PlayGameController::Slot() const {
-    return m_host.Slot();
+    return m_progress.Slot();
 }
 
 }  // namespace tp

@@ -1,11 +1,13 @@
 // The play screen: the view of the deal played on it and the wiring of its
 // buttons. The deal itself, its rules, the move counter, the clock's seconds,
 // the history as saved, its end and its saved form are its PlaySession's
-// (play/session/play_session.h); the screen makes each move there, then shows
-// and animates what the move changed: the card views, the flights, the deal
-// animation, the texts, hints, the clock's timer, the result of the deal and
-// what it records (statistics, best times, the host's win of a level), and
-// which mode's slot is saved and resumed.
+// (play/session/play_session.h), and so are what is dealt next (Try again's
+// cards, a Classic deal's number) and what a replaced or lost deal records. The
+// screen makes each move there, then shows and animates what the move changed:
+// the card views, the flights, the deal animation, the texts, hints, the
+// clock's timer and the result of the deal, with what a win records (the
+// statistics, best times, the host's win of a level). The mode, slot and level
+// in force are read from the player's progress (records/player_progress.h).
 //
 // The controller is split by concern over a few files: play_game_controller.cpp
 // (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
@@ -32,20 +34,24 @@
 #include "play/play_host.h"
 #include "play/session/play_session.h"
 #include "play/undo_data.h"
+#include "records/game_mode.h"
 
 namespace tp {
 
 struct SavedDeal;
 class ConfirmNewDeal;
+class PlayerProgress;
 
 class PlayGameController {
 public:
     // Finds the play screen's elements under `screen` (an Error names any that is
     // missing) and reads the "PlayGameController" configuration: the durations,
-    // the tableau order "AllCardList" and the key cards. `host` answers for the
-    // game around the screen and outlives it.
+    // the tableau order "AllCardList" and the key cards. `progress` gives the
+    // mode, slot and level in force and takes the best times; `host` answers for
+    // the game around the screen. Both outlive the screen.
     static Result<std::unique_ptr<PlayGameController>> Create(Platform& platform, Element& screen,
                                                               const SceneConfig& config,
+                                                              PlayerProgress& progress,
                                                               PlayHost& host);
     ~PlayGameController();
     PlayGameController(const PlayGameController&) = delete;
@@ -237,7 +243,7 @@ public:
     Element* DealNumberText = nullptr;
 
 private:
-    PlayGameController(Platform& platform, PlayHost& host);
+    PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host);
     Result<void> FindElements(Element& screen);
     Result<void> BuildCards(Element& screen, const SceneConfig& config);
     // Layout (play_layout.cpp). The containers must carry what the layout sets.
@@ -249,15 +255,14 @@ private:
     void ReadConfig(const SceneConfig& config);
 
     // Rules.
-    void OnInitNewCardValue();
-    // Deals `cards`, the deal's number `number` (0 none).
-    void StartCards(const DealtCards& cards, int number);
-    DealtCards NumberedClassicDeal(int& number);
+    // A new deal: the end shown and the table cleared, the deal on the table
+    // given way in the session, the screen reset, the next deal dealt there,
+    // then shown and animated.
+    void ClearTheEndShown();
+    void ResetScreenForDeal();
+    void ShowNewDeal();
     // Refreshes the stock's count, the run and the deal's number each frame.
     void ShowPileTexts();
-    // The deal's end or its abandon: its longest run joins the mode's record.
-    void NoteRun();
-    void DealAgain();
     void ShowStockTop();
     void ShowWasteTop();
     // Shakes the cards the player could have played before the draw covered
@@ -269,13 +274,12 @@ private:
     LevelWinFacts WonLevel() const;
     void MarkNotResumable();
     GameMode StatisticsMode() const;
-    // The deal has ended once its peaks are cleared, even while the spin that
-    // records the win still runs: it takes no more touches.
-    bool IsDealOver() const;
+    // The game's random numbers, for the shuffle.
+    RandomRange DealRandom();
     // Takes the image carrying `card` to the waste out of the air, its landing
     // and the end tests of its spin with it: the play has been taken back.
     void CancelPlayFlight(const CardController& card);
-    int Mode() const;
+    GameMode Mode() const;
     int Slot() const;
 
     // Animations.
@@ -307,6 +311,7 @@ private:
     void ResetForResume();
 
     Platform& m_platform;
+    PlayerProgress& m_progress;
     PlayHost& m_host;
     // The configuration only the screen reads: the seconds per star band of
     // an Arcade win, an undone play's flight, the idle time before the draw
@@ -323,14 +328,7 @@ private:
     Element* m_drop2 = nullptr;
     Element* m_heart1 = nullptr;
     std::vector<std::unique_ptr<CardController>> m_cards;
-    TableauLayout m_layout;  // read from the card views' data
-    PlaySession m_session;
-    // The mode whose deal the model holds: a deal left for another mode stays
-    // in the model until the next deal or resume replaces it.
-    std::optional<GameMode> m_dealMode;
-    // The lost deal's cards, for Try again: empty for a deal dealt anew.
-    std::optional<DealtCards> m_replay;
-    int m_replayNumber = 0;
+    PlaySession m_session;  // over the tableau read from the card views' data
     // Undone draws whose card still flies back to the stock: the top entries of
     // the model's stock that the stock view does not show yet.
     int m_stockInFlight = 0;

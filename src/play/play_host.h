@@ -1,7 +1,10 @@
-// What the play screen asks of the game around it: the mode, slot and level in
-// force, the records, sounds, the result and what follows a win, advertising,
-// leaving the screen and the cosmetics. The play screen declares it; the layers
-// above implement it, so nothing here knows their screens.
+// What the play screen asks of the game around it: an Arcade level's win, sounds,
+// the result and what follows a win, advertising, leaving the screen, the
+// screen's shape and the cosmetics. The play screen declares it; the layers
+// above implement it, so nothing here knows their screens. The mode, slot and
+// level in force, the move on to the next level, the best times and the hand
+// are the player's progress (records/player_progress.h), which the screen is
+// given and uses itself.
 #pragma once
 
 #include <functional>
@@ -10,7 +13,6 @@
 
 #include "play/celebration_facts.h"
 #include "play/level_win.h"
-#include "records/game_mode.h"
 
 namespace tp {
 
@@ -20,20 +22,10 @@ class PlayHost {
 public:
     virtual ~PlayHost() = default;
 
-    // ---- the mode, slot and level in force ---------------------------------------
-    virtual GameMode Mode() const = 0;
-    virtual int Slot() const = 0;
-    // The Arcade level index in force (-1 before the first).
-    virtual int CurrentLevel() const = 0;
-    // A resumed Arcade deal brings its level back into force.
-    virtual void SelectLevel(int level) = 0;
-
-    // ---- records ---------------------------------------------------------------
+    // ---- an Arcade level won ----------------------------------------------------
     // A won Arcade level: its records, in one group of writes, and what the win
     // shows (a gift level's reward, then the result popup).
     virtual void WinLevel(const LevelWinFacts& facts) = 0;
-    // A won Classis or Daily deal's time.
-    virtual void RecordBestTime(int seconds) = 0;
 
     // ---- sounds ------------------------------------------------------------------
     // Starts (`on`) or stops a sound.
@@ -50,8 +42,6 @@ public:
     virtual void HideResult() = 0;
     // The lose panel has appeared: the result screens lay it out.
     virtual void ShowLoseResult() = 0;
-    // The records move on to the level after the one won.
-    virtual void NextLevel() = 0;
     // The celebration of a win over the cleared table; `done` follows when it
     // ends, `dealNext` false when another deal began meanwhile.
     virtual void RunWinCelebration(const CelebrationFacts& facts,
@@ -69,7 +59,6 @@ public:
     virtual void LeavePlay() = 0;
 
     // ---- the screen's shape and the cosmetics in force -------------------------------
-    virtual int Hand() const = 0;
     virtual bool IsVeryTallOrWide() const = 0;
     // The deal animation is over: the orientation the player chose applies again.
     virtual void RestoreOrientation() = 0;

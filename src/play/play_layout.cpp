@@ -4,6 +4,7 @@
 // piles sit side by side, the piles on the side of the player's hand. Only a few
 // containers are moved here; what lies inside them is placed by the scene.
 #include "play/play_game_controller.h"
+#include "records/player_progress.h"
 
 namespace tp {
 
@@ -112,7 +113,7 @@ void PlayGameController::ApplyLayout(ScreenSize size) {
     RectAllText->SetLocalX(shape.textsX);
     RectAllText->horizontal->spacing = shape.textsSpacing;
     SetScreen(size);
-    const bool leftHand = shape.landscape && m_host.Hand() != kRightHand;
+    const bool leftHand = shape.landscape && m_progress.Records().GetHand() != kRightHand;
     Toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
     LoseDialog->SetLocalPosition(shape.loseDialogTop);
 }
@@ -130,7 +131,7 @@ void PlayGameController::SetScreen(ScreenSize size) {
         return;
     }
 
-    const bool rightHand = m_host.Hand() == kRightHand;
+    const bool rightHand = m_progress.Records().GetHand() == kRightHand;
     const bool leftHand = !rightHand;  // the piles on the left: the mirror image
     GameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
     DrawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));

@@ -3,7 +3,6 @@
 // deal and its statistics stay as they were until the player says "New deal".
 #include "play/confirm_new_deal.h"
 #include "play/play_game_controller.h"
-#include "records/statistics.h"
 
 namespace tp {
 
@@ -11,12 +10,8 @@ void PlayGameController::SetConfirmNewDeal(ConfirmNewDeal& confirm) {
     m_confirm = &confirm;
 }
 
-// A play or a draw of the player's own counts the deal; a deal saved before the
-// statistics were kept shows it by its history, which holds more than the
-// deal's first draw.
 bool PlayGameController::DealMovedIn() {
-    if (IsDealOver()) return false;
-    return IsDealCounted(m_platform.prefs, StatisticsMode()) || m_session.History().size() > 1;
+    return m_session.MovedIn(m_platform.prefs, Slot());
 }
 
 void PlayGameController::OnNewDealClick() {
@@ -27,7 +22,7 @@ void PlayGameController::OnNewDealClick() {
     m_host.Sound(PlaySound::Button, true);
     StopTimeCount();
     const auto keep = [this] {
-        if (m_session.ClockStarted() && !IsDealOver()) RunClock();
+        if (m_session.ClockStarted() && !m_session.IsOver()) RunClock();
     };
     m_confirm->Ask({.newDeal = [this] { NewGame(); }, .keepPlaying = keep, .dismissed = keep});
 }

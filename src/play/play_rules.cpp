@@ -3,15 +3,13 @@
 // session (play/session/play_session.h), which decides it and its rules, then
 // shown on the card views.
 #include "deal/card_rank.h"
-#include "deal/shuffle.h"
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
-#include "records/play_options.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
-#include "solver/winnable_deal.h"
 
 namespace tp {
 
@@ -26,56 +24,27 @@ constexpr int kWinBuzz = 250;
 
 // ---- dealing --------------------------------------------------------------------
 
-// With winnable deals only, the cards are dealt again until the solver proves
-// the deal can be won; otherwise once. Try again deals the lost deal's cards,
-// and a Classic deal comes from its number.
-void PlayGameController::OnInitNewCardValue() {
-    if (m_replay) {
-        const DealtCards cards = std::move(*m_replay);
-        m_replay.reset();
-        StartCards(cards, m_replayNumber);
-        return;
-    }
-    if (Mode() == Classis) {
-        int number = 0;
-        const DealtCards dealt = NumberedClassicDeal(number);
-        StartCards(dealt, number);
-        return;
-    }
-    const RandomRange random = [this](int low, int high) {
-        return m_platform.random.Range(low, high);
-    };
-    const DealtCards dealt = WinnableOnly(m_platform.prefs) ? DealWinnable(m_layout, random).cards
-                                                            : DealCards(TableauCount(), random);
-    StartCards(dealt, 0);
-}
-
-void PlayGameController::StartCards(const DealtCards& dealt, int number) {
-    m_session.Start(dealt, number);
-    m_stockInFlight = 0;
-    for (std::size_t i = 0; i < dealt.tableau.size(); ++i)
-        AllCardList[i]->SetCardValue(dealt.tableau[i]);
-    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
-    HideCardRight(true);
-    m_dealMode = StatisticsMode();
-    if (Mode() == Classis) m_platform.prefs.SetInt(kClassicDealNumberKey, number);
-}
-
+// The deal's own part is its session's: what the deal replaced leaves in the
+// statistics and the store, and what is dealt. The screen clears the table
+// before and shows and animates the new deal after.
 void PlayGameController::NewGame() {
     ++m_dealNumber;
+    ClearTheEndShown();
+    m_session.GiveWay(m_platform.prefs, Slot());
+    ResetScreenForDeal();
+    m_session.DealNext(m_platform.prefs, Mode(), Slot(), DealRandom());
+    ShowNewDeal();
+}
+
+void PlayGameController::ClearTheEndShown() {
     StopDealAnimation();
     HideLosePopUp();
     HideScreen(*EndAnim);
-    {
-        // The deal this one replaces is no longer resumable, and lost if it was
-        // in progress.
-        PrefsTransaction transaction(m_platform.prefs);
-        MarkNotResumable();
-        if (!m_session.EndRecorded()) NoteRun();
-        NoteDealDealt(m_platform.prefs, StatisticsMode());
-        transaction.Commit();
-    }
+}
 
+// The timers, texts, sounds and popups of the deal replaced; an advertisement
+// may come first.
+void PlayGameController::ResetScreenForDeal() {
     ResetBlinkDraw();
     Toast->active = false;
     m_platform.loop.timers.Cancel(this);
@@ -91,8 +60,16 @@ void PlayGameController::NewGame() {
 
     SetTime(0);
     SetMoveCount(0);
+}
 
-    OnInitNewCardValue();
+// The cards dealt face down from the stock's place, then the deal animation.
+void PlayGameController::ShowNewDeal() {
+    m_stockInFlight = 0;
+    for (std::size_t i = 0; i < Deal().tableau.size(); ++i)
+        AllCardList[i]->SetCardValue(Deal().tableau[i]);
+    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
+    HideCardRight(true);
+
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
@@ -102,7 +79,7 @@ void PlayGameController::NewGame() {
     SetStockPileVisible(false);
 
     if (Mode() == Arcade) {
-        CurrentLevel = m_host.CurrentLevel() + 1;
+        CurrentLevel = m_progress.Level() + 1;
         Level->text->text = LevelLabel(CurrentLevel);
         Level->active = true;
     } else {
@@ -119,10 +96,19 @@ void PlayGameController::NewGame() {
     LoadLevelText();
 }
 
+void PlayGameController::TryAgain() {
+    m_session.TryAgainNext();
+    NewGame();
+}
+
+RandomRange PlayGameController::DealRandom() {
+    return [this](int low, int high) { return m_platform.random.Range(low, high); };
+}
+
 // ---- drawing --------------------------------------------------------------------
 
 void PlayGameController::OnDrawClick() {
-    if (isBlock || IsDealOver()) return;
+    if (isBlock || m_session.IsOver()) return;
     StartClockOnFirstMove();
     m_host.Sound(PlaySound::SwapCard, true);
     ResetBlinkDraw();
@@ -165,7 +151,7 @@ void PlayGameController::ShowMissedPlays(const DrawChange& drawn) {
 // ---- playing --------------------------------------------------------------------
 
 void PlayGameController::OnCardClick(CardController& card) {
-    if (IsDealOver()) return;
+    if (m_session.IsOver()) return;
     // The stock view is the draw button's: a play of it would leave its value in
     // the stock as well as on the waste.
     if (card.IsDrawLeft) {
@@ -200,10 +186,6 @@ void PlayGameController::OnCardClick(CardController& card) {
 
 // ---- the end of the deal ----------------------------------------------------------
 
-bool PlayGameController::IsDealOver() const {
-    return m_session.EndRecorded() || m_session.End() == DealEnd::Won;
-}
-
 // The win and what it records are written together: the slot no longer
 // resumable, the level or the best times, the statistics and the runs. An
 // Arcade win is recorded and shown by the game around the screen, as one.
@@ -221,7 +203,7 @@ void PlayGameController::ShowWin() {
     } else {
         m_host.WinLevel(WonLevel());
     }
-    NoteRun();
+    m_session.NoteRun(m_platform.prefs, Slot());
     transaction.Commit();
     Vibrate(kWinBuzz);
     isBlock = true;
@@ -230,14 +212,14 @@ void PlayGameController::ShowWin() {
 
 // Records the won Classis or Daily deal's time among the best times.
 void PlayGameController::SaveGame() {
-    m_host.RecordBestTime(Time());
+    m_progress.Records().SaveTopScore(Time());
 }
 
 // The won Arcade deal as the records take it: its stars and score by the
 // screen's rate of time.
 LevelWinFacts PlayGameController::WonLevel() const {
     LevelWinFacts facts;
-    facts.level = m_host.CurrentLevel();
+    facts.level = m_progress.Level();
     facts.slot = Slot();
     facts.seconds = Time();
     facts.moves = MoveCount();
@@ -248,23 +230,17 @@ LevelWinFacts PlayGameController::WonLevel() const {
 
 void PlayGameController::ShowLose() {
     isWin = false;
-    {
-        PrefsTransaction transaction(m_platform.prefs);
-        MarkNotResumable();
-        NoteDealLost(m_platform.prefs, StatisticsMode());
-        NoteRun();
-        transaction.Commit();
-    }
+    m_session.RecordLoss(m_platform.prefs, Slot());
     ShowScreen(*LosePopUp);
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
     ShowAds = true;
-    m_session.RecordEnd();
     m_host.ShowLoseResult();
 }
 
+// The level after the one won is shown next.
 void PlayGameController::RunWin() {
-    m_host.NextLevel();
+    m_progress.GoOnToNextLevel();
     isAnimDraw = true;
     ShowWinAnim();
     m_host.HideResult();

@@ -6,6 +6,7 @@
 #include "play/play_game_controller.h"
 #include "play/play_texts.h"
 #include "records/map_data.h"
+#include "records/player_progress.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -30,7 +31,7 @@ void PlayGameController::StartGame() {
 // (the last flight landing) must not make the slot resumable again.
 void PlayGameController::SaveAllGame() {
     if (m_session.EndRecorded()) return;
-    m_session.Save(m_platform.prefs, Slot(), m_host.CurrentLevel());
+    m_session.Save(m_platform.prefs, Slot(), m_progress.Level());
 }
 
 bool PlayGameController::LoadGame() {
@@ -50,7 +51,7 @@ bool PlayGameController::LoadGame() {
 }
 
 void PlayGameController::ApplyArcadeLevel(int level) {
-    m_host.SelectLevel(level);
+    m_progress.SelectLevel(level);
     CurrentLevel = level + 1;
     Level->text->text = LevelLabel(CurrentLevel);
     Level->active = true;
@@ -75,7 +76,7 @@ void PlayGameController::ResetForResume() {
 }
 
 bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
-    if (!m_session.Resume(deal)) return false;
+    if (!m_session.ResumeIn(m_platform.prefs, Mode(), Slot(), deal)) return false;
 
     ResetForResume();
     ShowTime(Time());
@@ -87,9 +88,6 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     if (Mode() != Arcade) Level->active = false;
 
     m_stockInFlight = 0;
-    m_dealMode = StatisticsMode();
-    m_session.KeepNumberIfItMatches(
-        Mode() == Classis ? m_platform.prefs.GetInt(kClassicDealNumberKey) : 0);
 
     // A deal whose whole stock has been drawn goes on with an empty stock.
     if (Deal().stock.empty()) {

@@ -15,28 +15,8 @@ PlayScreenHost::PlayScreenHost(SceneManager& manager, PlayerProgress& progress,
                                AudioController& audio, ShellScreens& screens)
     : m_manager(manager), m_progress(progress), m_audio(audio), m_screens(screens) {}
 
-GameMode PlayScreenHost::Mode() const {
-    return m_progress.Mode();
-}
-
-int PlayScreenHost::Slot() const {
-    return m_progress.Slot();
-}
-
-int PlayScreenHost::CurrentLevel() const {
-    return m_progress.Level();
-}
-
-void PlayScreenHost::SelectLevel(int level) {
-    m_progress.SelectLevel(level);
-}
-
 void PlayScreenHost::WinLevel(const LevelWinFacts& facts) {
     m_screens.arcadeWin().WinLevel(facts);
-}
-
-void PlayScreenHost::RecordBestTime(int seconds) {
-    m_progress.Records().SaveTopScore(seconds);
 }
 
 void PlayScreenHost::Sound(PlaySound sound, bool on) {
@@ -80,10 +60,6 @@ void PlayScreenHost::ShowLoseResult() {
     m_screens.popup().CheckLoseUI();
 }
 
-void PlayScreenHost::NextLevel() {
-    m_screens.map().NextLevel();
-}
-
 // The win celebration, after which the play screen deals the next level.
 void PlayScreenHost::RunWinCelebration(const CelebrationFacts& facts,
                                        std::function<void(bool dealNext)> done) {
@@ -103,15 +79,11 @@ void PlayScreenHost::ShowSettings() {
 }
 
 void PlayScreenHost::LeavePlay() {
-    if (Mode() == Arcade) {
+    if (m_progress.Mode() == Arcade) {
         m_screens.map().ShowMap();
     } else {
         m_screens.home().ShowHome(true);
     }
-}
-
-int PlayScreenHost::Hand() const {
-    return m_progress.Records().GetHand();
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {

@@ -1,6 +1,6 @@
-// The shell's side of the play screen's host: it answers the play screen from the
-// player's progress, the application controller, the sound, the result popup and
-// the screens around it.
+// The shell's side of the play screen's host: it hands the play screen's requests
+// to the application controller, the sound, the result popup and the screens
+// around it. The play screen reads the player's progress itself.
 #pragma once
 
 #include "play/play_host.h"
@@ -19,25 +19,18 @@ public:
     PlayScreenHost(SceneManager& manager, PlayerProgress& progress, AudioController& audio,
                    ShellScreens& screens);
 
-    GameMode Mode() const override;
-    int Slot() const override;
-    int CurrentLevel() const override;
-    void SelectLevel(int level) override;
     void WinLevel(const LevelWinFacts& facts) override;
-    void RecordBestTime(int seconds) override;
     void Sound(PlaySound sound, bool on) override;
     void MatchSound(int step) override;
     void ShowResult(int seconds) override;
     void HideResult() override;
     void ShowLoseResult() override;
-    void NextLevel() override;
     void RunWinCelebration(const CelebrationFacts& facts,
                            std::function<void(bool dealNext)> done) override;
     void DealStarting() override;
     bool IsAdOnScreen() const override;
     void ShowSettings() override;
     void LeavePlay() override;
-    int Hand() const override;
     bool IsVeryTallOrWide() const override;
     void RestoreOrientation() override;
     std::string BackgroundSprite() const override;

@@ -131,6 +131,7 @@ TEST_F(PlayScreenTest, TheDriverTouchesCardsAndTheDrawButtonLikeAFinger) {
 Result<std::unique_ptr<PlayGameController>> CreateFromChangedScene(Platform& platform,
                                                                    const std::string& from,
                                                                    const std::string& to,
+                                                                   PlayerProgress& progress,
                                                                    Scene& scene) {
     std::ifstream in(TP_SOURCE_DIR "/data/scenes/play.json");
     std::stringstream text;
@@ -143,7 +144,7 @@ Result<std::unique_ptr<PlayGameController>> CreateFromChangedScene(Platform& pla
     if (!parsed) return parsed.Failure();
     scene = parsed.Take();
     static QuietPlayHost quiet;
-    return PlayGameController::Create(platform, *scene.root, scene.config, quiet);
+    return PlayGameController::Create(platform, *scene.root, scene.config, progress, quiet);
 }
 
 TEST(PlayScreenDefinitionTest, AFaultInTheDefinitionIsAnErrorThatNamesIt) {
@@ -159,16 +160,18 @@ TEST(PlayScreenDefinitionTest, AFaultInTheDefinitionIsAnErrorThatNamesIt) {
         {"\"Card27\", \"CardLeft\", \"CardRight\"", "\"Card27\", \"CardRight\", \"CardLeft\"",
          "IsDrawLeft"},
     };
+    PlayerProgress progress(host.GetPlatform().prefs, 1, 1);
+    progress.EnterMode(Classis);
     for (const Case& c : cases) {
         Scene scene;
-        auto made = CreateFromChangedScene(host.GetPlatform(), c.from, c.to, scene);
+        auto made = CreateFromChangedScene(host.GetPlatform(), c.from, c.to, progress, scene);
         ASSERT_FALSE(made.Ok()) << c.from;
         EXPECT_NE(made.Failure().message.find(c.named), std::string::npos)
             << made.Failure().message;
     }
     Scene scene;
     auto made = CreateFromChangedScene(host.GetPlatform(), "\"TIME_DRAW\": 0.2",
-                                       "\"TIME_DRAW\": 0.5", scene);
+                                       "\"TIME_DRAW\": 0.5", progress, scene);
     ASSERT_TRUE(made.Ok()) << made.Failure().message;
     EXPECT_FLOAT_EQ(made.Value()->TIME_DRAW, 0.5f);
     EXPECT_FLOAT_EQ(made.Value()->timeDrop, 1);

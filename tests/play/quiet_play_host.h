@@ -1,5 +1,4 @@
-// A host for a play screen made on its own: Classis, slot 1, no records, no
-// sounds, no screens around it.
+// A host for a play screen made on its own: no sounds, no screens around it.
 #pragma once
 
 #include "play/play_host.h"
@@ -8,17 +7,11 @@ namespace tp {
 
 class QuietPlayHost final : public PlayHost {
 public:
-    GameMode Mode() const override { return Classis; }
-    int Slot() const override { return Classis; }
-    int CurrentLevel() const override { return -1; }
-    void SelectLevel(int) override {}
     void WinLevel(const LevelWinFacts&) override {}
-    void RecordBestTime(int) override {}
     void Sound(PlaySound, bool) override {}
     void ShowResult(int) override {}
     void HideResult() override {}
     void ShowLoseResult() override {}
-    void NextLevel() override {}
     void RunWinCelebration(const CelebrationFacts&,
                            std::function<void(bool dealNext)> done) override {
         done(true);
@@ -27,7 +20,6 @@ public:
     bool IsAdOnScreen() const override { return false; }
     void ShowSettings() override {}
     void LeavePlay() override {}
-    int Hand() const override { return 1; }
     bool IsVeryTallOrWide() const override { return false; }
     void RestoreOrientation() override {}
     std::string BackgroundSprite() const override { return ""; }

@@ -5,14 +5,17 @@
 // (play/play_game_controller.h) shows and animates those changes and wires the
 // buttons to the operations; nothing here knows a view or a timer. The stored
 // form of a saved deal is records/saved_game.h; writing the session into its
-// slot and reading it back are here.
+// slot and reading it back are here. What is dealt next and what a deal leaves
+// in the statistics when it ends or gives way are in next_deal.cpp.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "deal/deal_state.h"
+#include "deal/shuffle.h"
 #include "play/undo_data.h"
+#include "records/game_mode.h"
 #include "records/saved_game.h"
 
 namespace tp {
@@ -69,10 +72,38 @@ public:
     // and shown it: from then on the deal takes no move and is not saved.
     bool EndRecorded() const { return m_endRecorded; }
     void RecordEnd() { m_endRecorded = true; }
+    // Whether the deal takes no more touches: its end is recorded, or its peaks
+    // are cleared while the spin that records the win still runs.
+    bool IsOver() const { return m_endRecorded || m_end == DealEnd::Won; }
 
     // A new deal of `cards`, numbered `number` (0 none): no move, no second, no
     // history, no end, the clock stopped.
     void Start(const DealtCards& cards, int number = 0);
+
+    // ---- the next deal and what a deal records (next_deal.cpp) -------------------
+    // The deal in play gives way to a new one in `slot`: it is no longer
+    // resumable, one whose end was not recorded adds its run to the record, and
+    // the new deal counts as dealt, all written together.
+    void GiveWay(Preferences& prefs, int slot) const;
+    // Whether the player has moved in the deal, kept in `slot`, and it is not
+    // over: giving it way loses it.
+    bool MovedIn(Preferences& prefs, int slot) const;
+    // Deals the next deal of `mode` in `slot`: after TryAgainNext the cards
+    // kept, in Classis a numbered deal (its number stored as the last one
+    // dealt), otherwise shuffled; with winnable deals only, dealt until the
+    // solver proves the deal can be won.
+    void DealNext(Preferences& prefs, GameMode mode, int slot, const RandomRange& random);
+    // The next deal deals this deal's cards again, with its number.
+    void TryAgainNext();
+    // Goes on with a saved deal of `mode` in `slot` (see Resume); a Classic
+    // deal keeps the last number dealt when that number's cards are its own.
+    bool ResumeIn(Preferences& prefs, GameMode mode, int slot, const SavedDeal& deal);
+    // The deal's longest run joins the record of `slot`'s mode, when the deal
+    // is that slot's own: the model may still hold another mode's deal.
+    void NoteRun(Preferences& prefs, int slot) const;
+    // A loss is recorded: the slot no longer resumable, the statistics and the
+    // run, written together. From then on the deal takes no move.
+    void RecordLoss(Preferences& prefs, int slot);
     // Numbers the deal `number` when the number's cards are the deal's cards as
     // dealt; otherwise the deal has no number.
     void KeepNumberIfItMatches(int number);
@@ -111,8 +142,15 @@ private:
     int WastePlace() const { return TableauCount() + 1; }
     Move MoveOfRecord(const UndoData& record) const;
     void DecideEnd();
+    DealtCards NumberedClassicDeal(Preferences& prefs, const RandomRange& random,
+                                   int& number) const;
 
     DealState m_deal;
+    // The slot whose deal the model holds; none before the first deal.
+    std::optional<int> m_slot;
+    // The cards Try again deals next, and their number; none for a deal anew.
+    std::optional<DealtCards> m_replay;
+    int m_replayNumber = 0;
     std::vector<UndoData> m_history;
     int m_number = 0;
     int m_moves = 0;

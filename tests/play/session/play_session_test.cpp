@@ -8,6 +8,7 @@
 
 #include "platform/store/memory_prefs.h"
 #include "play/numbered_deal.h"
+#include "records/statistics.h"
 
 namespace tp {
 namespace {
@@ -241,6 +242,61 @@ TEST(PlaySessionTest, ADealKeepsANumberOnlyWhenTheNumbersCardsAreItsOwn) {
     }
     session.Resume(session.Saved(0));
     EXPECT_EQ(session.Number(), 0) << "a resumed deal has no number until it is matched";
+}
+
+TEST(PlaySessionTest, ADealIsMovedInFromThePlayersFirstMoveUntilItIsOver) {
+    const std::vector<int> tableau = {Three, Four, Five};
+    MemoryPrefs prefs;
+    PlaySession session = Dealt(tableau, WholeStock(tableau, {Two}));
+    EXPECT_FALSE(session.MovedIn(prefs, kSlot)) << "the deal's first draw is not the player's";
+    ASSERT_TRUE(session.Play(0).played);
+    EXPECT_TRUE(session.MovedIn(prefs, kSlot));
+    ASSERT_TRUE(session.Play(1).played);
+    ASSERT_EQ(session.Play(2).end, DealEnd::Won);
+    EXPECT_TRUE(session.IsOver()) << "won before its end is recorded";
+    EXPECT_FALSE(session.MovedIn(prefs, kSlot));
+}
+
+TEST(PlaySessionTest, TryAgainDealsTheSameNumberedCardsOnceThenTheDealsGoOn) {
+    MemoryPrefs prefs;
+    int next = 0;
+    const RandomRange random = [&next](int low, int high) {
+        return low + (++next * 7919) % (high - low);
+    };
+    PlaySession session(StandardLayout());
+    session.DealNext(prefs, Classis, Classis, random);
+    const int number = session.Number();
+    const DealtCards dealt = StartingCards(session.Deal());
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(prefs.GetInt(kClassicDealNumberKey), number);
+    EXPECT_EQ(CardsOfDealNumber(number, 28).tableau, dealt.tableau);
+    for (int draw = 0; draw < 3; ++draw) ASSERT_TRUE(session.Draw().drawn);
+
+    session.TryAgainNext();
+    session.DealNext(prefs, Classis, Classis, random);
+    EXPECT_EQ(session.Number(), number);
+    EXPECT_EQ(StartingCards(session.Deal()).tableau, dealt.tableau);
+    EXPECT_EQ(StartingCards(session.Deal()).stock, dealt.stock);
+    EXPECT_EQ(session.Moves(), 0);
+
+    session.DealNext(prefs, Classis, Classis, random);
+    EXPECT_NE(session.Number(), number) << "Try again deals its cards once";
+    EXPECT_EQ(prefs.GetInt(kClassicDealNumberKey), session.Number());
+}
+
+TEST(PlaySessionTest, ARunJoinsOnlyTheRecordOfTheModeWhoseDealItIs) {
+    const std::vector<int> tableau = {Three, Four, Five};
+    PlaySession played = Dealt(tableau, WholeStock(tableau, {Two}));
+    ASSERT_TRUE(played.Play(0).played);
+    ASSERT_TRUE(played.Play(1).played);
+
+    MemoryPrefs prefs;
+    PlaySession session(SmallPeak());
+    ASSERT_TRUE(session.ResumeIn(prefs, Classis, kSlot, played.Saved(0)));
+    session.NoteRun(prefs, Daily);
+    EXPECT_EQ(ReadLongestRun(prefs, Daily), 0) << "the model holds another mode's deal";
+    session.GiveWay(prefs, kSlot);
+    EXPECT_EQ(ReadLongestRun(prefs, Classis), 2) << "a deal given way keeps its run";
 }
 
 }  // namespace
