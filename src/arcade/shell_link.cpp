@@ -32,8 +32,8 @@ void ShellLink::ToggleSound() {
 }
 
 LayoutState ShellLink::Layout() {
-    return {static_cast<int>(m_manager.OrientMode), m_manager.IsS8_1, m_manager.IsS8_2,
-            m_manager.IsS8_3};
+    const ScreenShape shape = m_manager.Shape();
+    return {static_cast<int>(m_manager.OrientMode()), shape.IsS8_1, shape.IsS8_2, shape.IsS8_3};
 }
 int ShellLink::OrientSetting() {
     return m_manager.getOrient();
@@ -46,10 +46,10 @@ void ShellLink::ApplyOrientSetting() {
 }
 
 int ShellLink::MaxBackGround() {
-    return m_manager.MAX_BG;
+    return m_manager.Config().maxBackGround;
 }
 int ShellLink::MaxCardPack() {
-    return m_manager.MAX_CARD_PACK;
+    return m_manager.Config().maxCardPack;
 }
 void ShellLink::ShowPlayGame(bool isSetting, bool isNewGame) {
     m_play.ShowPlayGame(isSetting, isNewGame);

@@ -13,11 +13,12 @@
 namespace tp {
 
 DailyOrient DailyShellLink::OrientMode() {
-    return static_cast<DailyOrient>(m_manager.OrientMode);
+    return static_cast<DailyOrient>(m_manager.OrientMode());
 }
 
 DailyShape DailyShellLink::Shape() {
-    return {m_manager.IsS8_1, m_manager.IsS8_2, m_manager.IsS8_3};
+    const ScreenShape shape = m_manager.Shape();
+    return {shape.IsS8_1, shape.IsS8_2, shape.IsS8_3};
 }
 
 void DailyShellLink::HideHome() {

@@ -23,6 +23,7 @@
 #include "play/play_game_controller.h"
 #include "records/player_progress.h"
 #include "records/reward_data.h"
+#include "shell/ad_pacing.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -122,9 +123,12 @@ WinCelebrationScreen& Game::celebration() {
     return *m_celebration;
 }
 
-Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
+Result<std::unique_ptr<Game>> Game::Create(Platform& platform,
+                                           const std::function<void(ShellConfig&)>& adjust) {
     std::unique_ptr<Game> game(new Game(platform));
     TP_TRY(game->LoadScenes());
+    game->m_shellConfig = ReadShellConfig(game->ConfigOf("loading"));
+    if (adjust) adjust(game->m_shellConfig);
     // What the start writes (on the first start, every default) is written
     // together: one durable write instead of one a key.
     PrefsTransaction startWrites(platform.prefs);
@@ -197,10 +201,18 @@ Result<void> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
 
 Result<void> Game::CreateControllers() {
     // Where the player stands, loaded by the application controller's creation.
-    const SceneConfig& config = ConfigOf("loading");
-    m_progress = std::make_unique<PlayerProgress>(
-        m_platform.prefs, SceneManager::LevelPerMapOf(config), SceneManager::MapNumberOf(config));
-    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress, *this);
+    m_progress = std::make_unique<PlayerProgress>(m_platform.prefs, m_shellConfig.levelPerMap,
+                                                  m_shellConfig.mapNumber);
+    m_adPacing = std::make_unique<AdPacing>(m_platform.ads, m_platform.screen);
+    m_adPacing->TimeShowInterstitial = m_shellConfig.timeShowInterstitial;
+    // A notice drawn over every screen, how to play, and a deal's end take the
+    // back key first; asked only once every screen is made.
+    const auto takeBackKey = [this] {
+        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
+               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
+    };
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, m_shellConfig, *m_progress,
+                                        *m_adPacing, *this, takeBackKey);
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
     m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
@@ -209,14 +221,14 @@ Result<void> Game::CreateControllers() {
     m_sound = SoundManager::Create(m_platform);
 
     TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
-    TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
+    TP_TRY(Make(m_loading, "loading", *m_adPacing, *m_home));
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
     TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));
-    TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
+    TP_TRY(Make(m_rate, "rate", m_shellConfig, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
     TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
@@ -226,10 +238,6 @@ Result<void> Game::CreateControllers() {
         m_howToPlay->BeforeFirstDeal(std::move(deal));
     };
     TP_TRY(CreateArcadeScreens());
-    m_sceneManager->takeBackKey = [this] {
-        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
-               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
-    };
     TP_TRY(CreateDailyScreens());
 
     AttachPopups();

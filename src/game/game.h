@@ -5,6 +5,7 @@
 // go in the reverse of the order they were made.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_loader.h"
+#include "shell/shell_config.h"
 #include "shell/shell_screens.h"
 
 namespace tp {
 
+class AdPacing;
 class PlayerProgress;
 class SceneManager;
 class LoadingController;
@@ -52,13 +55,18 @@ class Game final : public ShellScreens {
 public:
     // Loads data/scenes/*.json from platform.dataDirectory + "/scenes/". A scene
     // that cannot be loaded, or an element a controller needs that is missing,
-    // is an Error naming the file and the element.
-    static Result<std::unique_ptr<Game>> Create(Platform& platform);
+    // is an Error naming the file and the element. The game-wide values are
+    // read from the loading screen's definition; `adjust`, when given, changes
+    // them before anything is made (a test's own rating period or links).
+    static Result<std::unique_ptr<Game>> Create(
+        Platform& platform, const std::function<void(ShellConfig&)>& adjust = nullptr);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    const ShellConfig& shellConfig() const { return m_shellConfig; }
     PlayerProgress& progress() { return *m_progress; }
+    AdPacing& adPacing() { return *m_adPacing; }
     SceneManager& sceneManager() { return *m_sceneManager; }
     LoadingController& loadingController() { return *m_loading; }
     HomeController& homeController() { return *m_home; }
@@ -148,8 +156,11 @@ private:
 
     // In the order they are made, each after what it is given, so that each is
     // destroyed before what it points into: the screen controllers first, the
-    // application controller and the player's progress last.
+    // application controller, the advertisements' pacing and the player's
+    // progress last.
+    ShellConfig m_shellConfig;
     std::unique_ptr<PlayerProgress> m_progress;
+    std::unique_ptr<AdPacing> m_adPacing;
     std::unique_ptr<SceneManager> m_sceneManager;
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<SoundManager> m_sound;

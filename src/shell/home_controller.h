@@ -12,6 +12,7 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/screen_shape.h"
 
 namespace tp {
 
@@ -20,13 +21,6 @@ namespace tp {
 struct HomeLayout {
     std::array<Vec2, 4> blocks;
     float buttonScale = 1;
-};
-
-// The screen-shape flags of the application controller.
-struct ScreenShape {
-    bool IsS8_1 = false;
-    bool IsS8_2 = false;
-    bool IsS8_3 = false;
 };
 
 HomeLayout HomePortraitLayout(ScreenShape shape);

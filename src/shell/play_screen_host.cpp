@@ -115,7 +115,7 @@ int PlayScreenHost::Hand() const {
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {
-    return m_manager.IsS8_2;
+    return m_manager.Shape().IsS8_2;
 }
 
 void PlayScreenHost::RestoreOrientation() {

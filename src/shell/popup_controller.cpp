@@ -95,12 +95,12 @@ std::vector<int> BestTimesWithWin(std::vector<int> times, int time) {
     return times;
 }
 
-// Every NumberLevelShowPopUp-th Arcade level (by the 1-based number of the level
+// Every numberLevelShowPopUp-th Arcade level (by the 1-based number of the level
 // won) invites the player to rate the game; 0 never does. The number is the
 // popup's own, so that a win shown after its reward picture, when the records
 // already name the next level, is counted as the level won.
-bool RatingPromptDue(const SceneManager& manager, long long level) {
-    const long long every = manager.NumberLevelShowPopUp;
+bool RatingPromptDue(const ShellConfig& config, long long level) {
+    const long long every = config.numberLevelShowPopUp;
     return level >= 1 && every != 0 && level % every == 0;
 }
 
@@ -282,7 +282,7 @@ void PopupController::ShowLevelResult(const LevelResult& result) {
 }
 
 void PopupController::ShowArcadeResult() {
-    if (RatingPromptDue(m_manager, _level)) {
+    if (RatingPromptDue(m_manager.Config(), _level)) {
         m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }
@@ -488,7 +488,7 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     float scale = 0;
     if (size.width <= size.height)
         scale = kPortraitScale;
-    else if (m_manager.IsS8_2)
+    else if (m_manager.Shape().IsS8_2)
         scale = kWideLandscapeScale;
     else
         return;
