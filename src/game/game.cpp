@@ -11,11 +11,9 @@
 #include "arcade/main_setting_controller.h"
 #include "arcade/map_controller.h"
 #include "arcade/reward_controller.h"
-#include "arcade/shell_link.h"
 #include "arcade/win_celebration.h"
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
-#include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
 #include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
@@ -227,7 +225,7 @@ Result<void> Game::CreateControllers() {
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
-    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));
+    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_play, *m_progress, *m_audio));
     TP_TRY(Make(m_rate, "rate", m_shellConfig, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
@@ -245,33 +243,33 @@ Result<void> Game::CreateControllers() {
 }
 
 // The daily calendar is created or rolled over before the screens that show it.
-// The daily screens reach the shell and the play screen through one link.
+// The daily screens are given the shell's and the play screen's objects they call.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
-    m_dailyLink =
-        std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
-    auto trophy =
-        TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
+    auto trophy = TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords,
+                                           *m_audio, *m_sceneManager);
     if (!trophy) return InFile("trophy", trophy.Failure());
     m_trophy = trophy.Take();
-    auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
-                                         *m_dailyRecords, *m_progress, *m_trophy, *m_dailyLink);
+    auto daily = DailyController::Create(
+        m_platform, *ScreenRoot("daily"), ConfigOf("daily"), *m_dailyRecords, *m_progress,
+        *m_trophy, DailyShell{*m_audio, *m_sceneManager, *m_home, *m_play, *m_howToPlay});
     if (!daily) return InFile("daily", daily.Failure());
     m_daily = daily.Take();
     return {};
 }
 
 // The map, a won level's record and reward picture, the win celebration, the
-// settings screen and the pickers reach the rest of the game through one link.
+// settings screen and the pickers are given the shell's and the play screen's
+// objects they call.
 Result<void> Game::CreateArcadeScreens() {
-    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
-                                                *m_popup, *m_audio, *m_sound, *m_howToPlay);
-    ArcadeShell& shell = *m_arcadeShell;
+    SceneManager& manager = *m_sceneManager;
+    AudioController& audio = *m_audio;
     UserData& records = m_progress->Records();
-    TP_TRY(Make(m_setting, "setting", shell, records));
-    TP_TRY(Make(m_cardPack, "cardpack", shell, records, *m_setting));
-    TP_TRY(Make(m_backGround, "background", shell, records, *m_setting));
-    TP_TRY(Make(m_cardFace, "cardface", shell, records, *m_setting));
+    SettingsShell settingsShell{audio, *m_sound, manager, *m_play, *m_home, *m_statistics};
+    TP_TRY(Make(m_setting, "setting", settingsShell, records));
+    TP_TRY(Make(m_cardPack, "cardpack", audio, manager, records, *m_setting));
+    TP_TRY(Make(m_backGround, "background", audio, manager, records, *m_setting));
+    TP_TRY(Make(m_cardFace, "cardface", audio, manager, records, *m_setting));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
     // A won gift level's panel, and the reward screen, show the pickers'
@@ -286,15 +284,16 @@ Result<void> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    auto reward =
-        RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), shell, pictureOf);
+    auto reward = RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), *m_popup,
+                                           audio, pictureOf);
     if (!reward) return InFile("reward", reward.Failure());
     m_reward = reward.Take();
-    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, *m_progress, shell, *m_reward);
-    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), shell);
+    m_arcadeWin =
+        std::make_unique<ArcadeWin>(m_platform, *m_progress, m_shellConfig, *m_popup, *m_reward);
+    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), audio, manager);
     if (!celebration) return InFile("play", celebration.Failure());
     m_celebration = celebration.Take();
-    return Make(m_map, "map", shell, *m_progress, pictureOf);
+    return Make(m_map, "map", audio, *m_howToPlay, *m_play, manager, *m_progress, pictureOf);
 }
 
 // The result popup and the rating prompt belong to the play screen: they are

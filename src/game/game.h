@@ -36,7 +36,6 @@ class BackGroundController;
 class CardFaceController;
 class DailyController;
 class DailyRecords;
-class DailyShellLink;
 class TrophyController;
 class WinCelebration;
 class PopUpRateController;
@@ -44,7 +43,6 @@ class RateGameController;
 class RewardController;
 class ArcadeWin;
 class ConfirmNewDeal;
-class ArcadeShell;
 class StatisticsController;
 class NoticeController;
 class HowToPlayController;
@@ -175,9 +173,6 @@ private:
     std::unique_ptr<StatisticsController> m_statistics;
     std::unique_ptr<NoticeController> m_notice;
     std::unique_ptr<HowToPlayController> m_howToPlay;
-    // The Arcade screens' way into the shell, the screens, the reward picture
-    // and the won level's record.
-    std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<MainSettingController> m_setting;
     std::unique_ptr<CardPackController> m_cardPack;
     std::unique_ptr<BackGroundController> m_backGround;
@@ -187,7 +182,6 @@ private:
     std::unique_ptr<WinCelebration> m_celebration;
     std::unique_ptr<MapController> m_map;
     std::unique_ptr<DailyRecords> m_dailyRecords;
-    std::unique_ptr<DailyShellLink> m_dailyLink;
     std::unique_ptr<TrophyController> m_trophy;
     std::unique_ptr<DailyController> m_daily;
 };

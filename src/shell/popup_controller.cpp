@@ -120,10 +120,6 @@ int CurrentMode(const PlayerProgress& progress) {
     return progress.Mode();
 }
 
-PlayGameController& Play(SceneManager& manager) {
-    return manager.Screens().play();
-}
-
 }  // namespace
 
 std::array<int, 4> PopupTimeDigits(int seconds) {
@@ -139,10 +135,12 @@ std::string FormatPopupTime(int seconds) {
 }
 
 PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
-                                 PlayerProgress& progress, AudioController& audio)
+                                 PlayGameController& play, PlayerProgress& progress,
+                                 AudioController& audio)
     : Alpha(&screen),
       m_platform(platform),
       m_manager(manager),
+      m_play(play),
       m_progress(progress),
       m_audio(audio) {}
 
@@ -152,9 +150,9 @@ PopupController::~PopupController() {
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, SceneManager& manager,
-    PlayerProgress& progress, AudioController& audio) {
+    PlayGameController& play, PlayerProgress& progress, AudioController& audio) {
     std::unique_ptr<PopupController> popup(
-        new PopupController(platform, screen, manager, progress, audio));
+        new PopupController(platform, screen, manager, play, progress, audio));
     TP_TRY(popup->FindElements(screen));
     TP_TRY(popup->ReadDigitSprites(config));
     // Size handlers run in the order they subscribed: the application
@@ -509,7 +507,7 @@ void PopupController::OnButtonRetryClick() {
 
 void PopupController::OnButtonNextClick() {
     StopWinSoundAndClick(m_audio);
-    PlayGameController& play = Play(m_manager);
+    PlayGameController& play = m_play;
     if (CurrentMode(m_progress) != SceneManager::Arcade) {
         HidePopup();
         play.NewGame();
@@ -521,7 +519,7 @@ void PopupController::OnButtonNextClick() {
 }
 
 void PopupController::OnMenuClick() {
-    PlayGameController& play = Play(m_manager);
+    PlayGameController& play = m_play;
     switch (CurrentMode(m_progress)) {
         case SceneManager::Arcade:
             play.RunWin();
@@ -539,17 +537,17 @@ void PopupController::OnMenuClick() {
 void PopupController::OnTryAgainClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    Play(m_manager).TryAgain();
+    m_play.TryAgain();
 }
 
 void PopupController::ShowLongestRun() {
-    LongestRun->text->text = LongestRunLabel(tp::LongestRun(Play(m_manager).Deal()));
+    LongestRun->text->text = LongestRunLabel(tp::LongestRun(m_play.Deal()));
 }
 
 void PopupController::onButtonContinueClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    Play(m_manager).NewGame();
+    m_play.NewGame();
 }
 
 }  // namespace tp
