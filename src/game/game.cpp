@@ -218,14 +218,14 @@ Result<void> Game::CreateControllers() {
     m_audio = AudioController::Create(m_platform);
     m_sound = SoundManager::Create(m_platform);
 
-    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
+    TP_TRY(Make(m_home, "home", m_shellConfig, *m_sceneManager, *m_progress, *m_audio));
     TP_TRY(Make(m_loading, "loading", *m_adPacing, *m_home));
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
     TP_TRY(Make(m_play, "play", *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
-    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_play, *m_progress, *m_audio));
+    TP_TRY(Make(m_popup, "popup", m_shellConfig, *m_sceneManager, *m_play, *m_progress, *m_audio));
     TP_TRY(Make(m_rate, "rate", m_shellConfig, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));

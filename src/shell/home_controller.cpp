@@ -44,10 +44,12 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
     return layout;
 }
 
-HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                               PlayerProgress& progress, AudioController& audio)
+HomeController::HomeController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
+                               SceneManager& manager, PlayerProgress& progress,
+                               AudioController& audio)
     : Alpha(&screen),
       m_platform(platform),
+      m_shellConfig(shellConfig),
       m_manager(manager),
       m_progress(progress),
       m_audio(audio) {}
@@ -56,13 +58,11 @@ HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
 }
 
-Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
-                                                               const SceneConfig& config,
-                                                               SceneManager& manager,
-                                                               PlayerProgress& progress,
-                                                               AudioController& audio) {
+Result<std::unique_ptr<HomeController>> HomeController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, const ShellConfig& shellConfig,
+    SceneManager& manager, PlayerProgress& progress, AudioController& audio) {
     std::unique_ptr<HomeController> home(
-        new HomeController(platform, screen, manager, progress, audio));
+        new HomeController(platform, screen, shellConfig, manager, progress, audio));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -104,7 +104,7 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 void HomeController::StartUp() {
-    MoreGameURL = m_manager.Config().moreGameUrl;
+    MoreGameURL = m_shellConfig.moreGameUrl;
 }
 
 void HomeController::ShowHome(bool isplay) {
@@ -179,11 +179,11 @@ void HomeController::ButtonSettingClick() {
 
 void HomeController::OnButtonMoreClick() {
     m_audio.PlayButton(true);
-    m_platform.app.OpenUrl(m_manager.Config().moreGameUrl);
+    m_platform.app.OpenUrl(m_shellConfig.moreGameUrl);
 }
 
 void HomeController::OnRateGameClick() {
-    m_platform.app.OpenUrl(m_manager.Config().rateUrl);
+    m_platform.app.OpenUrl(m_shellConfig.rateUrl);
 }
 
 void HomeController::OnDailyClick() {

@@ -134,11 +134,13 @@ std::string FormatPopupTime(int seconds) {
     return text;
 }
 
-PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
+PopupController::PopupController(Platform& platform, Element& screen,
+                                 const ShellConfig& shellConfig, SceneManager& manager,
                                  PlayGameController& play, PlayerProgress& progress,
                                  AudioController& audio)
     : Alpha(&screen),
       m_platform(platform),
+      m_shellConfig(shellConfig),
       m_manager(manager),
       m_play(play),
       m_progress(progress),
@@ -149,10 +151,11 @@ PopupController::~PopupController() {
 }
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, SceneManager& manager,
-    PlayGameController& play, PlayerProgress& progress, AudioController& audio) {
+    Platform& platform, Element& screen, const SceneConfig& config, const ShellConfig& shellConfig,
+    SceneManager& manager, PlayGameController& play, PlayerProgress& progress,
+    AudioController& audio) {
     std::unique_ptr<PopupController> popup(
-        new PopupController(platform, screen, manager, play, progress, audio));
+        new PopupController(platform, screen, shellConfig, manager, play, progress, audio));
     TP_TRY(popup->FindElements(screen));
     TP_TRY(popup->ReadDigitSprites(config));
     // Size handlers run in the order they subscribed: the application
@@ -280,7 +283,7 @@ void PopupController::ShowLevelResult(const LevelResult& result) {
 }
 
 void PopupController::ShowArcadeResult() {
-    if (RatingPromptDue(m_manager.Config(), _level)) {
+    if (RatingPromptDue(m_shellConfig, _level)) {
         m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }

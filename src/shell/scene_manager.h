@@ -77,7 +77,6 @@ public:
     void Update(float dt);
     void OnScreenSizeChanged(ScreenSize size);
 
-    const ShellConfig& Config() const { return m_config; }
     // How the screens lay themselves out: the orientation in force (the stored
     // setting as last applied) and the screen's shape, each flag set once the
     // screen has had that shape and never cleared.
