@@ -8,11 +8,9 @@ namespace tp {
 
 class BackGroundController final : public CosmeticPicker, public BackgroundPicker {
 public:
-    static Result<std::unique_ptr<BackGroundController>> Create(Platform& platform, Element& screen,
-                                                                const SceneConfig& config,
-                                                                ArcadeShell& shell,
-                                                                UserData& records,
-                                                                MainSettingController& setting);
+    static Result<std::unique_ptr<BackGroundController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+        SceneManager& manager, UserData& records, MainSettingController& setting);
     void ShowBG(bool isplaygame) { Show(isplaygame); }
     void HideBG() { Hide(); }
     void ShowBackGround() override { Show(SettingOpenedFromPlay()); }

@@ -9,10 +9,9 @@ namespace tp {
 
 class CardFaceController final : public CosmeticPicker, public CardFacePicker {
 public:
-    static Result<std::unique_ptr<CardFaceController>> Create(Platform& platform, Element& screen,
-                                                              const SceneConfig& config,
-                                                              ArcadeShell& shell, UserData& records,
-                                                              MainSettingController& setting);
+    static Result<std::unique_ptr<CardFaceController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+        SceneManager& manager, UserData& records, MainSettingController& setting);
     void ShowCardPack(bool isplaygame) { Show(isplaygame); }
     void HideCardPack() { Hide(); }
     void ShowCardFace() override { Show(SettingOpenedFromPlay()); }

@@ -8,10 +8,9 @@ namespace tp {
 
 class CardPackController final : public CosmeticPicker, public CardBackPicker {
 public:
-    static Result<std::unique_ptr<CardPackController>> Create(Platform& platform, Element& screen,
-                                                              const SceneConfig& config,
-                                                              ArcadeShell& shell, UserData& records,
-                                                              MainSettingController& setting);
+    static Result<std::unique_ptr<CardPackController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+        SceneManager& manager, UserData& records, MainSettingController& setting);
     void ShowCardPack(bool isplaygame) { Show(isplaygame); }
     void ShowCardPack() override { Show(SettingOpenedFromPlay()); }
     void HideCardPack() override { Hide(); }

@@ -4,9 +4,16 @@
 #include "arcade/back_ground_controller.h"
 #include "arcade/card_face_controller.h"
 #include "arcade/card_pack_controller.h"
+#include "arcade/layout_state.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "play/play_game_controller.h"
 #include "records/play_options.h"
+#include "shell/audio_controller.h"
+#include "shell/home_controller.h"
+#include "shell/scene_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/statistics_controller.h"
 
 namespace tp {
 namespace {
@@ -22,7 +29,7 @@ MainSettingController::~MainSettingController() {
 }
 
 Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
+    Platform& platform, Element& screen, const SceneConfig& config, const SettingsShell& shell,
     UserData& records) {
     std::unique_ptr<MainSettingController> setting(
         new MainSettingController(platform, screen, shell, records));
@@ -126,24 +133,25 @@ void MainSettingController::RefreshPreviews() {
 // ---- the controls ---------------------------------------------------------------
 
 void MainSettingController::CheckSound() {
-    const bool on = m_shell.IsSoundOn();
+    const bool on = m_sound.IsOnAudio();
     SoundBtn->image->sprite = on ? SoundOn : SoundOff;
     m_platform.audio.SetMasterVolume(on ? 1 : 0);
 }
 
 void MainSettingController::OnSoundClick() {
-    m_shell.PlayButton();
-    m_shell.ToggleSound();
+    m_audio.PlayButton(true);
+    m_sound.OnOffSound();
+    m_sound.ApplyVolume();
     CheckSound();
 }
 
 void MainSettingController::checkUIOrient() {
-    Auto->image->sprite = m_shell.OrientSetting() == 0 ? Checked : Uncheck;
+    Auto->image->sprite = m_manager.getOrient() == 0 ? Checked : Uncheck;
 }
 
 void MainSettingController::onButtonAutoClick() {
-    m_shell.PlayButton();
-    m_shell.ToggleOrientSetting();
+    m_audio.PlayButton(true);
+    m_manager.ChangeOrient();
     checkUIOrient();
     checkOrientOnLoad();
     changeOrient();
@@ -161,7 +169,7 @@ void MainSettingController::OnChangeHandClick(bool isLeft) {
 }
 
 void MainSettingController::checkOrientOnLoad() {
-    m_shell.ApplyOrientSetting();
+    m_manager.checkOrientOnLoad();
 }
 
 // Both options apply from the next deal dealt or hint asked for.
@@ -173,26 +181,26 @@ void MainSettingController::CheckHelps() {
 }
 
 void MainSettingController::OnWinnableOnlyClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     SetOption(m_platform.prefs, kWinnableOnlyKey, !tp::WinnableOnly(m_platform.prefs));
     CheckHelps();
 }
 
 void MainSettingController::OnSmartHintsClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     SetOption(m_platform.prefs, kSmartHintsKey, !tp::SmartHints(m_platform.prefs));
     CheckHelps();
 }
 
 // Quick cards apply from the next card that moves.
 void MainSettingController::OnQuickCardsClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     SetOption(m_platform.prefs, kQuickCardsKey, !tp::QuickCards(m_platform.prefs));
     CheckHelps();
 }
 
 void MainSettingController::OnVibrationClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     SetOption(m_platform.prefs, kVibrationKey, !tp::Vibration(m_platform.prefs));
     CheckHelps();
 }
@@ -201,23 +209,23 @@ void MainSettingController::OnVibrationClick() {
 
 void MainSettingController::OnCardFaceClick() {
     HideMainSetting();
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     if (m_cardFace) m_cardFace->ShowCardPack(IsPlayGame);
 }
 
 void MainSettingController::OnStatisticsClick() {
-    m_shell.PlayButton();
-    m_shell.ShowStatistics();
+    m_audio.PlayButton(true);
+    m_statistics.ShowStatistics();
 }
 
 void MainSettingController::OnBackGroundClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     HideMainSetting();
     if (m_backGround) m_backGround->ShowBG(IsPlayGame);
 }
 
 void MainSettingController::OnCardPackClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     HideMainSetting();
     if (m_cardPack) m_cardPack->ShowCardPack(IsPlayGame);
 }
@@ -225,18 +233,18 @@ void MainSettingController::OnCardPackClick() {
 // Opened from a deal, back returns to that deal as it was, with the
 // cosmetics just chosen.
 void MainSettingController::OnBackClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     HideMainSetting();
     if (IsPlayGame)
-        m_shell.ShowPlayGame(true, true);
+        m_play.ShowPlayGame(true, true);
     else
-        m_shell.ShowHome(false);
+        m_home.ShowHome(false);
 }
 
 // ---- layout -----------------------------------------------------------------------
 
 void MainSettingController::changeOrient() {
-    const int mode = m_shell.Layout().orientMode;
+    const int mode = LayoutOf(m_manager).orientMode;
     if (mode == 0) {
         const ScreenSize size = m_platform.screen.Size();
         if (size.width < size.height)
@@ -251,7 +259,7 @@ void MainSettingController::changeOrient() {
 }
 
 void MainSettingController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || m_shell.Layout().orientMode != 0) return;
+    if (!IsShowing || LayoutOf(m_manager).orientMode != 0) return;
     if (size.width < size.height)
         LayoutPortrait();
     else
@@ -274,7 +282,7 @@ void MainSettingController::LayoutPortrait() {
 // A very wide screen lifts the controls and leaves the picker buttons.
 void MainSettingController::LayoutLandscape() {
     isLandscapeLayout = true;
-    if (m_shell.Layout().IsS8_2) {
+    if (LayoutOf(m_manager).IsS8_2) {
         Orient->SetLocalPosition({-65, 260});
         Hand->SetLocalPosition({195, 260});
         UIBox->SetLocalPosition({-180, -155});

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "arcade/arcade_shell.h"
 #include "arcade/cosmetic_records.h"
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -18,16 +17,34 @@
 
 namespace tp {
 
+class AudioController;
 class CardFaceController;
+class HomeController;
+class PlayGameController;
+class SceneManager;
+class SoundManager;
+class StatisticsController;
 class BackGroundController;
 class CardPackController;
+
+// What the settings screen works with besides its own elements and the
+// player's records: the buttons' sound and the sound setting, the orientation
+// setting and the layout in force, and the screens it leads to.
+struct SettingsShell {
+    AudioController& audio;
+    SoundManager& sound;
+    SceneManager& manager;
+    PlayGameController& play;
+    HomeController& home;
+    StatisticsController& statistics;
+};
 
 class MainSettingController final : public SettingsScreen {
 public:
     static Result<std::unique_ptr<MainSettingController>> Create(Platform& platform,
                                                                  Element& screen,
                                                                  const SceneConfig& config,
-                                                                 ArcadeShell& shell,
+                                                                 const SettingsShell& shell,
                                                                  UserData& records);
     ~MainSettingController() override;
     MainSettingController(const MainSettingController&) = delete;
@@ -94,15 +111,28 @@ public:
     bool isLandscapeLayout = false;  // the positions last applied
 
 private:
-    MainSettingController(Platform& platform, Element& screen, ArcadeShell& shell,
+    MainSettingController(Platform& platform, Element& screen, const SettingsShell& shell,
                           UserData& records)
-        : MainSetting(&screen), m_platform(platform), m_shell(shell), m_records(records) {}
+        : MainSetting(&screen),
+          m_platform(platform),
+          m_audio(shell.audio),
+          m_sound(shell.sound),
+          m_manager(shell.manager),
+          m_play(shell.play),
+          m_home(shell.home),
+          m_statistics(shell.statistics),
+          m_records(records) {}
     void RefreshPreviews();
     void LayoutPortrait();
     void LayoutLandscape();
 
     Platform& m_platform;
-    ArcadeShell& m_shell;
+    AudioController& m_audio;
+    SoundManager& m_sound;
+    SceneManager& m_manager;
+    PlayGameController& m_play;
+    HomeController& m_home;
+    StatisticsController& m_statistics;
     UserData& m_records;
     CardFaceController* m_cardFace = nullptr;
     BackGroundController* m_backGround = nullptr;

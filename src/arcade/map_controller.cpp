@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "arcade/layout_state.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "play/play_game_controller.h"
 #include "records/reward_data.h"
 #include "records/user_data.h"
+#include "shell/audio_controller.h"
+#include "shell/how_to_play_controller.h"
+#include "shell/scene_manager.h"
 
 namespace tp {
 namespace {
@@ -25,11 +30,16 @@ std::vector<std::string> Digits(const std::string& set) {
 
 }  // namespace
 
-MapController::MapController(Platform& platform, Element& screen, ArcadeShell& shell,
-                             PlayerProgress& progress, RewardPicture pictureOf)
+MapController::MapController(Platform& platform, Element& screen, AudioController& audio,
+                             HowToPlayController& howToPlay, PlayGameController& play,
+                             SceneManager& manager, PlayerProgress& progress,
+                             RewardPicture pictureOf)
     : Map(&screen),
       m_platform(platform),
-      m_shell(shell),
+      m_audio(audio),
+      m_howToPlay(howToPlay),
+      m_play(play),
+      m_manager(manager),
       m_progress(progress),
       m_pictureOf(std::move(pictureOf)) {}
 
@@ -40,13 +50,12 @@ MapController::~MapController() {
     StopSlides();
 }
 
-Result<std::unique_ptr<MapController>> MapController::Create(Platform& platform, Element& screen,
-                                                             const SceneConfig& config,
-                                                             ArcadeShell& shell,
-                                                             PlayerProgress& progress,
-                                                             RewardPicture pictureOf) {
-    std::unique_ptr<MapController> map(
-        new MapController(platform, screen, shell, progress, std::move(pictureOf)));
+Result<std::unique_ptr<MapController>> MapController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+    HowToPlayController& howToPlay, PlayGameController& play, SceneManager& manager,
+    PlayerProgress& progress, RewardPicture pictureOf) {
+    std::unique_ptr<MapController> map(new MapController(platform, screen, audio, howToPlay, play,
+                                                         manager, progress, std::move(pictureOf)));
     map->TimeTween = config.GetFloat(kMap, "TimeTween", map->TimeTween);
     map->OffSet = config.GetInt(kMap, "OffSet", map->OffSet);
     map->SlidePos = config.GetFloat(kMap, "SlidePos", map->SlidePos);
@@ -195,7 +204,7 @@ void MapController::OnChangeMapClick(bool isRight) {
     });
     tweens.LocalMoveX(*incoming.Page, 0, TimeTween).OnComplete([this] { OnMoveComplete(); });
 
-    m_shell.PlaySoundSortCard();
+    m_audio.PlaySoundSortCard();
     m_progress.SelectPage(_currentLevel);
     isShowMap1 = !isShowMap1;
     ShowMiniMap();
@@ -216,7 +225,7 @@ void MapController::StopSlides() {
 // arrow and a rightward swipe bring the previous page in.
 void MapController::Update() {
     // How to play over the map keeps the pages where they are.
-    if (!IsShowing || m_shell.HowToPlayShown()) return;
+    if (!IsShowing || m_howToPlay.IsShown()) return;
     const Input& input = m_platform.input;
     const int pages = m_progress.MapNumber();
     if (input.KeyDown(Key::Right) && _currentLevel >= 2) OnChangeMapClick(false);
@@ -259,24 +268,24 @@ LevelController* MapController::LevelOf(const Element& button) {
 // level is taken by value: how to play may hold the deal back while the pages
 // are filled again under it.
 void MapController::OnThisLevelClick(Element& button) {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     const LevelController* level = LevelOf(button);
     if (!level || level->IsLock) return;
     const int chosen = level->Level;
     const MapData record = level->mapData;
-    m_shell.BeforeFirstDeal([this, chosen, record] { PlayLevel(chosen, record); });
+    m_howToPlay.BeforeFirstDeal([this, chosen, record] { PlayLevel(chosen, record); });
 }
 
 void MapController::PlayLevel(int level, const MapData& record) {
     HideMap();
     if (m_progress.Level() == level) {
         // The level's saved deal resumes, and may bring its own level back.
-        m_shell.ShowPlayGame(false, true);
+        m_play.ShowPlayGame(false, true);
         m_progress.PickLevel(m_progress.Level(), record);
     } else {
-        m_shell.ShowPlayGame(false, false);
+        m_play.ShowPlayGame(false, false);
         m_progress.PickLevel(level, record);
-        m_shell.NewGame();
+        m_play.NewGame();
     }
 }
 
@@ -287,14 +296,14 @@ void MapController::NextLevel() {
 }
 
 void MapController::OnBackClick() {
-    m_shell.PlayButton();
-    m_shell.BackAction();
+    m_audio.PlayButton(true);
+    m_manager.OnButtonBackNativeClick();
 }
 
 // ---- layout ---------------------------------------------------------------------
 
 void MapController::changeOrient() {
-    const LayoutState layout = m_shell.Layout();
+    const LayoutState layout = LayoutOf(m_manager);
     if (layout.orientMode == 0) {
         const ScreenSize size = m_platform.screen.Size();
         if (size.width > size.height)
@@ -324,7 +333,7 @@ void MapController::PlacePages(bool isLandscape) {
 void MapController::LayoutLandscape() {
     PlacePages(true);
     posX = 0;
-    const LayoutState layout = m_shell.Layout();
+    const LayoutState layout = LayoutOf(m_manager);
     for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
         box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
         if (layout.IsS8_3) box->SetCells({115, 180}, {10, 100});
@@ -336,7 +345,7 @@ void MapController::LayoutLandscape() {
 void MapController::LayoutPortrait() {
     PlacePages(false);
     posX = 30;
-    const LayoutState layout = m_shell.Layout();
+    const LayoutState layout = LayoutOf(m_manager);
     Vec2 cell{138, 199};
     Vec2 spacing{30, 10};
     if (layout.IsS8_2) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "arcade/arcade_shell.h"
 #include "arcade/map_box_controller.h"
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -20,16 +19,21 @@
 
 namespace tp {
 
+class AudioController;
+class HowToPlayController;
+class PlayGameController;
+class SceneManager;
+
 class MapController final : public MapScreen {
 public:
     // `pictureOf` gives the picture of a reward code, for the won gift levels;
     // the pages show `progress`'s level table, and a touched level comes into
-    // force there.
-    static Result<std::unique_ptr<MapController>> Create(Platform& platform, Element& screen,
-                                                         const SceneConfig& config,
-                                                         ArcadeShell& shell,
-                                                         PlayerProgress& progress,
-                                                         RewardPicture pictureOf);
+    // force there and is dealt on `play` (after how to play, on a game never
+    // played). `manager` answers the layout and takes the back button.
+    static Result<std::unique_ptr<MapController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+        HowToPlayController& howToPlay, PlayGameController& play, SceneManager& manager,
+        PlayerProgress& progress, RewardPicture pictureOf);
     ~MapController() override;
     MapController(const MapController&) = delete;
     MapController& operator=(const MapController&) = delete;
@@ -79,8 +83,9 @@ public:
     bool isBlockClick = false;
 
 private:
-    MapController(Platform& platform, Element& screen, ArcadeShell& shell, PlayerProgress& progress,
-                  RewardPicture pictureOf);
+    MapController(Platform& platform, Element& screen, AudioController& audio,
+                  HowToPlayController& howToPlay, PlayGameController& play, SceneManager& manager,
+                  PlayerProgress& progress, RewardPicture pictureOf);
     void Update();
     // The records of page `page` (1-based).
     std::vector<MapData> PageRecords(int page) const;
@@ -94,7 +99,10 @@ private:
     void StopSlides();
 
     Platform& m_platform;
-    ArcadeShell& m_shell;
+    AudioController& m_audio;
+    HowToPlayController& m_howToPlay;
+    PlayGameController& m_play;
+    SceneManager& m_manager;
     PlayerProgress& m_progress;
     RewardPicture m_pictureOf;
     LevelPictures m_pictures;

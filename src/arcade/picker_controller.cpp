@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "arcade/layout_state.h"
 #include "arcade/main_setting_controller.h"
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/audio_controller.h"
 
 namespace tp {
 namespace {
@@ -27,11 +29,13 @@ GridCase PickerGrid(bool isLandscape, const LayoutState& shape) {
 
 }  // namespace
 
-CosmeticPicker::CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell,
-                               UserData& records, MainSettingController& setting, PickerKind kind)
+CosmeticPicker::CosmeticPicker(Platform& platform, Element& screen, AudioController& audio,
+                               SceneManager& manager, UserData& records,
+                               MainSettingController& setting, PickerKind kind)
     : Group(&screen),
       m_platform(platform),
-      m_shell(shell),
+      m_audio(audio),
+      m_manager(manager),
       m_records(records),
       m_setting(setting),
       m_kind(std::move(kind)) {}
@@ -132,7 +136,7 @@ PickerItem* CosmeticPicker::ItemOf(const Element& item) {
 // A locked item only clicks. A stored choice that names no item has no marker
 // to take away.
 void CosmeticPicker::OnCardBackClick(Element& item) {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     PickerItem* chosen = ItemOf(item);
     if (!chosen || chosen->IndexCard > Counter()) return;
     if (PreIndex >= 0 && PreIndex < static_cast<int>(ItemControllers.size()))
@@ -143,7 +147,7 @@ void CosmeticPicker::OnCardBackClick(Element& item) {
 }
 
 void CosmeticPicker::OnBackClick() {
-    m_shell.PlayButton();
+    m_audio.PlayButton(true);
     Hide();
     m_setting.ShowMainSetting(IsPlayGame);
 }
@@ -152,7 +156,7 @@ void CosmeticPicker::OnBackClick() {
 
 void CosmeticPicker::changeOrient() {
     if (!IsShowing) return;
-    const int mode = m_shell.Layout().orientMode;
+    const int mode = LayoutOf(m_manager).orientMode;
     if (mode == 0) {
         const ScreenSize size = m_platform.screen.Size();
         Layout(size.width >= size.height);
@@ -162,11 +166,11 @@ void CosmeticPicker::changeOrient() {
 }
 
 void CosmeticPicker::OnScreenSizeChanged(ScreenSize) {
-    if (IsShowing && m_shell.Layout().orientMode == 0) changeOrient();
+    if (IsShowing && LayoutOf(m_manager).orientMode == 0) changeOrient();
 }
 
 void CosmeticPicker::Layout(bool isLandscape) {
-    const GridCase grid = PickerGrid(isLandscape, m_shell.Layout());
+    const GridCase grid = PickerGrid(isLandscape, LayoutOf(m_manager));
     ParentItem->grid->cellSize = grid.cell;
     ParentItem->grid->spacing = grid.spacing;
     ParentItem->grid->padding.top = grid.top;

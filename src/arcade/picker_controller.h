@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "arcade/arcade_shell.h"
 #include "arcade/cosmetic_records.h"
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -18,7 +17,9 @@
 
 namespace tp {
 
+class AudioController;
 class MainSettingController;
+class SceneManager;
 
 struct PickerKind {
     Cosmetic kind;
@@ -76,8 +77,10 @@ public:
     bool IsShowing = false;
 
 protected:
-    CosmeticPicker(Platform& platform, Element& screen, ArcadeShell& shell, UserData& records,
-                   MainSettingController& setting, PickerKind kind);
+    // The buttons' sound is `audio`'s; `manager` answers the layout in force.
+    CosmeticPicker(Platform& platform, Element& screen, AudioController& audio,
+                   SceneManager& manager, UserData& records, MainSettingController& setting,
+                   PickerKind kind);
     Result<void> Init(const SceneConfig& config);
     // The settings screen's own flag: the pickers it opened come back to it.
     bool SettingOpenedFromPlay() const;
@@ -89,7 +92,8 @@ private:
     PickerItem* ItemOf(const Element& item);
 
     Platform& m_platform;
-    ArcadeShell& m_shell;
+    AudioController& m_audio;
+    SceneManager& m_manager;
     UserData& m_records;
     MainSettingController& m_setting;
     PickerKind m_kind;

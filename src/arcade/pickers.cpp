@@ -26,20 +26,20 @@ std::vector<std::string> Numbered(const std::string& prefix, int count,
 }  // namespace
 
 Result<std::unique_ptr<CardPackController>> CardPackController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    UserData& records, MainSettingController& setting) {
+    Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+    SceneManager& manager, UserData& records, MainSettingController& setting) {
     std::unique_ptr<CardPackController> picker(new CardPackController(
-        platform, screen, shell, records, setting,
+        platform, screen, audio, manager, records, setting,
         {Cosmetic::CardBack, "CardPackController", "CardBack", Numbered("back/", kCardBacks)}));
     TP_TRY(picker->Init(config));
     return picker;
 }
 
 Result<std::unique_ptr<BackGroundController>> BackGroundController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    UserData& records, MainSettingController& setting) {
+    Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+    SceneManager& manager, UserData& records, MainSettingController& setting) {
     std::unique_ptr<BackGroundController> picker(
-        new BackGroundController(platform, screen, shell, records, setting,
+        new BackGroundController(platform, screen, audio, manager, records, setting,
                                  {Cosmetic::BackGround, "BackGroundController", "BG",
                                   Numbered("bg/", kBackGrounds, "/thumb")}));
     TP_TRY(picker->Init(config));
@@ -56,10 +56,10 @@ std::string BackGroundController::TablePicture(int index) const {
 }
 
 Result<std::unique_ptr<CardFaceController>> CardFaceController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, ArcadeShell& shell,
-    UserData& records, MainSettingController& setting) {
+    Platform& platform, Element& screen, const SceneConfig& config, AudioController& audio,
+    SceneManager& manager, UserData& records, MainSettingController& setting) {
     std::unique_ptr<CardFaceController> picker(
-        new CardFaceController(platform, screen, shell, records, setting,
+        new CardFaceController(platform, screen, audio, manager, records, setting,
                                {Cosmetic::CardFace, "CardFaceController", "CardBack",
                                 Numbered("face/", kDecks, "/thumb")}));
     picker->Decks = config.GetStrings("CardFaceController", "Decks", Numbered("face/", kDecks));

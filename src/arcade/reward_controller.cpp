@@ -4,15 +4,18 @@
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
 #include "records/reward_data.h"
+#include "shell/audio_controller.h"
+#include "shell/popup_controller.h"
 
 namespace tp {
 
 Result<std::unique_ptr<RewardController>> RewardController::Create(Element& screen,
                                                                    const SceneConfig& config,
-                                                                   ArcadeShell& shell,
+                                                                   PopupController& popup,
+                                                                   AudioController& audio,
                                                                    RewardPicture pictureOf) {
     std::unique_ptr<RewardController> reward(
-        new RewardController(screen, shell, std::move(pictureOf)));
+        new RewardController(screen, popup, audio, std::move(pictureOf)));
     Lookup find(screen);
     reward->ReceiveReward = find.Get("ReceiveReward", Needs::Image);
     reward->Item = find.Optional("ReceiveReward/Item", Needs::Image);
@@ -82,8 +85,8 @@ void RewardController::OnShowReceive(int index) {
 
 void RewardController::HideReward() {
     Dismiss();
-    m_shell.ShowLevelResult(m_result);
-    m_shell.PlayWinGame();
+    m_popup.ShowLevelResult(m_result);
+    m_audio.PlayWinGame(true);
 }
 
 void RewardController::Dismiss() {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "arcade/arcade_shell.h"
 #include "arcade/level_controller.h"
 #include "arcade/level_rewards.h"
 #include "platform/platform.h"
@@ -20,12 +19,17 @@
 
 namespace tp {
 
+class AudioController;
+class PopupController;
+
 class RewardController final : public RewardScreen {
 public:
-    // `pictureOf` gives the picture of an item won by its reward code.
+    // `pictureOf` gives the picture of an item won by its reward code; the
+    // result comes up on `popup`, with the win's sound on `audio`.
     static Result<std::unique_ptr<RewardController>> Create(Element& screen,
                                                             const SceneConfig& config,
-                                                            ArcadeShell& shell,
+                                                            PopupController& popup,
+                                                            AudioController& audio,
                                                             RewardPicture pictureOf = {});
     void RegisterHandlers(HandlerRegistry& handlers);
 
@@ -56,11 +60,13 @@ public:
     LevelResult m_result;  // the won level's result popup, shown after the picture
 
 private:
-    RewardController(Element& screen, ArcadeShell& shell, RewardPicture pictureOf)
-        : Reward(&screen), m_shell(shell), m_pictureOf(std::move(pictureOf)) {}
+    RewardController(Element& screen, PopupController& popup, AudioController& audio,
+                     RewardPicture pictureOf)
+        : Reward(&screen), m_popup(popup), m_audio(audio), m_pictureOf(std::move(pictureOf)) {}
     void ShowItems(const GrantedReward& reward, const std::vector<int>& codes);
 
-    ArcadeShell& m_shell;
+    PopupController& m_popup;
+    AudioController& m_audio;
     RewardPicture m_pictureOf;
 };
 

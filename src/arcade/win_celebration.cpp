@@ -3,6 +3,8 @@
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/audio_controller.h"
+#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -12,8 +14,9 @@ WinCelebration::~WinCelebration() {
 
 Result<std::unique_ptr<WinCelebration>> WinCelebration::Create(Platform& platform,
                                                                Element& playScreen,
-                                                               ArcadeShell& shell) {
-    std::unique_ptr<WinCelebration> celebration(new WinCelebration(platform, shell));
+                                                               AudioController& audio,
+                                                               SceneManager& manager) {
+    std::unique_ptr<WinCelebration> celebration(new WinCelebration(platform, audio, manager));
     Result<Element*> center = Require(playScreen, "Center");
     if (!center) return center.Failure();
     Result<Element*> endAnim = Require(playScreen, "EndAnim", Needs::Group);
@@ -33,7 +36,7 @@ Result<std::unique_ptr<WinCelebration>> WinCelebration::Create(Platform& platfor
 
 std::unique_ptr<RectangleAnim> WinCelebration::NewFigure() {
     return std::make_unique<RectangleAnim>(
-        m_platform.loop.tweens, m_center->WorldPosition(), [this] { m_shell.PlaySoundSortCard(); },
+        m_platform.loop.tweens, m_center->WorldPosition(), [this] { m_audio.PlaySoundSortCard(); },
         [this] { Complete(); });
 }
 
@@ -64,7 +67,7 @@ void WinCelebration::LayCardsOnWaste(const CelebrationFacts& facts) {
 // The figure is done before the next deal begins, so that the deal's own
 // animation holds the play screen as every deal does.
 void WinCelebration::Complete() {
-    m_shell.ApplyOrientSetting();
+    m_manager.checkOrientOnLoad();
     const bool stillShown = IsScreenVisible(*m_endAnim);
     m_rect->Reset();
     m_running = false;

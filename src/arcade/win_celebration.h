@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "arcade/arcade_shell.h"
 #include "arcade/rectangle_anim.h"
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -19,12 +18,18 @@
 
 namespace tp {
 
+class AudioController;
+class SceneManager;
+
 class WinCelebration final : public WinCelebrationScreen {
 public:
     // Collects the celebration cards under the play screen's "EndAnim" (their
-    // number must be a non-zero multiple of 4) and finds its "Center".
+    // number must be a non-zero multiple of 4) and finds its "Center". The
+    // cards' sounds are `audio`'s; `manager` applies the orientation setting
+    // again at the end.
     static Result<std::unique_ptr<WinCelebration>> Create(Platform& platform, Element& playScreen,
-                                                          ArcadeShell& shell);
+                                                          AudioController& audio,
+                                                          SceneManager& manager);
     ~WinCelebration() override;
     WinCelebration(const WinCelebration&) = delete;
     WinCelebration& operator=(const WinCelebration&) = delete;
@@ -40,14 +45,16 @@ public:
     const std::vector<AnimEnd>& anim() const { return m_cards; }
 
 private:
-    WinCelebration(Platform& platform, ArcadeShell& shell) : m_platform(platform), m_shell(shell) {}
+    WinCelebration(Platform& platform, AudioController& audio, SceneManager& manager)
+        : m_platform(platform), m_audio(audio), m_manager(manager) {}
     std::unique_ptr<RectangleAnim> NewFigure();
     // Every card takes its face and lies on the waste pile.
     void LayCardsOnWaste(const CelebrationFacts& facts);
     void Complete();
 
     Platform& m_platform;
-    ArcadeShell& m_shell;
+    AudioController& m_audio;
+    SceneManager& m_manager;
     Element* m_endAnim = nullptr;
     Element* m_center = nullptr;
     std::vector<AnimEnd> m_cards;

@@ -2,10 +2,17 @@
 // day's deal and its recorded win, and the month announcements.
 #include "daily/daily_controller.h"
 
+#include <utility>
+
 #include "daily/trophy_controller.h"
 #include "platform/scene/scene_lookup.h"
+#include "play/confirm_new_deal.h"
+#include "play/play_game_controller.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
+#include "shell/audio_controller.h"
+#include "shell/home_controller.h"
+#include "shell/how_to_play_controller.h"
 
 namespace tp {
 namespace {
@@ -22,13 +29,17 @@ std::vector<std::string> DefaultDigits() {
 
 DailyController::DailyController(Platform& platform, Element& screen, DailyRecords& records,
                                  PlayerProgress& progress, TrophyController& trophy,
-                                 DailyHost& host)
+                                 const DailyShell& shell)
     : Alpha(&screen),
       Trophy(trophy),
       m_platform(platform),
       m_records(records),
       m_progress(progress),
-      m_host(host) {}
+      m_audio(shell.audio),
+      m_manager(shell.manager),
+      m_home(shell.home),
+      m_play(shell.play),
+      m_howToPlay(shell.howToPlay) {}
 
 DailyController::~DailyController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -39,9 +50,9 @@ DailyController::~DailyController() {
 
 Result<std::unique_ptr<DailyController>> DailyController::Create(
     Platform& platform, Element& screen, const SceneConfig& config, DailyRecords& records,
-    PlayerProgress& progress, TrophyController& trophy, DailyHost& host) {
+    PlayerProgress& progress, TrophyController& trophy, const DailyShell& shell) {
     std::unique_ptr<DailyController> daily(
-        new DailyController(platform, screen, records, progress, trophy, host));
+        new DailyController(platform, screen, records, progress, trophy, shell));
     TP_TRY(daily->FindElements(screen, config));
     daily->TimeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->TimeShowCupWin);
     daily->TimeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->TimeFadeCupWin);
@@ -169,7 +180,7 @@ void DailyController::saveDaily(int time, int star) {
 // that leaving a daily deal and choosing its day again resumes it.
 void DailyController::onButtonPlayClick() {
     if (CurrentDaily > TodayOfYear()) return;
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     // Another day's deal that the player has moved in is lost by leaving it:
     // ask first. Keeping it plays on with that day's deal.
     Preferences& prefs = m_platform.prefs;
@@ -177,14 +188,25 @@ void DailyController::onButtonPlayClick() {
     const int dealDay = prefs.GetInt(kSetDateKey);
     if (stored && dealDay != CurrentDaily && IsResumable(prefs, Daily) &&
         IsDealCounted(prefs, Daily)) {
-        m_host.AskNewDeal([this] { PlaySelectedDay(); },
-                          [this, dealDay] {
-                              CurrentDaily = dealDay;
-                              PlaySelectedDay();
-                          });
+        AskNewDeal([this] { PlaySelectedDay(); },
+                   [this, dealDay] {
+                       CurrentDaily = dealDay;
+                       PlaySelectedDay();
+                   });
         return;
     }
-    m_host.BeforeFirstDeal([this] { PlaySelectedDay(); });
+    m_howToPlay.BeforeFirstDeal([this] { PlaySelectedDay(); });
+}
+
+void DailyController::AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying) {
+    ConfirmNewDeal* question = m_play.NewDealQuestion();
+    if (!question) {
+        newDeal();
+        return;
+    }
+    // Closed with the back key, it leaves the calendar as it was.
+    question->Ask(
+        {.newDeal = std::move(newDeal), .keepPlaying = std::move(keepPlaying), .dismissed = [] {}});
 }
 
 void DailyController::PlaySelectedDay() {
@@ -196,14 +218,14 @@ void DailyController::PlaySelectedDay() {
         MarkNotResumable(prefs, slot);
         prefs.SetInt(kSetDateKey, CurrentDaily);
     }
-    m_host.HideHome();
+    m_home.HideHome();
     HideDaily();
-    m_host.ShowPlayGame(false, true);
+    m_play.ShowPlayGame(false, true);
     initDailyPlayGame();
 }
 
 void DailyController::initDailyPlayGame() {
-    m_host.ShowDailyBanner(DateOfDay(CurrentDaily));
+    m_play.showDaily(DateOfDay(CurrentDaily));
 }
 
 // ---- the month announcements ------------------------------------------------------

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "daily/daily_host.h"
+#include <functional>
+
 #include "daily/daily_records.h"
+#include "daily/daily_shell.h"
 #include "daily/day_controller.h"
 #include "platform/platform.h"
 #include "platform/result.h"
@@ -53,10 +55,11 @@ class DailyController final : public DailyScreen {
 public:
     // Finds the screen's elements (an Error names any that is missing) and its
     // day cells under "AllDayHolder"; `records` is the calendar, created before;
-    // playing a day puts the Daily mode into force in `progress`.
+    // playing a day puts the Daily mode into force in `progress` and deals it
+    // on the play screen of `shell`.
     static Result<std::unique_ptr<DailyController>> Create(
         Platform& platform, Element& screen, const SceneConfig& config, DailyRecords& records,
-        PlayerProgress& progress, TrophyController& trophy, DailyHost& host);
+        PlayerProgress& progress, TrophyController& trophy, const DailyShell& shell);
     ~DailyController() override;
     DailyController(const DailyController&) = delete;
     DailyController& operator=(const DailyController&) = delete;
@@ -163,7 +166,11 @@ public:
 
 private:
     DailyController(Platform& platform, Element& screen, DailyRecords& records,
-                    PlayerProgress& progress, TrophyController& trophy, DailyHost& host);
+                    PlayerProgress& progress, TrophyController& trophy, const DailyShell& shell);
+    // Asks whether the deal in progress may be replaced: "New deal" runs
+    // `newDeal`, "Keep playing" `keepPlaying`; the back key closes the question
+    // and runs neither. Without a way to ask, the new deal goes ahead.
+    void AskNewDeal(std::function<void()> newDeal, std::function<void()> keepPlaying);
     Result<void> FindElements(Element& screen, const SceneConfig& config);
     void ApplyLayout(const DailyLayout& layout);
     void TintArrows();
@@ -173,7 +180,11 @@ private:
     Platform& m_platform;
     DailyRecords& m_records;
     PlayerProgress& m_progress;
-    DailyHost& m_host;
+    AudioController& m_audio;
+    SceneManager& m_manager;
+    HomeController& m_home;
+    PlayGameController& m_play;
+    HowToPlayController& m_howToPlay;
 };
 
 }  // namespace tp

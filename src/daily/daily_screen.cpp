@@ -4,6 +4,8 @@
 #include "daily/daily_controller.h"
 #include "daily/trophy_controller.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/audio_controller.h"
+#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -114,7 +116,7 @@ void DailyController::Reset() {
 }
 
 void DailyController::OnThisButtonClick(DayController& cell) {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     GetMonthDate(CurrentMonth, true);
     cell.ColorBlock(kSelectedDayColor);
     cell.selected = true;
@@ -142,7 +144,7 @@ void DailyController::showCup() {
 // ---- month navigation -----------------------------------------------------------------
 
 void DailyController::OnChangeClick(bool isLeft) {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     if (isLeft) {
         if (monthFirstInstall < CurrentMonth) {
             --CurrentMonth;
@@ -191,12 +193,12 @@ void DailyController::showCupInfo() {
 }
 
 void DailyController::onButtonCupClick() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     showCupInfo();
 }
 
 void DailyController::onButtonOkClick() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     popUpCup->active = false;
 }
 
@@ -208,7 +210,7 @@ void DailyController::ShowDailyMonth(const std::string& month, int numOfGame, in
 }
 
 void DailyController::onButtonCloseCupPopUpInfo() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     PopUpCupInfo->active = false;
 }
 
@@ -235,26 +237,26 @@ void DailyController::ShowCupWin(int count) {
 // ---- the other buttons ----------------------------------------------------------------
 
 void DailyController::onButtonTrophyClick() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     Trophy.ShowTrophy();
 }
 
 void DailyController::onButtonCloseClick() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     HideDaily();
 }
 
 void DailyController::onButtonBackClick() {
-    m_host.PlayButtonSound();
-    m_host.BackAction();
+    m_audio.PlayButton(true);
+    m_manager.OnButtonBackNativeClick();
 }
 
 // ---- layout ---------------------------------------------------------------------------
 
 void DailyController::changeOrient() {
     if (!IsShowing) return;
-    const DailyShape shape = m_host.Shape();
-    switch (m_host.OrientMode()) {
+    const DailyShape shape = m_manager.Shape();
+    switch (static_cast<DailyOrient>(m_manager.OrientMode())) {
         case DailyOrient::Auto: {
             const ScreenSize size = m_platform.screen.Size();
             ApplyLayout(size.width >= size.height ? DailyLandscapeLayout(shape)
@@ -271,9 +273,9 @@ void DailyController::changeOrient() {
 
 // Only the setting that follows the device lays the screen out anew.
 void DailyController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || m_host.OrientMode() != DailyOrient::Auto) return;
+    if (!IsShowing || static_cast<DailyOrient>(m_manager.OrientMode()) != DailyOrient::Auto) return;
     if (size.width == 0 || size.height == 0) return;
-    const DailyShape shape = m_host.Shape();
+    const DailyShape shape = m_manager.Shape();
     ApplyLayout(size.width >= size.height ? DailyLandscapeLayout(shape)
                                           : DailyPortraitLayout(shape));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/audio_controller.h"
+#include "shell/scene_manager.h"
 
 namespace tp {
 
@@ -17,8 +19,12 @@ TrophyLayout TrophyLandscapeLayout(DailyShape shape) {
 }
 
 TrophyController::TrophyController(Platform& platform, Element& screen, const DailyRecords& records,
-                                   DailyHost& host)
-    : group(&screen), m_platform(platform), m_records(records), m_host(host) {}
+                                   AudioController& audio, SceneManager& manager)
+    : group(&screen),
+      m_platform(platform),
+      m_records(records),
+      m_audio(audio),
+      m_manager(manager) {}
 
 TrophyController::~TrophyController() {
     m_platform.sizeChanges.Unsubscribe(this);
@@ -27,8 +33,10 @@ TrophyController::~TrophyController() {
 Result<std::unique_ptr<TrophyController>> TrophyController::Create(Platform& platform,
                                                                    Element& screen,
                                                                    const DailyRecords& records,
-                                                                   DailyHost& host) {
-    std::unique_ptr<TrophyController> trophy(new TrophyController(platform, screen, records, host));
+                                                                   AudioController& audio,
+                                                                   SceneManager& manager) {
+    std::unique_ptr<TrophyController> trophy(
+        new TrophyController(platform, screen, records, audio, manager));
     Lookup find(screen);
     trophy->Result = find.Get("Result");
     trophy->BGBottom = find.Get("BGBottom");
@@ -58,7 +66,7 @@ void TrophyController::RegisterHandlers(HandlerRegistry& handlers) {
     handlers.Register("DailyMonth.onClick", [this](Element& button, const auto&) {
         for (DailyMonth& tile : Months)
             if (tile.backGround == &button && tile.enabled) {
-                m_host.PlayButtonSound();
+                m_audio.PlayButton(true);
                 OnMonthClick(tile);
             }
     });
@@ -126,7 +134,7 @@ void TrophyController::HideTrophy() {
 }
 
 void TrophyController::onButtonDoneClick() {
-    m_host.PlayButtonSound();
+    m_audio.PlayButton(true);
     HideTrophy();
 }
 
@@ -136,7 +144,7 @@ void TrophyController::OnScreenSizeChanged(ScreenSize size) {
 
 void TrophyController::ApplyLayout(ScreenSize size) {
     if (size.width == 0 || size.height == 0) return;
-    const DailyShape shape = m_host.Shape();
+    const DailyShape shape = m_manager.Shape();
     const TrophyLayout layout =
         size.width >= size.height ? TrophyLandscapeLayout(shape) : TrophyPortraitLayout(shape);
     Result->SetLocalPosition(layout.resultPosition);

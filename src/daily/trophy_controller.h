@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "daily/daily_host.h"
 #include "daily/daily_records.h"
+#include "daily/daily_shell.h"
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_config.h"
@@ -48,7 +48,8 @@ public:
     // "Name"; the detail area is "Month", "Cup" and "Info" under "BGBottom".
     static tp::Result<std::unique_ptr<TrophyController>> Create(Platform& platform, Element& screen,
                                                                 const DailyRecords& records,
-                                                                DailyHost& host);
+                                                                AudioController& audio,
+                                                                SceneManager& manager);
     ~TrophyController();
     TrophyController(const TrophyController&) = delete;
     TrophyController& operator=(const TrophyController&) = delete;
@@ -78,12 +79,13 @@ public:
 
 private:
     TrophyController(Platform& platform, Element& screen, const DailyRecords& records,
-                     DailyHost& host);
+                     AudioController& audio, SceneManager& manager);
     void ApplyLayout(ScreenSize size);
 
     Platform& m_platform;
     const DailyRecords& m_records;
-    DailyHost& m_host;
+    AudioController& m_audio;
+    SceneManager& m_manager;
 };
 
 }  // namespace tp

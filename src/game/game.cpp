@@ -11,11 +11,9 @@
 #include "arcade/main_setting_controller.h"
 #include "arcade/map_controller.h"
 #include "arcade/reward_controller.h"
-#include "arcade/shell_link.h"
 #include "arcade/win_celebration.h"
 #include "daily/daily_controller.h"
 #include "daily/daily_records.h"
-#include "daily/daily_shell_link.h"
 #include "daily/trophy_controller.h"
 #include "game/deal_end_back_key.h"
 #include "platform/ui/handlers.h"
@@ -23,6 +21,7 @@
 #include "play/play_game_controller.h"
 #include "records/player_progress.h"
 #include "records/reward_data.h"
+#include "shell/ad_pacing.h"
 #include "shell/audio_controller.h"
 #include "shell/home_controller.h"
 #include "shell/how_to_play_controller.h"
@@ -122,9 +121,12 @@ WinCelebrationScreen& Game::celebration() {
     return *m_celebration;
 }
 
-Result<std::unique_ptr<Game>> Game::Create(Platform& platform) {
+Result<std::unique_ptr<Game>> Game::Create(Platform& platform,
+                                           const std::function<void(ShellConfig&)>& adjust) {
     std::unique_ptr<Game> game(new Game(platform));
     TP_TRY(game->LoadScenes());
+    game->m_shellConfig = ReadShellConfig(game->ConfigOf("loading"));
+    if (adjust) adjust(game->m_shellConfig);
     // What the start writes (on the first start, every default) is written
     // together: one durable write instead of one a key.
     PrefsTransaction startWrites(platform.prefs);
@@ -197,10 +199,18 @@ Result<void> Game::Make(std::unique_ptr<Controller>& slot, std::string_view file
 
 Result<void> Game::CreateControllers() {
     // Where the player stands, loaded by the application controller's creation.
-    const SceneConfig& config = ConfigOf("loading");
-    m_progress = std::make_unique<PlayerProgress>(
-        m_platform.prefs, SceneManager::LevelPerMapOf(config), SceneManager::MapNumberOf(config));
-    auto manager = SceneManager::Create(m_platform, m_platform.canvas, config, *m_progress, *this);
+    m_progress = std::make_unique<PlayerProgress>(m_platform.prefs, m_shellConfig.levelPerMap,
+                                                  m_shellConfig.mapNumber);
+    m_adPacing = std::make_unique<AdPacing>(m_platform.ads, m_platform.screen);
+    m_adPacing->TimeShowInterstitial = m_shellConfig.timeShowInterstitial;
+    // A notice drawn over every screen, how to play, and a deal's end take the
+    // back key first; asked only once every screen is made.
+    const auto takeBackKey = [this] {
+        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
+               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
+    };
+    auto manager = SceneManager::Create(m_platform, m_platform.canvas, m_shellConfig, *m_progress,
+                                        *m_adPacing, *this, takeBackKey);
     if (!manager) return manager.Failure();
     m_sceneManager = manager.Take();
     m_sceneManager->SetTemplateSource([this](std::string_view name) { return FindTemplate(name); });
@@ -208,15 +218,15 @@ Result<void> Game::CreateControllers() {
     m_audio = AudioController::Create(m_platform);
     m_sound = SoundManager::Create(m_platform);
 
-    TP_TRY(Make(m_home, "home", *m_sceneManager, *m_progress, *m_audio));
-    TP_TRY(Make(m_loading, "loading", *m_sceneManager, *m_home));
+    TP_TRY(Make(m_home, "home", m_shellConfig, *m_sceneManager, *m_progress, *m_audio));
+    TP_TRY(Make(m_loading, "loading", *m_adPacing, *m_home));
     // The play screen asks the rest of the game through its host.
     m_playHost = std::make_unique<PlayScreenHost>(*m_sceneManager, *m_progress, *m_audio, *this);
     TP_TRY(Make(m_play, "play", *m_progress, *m_playHost));
     TP_TRY(Make(m_confirmNewDeal, "confirm"));
     m_play->SetConfirmNewDeal(*m_confirmNewDeal);
-    TP_TRY(Make(m_popup, "popup", *m_sceneManager, *m_progress, *m_audio));
-    TP_TRY(Make(m_rate, "rate", *m_sceneManager, *m_popup, *m_audio));
+    TP_TRY(Make(m_popup, "popup", m_shellConfig, *m_sceneManager, *m_play, *m_progress, *m_audio));
+    TP_TRY(Make(m_rate, "rate", m_shellConfig, *m_popup, *m_audio));
     TP_TRY(Make(m_rateGame, "rate"));
     TP_TRY(Make(m_statistics, "statistics", *m_audio));
     TP_TRY(Make(m_notice, "notice", *m_loading, *m_audio));
@@ -226,10 +236,6 @@ Result<void> Game::CreateControllers() {
         m_howToPlay->BeforeFirstDeal(std::move(deal));
     };
     TP_TRY(CreateArcadeScreens());
-    m_sceneManager->takeBackKey = [this] {
-        return m_notice->TakeBackKey() || m_howToPlay->TakeBackKey() ||
-               CloseDealEndOnBackKey(*m_play, *m_popup, *m_reward, *m_audio);
-    };
     TP_TRY(CreateDailyScreens());
 
     AttachPopups();
@@ -237,33 +243,33 @@ Result<void> Game::CreateControllers() {
 }
 
 // The daily calendar is created or rolled over before the screens that show it.
-// The daily screens reach the shell and the play screen through one link.
+// The daily screens are given the shell's and the play screen's objects they call.
 Result<void> Game::CreateDailyScreens() {
     m_dailyRecords = std::make_unique<DailyRecords>(m_platform.prefs, m_platform.clock);
-    m_dailyLink =
-        std::make_unique<DailyShellLink>(*m_sceneManager, *m_home, *m_play, *m_audio, *m_howToPlay);
-    auto trophy =
-        TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords, *m_dailyLink);
+    auto trophy = TrophyController::Create(m_platform, *ScreenRoot("trophy"), *m_dailyRecords,
+                                           *m_audio, *m_sceneManager);
     if (!trophy) return InFile("trophy", trophy.Failure());
     m_trophy = trophy.Take();
-    auto daily = DailyController::Create(m_platform, *ScreenRoot("daily"), ConfigOf("daily"),
-                                         *m_dailyRecords, *m_progress, *m_trophy, *m_dailyLink);
+    auto daily = DailyController::Create(
+        m_platform, *ScreenRoot("daily"), ConfigOf("daily"), *m_dailyRecords, *m_progress,
+        *m_trophy, DailyShell{*m_audio, *m_sceneManager, *m_home, *m_play, *m_howToPlay});
     if (!daily) return InFile("daily", daily.Failure());
     m_daily = daily.Take();
     return {};
 }
 
 // The map, a won level's record and reward picture, the win celebration, the
-// settings screen and the pickers reach the rest of the game through one link.
+// settings screen and the pickers are given the shell's and the play screen's
+// objects they call.
 Result<void> Game::CreateArcadeScreens() {
-    m_arcadeShell = std::make_unique<ShellLink>(m_platform, *m_sceneManager, *m_play, *m_home,
-                                                *m_popup, *m_audio, *m_sound, *m_howToPlay);
-    ArcadeShell& shell = *m_arcadeShell;
+    SceneManager& manager = *m_sceneManager;
+    AudioController& audio = *m_audio;
     UserData& records = m_progress->Records();
-    TP_TRY(Make(m_setting, "setting", shell, records));
-    TP_TRY(Make(m_cardPack, "cardpack", shell, records, *m_setting));
-    TP_TRY(Make(m_backGround, "background", shell, records, *m_setting));
-    TP_TRY(Make(m_cardFace, "cardface", shell, records, *m_setting));
+    SettingsShell settingsShell{audio, *m_sound, manager, *m_play, *m_home, *m_statistics};
+    TP_TRY(Make(m_setting, "setting", settingsShell, records));
+    TP_TRY(Make(m_cardPack, "cardpack", audio, manager, records, *m_setting));
+    TP_TRY(Make(m_backGround, "background", audio, manager, records, *m_setting));
+    TP_TRY(Make(m_cardFace, "cardface", audio, manager, records, *m_setting));
     m_setting->SetPickers(*m_cardFace, *m_backGround, *m_cardPack);
 
     // A won gift level's panel, and the reward screen, show the pickers'
@@ -278,15 +284,16 @@ Result<void> Game::CreateArcadeScreens() {
         if (item->index >= static_cast<int>(picker.Items.size())) return "";
         return picker.Items[static_cast<std::size_t>(item->index)];
     };
-    auto reward =
-        RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), shell, pictureOf);
+    auto reward = RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), *m_popup,
+                                           audio, pictureOf);
     if (!reward) return InFile("reward", reward.Failure());
     m_reward = reward.Take();
-    m_arcadeWin = std::make_unique<ArcadeWin>(m_platform, *m_progress, shell, *m_reward);
-    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), shell);
+    m_arcadeWin =
+        std::make_unique<ArcadeWin>(m_platform, *m_progress, m_shellConfig, *m_popup, *m_reward);
+    auto celebration = WinCelebration::Create(m_platform, *ScreenRoot("play"), audio, manager);
     if (!celebration) return InFile("play", celebration.Failure());
     m_celebration = celebration.Take();
-    return Make(m_map, "map", shell, *m_progress, pictureOf);
+    return Make(m_map, "map", audio, *m_howToPlay, *m_play, manager, *m_progress, pictureOf);
 }
 
 // The result popup and the rating prompt belong to the play screen: they are

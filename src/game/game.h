@@ -5,6 +5,7 @@
 // go in the reverse of the order they were made.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/scene/scene_loader.h"
+#include "shell/shell_config.h"
 #include "shell/shell_screens.h"
 
 namespace tp {
 
+class AdPacing;
 class PlayerProgress;
 class SceneManager;
 class LoadingController;
@@ -33,7 +36,6 @@ class BackGroundController;
 class CardFaceController;
 class DailyController;
 class DailyRecords;
-class DailyShellLink;
 class TrophyController;
 class WinCelebration;
 class PopUpRateController;
@@ -41,7 +43,6 @@ class RateGameController;
 class RewardController;
 class ArcadeWin;
 class ConfirmNewDeal;
-class ArcadeShell;
 class StatisticsController;
 class NoticeController;
 class HowToPlayController;
@@ -52,13 +53,18 @@ class Game final : public ShellScreens {
 public:
     // Loads data/scenes/*.json from platform.dataDirectory + "/scenes/". A scene
     // that cannot be loaded, or an element a controller needs that is missing,
-    // is an Error naming the file and the element.
-    static Result<std::unique_ptr<Game>> Create(Platform& platform);
+    // is an Error naming the file and the element. The game-wide values are
+    // read from the loading screen's definition; `adjust`, when given, changes
+    // them before anything is made (a test's own rating period or links).
+    static Result<std::unique_ptr<Game>> Create(
+        Platform& platform, const std::function<void(ShellConfig&)>& adjust = nullptr);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    const ShellConfig& shellConfig() const { return m_shellConfig; }
     PlayerProgress& progress() { return *m_progress; }
+    AdPacing& adPacing() { return *m_adPacing; }
     SceneManager& sceneManager() { return *m_sceneManager; }
     LoadingController& loadingController() { return *m_loading; }
     HomeController& homeController() { return *m_home; }
@@ -148,8 +154,11 @@ private:
 
     // In the order they are made, each after what it is given, so that each is
     // destroyed before what it points into: the screen controllers first, the
-    // application controller and the player's progress last.
+    // application controller, the advertisements' pacing and the player's
+    // progress last.
+    ShellConfig m_shellConfig;
     std::unique_ptr<PlayerProgress> m_progress;
+    std::unique_ptr<AdPacing> m_adPacing;
     std::unique_ptr<SceneManager> m_sceneManager;
     std::unique_ptr<AudioController> m_audio;
     std::unique_ptr<SoundManager> m_sound;
@@ -164,9 +173,6 @@ private:
     std::unique_ptr<StatisticsController> m_statistics;
     std::unique_ptr<NoticeController> m_notice;
     std::unique_ptr<HowToPlayController> m_howToPlay;
-    // The Arcade screens' way into the shell, the screens, the reward picture
-    // and the won level's record.
-    std::unique_ptr<ArcadeShell> m_arcadeShell;
     std::unique_ptr<MainSettingController> m_setting;
     std::unique_ptr<CardPackController> m_cardPack;
     std::unique_ptr<BackGroundController> m_backGround;
@@ -176,7 +182,6 @@ private:
     std::unique_ptr<WinCelebration> m_celebration;
     std::unique_ptr<MapController> m_map;
     std::unique_ptr<DailyRecords> m_dailyRecords;
-    std::unique_ptr<DailyShellLink> m_dailyLink;
     std::unique_ptr<TrophyController> m_trophy;
     std::unique_ptr<DailyController> m_daily;
 };

@@ -257,9 +257,10 @@ void FillGameState(Game& game, json& state) {
     state["slot"] = progress.Slot();
     state["currentLevel"] = progress.Level();
     state["currentMap"] = progress.Page();
-    state["orientMode"] = static_cast<int>(manager.OrientMode);
-    state["flags"] = {
-        {"IsS8_1", manager.IsS8_1}, {"IsS8_2", manager.IsS8_2}, {"IsS8_3", manager.IsS8_3}};
+    state["orientMode"] = static_cast<int>(manager.OrientMode());
+    state["flags"] = {{"IsS8_1", manager.Shape().IsS8_1},
+                      {"IsS8_2", manager.Shape().IsS8_2},
+                      {"IsS8_3", manager.Shape().IsS8_3}};
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
     state["texts"]["Notice"] = ShownText(game.noticeController().Message);

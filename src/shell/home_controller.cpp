@@ -16,7 +16,7 @@ namespace tp {
 namespace {
 
 ScreenShape CurrentShape(const SceneManager& m) {
-    return ScreenShape{m.IsS8_1, m.IsS8_2, m.IsS8_3};
+    return m.Shape();
 }
 
 }  // namespace
@@ -44,10 +44,12 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
     return layout;
 }
 
-HomeController::HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                               PlayerProgress& progress, AudioController& audio)
+HomeController::HomeController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
+                               SceneManager& manager, PlayerProgress& progress,
+                               AudioController& audio)
     : Alpha(&screen),
       m_platform(platform),
+      m_shellConfig(shellConfig),
       m_manager(manager),
       m_progress(progress),
       m_audio(audio) {}
@@ -56,13 +58,11 @@ HomeController::~HomeController() {
     m_platform.sizeChanges.Unsubscribe(this);
 }
 
-Result<std::unique_ptr<HomeController>> HomeController::Create(Platform& platform, Element& screen,
-                                                               const SceneConfig& config,
-                                                               SceneManager& manager,
-                                                               PlayerProgress& progress,
-                                                               AudioController& audio) {
+Result<std::unique_ptr<HomeController>> HomeController::Create(
+    Platform& platform, Element& screen, const SceneConfig& config, const ShellConfig& shellConfig,
+    SceneManager& manager, PlayerProgress& progress, AudioController& audio) {
     std::unique_ptr<HomeController> home(
-        new HomeController(platform, screen, manager, progress, audio));
+        new HomeController(platform, screen, shellConfig, manager, progress, audio));
     Lookup find(screen);
     home->m_Arcade = find.Get("Arcade", Needs::Button);
     home->m_Classis = find.Get("Classis", Needs::Button);
@@ -104,7 +104,7 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 void HomeController::StartUp() {
-    MoreGameURL = m_manager.MoreGameURL;
+    MoreGameURL = m_shellConfig.moreGameUrl;
 }
 
 void HomeController::ShowHome(bool isplay) {
@@ -179,11 +179,11 @@ void HomeController::ButtonSettingClick() {
 
 void HomeController::OnButtonMoreClick() {
     m_audio.PlayButton(true);
-    m_platform.app.OpenUrl(m_manager.MoreGameURL);
+    m_platform.app.OpenUrl(m_shellConfig.moreGameUrl);
 }
 
 void HomeController::OnRateGameClick() {
-    m_platform.app.OpenUrl(m_manager.RateURL);
+    m_platform.app.OpenUrl(m_shellConfig.rateUrl);
 }
 
 void HomeController::OnDailyClick() {
@@ -201,7 +201,7 @@ void HomeController::ButtonBackClick() {
 }
 
 void HomeController::changeOrient() {
-    const int mode = m_manager.OrientMode;
+    const int mode = m_manager.OrientMode();
     if (mode == SceneManager::Auto) {
         const ScreenSize size = m_platform.screen.Size();
         if (size.width < size.height)
@@ -217,7 +217,7 @@ void HomeController::changeOrient() {
 
 // A hidden home screen is laid out when it is next shown.
 void HomeController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || m_manager.OrientMode != SceneManager::Auto) return;
+    if (!IsShowing || m_manager.OrientMode() != SceneManager::Auto) return;
     if (size.width < size.height)
         LayoutPortrait();
     else

@@ -12,6 +12,8 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/screen_shape.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 
@@ -20,13 +22,6 @@ namespace tp {
 struct HomeLayout {
     std::array<Vec2, 4> blocks;
     float buttonScale = 1;
-};
-
-// The screen-shape flags of the application controller.
-struct ScreenShape {
-    bool IsS8_1 = false;
-    bool IsS8_2 = false;
-    bool IsS8_3 = false;
 };
 
 HomeLayout HomePortraitLayout(ScreenShape shape);
@@ -41,9 +36,11 @@ public:
     // Needs under `screen`: "Arcade", "Classis", "More" (buttons), "ButtonBox",
     // "Title" (an image), "AllObject0" to "AllObject3", "MoreBtnPos",
     // "RateBtnPos", "RateBtn" and "Daily" (an overlay with an opacity group).
-    // `manager`, `progress` and `audio` outlive the controller.
+    // The links are `shellConfig`'s. `shellConfig`, `manager`, `progress` and
+    // `audio` outlive the controller.
     static Result<std::unique_ptr<HomeController>> Create(Platform& platform, Element& screen,
                                                           const SceneConfig& config,
+                                                          const ShellConfig& shellConfig,
                                                           SceneManager& manager,
                                                           PlayerProgress& progress,
                                                           AudioController& audio);
@@ -52,7 +49,7 @@ public:
     HomeController& operator=(const HomeController&) = delete;
 
     void RegisterHandlers(HandlerRegistry& handlers);
-    // Copies the links of the application controller; run once at start-up.
+    // Copies the game's links; run once at start-up.
     void StartUp();
 
     void ShowHome(bool isplay);
@@ -105,13 +102,14 @@ public:
     bool IsShowing = false;
 
 private:
-    HomeController(Platform& platform, Element& screen, SceneManager& manager,
-                   PlayerProgress& progress, AudioController& audio);
+    HomeController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
+                   SceneManager& manager, PlayerProgress& progress, AudioController& audio);
     void ApplyTitle(const std::string& sprite);
     void ApplyLayout(const HomeLayout& layout);
     void PlaceMoreAndRate();
 
     Platform& m_platform;
+    const ShellConfig& m_shellConfig;
     SceneManager& m_manager;
     PlayerProgress& m_progress;
     AudioController& m_audio;

@@ -3,14 +3,14 @@
 
 #include "platform/scene/scene_lookup.h"
 #include "platform/scene/screen_visibility.h"
+#include "shell/ad_pacing.h"
 #include "shell/home_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
-LoadingController::LoadingController(Platform& platform, Element& screen, SceneManager& manager,
+LoadingController::LoadingController(Platform& platform, Element& screen, AdPacing& ads,
                                      HomeController& home)
-    : Loading(&screen), m_platform(platform), m_manager(manager), m_home(home) {}
+    : Loading(&screen), m_platform(platform), m_ads(ads), m_home(home) {}
 
 LoadingController::~LoadingController() {
     m_platform.loop.tweens.Kill(this);
@@ -19,10 +19,9 @@ LoadingController::~LoadingController() {
 Result<std::unique_ptr<LoadingController>> LoadingController::Create(Platform& platform,
                                                                      Element& screen,
                                                                      const SceneConfig& config,
-                                                                     SceneManager& manager,
+                                                                     AdPacing& ads,
                                                                      HomeController& home) {
-    std::unique_ptr<LoadingController> loading(
-        new LoadingController(platform, screen, manager, home));
+    std::unique_ptr<LoadingController> loading(new LoadingController(platform, screen, ads, home));
     Result<Element*> bar = Require(screen, "LoadingBar", Needs::Image);
     if (!bar) return bar.Failure();
     loading->LoadingBar = bar.Value();
@@ -54,9 +53,9 @@ void LoadingController::HideLoading() {
     HideScreen(*Loading);
     if (isLoadGame) return;
     m_home.ShowHome(false);
-    m_manager.ads.StartShowBanner = true;
-    m_manager.ShowBanner(true);
-    m_manager.LoadNewInterstitialBanner();
+    m_ads.StartShowBanner = true;
+    m_ads.ShowBanner(true);
+    m_ads.LoadInterstitial();
 }
 
 }  // namespace tp

@@ -12,17 +12,16 @@
 
 namespace tp {
 
+class AdPacing;
 class HomeController;
-class SceneManager;
 
 class LoadingController {
 public:
     // Needs the element "LoadingBar" (an image) under `screen`. At the end of a
-    // start-up it shows `home` and starts the advertisements of `manager`.
+    // start-up it shows `home` and starts the advertisements' pacing `ads`.
     static Result<std::unique_ptr<LoadingController>> Create(Platform& platform, Element& screen,
                                                              const SceneConfig& config,
-                                                             SceneManager& manager,
-                                                             HomeController& home);
+                                                             AdPacing& ads, HomeController& home);
     ~LoadingController();
     LoadingController(const LoadingController&) = delete;
     LoadingController& operator=(const LoadingController&) = delete;
@@ -41,11 +40,10 @@ public:
     float LoadingTime = 1;
 
 private:
-    LoadingController(Platform& platform, Element& screen, SceneManager& manager,
-                      HomeController& home);
+    LoadingController(Platform& platform, Element& screen, AdPacing& ads, HomeController& home);
 
     Platform& m_platform;
-    SceneManager& m_manager;
+    AdPacing& m_ads;
     HomeController& m_home;
 };
 

@@ -6,15 +6,14 @@
 #include "platform/scene/screen_visibility.h"
 #include "shell/audio_controller.h"
 #include "shell/popup_controller.h"
-#include "shell/scene_manager.h"
 
 namespace tp {
 
 Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(
-    Platform& platform, Element& screen, const SceneConfig&, SceneManager& manager,
+    Platform& platform, Element& screen, const SceneConfig&, const ShellConfig& shellConfig,
     PopupController& popup, AudioController& audio) {
     std::unique_ptr<PopUpRateController> rate(
-        new PopUpRateController(platform, manager, popup, audio));
+        new PopUpRateController(platform, shellConfig, popup, audio));
     Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
     if (!prompt) return prompt.Failure();
     rate->Alpha = prompt.Value();
@@ -41,11 +40,11 @@ void PopUpRateController::OnButtonNotNowClick() {
     m_popup.ReShowDialog();
 }
 
-// An empty RateURL goes to the link opener as it is.
+// An empty rating link goes to the link opener as it is.
 void PopUpRateController::OnButtonRateClick() {
     m_audio.PlayButton(true);
     HidePopUpRate();
-    m_platform.app.OpenUrl(m_manager.RateURL);
+    m_platform.app.OpenUrl(m_shellConfig.rateUrl);
     m_popup.ReShowDialog();
 }
 

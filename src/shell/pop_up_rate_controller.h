@@ -11,21 +11,21 @@
 #include "platform/scene/scene_config.h"
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 
 class AudioController;
-class SceneManager;
 class PopupController;
 
 class PopUpRateController {
 public:
     // The prompt is "RatePopUp", an opacity group, under `screen` (or the screen
-    // itself). Rate opens the application controller's RateURL; either answer
-    // brings the result popup back. `manager`, `popup` and `audio` outlive the prompt.
+    // itself). Rate opens the game's rating link; either answer brings the
+    // result popup back. `shellConfig`, `popup` and `audio` outlive the prompt.
     static Result<std::unique_ptr<PopUpRateController>> Create(Platform& platform, Element& screen,
                                                                const SceneConfig& config,
-                                                               SceneManager& manager,
+                                                               const ShellConfig& shellConfig,
                                                                PopupController& popup,
                                                                AudioController& audio);
     void RegisterHandlers(HandlerRegistry& handlers);
@@ -38,11 +38,11 @@ public:
     Element* Alpha = nullptr;
 
 private:
-    PopUpRateController(Platform& platform, SceneManager& manager, PopupController& popup,
+    PopUpRateController(Platform& platform, const ShellConfig& shellConfig, PopupController& popup,
                         AudioController& audio)
-        : m_platform(platform), m_manager(manager), m_popup(popup), m_audio(audio) {}
+        : m_platform(platform), m_shellConfig(shellConfig), m_popup(popup), m_audio(audio) {}
     Platform& m_platform;
-    SceneManager& m_manager;
+    const ShellConfig& m_shellConfig;
     PopupController& m_popup;
     AudioController& m_audio;
 };

@@ -95,12 +95,12 @@ std::vector<int> BestTimesWithWin(std::vector<int> times, int time) {
     return times;
 }
 
-// Every NumberLevelShowPopUp-th Arcade level (by the 1-based number of the level
+// Every numberLevelShowPopUp-th Arcade level (by the 1-based number of the level
 // won) invites the player to rate the game; 0 never does. The number is the
 // popup's own, so that a win shown after its reward picture, when the records
 // already name the next level, is counted as the level won.
-bool RatingPromptDue(const SceneManager& manager, long long level) {
-    const long long every = manager.NumberLevelShowPopUp;
+bool RatingPromptDue(const ShellConfig& config, long long level) {
+    const long long every = config.numberLevelShowPopUp;
     return level >= 1 && every != 0 && level % every == 0;
 }
 
@@ -120,10 +120,6 @@ int CurrentMode(const PlayerProgress& progress) {
     return progress.Mode();
 }
 
-PlayGameController& Play(SceneManager& manager) {
-    return manager.Screens().play();
-}
-
 }  // namespace
 
 std::array<int, 4> PopupTimeDigits(int seconds) {
@@ -138,11 +134,15 @@ std::string FormatPopupTime(int seconds) {
     return text;
 }
 
-PopupController::PopupController(Platform& platform, Element& screen, SceneManager& manager,
-                                 PlayerProgress& progress, AudioController& audio)
+PopupController::PopupController(Platform& platform, Element& screen,
+                                 const ShellConfig& shellConfig, SceneManager& manager,
+                                 PlayGameController& play, PlayerProgress& progress,
+                                 AudioController& audio)
     : Alpha(&screen),
       m_platform(platform),
+      m_shellConfig(shellConfig),
       m_manager(manager),
+      m_play(play),
       m_progress(progress),
       m_audio(audio) {}
 
@@ -151,10 +151,11 @@ PopupController::~PopupController() {
 }
 
 Result<std::unique_ptr<PopupController>> PopupController::Create(
-    Platform& platform, Element& screen, const SceneConfig& config, SceneManager& manager,
-    PlayerProgress& progress, AudioController& audio) {
+    Platform& platform, Element& screen, const SceneConfig& config, const ShellConfig& shellConfig,
+    SceneManager& manager, PlayGameController& play, PlayerProgress& progress,
+    AudioController& audio) {
     std::unique_ptr<PopupController> popup(
-        new PopupController(platform, screen, manager, progress, audio));
+        new PopupController(platform, screen, shellConfig, manager, play, progress, audio));
     TP_TRY(popup->FindElements(screen));
     TP_TRY(popup->ReadDigitSprites(config));
     // Size handlers run in the order they subscribed: the application
@@ -282,7 +283,7 @@ void PopupController::ShowLevelResult(const LevelResult& result) {
 }
 
 void PopupController::ShowArcadeResult() {
-    if (RatingPromptDue(m_manager, _level)) {
+    if (RatingPromptDue(m_shellConfig, _level)) {
         m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }
@@ -488,7 +489,7 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     float scale = 0;
     if (size.width <= size.height)
         scale = kPortraitScale;
-    else if (m_manager.IsS8_2)
+    else if (m_manager.Shape().IsS8_2)
         scale = kWideLandscapeScale;
     else
         return;
@@ -509,7 +510,7 @@ void PopupController::OnButtonRetryClick() {
 
 void PopupController::OnButtonNextClick() {
     StopWinSoundAndClick(m_audio);
-    PlayGameController& play = Play(m_manager);
+    PlayGameController& play = m_play;
     if (CurrentMode(m_progress) != SceneManager::Arcade) {
         HidePopup();
         play.NewGame();
@@ -521,7 +522,7 @@ void PopupController::OnButtonNextClick() {
 }
 
 void PopupController::OnMenuClick() {
-    PlayGameController& play = Play(m_manager);
+    PlayGameController& play = m_play;
     switch (CurrentMode(m_progress)) {
         case SceneManager::Arcade:
             play.RunWin();
@@ -539,17 +540,17 @@ void PopupController::OnMenuClick() {
 void PopupController::OnTryAgainClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    Play(m_manager).TryAgain();
+    m_play.TryAgain();
 }
 
 void PopupController::ShowLongestRun() {
-    LongestRun->text->text = LongestRunLabel(tp::LongestRun(Play(m_manager).Deal()));
+    LongestRun->text->text = LongestRunLabel(tp::LongestRun(m_play.Deal()));
 }
 
 void PopupController::onButtonContinueClick() {
     if (PopUpLose) HideScreen(*PopUpLose);
     m_platform.loop.timeScale = 1;
-    Play(m_manager).NewGame();
+    m_play.NewGame();
 }
 
 }  // namespace tp

@@ -16,6 +16,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/handlers.h"
 #include "play/level_win.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 
@@ -37,6 +38,7 @@ struct PopupView {
     std::array<std::string, 3> bestTimes;  // the Classis rows; "" for an empty place
 };
 
+class PlayGameController;
 class SceneManager;
 class PlayerProgress;
 class AudioController;
@@ -48,12 +50,13 @@ public:
     // Finds the popup's elements under `screen` (an Error names the first that
     // is missing) and reads the digit sprite lists "Number", "Number1" and
     // "Number2" of the "PopupController" configuration (ten sprites each).
-    // `manager`, `progress` and `audio` outlive the controller.
-    static Result<std::unique_ptr<PopupController>> Create(Platform& platform, Element& screen,
-                                                           const SceneConfig& config,
-                                                           SceneManager& manager,
-                                                           PlayerProgress& progress,
-                                                           AudioController& audio);
+    // Its buttons deal again, or the next deal, on `play`, which is made
+    // before it; the rating period is `shellConfig`'s. `shellConfig`,
+    // `manager`, `play`, `progress` and `audio` outlive the controller.
+    static Result<std::unique_ptr<PopupController>> Create(
+        Platform& platform, Element& screen, const SceneConfig& config,
+        const ShellConfig& shellConfig, SceneManager& manager, PlayGameController& play,
+        PlayerProgress& progress, AudioController& audio);
     ~PopupController();
     PopupController(const PopupController&) = delete;
     PopupController& operator=(const PopupController&) = delete;
@@ -128,8 +131,9 @@ public:
 private:
     // The Arcade layout of the win in _time and _level, or the rating prompt first.
     void ShowArcadeResult();
-    PopupController(Platform& platform, Element& screen, SceneManager& manager,
-                    PlayerProgress& progress, AudioController& audio);
+    PopupController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
+                    SceneManager& manager, PlayGameController& play, PlayerProgress& progress,
+                    AudioController& audio);
     Result<void> FindElements(Element& screen);
     void ShowLongestRun();
     Result<void> ReadDigitSprites(const SceneConfig& config);
@@ -142,7 +146,9 @@ private:
     void ApplyLayoutRule(bool onlyWhenShown);
 
     Platform& m_platform;
+    const ShellConfig& m_shellConfig;
     SceneManager& m_manager;
+    PlayGameController& m_play;
     PlayerProgress& m_progress;
     AudioController& m_audio;
     Layout m_layout = Layout::None;

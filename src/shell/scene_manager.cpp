@@ -17,8 +17,6 @@
 namespace tp {
 namespace {
 
-constexpr std::string_view kConfigName = "SceneManager";
-
 bool Visible(const Element* screen) {
     return screen && IsScreenVisible(*screen);
 }
@@ -45,13 +43,16 @@ void ForgetIfOwn(std::function<void()>& notice, const SceneManager* manager) {
 
 }  // namespace
 
-SceneManager::SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
-                           ShellScreens& screens)
-    : ads(platform.ads, platform.screen),
-      m_platform(platform),
+SceneManager::SceneManager(Platform& platform, Element& root, const ShellConfig& config,
+                           PlayerProgress& progress, AdPacing& ads, ShellScreens& screens,
+                           std::function<bool()> takeBackKey)
+    : m_platform(platform),
       m_root(root),
+      m_config(config),
       m_progress(progress),
-      m_screens(screens) {}
+      m_ads(ads),
+      m_screens(screens),
+      m_takeBackKey(std::move(takeBackKey)) {}
 
 SceneManager::~SceneManager() {
     m_platform.loop.RemoveSteps(this);
@@ -65,30 +66,14 @@ SceneManager::~SceneManager() {
     }
 }
 
-int SceneManager::LevelPerMapOf(const SceneConfig& config) {
-    return config.GetInt(kConfigName, "LevelPerMap", 20);
-}
-
-int SceneManager::MapNumberOf(const SceneConfig& config) {
-    return config.GetInt(kConfigName, "MapNumber", 5);
-}
-
 Result<std::unique_ptr<SceneManager>> SceneManager::Create(Platform& platform, Element& root,
-                                                           const SceneConfig& config,
-                                                           PlayerProgress& progress,
-                                                           ShellScreens& screens) {
-    std::unique_ptr<SceneManager> manager(new SceneManager(platform, root, progress, screens));
+                                                           const ShellConfig& config,
+                                                           PlayerProgress& progress, AdPacing& ads,
+                                                           ShellScreens& screens,
+                                                           std::function<bool()> takeBackKey) {
+    std::unique_ptr<SceneManager> manager(
+        new SceneManager(platform, root, config, progress, ads, screens, std::move(takeBackKey)));
     SceneManager& m = *manager;
-
-    m.NumberLevelShowPopUp =
-        config.GetInt(kConfigName, "NumberLevelShowPopUp", m.NumberLevelShowPopUp);
-    m.MAX_CARD_PACK = config.GetInt(kConfigName, "MAX_CARD_PACK", m.MAX_CARD_PACK);
-    m.MAX_BG = config.GetInt(kConfigName, "MAX_BG", m.MAX_BG);
-    m.RateURL = config.GetString(kConfigName, "RateURL", m.RateURL);
-    m.MoreGameURL = config.GetString(kConfigName, "MoreGameURL", m.MoreGameURL);
-    m.ads.TimeShowInterstitial =
-        config.GetFloat(kConfigName, "TimeShowInterstitial", m.ads.TimeShowInterstitial);
-    m.widthSize = config.GetFloat(kConfigName, "widthSize", m.widthSize);
 
     m.WriteFirstRunDefaults();
     progress.Records().SaveTopScore(kEmptyBestTime);
@@ -240,10 +225,10 @@ void SceneManager::OnButtonBackNativeClick() {
 }
 
 void SceneManager::Update(float dt) {
-    if (m_platform.input.KeyDown(Key::Back) && !(takeBackKey && takeBackKey()))
+    if (m_platform.input.KeyDown(Key::Back) && !(m_takeBackKey && m_takeBackKey()))
         OnButtonBackNativeClick();
 
-    ads.Update(dt);
+    m_ads.Update(dt);
 }
 
 void SceneManager::OnScreenSizeChanged(ScreenSize size) {
@@ -252,18 +237,18 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
     const double a = static_cast<double>(size.width) / size.height;
     const double b = static_cast<double>(size.height) / size.width;
     if (a <= 0.5 || b <= 0.5)
-        IsS8_2 = true;
+        m_shape.IsS8_2 = true;
     else if (a <= 0.5625 || b <= 0.5625)
-        IsS8_1 = true;
+        m_shape.IsS8_1 = true;
     else if (a == 0.75 || b == 0.75)
-        IsS8_3 = true;
+        m_shape.IsS8_3 = true;
 
     if (size.width < size.height) {
         m_platform.scaler.referenceResolution = kPortraitReference;
-        ShowBanner(true);
+        m_ads.ShowBanner(true);
     } else {
         m_platform.scaler.referenceResolution = kLandscapeReference;
-        ShowBanner(false);
+        m_ads.ShowBanner(false);
     }
 }
 
@@ -286,21 +271,11 @@ void SceneManager::ChangeOrient() {
 void SceneManager::checkOrientOnLoad() {
     if (getOrient() != 0) {
         m_platform.screen.SetOrientationLock(OrientationLock::Portrait);
-        OrientMode = Portrait;
+        m_orientMode = Portrait;
     } else {
         m_platform.screen.SetOrientationLock(OrientationLock::Auto);
-        OrientMode = Auto;
+        m_orientMode = Auto;
     }
-}
-
-void SceneManager::ClearDataGame() {
-    m_platform.prefs.DeleteKey(kDataGameClassisKey);
-    m_platform.prefs.DeleteKey(kDataGameArcadeKey);
-    m_platform.prefs.DeleteKey(kDataGameDailyKey);
-}
-
-void SceneManager::ClearData() {
-    m_platform.prefs.DeleteKey(kUserDataKey);
 }
 
 // The canvas is always drawn as an overlay by both back ends; the choice is kept
@@ -317,16 +292,17 @@ Element* SceneManager::InitGameScene(ObjectManager nameObj, TypeInit typeInit) {
     static constexpr std::string_view kNames[] = {"MainMenu", "Message", "PlayGame", "Option"};
     const int index = static_cast<int>(nameObj);
     if (index < 0 || index > 3) return nullptr;
-    return Instantiate(kNames[index], preScene, kPortraitReference, typeInit);
+    return Instantiate(kNames[index], m_preScene, kPortraitReference, typeInit);
 }
 
 Element* SceneManager::InitDialog(ObjectDialog nameObj, TypeInit typeInit) {
     if (nameObj != WinLose) return nullptr;
     const ScreenSize size = m_platform.screen.Size();
-    const float height = size.width > 0 ? widthSize * static_cast<float>(size.height) /
-                                              static_cast<float>(size.width)
-                                        : widthSize;
-    return Instantiate("WinLose", preDialog, {widthSize, height}, typeInit);
+    const float width = m_config.widthSize;
+    const float height =
+        size.width > 0 ? width * static_cast<float>(size.height) / static_cast<float>(size.width)
+                       : width;
+    return Instantiate("WinLose", m_preDialog, {width, height}, typeInit);
 }
 
 Element* SceneManager::Instantiate(std::string_view templateName, Element*& slot, Vec2 size,

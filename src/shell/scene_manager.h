@@ -1,8 +1,8 @@
 // The application controller: it writes the first-run defaults, brings the game
 // up behind the loading screen, holds the orientation and the screen-shape
-// flags, routes the device's back key, paces the advertisements and knows
-// every screen controller. Where the player stands (mode, slot, level, page,
-// the level records) is the player's progress (records/player_progress.h).
+// flags, routes the device's back key, steps the advertisements' pacing (the
+// game's, shell/ad_pacing.h) and knows every screen controller. Where the player stands (mode,
+// slot, level, page, the level records) is the player's progress (records/player_progress.h).
 #pragma once
 
 #include <functional>
@@ -18,6 +18,8 @@
 #include "platform/ui/handlers.h"
 #include "records/game_mode.h"
 #include "shell/ad_pacing.h"
+#include "shell/screen_shape.h"
+#include "shell/shell_config.h"
 #include "shell/shell_screens.h"
 
 namespace tp {
@@ -44,18 +46,17 @@ public:
 
     // Runs the creation steps: the first-run defaults, the level records, the
     // advertising subscriptions and the stored orientation. `root` is the element
-    // that templates are instantiated under (the canvas); `config` holds the
-    // "SceneManager" values; `progress` is loaded here. `screens` are the
-    // screens this controller shows, hides and asks, made after it and asked
-    // only once they all are (by StartUp and what follows).
+    // that templates are instantiated under (the canvas); `progress` is loaded
+    // here; `ads` is stepped every frame. `screens` are the screens this
+    // controller shows, hides and asks, made after it and asked only once they
+    // all are (by StartUp and what follows). `takeBackKey` is asked first when
+    // the back key is pressed, whether a notice drawn over every screen took it;
+    // it may be empty. `config`, `progress`, `ads` and `screens` outlive it.
     static Result<std::unique_ptr<SceneManager>> Create(Platform& platform, Element& root,
-                                                        const SceneConfig& config,
-                                                        PlayerProgress& progress,
-                                                        ShellScreens& screens);
-    // The shape of a new player's level table, from the same "SceneManager"
-    // values: levels a page and pages.
-    static int LevelPerMapOf(const SceneConfig& config);
-    static int MapNumberOf(const SceneConfig& config);
+                                                        const ShellConfig& config,
+                                                        PlayerProgress& progress, AdPacing& ads,
+                                                        ShellScreens& screens,
+                                                        std::function<bool()> takeBackKey);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -74,9 +75,13 @@ public:
     // ---- screen flow -----------------------------------------------------------
     void OnButtonBackNativeClick();
     void Update(float dt);
-    // A notice drawn over every screen takes the back key first: whether it did.
-    std::function<bool()> takeBackKey;
     void OnScreenSizeChanged(ScreenSize size);
+
+    // How the screens lay themselves out: the orientation in force (the stored
+    // setting as last applied) and the screen's shape, each flag set once the
+    // screen has had that shape and never cleared.
+    GameOrient OrientMode() const { return m_orientMode; }
+    ScreenShape Shape() const { return m_shape; }
 
     int GetGameMode();
     void SetGameMode(int mode);
@@ -85,8 +90,6 @@ public:
     // Applies "ORIENT_MODE" to the screen: non-zero locks portrait, 0 follows the
     // device. Run at creation and after the setting changes.
     void checkOrientOnLoad();
-    void ClearDataGame();
-    void ClearData();
     void ChangeRender(bool isNormal);
     bool IsOverlayRender() const { return m_overlayRender; }
 
@@ -101,47 +104,38 @@ public:
     // day a saved daily deal is of is given to the daily screen.
     void LoadDataGame();
 
-    // ---- advertising -------------------------------------------------------------
-    void ShowBanner(bool isNormal);
-    void LoadNewInterstitialBanner();
-    void OnLoadInterstitialBannerSuccess();
+    // ---- advertising, as the play screen asks for it ----------------------------------
     void ShowInterstitialBanner();
-    void OnHideInterstitialBanner();
     // Whether a full-screen advertisement covers the game, from its showing
     // until the service reports it closed.
-    bool IsInterstitialOnScreen() const { return ads.IsInterstitialOnScreen(); }
-
-    // ---- settings and state that cross screens ----------------------------------
-    int NumberLevelShowPopUp = 20;
-    int MAX_CARD_PACK = 30;
-    int MAX_BG = 20;
-    std::string RateURL;
-    std::string MoreGameURL;
-    float widthSize = 800;
-
-    GameOrient OrientMode = Auto;
-    bool IsS8_1 = false;
-    bool IsS8_2 = false;
-    bool IsS8_3 = false;
-
-    AdPacing ads;
-
-    Element* preScene = nullptr;
-    Element* preDialog = nullptr;
+    bool IsInterstitialOnScreen() const { return m_ads.IsInterstitialOnScreen(); }
 
 private:
-    SceneManager(Platform& platform, Element& root, PlayerProgress& progress,
-                 ShellScreens& screens);
+    SceneManager(Platform& platform, Element& root, const ShellConfig& config,
+                 PlayerProgress& progress, AdPacing& ads, ShellScreens& screens,
+                 std::function<bool()> takeBackKey);
+    void OnLoadInterstitialBannerSuccess();
+    void OnHideInterstitialBanner();
     void WriteFirstRunDefaults();
     Element* Instantiate(std::string_view templateName, Element*& slot, Vec2 size,
                          TypeInit typeInit);
 
     Platform& m_platform;
     Element& m_root;
+    const ShellConfig& m_config;
     PlayerProgress& m_progress;
+    AdPacing& m_ads;
     ShellScreens& m_screens;
+    std::function<bool()> m_takeBackKey;
     std::function<const Element*(std::string_view)> m_findTemplate;
     bool m_overlayRender = true;
+
+    GameOrient m_orientMode = Auto;
+    ScreenShape m_shape;
+
+    // The one instance of each template kind (InitGameScene, InitDialog).
+    Element* m_preScene = nullptr;
+    Element* m_preDialog = nullptr;
 };
 
 }  // namespace tp

@@ -1,27 +1,19 @@
-// The application controller's advertising handlers, as the other screens and
+// The application controller's advertising handlers, as the play screen and
 // the service's callbacks reach them; the pacing itself is AdPacing's.
 #include "shell/scene_manager.h"
 
 namespace tp {
 
-void SceneManager::ShowBanner(bool isNormal) {
-    ads.ShowBanner(isNormal);
-}
-
-void SceneManager::LoadNewInterstitialBanner() {
-    ads.LoadInterstitial();
-}
-
 void SceneManager::OnLoadInterstitialBannerSuccess() {
-    ads.OnInterstitialLoaded();
+    m_ads.OnInterstitialLoaded();
 }
 
 void SceneManager::ShowInterstitialBanner() {
-    ads.ShowInterstitial();
+    m_ads.ShowInterstitial();
 }
 
 void SceneManager::OnHideInterstitialBanner() {
-    ads.OnInterstitialHidden();
+    m_ads.OnInterstitialHidden();
 }
 
 }  // namespace tp

@@ -1,8 +1,20 @@
 // Every screen the shell shows, hides or asks, by its part. The game, which
-// makes and owns them, answers; the application controller and the play
-// screen's host are given it when they are made, before some of the screens
-// it names exist (the play screen and the screens around it ask each other),
-// and ask it only once the game has made them all.
+// makes and owns them, answers. It is given to the application controller
+// and the play screen's host when they are made (the home screen and the
+// result popup reach it through the application controller), because each of
+// these must be made before a screen it asks, which asks it too; they ask it
+// only once the game has made every screen:
+// - the application controller: made first, since it writes the first-run
+//   defaults, loads the player's progress and answers the orientation, the
+//   screen's shape and the back action that every screen asks; its start-up
+//   and its back key reach every screen;
+// - the home screen: it opens the play, map, daily, statistics and settings
+//   screens, and the settings and daily screens lead back to it;
+// - the result popup: its rating prompt, made after it, brings it back, and a
+//   daily win is entered on the daily screen;
+// - the play screen's host: the play screen shows the result popup, the
+//   reward, the map's next level and the celebration, which deal on it again.
+// A screen that asks only what was made before it is given that directly.
 #pragma once
 
 #include "shell/side_screens.h"

@@ -33,12 +33,12 @@ TEST_F(SettingTest, TheRotationBoxStoresAndAppliesTheSettingAtOnce) {
     Setting().onButtonAutoClick();
     EXPECT_EQ(Prefs().GetInt("ORIENT_MODE"), 0);
     EXPECT_EQ(Lock(), OrientationLock::Auto);
-    EXPECT_EQ(Manager().OrientMode, SceneManager::Auto);
+    EXPECT_EQ(Manager().OrientMode(), SceneManager::Auto);
     EXPECT_TRUE(Checked(Setting().Auto));
     Setting().onButtonAutoClick();
     EXPECT_EQ(Prefs().GetInt("ORIENT_MODE"), 1);
     EXPECT_EQ(Lock(), OrientationLock::Portrait);
-    EXPECT_EQ(Manager().OrientMode, SceneManager::Portrait);
+    EXPECT_EQ(Manager().OrientMode(), SceneManager::Portrait);
     EXPECT_FALSE(Checked(Setting().Auto));
 }
 

@@ -36,10 +36,10 @@ TEST(GameStartUpTest, LoadingScreenForOneSecondThenHome) {
     EXPECT_FALSE(shown(game.loadingController().Loading));
     EXPECT_TRUE(shown(game.homeController().Alpha));
     EXPECT_FALSE(game.homeController().isPlayGame);
-    EXPECT_TRUE(game.sceneManager().ads.StartShowBanner);
+    EXPECT_TRUE(game.adPacing().StartShowBanner);
     EXPECT_TRUE(test.host.GetAds()->IsBannerShown());
     test.Seconds(0.6);
-    EXPECT_TRUE(game.sceneManager().ads.isLoadBanner);  // the first full-screen ad was requested
+    EXPECT_TRUE(game.adPacing().isLoadBanner);  // the first full-screen ad was requested
 }
 
 // The stored choice holds from the first frame: no click of the next run is heard.

@@ -9,7 +9,7 @@
 #include "backends/headless/headless_host.h"
 #include "game/game.h"
 #include "platform/ui/handlers.h"
-#include "shell/scene_manager.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 namespace {
@@ -38,9 +38,9 @@ TEST(LinksTest, OnlyTheConfiguredAddressesAreOpened) {
         (*found)(canvas, {});
     }
 
-    const SceneManager& manager = game.sceneManager();
+    const ShellConfig& shellConfig = game.shellConfig();
     const std::set<std::string> configured = {
-        manager.MoreGameURL, manager.RateURL,
+        shellConfig.moreGameUrl, shellConfig.rateUrl,
         "market://details?id=" + host.GetApp().PackageIdentifier()};
     EXPECT_EQ(configured.count(""), 0u) << "every address is configured";
     ASSERT_EQ(host.GetApp().Urls().size(), 4u);

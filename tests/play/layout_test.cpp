@@ -161,7 +161,7 @@ TEST(LayoutTest, TurningTheScreenBackToPortraitUndoesTheMirrorAndTheWideScale) {
     LayoutFixture f({1440, 3120}, kRightHand);
     ASSERT_TRUE(f.Ready());
     f.EnterClassis();
-    ASSERT_TRUE(f.Manager().IsS8_2);
+    ASSERT_TRUE(f.Manager().Shape().IsS8_2);
 
     f.Turn({3120, 1440});
     ExpectShape(f.Play(), true);

@@ -15,6 +15,7 @@
 #include "platform/scene/screen_visibility.h"
 #include "play/play_game_controller.h"
 #include "records/how_to_play_record.h"
+#include "shell/ad_pacing.h"
 #include "shell/home_controller.h"
 #include "shell/scene_manager.h"
 
@@ -103,7 +104,7 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
 
     // The request was dropped, not kept for when the interval has passed.
     SecondsTo(95);
-    EXPECT_TRUE(Manager().ads.isShowInterstitial);
+    EXPECT_TRUE(game->adPacing().isShowInterstitial);
     EXPECT_EQ(Shown(), 0);
 
     // A deal that starts without asking shows none either.
@@ -121,8 +122,8 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
     // Closed: the banner comes back, the next one loads, the interval restarts.
     Seconds(RecordingAds::kViewSeconds + RecordingAds::kLoadSeconds + 0.1);
     EXPECT_TRUE(Banner());
-    EXPECT_TRUE(Manager().ads.isLoadBanner);
-    EXPECT_FALSE(Manager().ads.isShowInterstitial);
+    EXPECT_TRUE(game->adPacing().isLoadBanner);
+    EXPECT_FALSE(game->adPacing().isShowInterstitial);
     Seconds(80);
     NewDealAfterALoss();
     EXPECT_EQ(Shown(), 1);
@@ -162,7 +163,7 @@ TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     NewDealAfterALoss();
     ASSERT_EQ(Shown(), 1);
     Seconds(RecordingAds::kViewSeconds + 0.1);
-    EXPECT_FALSE(Manager().ads.isShowInterstitial);  // it was closed
+    EXPECT_FALSE(game->adPacing().isShowInterstitial);  // it was closed
     EXPECT_FALSE(Banner());
     Seconds(2);  // the new deal's animation holds the screen's shape until it ends
     EXPECT_FALSE(Banner());
@@ -180,8 +181,8 @@ TEST_F(AdsTest, TheGameRunsWithoutAService) {
     SecondsTo(95);
     NewDealAfterALoss();
     Seconds(3);
-    EXPECT_TRUE(Manager().ads.isShowInterstitial);
-    EXPECT_FALSE(Manager().ads.isLoadBanner);  // nothing ever loads
+    EXPECT_TRUE(game->adPacing().isShowInterstitial);
+    EXPECT_FALSE(game->adPacing().isLoadBanner);  // nothing ever loads
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);  // the new deal is up
 }
@@ -207,9 +208,9 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     EXPECT_EQ(Tap(house.CloseButton()), &house.CloseButton());
     EXPECT_FALSE(house.IsInterstitialOnScreen());
     EXPECT_TRUE(house.IsBannerShown());
-    EXPECT_FALSE(Manager().ads.isShowInterstitial);
+    EXPECT_FALSE(game->adPacing().isShowInterstitial);
     Seconds(HouseAdService::kLoadSeconds + 0.1);
-    EXPECT_TRUE(Manager().ads.isLoadBanner);
+    EXPECT_TRUE(game->adPacing().isLoadBanner);
 
     const Element* hit = Tap(draw);
     EXPECT_TRUE(IsInside(hit, *Play().PlayGame)) << (hit ? hit->Path() : "");

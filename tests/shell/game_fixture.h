@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "arcade/back_ground_controller.h"
@@ -30,7 +31,14 @@ protected:
 
     void SetUp() override {
         MarkHowToPlayClosed(test.prefs);  // a player who has seen how to play
-        auto made = Game::Create(test.platform);
+        Restart();
+    }
+
+    // The game made (again) on the same store, past its loading screen, with
+    // its game-wide values adjusted when `adjust` is given.
+    void Restart(const std::function<void(ShellConfig&)>& adjust = nullptr) {
+        game.reset();
+        auto made = Game::Create(test.platform, adjust);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         game = made.Take();
         test.Seconds(1.1);

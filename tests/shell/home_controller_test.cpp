@@ -50,8 +50,8 @@ TEST_F(HomeTest, LinksAndClicks) {
     test.audio.log.clear();
     Home().OnButtonMoreClick();
     Home().OnRateGameClick();
-    EXPECT_EQ(test.host.GetApp().Urls(),
-              (std::vector<std::string>{Manager().MoreGameURL, Manager().RateURL}));
+    EXPECT_EQ(test.host.GetApp().Urls(), (std::vector<std::string>{game->shellConfig().moreGameUrl,
+                                                                   game->shellConfig().rateUrl}));
     EXPECT_EQ(test.audio.log, (std::vector<std::string>{"0:shot4"}));  // the rating link is silent
 }
 
@@ -66,9 +66,12 @@ TEST_F(HomeTest, ShowingClearsTheAdRequestAndTheDailyOverlay) {
     EXPECT_TRUE(Home().IsShowing);
 }
 
+// The orientation setting ("ORIENT_MODE": 1 portrait, 0 follows the device)
+// and a screen of the shape the layout is for; the shape flags are those a
+// game started on that screen takes.
 struct LayoutCase {
     const char* name;
-    SceneManager::GameOrient orient;
+    int orientSetting;
     ScreenSize screen;
     ScreenShape shape;
     std::array<Vec2, 4> blocks;
@@ -78,63 +81,63 @@ struct LayoutCase {
 
 const LayoutCase kLayouts[] = {
     {"portrait",
-     SceneManager::Portrait,
-     {1080, 1920},
+     1,
+     {1200, 1920},
      {},
      {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
      1,
      "title/portrait"},
-    {"portrait 3:4",
-     SceneManager::Portrait,
+    {"portrait 9:16",
+     1,
      {1080, 1920},
+     {true, false, false},
+     {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
+     1,
+     "title/portrait"},
+    {"portrait 3:4",
+     1,
+     {1536, 2048},
      {false, false, true},
      {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
      0.7f,
      "title/portrait"},
     {"portrait tall",
-     SceneManager::Portrait,
-     {1080, 1920},
+     1,
+     {1440, 2960},
      {false, true, false},
      {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
      1,
      "title/portrait"},
-    {"forced landscape",
-     SceneManager::Landscape,
-     {1080, 1920},
-     {},
-     {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
-     1,
-     "title/landscape"},
     {"auto landscape",
-     SceneManager::Auto,
+     0,
      {1920, 1200},
      {},
      {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
      1,
      "title/landscape"},
     {"auto portrait",
-     SceneManager::Auto,
+     0,
      {1200, 1920},
      {},
      {{{0, 450}, {0, 154}, {0, -116}, {0, -380}}},
      1,
      "title/portrait"},
     {"landscape 9:16",
-     SceneManager::Landscape,
+     0,
      {1920, 1080},
      {true, false, false},
      {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}},
      0.8f,
      "title/landscape"},
     {"landscape 3:4",
-     SceneManager::Landscape,
+     0,
      {2048, 1536},
      {false, false, true},
      {{{0, 260}, {-250, 15}, {250, 15}, {0, -250}}},
      1,
      "title/landscape"},
     {"landscape tall",
-     SceneManager::Landscape,
+     0,
      {2960, 1440},
      {false, true, false},
      {{{0, 190}, {-250, -5}, {250, -5}, {0, -250}}},
@@ -143,14 +146,21 @@ const LayoutCase kLayouts[] = {
 };
 
 TEST_F(HomeTest, LayoutTable) {
-    // The screen takes every shape; the game's own setting is what is tested.
-    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
     for (const LayoutCase& c : kLayouts) {
-        Manager().OrientMode = c.orient;
-        Manager().IsS8_1 = c.shape.IsS8_1;
-        Manager().IsS8_2 = c.shape.IsS8_2;
-        Manager().IsS8_3 = c.shape.IsS8_3;
+        // A game started on a screen of the case's shape: the flags are set
+        // once and never cleared, so each case has a game of its own.
+        test.prefs.SetInt("ORIENT_MODE", c.orientSetting);
+        Restart();
+        // The screen takes every shape; the game's own setting is what is tested.
+        test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
+        test.SetScreen({1000, 1000});  // a shape of no flag, so that the next is reported
+        test.Frames(1);
         test.SetScreen(c.screen);
+        test.Frames(1);
+        const ScreenShape shape = Manager().Shape();
+        ASSERT_EQ((std::array{shape.IsS8_1, shape.IsS8_2, shape.IsS8_3}),
+                  (std::array{c.shape.IsS8_1, c.shape.IsS8_2, c.shape.IsS8_3}))
+            << c.name;
         Home().ShowHome(false);
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(Home().AllObject[i]->LocalPosition(), c.blocks[i])
@@ -171,8 +181,8 @@ TEST_F(HomeTest, LayoutTable) {
 // With the Auto setting a hidden home screen is not laid out when the device
 // turns; it is when it is next shown.
 TEST_F(HomeTest, AutoRelayoutOnlyWhileShown) {
-    Manager().OrientMode = SceneManager::Auto;
-    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
+    test.prefs.SetInt("ORIENT_MODE", 0);  // the setting follows the device
+    Manager().checkOrientOnLoad();
     Home().ShowHome(false);
     ASSERT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
     test.SetScreen({1920, 1080});

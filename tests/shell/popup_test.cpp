@@ -3,6 +3,8 @@
 // Arcade win, and the scale for the orientation, on the whole game.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <climits>
 
 #include "../play/play_fixture.h"
@@ -12,6 +14,7 @@
 #include "records/best_times.h"
 #include "records/user_data.h"
 #include "shell/popup_controller.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 namespace {
@@ -36,6 +39,15 @@ class PopupTest : public PlayFixture {
 protected:
     PopupController& Popup() { return game->popupController(); }
     PopupView Shown() { return Popup().Drawn(); }
+
+    // The game made again on the same store, with its game-wide values adjusted.
+    void Restart(const std::function<void(ShellConfig&)>& adjust) {
+        game.reset();
+        auto made = Game::Create(host->GetPlatform(), adjust);
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        Seconds(1.1);
+    }
 
     // Wins a deal of `mode` in `time` seconds by playing its last card.
     void WinIn(int time, int mode, int mapLevel = 0) {
@@ -139,10 +151,10 @@ TEST_F(PopupTest, EachLevelIsMeasuredAgainstItsOwnBestTimeOnly) {
     EXPECT_EQ(view.time, "02:00");
 }
 
-// The rating prompt comes before the popup of every NumberLevelShowPopUp-th
+// The rating prompt comes before the popup of every numberLevelShowPopUp-th
 // level; the popup shown when it closes still marks the record its win set.
 TEST_F(PopupTest, APopupShownAfterTheRatingPromptKeepsItsRecordMark) {
-    Manager().NumberLevelShowPopUp = 7;
+    Restart([](ShellConfig& config) { config.numberLevelShowPopUp = 7; });
     WinIn(100, SceneManager::Arcade, 6);
     EXPECT_FALSE(Popup().IsShown());
     Popup().ReShowDialog();

@@ -2,12 +2,15 @@
 // Arcade level, and the second rating panel that only stores its answers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../play/play_fixture.h"
 #include "arcade/reward_controller.h"
 #include "platform/ui/handlers.h"
 #include "shell/pop_up_rate_controller.h"
 #include "shell/popup_controller.h"
 #include "shell/rate_game_controller.h"
+#include "shell/shell_config.h"
 
 namespace tp {
 namespace {
@@ -18,6 +21,15 @@ protected:
     PopUpRateController& Prompt() { return game->popUpRateController(); }
     bool PromptShown() { return IsScreenVisible(*Prompt().Alpha); }
     const std::vector<std::string>& Urls() { return host->GetApp().Urls(); }
+
+    // The game made again on the same store, with its game-wide values adjusted.
+    void Restart(const std::function<void(ShellConfig&)>& adjust) {
+        game.reset();
+        auto made = Game::Create(host->GetPlatform(), adjust);
+        ASSERT_TRUE(made.Ok()) << made.Failure().message;
+        game = made.Take();
+        Seconds(1.1);
+    }
 
     // The result popup of an Arcade win, opened directly.
     void ArcadeWin(int levelIndex, int time) {
@@ -43,7 +55,7 @@ TEST_F(RateTest, ThePromptComesInsteadOfThePopupOnEveryTwentiethArcadeLevel) {
           Case{-1, 20, false}, Case{39, 0, false}, Case{9, 5, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.levelIndex + 1) + ", every " +
                      std::to_string(c.every));
-        Manager().NumberLevelShowPopUp = c.every;
+        Restart([&c](ShellConfig& config) { config.numberLevelShowPopUp = c.every; });
         Popup().HidePopup();
         Prompt().HidePopUpRate();
         ArcadeWin(c.levelIndex, 100);
@@ -70,7 +82,7 @@ TEST_F(RateTest, TheBackKeyClosesThePromptAndLeavesThePlayScreen) {
 // Either button closes the prompt and shows the popup of the win it came before,
 // which the records have meanwhile entered; Rate opens the store page on the way.
 TEST_F(RateTest, ClosingThePromptShowsTheResultPopupOfTheWin) {
-    Manager().RateURL = "https://example.org/threepeaks";
+    Restart([](ShellConfig& config) { config.rateUrl = "https://example.org/threepeaks"; });
     for (const bool rate : {false, true}) {
         SCOPED_TRACE(rate ? "Rate" : "Not now");
         Arrange(NearlyWon(39), SceneManager::Arcade);

@@ -39,11 +39,13 @@ struct NoScreens final : ShellScreens {
 
 class SceneManagerTest : public ::testing::Test {
 protected:
-    // A new controller, with the player's progress it loads.
+    // A new controller, with the player's progress it loads and the
+    // advertisements' pacing it steps.
     std::unique_ptr<SceneManager> Make() {
         progress.emplace(test.platform.prefs, 20, 5);
-        auto made =
-            SceneManager::Create(test.platform, test.platform.canvas, config, *progress, screens);
+        pacing.emplace(test.platform.ads, test.platform.screen);
+        auto made = SceneManager::Create(test.platform, test.platform.canvas, config, *progress,
+                                         *pacing, screens, nullptr);
         EXPECT_TRUE(made.Ok());
         return made.Take();
     }
@@ -53,8 +55,9 @@ protected:
     }
 
     TestPlatform test;
-    SceneConfig config;
+    ShellConfig config;
     std::optional<PlayerProgress> progress;
+    std::optional<AdPacing> pacing;
     NoScreens screens;
 };
 
@@ -69,7 +72,7 @@ TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     EXPECT_EQ(test.prefs.GetInt("TOP_SCORE1"), 10000);
     EXPECT_TRUE(test.prefs.HasKey("BEST_SCORE"));
     // "ORIENT_MODE" 1 locks the screen to portrait.
-    EXPECT_EQ(manager->OrientMode, SceneManager::Portrait);
+    EXPECT_EQ(manager->OrientMode(), SceneManager::Portrait);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
     EXPECT_EQ(progress->Levels().size(), 100u);
     EXPECT_FALSE(progress->Levels()[0].IsLock);
@@ -86,7 +89,7 @@ TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
         EXPECT_FALSE(Wrote(key)) << key;
     EXPECT_FALSE(test.prefs.HasKey("LEVEL_RATING"));
     EXPECT_EQ(test.prefs.GetInt("CARD_BACK"), 5);
-    EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
+    EXPECT_EQ(manager->OrientMode(), SceneManager::Auto);
     EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
     ASSERT_EQ(progress->Levels().size(), 2u);
     EXPECT_EQ(progress->Levels()[0].Score, 8500);
@@ -107,9 +110,9 @@ TEST_F(SceneManagerTest, ScreenShapeFlags) {
     for (const Case& c : cases) {
         auto manager = Make();
         manager->OnScreenSizeChanged(c.size);
-        EXPECT_EQ(manager->IsS8_1, c.s8_1) << c.size.width << "x" << c.size.height;
-        EXPECT_EQ(manager->IsS8_2, c.s8_2) << c.size.width << "x" << c.size.height;
-        EXPECT_EQ(manager->IsS8_3, c.s8_3) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().IsS8_1, c.s8_1) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().IsS8_2, c.s8_2) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().IsS8_3, c.s8_3) << c.size.width << "x" << c.size.height;
     }
 }
 
@@ -118,13 +121,13 @@ TEST_F(SceneManagerTest, ShapeFlagsAreNeverCleared) {
     manager->OnScreenSizeChanged({1536, 2048});
     manager->OnScreenSizeChanged({1080, 1920});
     manager->OnScreenSizeChanged({1000, 1000});
-    EXPECT_TRUE(manager->IsS8_3);
-    EXPECT_TRUE(manager->IsS8_1);
+    EXPECT_TRUE(manager->Shape().IsS8_3);
+    EXPECT_TRUE(manager->Shape().IsS8_1);
 }
 
 TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
     auto manager = Make();
-    manager->ads.StartShowBanner = true;
+    pacing->StartShowBanner = true;
     test.SetScreen({1080, 1920});
     manager->OnScreenSizeChanged({1080, 1920});
     EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{800, 1280}));
@@ -134,14 +137,14 @@ TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
     manager->OnScreenSizeChanged({1000, 1000});
     EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{1280, 800}));
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(manager->ads.checkHide);
+    EXPECT_TRUE(pacing->checkHide);
 }
 
 TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
     auto manager = Make();
-    manager->ShowBanner(true);
+    pacing->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_FALSE(manager->ads.checkHide);
+    EXPECT_FALSE(pacing->checkHide);
 }
 
 // A rotation that no size change reported leaves the banner over a landscape
@@ -149,21 +152,21 @@ TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
 TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     auto manager = Make();
     test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);  // it turns
-    manager->ads.StartShowBanner = true;
-    manager->ShowBanner(true);
+    pacing->StartShowBanner = true;
+    pacing->ShowBanner(true);
     ASSERT_TRUE(Ads().IsBannerShown());
     test.SetScreen({1920, 1080});
     manager->Update(1.5f);
     EXPECT_TRUE(Ads().IsBannerShown());
     manager->Update(0.6f);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(manager->ads.checkHide);
+    EXPECT_TRUE(pacing->checkHide);
     // Quiet until the banner is placed again.
     Ads().ShowBanner();
     manager->Update(5);
     EXPECT_TRUE(Ads().IsBannerShown());
     // Placing it restarts the check: in landscape it is hidden at once.
-    manager->ShowBanner(true);
+    pacing->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
 }
 
@@ -173,13 +176,14 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
 TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
     auto older = Make();
     PlayerProgress newerProgress(test.platform.prefs, 20, 5);
-    auto newer =
-        SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress, screens);
+    AdPacing newerPacing(test.platform.ads, test.platform.screen);
+    auto newer = SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress,
+                                      newerPacing, screens, nullptr);
     ASSERT_TRUE(newer.Ok());
     older.reset();
-    newer.Value()->LoadNewInterstitialBanner();
+    newerPacing.LoadInterstitial();
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(newer.Value()->ads.isLoadBanner);
+    EXPECT_TRUE(newerPacing.isLoadBanner);
     newer = Error{"gone"};
     EXPECT_FALSE(Ads().onInterstitialLoaded);
     EXPECT_FALSE(Ads().onInterstitialClosed);
@@ -187,23 +191,23 @@ TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
 
 TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     auto manager = Make();
-    manager->ads.StartShowBanner = true;
-    manager->ShowBanner(true);
+    pacing->StartShowBanner = true;
+    pacing->ShowBanner(true);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);
 
-    manager->LoadNewInterstitialBanner();
+    pacing->LoadInterstitial();
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(manager->ads.isLoadBanner);
+    EXPECT_TRUE(pacing->isLoadBanner);
     manager->Update(89.9f);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);  // the interval has not passed
 
     manager->Update(0.1f);
-    EXPECT_TRUE(manager->ads.isShowInterstitial);
-    EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
+    EXPECT_TRUE(pacing->isShowInterstitial);
+    EXPECT_EQ(pacing->_preTimeShowAds, 0.0f);
     manager->Update(50);  // no counting while an ad may be shown
-    EXPECT_EQ(manager->ads._preTimeShowAds, 0.0f);
+    EXPECT_EQ(pacing->_preTimeShowAds, 0.0f);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 1);
     EXPECT_FALSE(Ads().IsBannerShown());
@@ -211,10 +215,10 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     // Closing restores the banner, restarts the interval and loads the next one.
     Ads().Advance(RecordingAds::kViewSeconds + 0.1);
     EXPECT_TRUE(Ads().IsBannerShown());
-    EXPECT_FALSE(manager->ads.isShowInterstitial);
-    EXPECT_FALSE(manager->ads.isLoadBanner);
+    EXPECT_FALSE(pacing->isShowInterstitial);
+    EXPECT_FALSE(pacing->isLoadBanner);
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(manager->ads.isLoadBanner);
+    EXPECT_TRUE(pacing->isLoadBanner);
 }
 
 TEST_F(SceneManagerTest, MissingSummaryKeysAreCreatedInOrder) {
@@ -255,7 +259,7 @@ TEST_F(SceneManagerTest, ChangeOrientStoresTheNegation) {
         EXPECT_EQ(manager->getOrient(), next) << stored;
     }
     manager->checkOrientOnLoad();
-    EXPECT_EQ(manager->OrientMode, SceneManager::Auto);
+    EXPECT_EQ(manager->OrientMode(), SceneManager::Auto);
 }
 
 TEST_F(SceneManagerTest, GameModeIsWrittenOnlyWhenItChanges) {
@@ -279,8 +283,8 @@ TEST_F(SceneManagerTest, TemplatesKeepOneSlotEach) {
     EXPECT_EQ(first->Size(), (Vec2{800, 1280}));
     EXPECT_EQ(first->LocalPosition(), (Vec2{0, 0}));
     Element* second = manager->InitGameScene(SceneManager::PlayGame, SceneManager::Immediately);
-    EXPECT_EQ(manager->preScene, second);
-    EXPECT_EQ(test.platform.canvas.ChildCount(), before + 1);  // the first was destroyed
+    EXPECT_EQ(test.platform.canvas.Children().back().get(), second);  // the slot holds it
+    EXPECT_EQ(test.platform.canvas.ChildCount(), before + 1);         // the first was destroyed
     EXPECT_EQ(manager->InitGameScene(SceneManager::MainMenu, SceneManager::Delays), nullptr);
 }
 
