@@ -289,12 +289,6 @@ void MapController::PlayLevel(int level, const MapData& record) {
     }
 }
 
-// The record comes from the table rather than from the page on display: after
-// the last level of a page the level now current lies on the next page.
-void MapController::NextLevel() {
-    m_progress.GoOnToNextLevel();
-}
-
 void MapController::OnBackClick() {
     m_audio.PlayButton(true);
     m_manager.OnButtonBackNativeClick();

@@ -51,8 +51,6 @@ public:
     int CheckCurrentMap() const;
     void OnChangeMapClick(bool isRight);
     void OnMoveComplete();
-    // After an Arcade win: the record of the level now current.
-    void NextLevel() override;
     void OnBackClick();
     void OnThisLevelClick(Element& button);
     // Leaves the map for level `level` (an index), whose record is `record`.

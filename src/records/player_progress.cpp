@@ -58,6 +58,8 @@ int PlayerProgress::WinLevel(int level, const MapData& won) {
     return m_level;
 }
 
+// The record comes from the table rather than from the page on display: after
+// the last level of a page the level now in force lies on the next page.
 void PlayerProgress::GoOnToNextLevel() {
     m_record = RecordOf(m_level);
 }

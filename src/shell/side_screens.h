@@ -20,8 +20,6 @@ public:
     virtual void ShowMap() = 0;
     virtual void HideMap() = 0;
     virtual bool IsMapShown() const = 0;
-    // After an Arcade win: the map moves on to the level in force.
-    virtual void NextLevel() = 0;
 };
 
 class SettingsScreen {

@@ -333,12 +333,12 @@ TEST_F(MapTest, TheLayoutFollowsTheOrientationAndTheScreenShape) {
     }
 }
 
-TEST_F(MapTest, NextLevelTakesTheRecordOfTheLevelNowCurrent) {
+TEST_F(MapTest, GoingOnAfterAWinTakesTheRecordOfTheLevelNowCurrent) {
     WinLevels(19);
     OpenMap();
     Map().HideMap();
     Progress().SelectLevel(20);  // the first level of page 2, after the last of page 1
-    Map().NextLevel();
+    Progress().GoOnToNextLevel();
     EXPECT_EQ(Progress().LevelRecord(), GetMapData(Progress().Levels(), 20));
 }
 
