@@ -94,7 +94,7 @@ bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
         if (line[i] == kDrawMove)
             play.OnDrawClick();
         else
-            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(line[i])]);
+            play.OnCardClick(*play.allCardList[static_cast<std::size_t>(line[i])]);
         game.Seconds(0.5);
         corpus.Snapshot(slot, i + 1 == line.size() / 2);
     }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     game.homeController().OnButtonArcadeClick();  // no saved Arcade deal: the map
     fuzzGame.Seconds(0.6);
-    fuzz::Check(IsScreenVisible(*game.mapController().Map));
+    fuzz::Check(IsScreenVisible(*game.mapController().map));
     manager.OnButtonBackNativeClick();
     fuzzGame.Seconds(0.6);
 
@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     game.homeController().ButtonDailyClick();
     fuzzGame.Seconds(0.6);
-    fuzz::Check(IsScreenVisible(*game.dailyController().Alpha));
+    fuzz::Check(IsScreenVisible(*game.dailyController().alpha));
     manager.OnButtonBackNativeClick();
     fuzzGame.Seconds(0.6);
-    fuzz::Check(IsScreenVisible(*game.homeController().Alpha));
+    fuzz::Check(IsScreenVisible(*game.homeController().alpha));
     fuzz::Check(!fuzzGame.host.QuitRequested());
     return 0;
 }

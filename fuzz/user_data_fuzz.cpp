@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int map = NumberAt(text, 4);
     const int time = NumberAt(text, 8);
     tp::MapData won = tp::GetMapData(all, level);
-    won.Star = tp::StarsForTime(time, tp::kTimeRate);
-    won.Score = tp::ScoreForTime(time, tp::kTimeRate);
-    Check(won.Score >= 1);
+    won.star = tp::StarsForTime(time, tp::kTimeRate);
+    won.score = tp::ScoreForTime(time, tp::kTimeRate);
+    Check(won.score >= 1);
     records.SavePoint(all, won, level, map, 20, 5);
     Check(tp::ParseUserData(prefs.GetString(tp::kUserDataKey)).Ok());
     (void)tp::LevelCountOfMap(all, map);

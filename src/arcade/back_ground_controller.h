@@ -19,7 +19,7 @@ public:
     // The full picture of the chosen background, for the table.
     std::string CurrentBackGround() const override { return TablePicture(ChosenIndex()); }
     // The picker's thumbnails, by index, and the full picture the table shows.
-    const std::vector<std::string>& BG() const { return Items; }
+    const std::vector<std::string>& BG() const { return items; }
     std::string TablePicture(int index) const;
 
 private:

@@ -18,7 +18,7 @@ public:
     void HideCardFace() override { Hide(); }
     bool IsCardFaceShown() const override { return IsShown(); }
     // One thumbnail per deck, by index.
-    const std::vector<std::string>& CardBack() const { return Items; }
+    const std::vector<std::string>& CardBack() const { return items; }
 
     // The deck of the stored card face, its 52 pictures by card value: a stored
     // 0 to 14 gives deck 1 to 15, anything else deck 16.
@@ -26,7 +26,7 @@ public:
     // Deck `number` (1 to 16): "Face1" .. "Face16".
     std::vector<std::string> Face(int number) const;
 
-    std::vector<std::string> Decks;  // each deck's sprite prefix, "face/0" .. "face/15"
+    std::vector<std::string> decks;  // each deck's sprite prefix, "face/0" .. "face/15"
 
 private:
     using CosmeticPicker::CosmeticPicker;

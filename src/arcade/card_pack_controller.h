@@ -17,7 +17,7 @@ public:
     bool IsCardPackShown() const override { return IsShown(); }
     std::string CurrentCardBack() const override { return ChosenPicture(); }
     // The pictures of the card backs, by index.
-    const std::vector<std::string>& CardBack() const { return Items; }
+    const std::vector<std::string>& CardBack() const { return items; }
 
 private:
     using CosmeticPicker::CosmeticPicker;

@@ -7,7 +7,7 @@ namespace tp {
 
 LayoutState LayoutOf(const SceneManager& manager) {
     const ScreenShape shape = manager.Shape();
-    return {static_cast<int>(manager.OrientMode()), shape.IsS8_1, shape.IsS8_2, shape.IsS8_3};
+    return {static_cast<int>(manager.OrientMode()), shape.isS81, shape.isS82, shape.isS83};
 }
 
 }  // namespace tp

@@ -10,9 +10,9 @@ class SceneManager;
 // and the screen-shape flags.
 struct LayoutState {
     int orientMode = 0;
-    bool IsS8_1 = false;
-    bool IsS8_2 = false;
-    bool IsS8_3 = false;
+    bool isS81 = false;
+    bool isS82 = false;
+    bool isS83 = false;
 };
 
 LayoutState LayoutOf(const SceneManager& manager);

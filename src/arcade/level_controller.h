@@ -18,13 +18,13 @@ class SpriteCatalogue;
 
 // The pictures every level button draws with (the "LevelController" values).
 struct LevelPictures {
-    std::string Block = "ui/level/locked";
-    std::string UnBlock = "ui/level/open";
+    std::string block = "ui/level/locked";
+    std::string unBlock = "ui/level/open";
     // 0-2: a won star at positions 0-2; 3-5: a star not won at the same places.
-    std::vector<std::string> StarSprite = {"ui/star_small/on",  "ui/star_small/on",
+    std::vector<std::string> starSprite = {"ui/star_small/on",  "ui/star_small/on",
                                            "ui/star_small/on",  "ui/star_small/off",
                                            "ui/star_small/off", "ui/star_small/off"};
-    std::vector<std::string> Number;  // digit d's picture at entry d
+    std::vector<std::string> number;  // digit d's picture at entry d
 };
 
 // The pictures of the rewards a won gift level gave, by reward code (see
@@ -44,21 +44,21 @@ public:
     // The gift's and the gift panel's places for the page's shape.
     void changeOrient(bool isLandscape);
 
-    bool IsLock = true;
-    int Level = 0;  // the level index
-    int Star = 0;
+    bool isLock = true;
+    int level = 0;  // the level index
+    int starCount = 0;
     MapData mapData;
 
-    Element* Button = nullptr;  // the whole button, which takes the touch
-    Element* Main = nullptr;
-    Element* StageText = nullptr;
-    std::array<Element*, 3> StarList{};
-    std::vector<Element*> LevelText;  // the digit images, left to right
-    Element* Gift = nullptr;
-    Element* GiftBlock = nullptr;
-    Element* GiftBack = nullptr;
-    Element* GiftFace = nullptr;
-    Element* GiftBg = nullptr;
+    Element* button = nullptr;  // the whole button, which takes the touch
+    Element* main = nullptr;
+    Element* stageText = nullptr;
+    std::array<Element*, 3> starList{};
+    std::vector<Element*> levelText;  // the digit images, left to right
+    Element* gift = nullptr;
+    Element* giftBlock = nullptr;
+    Element* giftBack = nullptr;
+    Element* giftFace = nullptr;
+    Element* giftBg = nullptr;
 
 private:
     void DrawGift(const std::vector<int>* rewards, const RewardPicture& pictureOf);

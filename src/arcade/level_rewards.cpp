@@ -6,8 +6,8 @@
 namespace tp {
 
 bool IsFirstWinOfGiftLevel(const MapData& record) {
-    return record.Level != kNoSuchLevel && record.Level > 0 && record.Level % 5 == 0 &&
-           record.Score == 0;
+    return record.level != kNoSuchLevel && record.level > 0 && record.level % 5 == 0 &&
+           record.score == 0;
 }
 
 GrantedReward RewardForLevel(int levelOnPage, RewardCounters before, RewardLimits limits,

@@ -25,7 +25,7 @@ GrantedReward GrantReward(Preferences& prefs, UserData& records, const MapData& 
                           long long levelNumber, RewardLimits limits,
                           const std::function<int()>& drawPercent, std::vector<int>& codes) {
     const GrantedReward reward =
-        RewardForLevel(won.Level, CountersOf(records), limits, drawPercent);
+        RewardForLevel(won.level, CountersOf(records), limits, drawPercent);
     if (!reward.Any()) return reward;
     if (reward.cardFace) records.SetCardFaceNum();
     if (reward.backGround) records.SetBGNum();
@@ -42,8 +42,8 @@ GrantedReward GrantReward(Preferences& prefs, UserData& records, const MapData& 
 // not. The slowest wins still score 1, so the level counts as won.
 MapData WithResult(MapData record, const LevelWinFacts& facts) {
     if (IsBetterResult(facts.stars, facts.score, record)) {
-        record.Score = facts.score;
-        record.Star = facts.stars;
+        record.score = facts.score;
+        record.star = facts.stars;
     }
     return record;
 }

@@ -35,32 +35,32 @@ Result<std::unique_ptr<MainSettingController>> MainSettingController::Create(
         new MainSettingController(platform, screen, shell, records));
     MainSettingController& s = *setting;
     Lookup find(screen);
-    s.SoundBtn = find.Get("SoundBtn", Needs::Image);
-    s.Auto = find.Get("Auto", Needs::Image);
-    s.HandLeft = find.Get("HandLeft", Needs::Image);
-    s.HandRight = find.Get("HandRight", Needs::Image);
-    s.CardFaceImg = find.Get("CardFaceImg", Needs::Image);
-    s.BackGroundImg = find.Get("BackGroundImg", Needs::Image);
-    s.CardPackImg = find.Get("CardPackImg", Needs::Image);
-    s.Orient = find.Get("Orient");
-    s.Hand = find.Get("Hand");
-    s.CardFace = find.Get("CardFace");
-    s.CardBack = find.Get("CardBack");
-    s.Background = find.Get("Background");
-    s.UIBox = find.Get("UIBox");
-    s.Sound = find.Get("Sound");
-    s.Helps = find.Get("Helps");
-    s.WinnableOnly = find.Get("WinnableOnly", Needs::Image);
-    s.SmartHints = find.Get("SmartHints", Needs::Image);
-    s.Feel = find.Get("Feel");
-    s.QuickCards = find.Get("QuickCards", Needs::Image);
-    s.Vibration = find.Get("Vibration", Needs::Image);
+    s.soundBtn = find.Get("SoundBtn", Needs::Image);
+    s.autoElement = find.Get("Auto", Needs::Image);
+    s.handLeft = find.Get("HandLeft", Needs::Image);
+    s.handRight = find.Get("HandRight", Needs::Image);
+    s.cardFaceImg = find.Get("CardFaceImg", Needs::Image);
+    s.backGroundImg = find.Get("BackGroundImg", Needs::Image);
+    s.cardPackImg = find.Get("CardPackImg", Needs::Image);
+    s.orient = find.Get("Orient");
+    s.hand = find.Get("Hand");
+    s.cardFaceElement = find.Get("CardFace");
+    s.cardBack = find.Get("CardBack");
+    s.background = find.Get("Background");
+    s.uiBox = find.Get("UIBox");
+    s.sound = find.Get("Sound");
+    s.helps = find.Get("Helps");
+    s.winnableOnly = find.Get("WinnableOnly", Needs::Image);
+    s.smartHints = find.Get("SmartHints", Needs::Image);
+    s.feel = find.Get("Feel");
+    s.quickCards = find.Get("QuickCards", Needs::Image);
+    s.vibration = find.Get("Vibration", Needs::Image);
     if (!find.Ok()) return find.Failure();
-    s.SoundOn = config.GetString(kSetting, "SoundOn", s.SoundOn);
-    s.SoundOff = config.GetString(kSetting, "SoundOff", s.SoundOff);
-    PreparePictures(platform.loop, {s.SoundOn, s.SoundOff});
-    s.Checked = config.GetString(kSetting, "Checked", s.Checked);
-    s.Uncheck = config.GetString(kSetting, "Uncheck", s.Uncheck);
+    s.soundOn = config.GetString(kSetting, "SoundOn", s.soundOn);
+    s.soundOff = config.GetString(kSetting, "SoundOff", s.soundOff);
+    PreparePictures(platform.loop, {s.soundOn, s.soundOff});
+    s.checked = config.GetString(kSetting, "Checked", s.checked);
+    s.uncheck = config.GetString(kSetting, "Uncheck", s.uncheck);
 
     MainSettingController* self = setting.get();
     platform.sizeChanges.Subscribe(self,
@@ -101,40 +101,40 @@ void MainSettingController::RegisterHandlers(HandlerRegistry& handlers) {
 // ---- showing and hiding ----------------------------------------------------------
 
 void MainSettingController::ShowMainSetting(bool isplaygame) {
-    IsPlayGame = isplaygame;
-    ShowScreen(*MainSetting);
-    PrepareNextScreens(m_platform.loop, *MainSetting, {"CardPack", "CardFace", "BackGround"});
+    isPlayGame = isplaygame;
+    ShowScreen(*mainSetting);
+    PrepareNextScreens(m_platform.loop, *mainSetting, {"CardPack", "CardFace", "BackGround"});
     RefreshPreviews();
     CheckSound();
     checkUIOrient();
     CheckHand();
     CheckHelps();
-    IsShowing = true;
+    isShowing = true;
     changeOrient();
 }
 
 bool MainSettingController::IsSettingShown() const {
-    return IsScreenVisible(*MainSetting);
+    return IsScreenVisible(*mainSetting);
 }
 
 void MainSettingController::HideMainSetting() {
-    HideScreen(*MainSetting, kSettingHiddenPosition);
+    HideScreen(*mainSetting, kSettingHiddenPosition);
 }
 
 void MainSettingController::RefreshPreviews() {
     if (!m_cardFace || !m_backGround || !m_cardPack) return;
     const std::vector<std::string> deck = m_cardFace->GetCurrentCardFace();
-    if (kPreviewCard < deck.size()) CardFaceImg->image->sprite = deck[kPreviewCard];
-    BackGroundImg->image->sprite =
+    if (kPreviewCard < deck.size()) cardFaceImg->image->sprite = deck[kPreviewCard];
+    backGroundImg->image->sprite =
         m_backGround->Picture(CosmeticChoice(m_records, Cosmetic::BackGround));
-    CardPackImg->image->sprite = m_cardPack->Picture(CosmeticChoice(m_records, Cosmetic::CardBack));
+    cardPackImg->image->sprite = m_cardPack->Picture(CosmeticChoice(m_records, Cosmetic::CardBack));
 }
 
 // ---- the controls ---------------------------------------------------------------
 
 void MainSettingController::CheckSound() {
     const bool on = m_sound.IsOnAudio();
-    SoundBtn->image->sprite = on ? SoundOn : SoundOff;
+    soundBtn->image->sprite = on ? soundOn : soundOff;
     m_platform.audio.SetMasterVolume(on ? 1 : 0);
 }
 
@@ -146,7 +146,7 @@ void MainSettingController::OnSoundClick() {
 }
 
 void MainSettingController::checkUIOrient() {
-    Auto->image->sprite = m_manager.getOrient() == 0 ? Checked : Uncheck;
+    autoElement->image->sprite = m_manager.getOrient() == 0 ? checked : uncheck;
 }
 
 void MainSettingController::onButtonAutoClick() {
@@ -159,8 +159,8 @@ void MainSettingController::onButtonAutoClick() {
 
 void MainSettingController::CheckHand() {
     const bool right = m_records.GetHand() != 0;
-    HandRight->image->sprite = right ? Checked : Uncheck;
-    HandLeft->image->sprite = right ? Uncheck : Checked;
+    handRight->image->sprite = right ? checked : uncheck;
+    handLeft->image->sprite = right ? uncheck : checked;
 }
 
 void MainSettingController::OnChangeHandClick(bool isLeft) {
@@ -174,10 +174,10 @@ void MainSettingController::checkOrientOnLoad() {
 
 // Both options apply from the next deal dealt or hint asked for.
 void MainSettingController::CheckHelps() {
-    WinnableOnly->image->sprite = tp::WinnableOnly(m_platform.prefs) ? Checked : Uncheck;
-    SmartHints->image->sprite = tp::SmartHints(m_platform.prefs) ? Checked : Uncheck;
-    QuickCards->image->sprite = tp::QuickCards(m_platform.prefs) ? Checked : Uncheck;
-    Vibration->image->sprite = tp::Vibration(m_platform.prefs) ? Checked : Uncheck;
+    winnableOnly->image->sprite = tp::WinnableOnly(m_platform.prefs) ? checked : uncheck;
+    smartHints->image->sprite = tp::SmartHints(m_platform.prefs) ? checked : uncheck;
+    quickCards->image->sprite = tp::QuickCards(m_platform.prefs) ? checked : uncheck;
+    vibration->image->sprite = tp::Vibration(m_platform.prefs) ? checked : uncheck;
 }
 
 void MainSettingController::OnWinnableOnlyClick() {
@@ -210,7 +210,7 @@ void MainSettingController::OnVibrationClick() {
 void MainSettingController::OnCardFaceClick() {
     HideMainSetting();
     m_audio.PlayButton(true);
-    if (m_cardFace) m_cardFace->ShowCardPack(IsPlayGame);
+    if (m_cardFace) m_cardFace->ShowCardPack(isPlayGame);
 }
 
 void MainSettingController::OnStatisticsClick() {
@@ -221,13 +221,13 @@ void MainSettingController::OnStatisticsClick() {
 void MainSettingController::OnBackGroundClick() {
     m_audio.PlayButton(true);
     HideMainSetting();
-    if (m_backGround) m_backGround->ShowBG(IsPlayGame);
+    if (m_backGround) m_backGround->ShowBG(isPlayGame);
 }
 
 void MainSettingController::OnCardPackClick() {
     m_audio.PlayButton(true);
     HideMainSetting();
-    if (m_cardPack) m_cardPack->ShowCardPack(IsPlayGame);
+    if (m_cardPack) m_cardPack->ShowCardPack(isPlayGame);
 }
 
 // Opened from a deal, back returns to that deal as it was, with the
@@ -235,7 +235,7 @@ void MainSettingController::OnCardPackClick() {
 void MainSettingController::OnBackClick() {
     m_audio.PlayButton(true);
     HideMainSetting();
-    if (IsPlayGame)
+    if (isPlayGame)
         m_play.ShowPlayGame(true, true);
     else
         m_home.ShowHome(false);
@@ -259,7 +259,7 @@ void MainSettingController::changeOrient() {
 }
 
 void MainSettingController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || LayoutOf(m_manager).orientMode != 0) return;
+    if (!isShowing || LayoutOf(m_manager).orientMode != 0) return;
     if (size.width < size.height)
         LayoutPortrait();
     else
@@ -268,38 +268,38 @@ void MainSettingController::OnScreenSizeChanged(ScreenSize size) {
 
 void MainSettingController::LayoutPortrait() {
     isLandscapeLayout = false;
-    Orient->SetLocalPosition({-68, 310});
-    Hand->SetLocalPosition({190, 310});
-    CardFace->SetLocalPosition({-255, 125});
-    CardBack->SetLocalPosition({0, 125});
-    Background->SetLocalPosition({255, 125});
-    UIBox->SetLocalPosition({0, -370});
-    Helps->SetLocalPosition({0, -65});
-    Feel->SetLocalPosition({0, -195});
-    Sound->SetLocalPosition({0, 555});
+    orient->SetLocalPosition({-68, 310});
+    hand->SetLocalPosition({190, 310});
+    cardFaceElement->SetLocalPosition({-255, 125});
+    cardBack->SetLocalPosition({0, 125});
+    background->SetLocalPosition({255, 125});
+    uiBox->SetLocalPosition({0, -370});
+    helps->SetLocalPosition({0, -65});
+    feel->SetLocalPosition({0, -195});
+    sound->SetLocalPosition({0, 555});
 }
 
 // A very wide screen lifts the controls and leaves the picker buttons.
 void MainSettingController::LayoutLandscape() {
     isLandscapeLayout = true;
-    if (LayoutOf(m_manager).IsS8_2) {
-        Orient->SetLocalPosition({-65, 260});
-        Hand->SetLocalPosition({195, 260});
-        UIBox->SetLocalPosition({-180, -155});
-        Helps->SetLocalPosition({330, -215});
-        Feel->SetLocalPosition({-180, -318});
-        Sound->SetLocalPosition({410, -80});
+    if (LayoutOf(m_manager).isS82) {
+        orient->SetLocalPosition({-65, 260});
+        hand->SetLocalPosition({195, 260});
+        uiBox->SetLocalPosition({-180, -155});
+        helps->SetLocalPosition({330, -215});
+        feel->SetLocalPosition({-180, -318});
+        sound->SetLocalPosition({410, -80});
         return;
     }
-    Orient->SetLocalPosition({-53, 310});
-    Hand->SetLocalPosition({206, 310});
-    CardFace->SetLocalPosition({-255, 125});
-    CardBack->SetLocalPosition({0, 125});
-    Background->SetLocalPosition({255, 125});
-    UIBox->SetLocalPosition({-180, -230});
-    Helps->SetLocalPosition({-200, -65});
-    Feel->SetLocalPosition({200, -65});
-    Sound->SetLocalPosition({410, -155});
+    orient->SetLocalPosition({-53, 310});
+    hand->SetLocalPosition({206, 310});
+    cardFaceElement->SetLocalPosition({-255, 125});
+    cardBack->SetLocalPosition({0, 125});
+    background->SetLocalPosition({255, 125});
+    uiBox->SetLocalPosition({-180, -230});
+    helps->SetLocalPosition({-200, -65});
+    feel->SetLocalPosition({200, -65});
+    sound->SetLocalPosition({410, -155});
 }
 
 }  // namespace tp

@@ -59,7 +59,7 @@ public:
     void ShowMainSetting(bool isplaygame) override;
     void HideMainSetting() override;
     bool IsSettingShown() const override;
-    bool OpenedFromPlay() const override { return IsPlayGame; }
+    bool OpenedFromPlay() const override { return isPlayGame; }
     void OnSoundClick();
     void CheckSound();
     void OnChangeHandClick(bool isLeft);
@@ -81,39 +81,39 @@ public:
     void changeOrient();
     void OnScreenSizeChanged(ScreenSize size);
 
-    Element* MainSetting = nullptr;
-    bool IsPlayGame = false;
-    bool IsShowing = false;
-    Element* SoundBtn = nullptr;
-    Element* Auto = nullptr;
-    Element* HandLeft = nullptr;
-    Element* HandRight = nullptr;
-    Element* CardFaceImg = nullptr;
-    Element* BackGroundImg = nullptr;
-    Element* CardPackImg = nullptr;
-    Element* Orient = nullptr;
-    Element* Hand = nullptr;
-    Element* CardFace = nullptr;
-    Element* CardBack = nullptr;
-    Element* Background = nullptr;
-    Element* UIBox = nullptr;
-    Element* Sound = nullptr;
-    Element* Helps = nullptr;  // the two check boxes of the play options
-    Element* WinnableOnly = nullptr;
-    Element* SmartHints = nullptr;
-    Element* Feel = nullptr;  // the check boxes of quick cards and the vibration
-    Element* QuickCards = nullptr;
-    Element* Vibration = nullptr;
-    std::string SoundOn = "ui/sound/on";
-    std::string SoundOff = "ui/sound/off";
-    std::string Checked = "ui/check/on";
-    std::string Uncheck = "ui/check/off";
+    Element* mainSetting = nullptr;
+    bool isPlayGame = false;
+    bool isShowing = false;
+    Element* soundBtn = nullptr;
+    Element* autoElement = nullptr;
+    Element* handLeft = nullptr;
+    Element* handRight = nullptr;
+    Element* cardFaceImg = nullptr;
+    Element* backGroundImg = nullptr;
+    Element* cardPackImg = nullptr;
+    Element* orient = nullptr;
+    Element* hand = nullptr;
+    Element* cardFaceElement = nullptr;
+    Element* cardBack = nullptr;
+    Element* background = nullptr;
+    Element* uiBox = nullptr;
+    Element* sound = nullptr;
+    Element* helps = nullptr;  // the two check boxes of the play options
+    Element* winnableOnly = nullptr;
+    Element* smartHints = nullptr;
+    Element* feel = nullptr;  // the check boxes of quick cards and the vibration
+    Element* quickCards = nullptr;
+    Element* vibration = nullptr;
+    std::string soundOn = "ui/sound/on";
+    std::string soundOff = "ui/sound/off";
+    std::string checked = "ui/check/on";
+    std::string uncheck = "ui/check/off";
     bool isLandscapeLayout = false;  // the positions last applied
 
 private:
     MainSettingController(Platform& platform, Element& screen, const SettingsShell& shell,
                           UserData& records)
-        : MainSetting(&screen),
+        : mainSetting(&screen),
           m_platform(platform),
           m_audio(shell.audio),
           m_sound(shell.sound),

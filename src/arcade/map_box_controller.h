@@ -34,11 +34,11 @@ public:
     // four buttons) and the size of its buttons, centred at the page's top.
     void FitGrid(bool isLandscape);
 
-    Element* Page = nullptr;
-    Element* Template = nullptr;
-    std::vector<LevelController> CurrentLevelList;
-    Element* Level = nullptr;  // the page number
-    int CurrentLevel = 0;
+    Element* page = nullptr;
+    Element* templateElement = nullptr;
+    std::vector<LevelController> currentLevelList;
+    Element* levelElement = nullptr;  // the page number
+    int currentLevel = 0;
     Element* gridLayout = nullptr;
 
 private:

@@ -34,7 +34,7 @@ MapController::MapController(Platform& platform, Element& screen, AudioControlle
                              HowToPlayController& howToPlay, PlayGameController& play,
                              SceneManager& manager, PlayerProgress& progress,
                              RewardPicture pictureOf)
-    : Map(&screen),
+    : map(&screen),
       m_platform(platform),
       m_audio(audio),
       m_howToPlay(howToPlay),
@@ -56,26 +56,26 @@ Result<std::unique_ptr<MapController>> MapController::Create(
     PlayerProgress& progress, RewardPicture pictureOf) {
     std::unique_ptr<MapController> map(new MapController(platform, screen, audio, howToPlay, play,
                                                          manager, progress, std::move(pictureOf)));
-    map->TimeTween = config.GetFloat(kMap, "TimeTween", map->TimeTween);
-    map->OffSet = config.GetInt(kMap, "OffSet", map->OffSet);
-    map->SlidePos = config.GetFloat(kMap, "SlidePos", map->SlidePos);
+    map->timeTween = config.GetFloat(kMap, "TimeTween", map->timeTween);
+    map->offSet = config.GetInt(kMap, "OffSet", map->offSet);
+    map->slidePos = config.GetFloat(kMap, "SlidePos", map->slidePos);
     map->posX = config.GetFloat(kMap, "posX", map->posX);
     LevelPictures& pictures = map->m_pictures;
-    pictures.Block = config.GetString(kLevel, "Block", pictures.Block);
-    pictures.UnBlock = config.GetString(kLevel, "UnBlock", pictures.UnBlock);
-    pictures.StarSprite = config.GetStrings(kLevel, "StarSprite", pictures.StarSprite);
-    pictures.Number = config.GetStrings(kLevel, "Number", Digits("digit/2/"));
-    PreparePictures(platform.loop, {pictures.Block, pictures.UnBlock});
+    pictures.block = config.GetString(kLevel, "Block", pictures.block);
+    pictures.unBlock = config.GetString(kLevel, "UnBlock", pictures.unBlock);
+    pictures.starSprite = config.GetStrings(kLevel, "StarSprite", pictures.starSprite);
+    pictures.number = config.GetStrings(kLevel, "Number", Digits("digit/2/"));
+    PreparePictures(platform.loop, {pictures.block, pictures.unBlock});
 
     Lookup find(screen);
     Element* page1 = find.Get("MapBox1");
     Element* page2 = find.Get("MapBox2");
-    map->Right = find.Get("Right");
-    map->Back = find.Optional("Back");
+    map->right = find.Get("Right");
+    map->back = find.Optional("Back");
     for (int p = 0; Element* dot = find.Optional("MiniMap_" + std::to_string(p)); ++p)
-        map->MiniMap.push_back(dot);
+        map->miniMap.push_back(dot);
     if (!find.Ok()) return find.Failure();
-    for (auto [slot, page] : {std::pair{&map->MapBox1, page1}, std::pair{&map->MapBox2, page2}}) {
+    for (auto [slot, page] : {std::pair{&map->mapBox1, page1}, std::pair{&map->mapBox2, page2}}) {
         auto box = MapBoxController::Create(*page, kLevelsPerPage, pictures, platform.sprites);
         if (!box) return box.Failure();
         *slot = box.Take();
@@ -103,62 +103,62 @@ void MapController::RegisterHandlers(HandlerRegistry& handlers) {
 // ---- opening and closing ------------------------------------------------------
 
 void MapController::ShowMap() {
-    ShowScreen(*Map);
+    ShowScreen(*map);
     InitData();
     ShowMiniMap();
     m_platform.loop.tweens.Kill(this);
     // Swipes wait from this opening on, whatever an earlier one left behind.
-    _isTouch = false;
+    isTouch = false;
     m_touchBegan = false;
-    m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { _isTouch = true; });
-    IsShowing = true;
+    m_platform.loop.tweens.DelayedCall(this, kTouchDelay, [this] { isTouch = true; });
+    isShowing = true;
     changeOrient();
-    PrepareNextScreens(m_platform.loop, *Map, {"Home", "PlayGame"});
+    PrepareNextScreens(m_platform.loop, *map, {"Home", "PlayGame"});
 }
 
 bool MapController::IsMapShown() const {
-    return IsScreenVisible(*Map);
+    return IsScreenVisible(*map);
 }
 
 void MapController::HideMap() {
-    HideScreen(*Map);
+    HideScreen(*map);
     // The wait for swipes ends with the map: a hidden map takes none.
     m_platform.loop.tweens.Kill(this);
-    _isTouch = false;
-    IsShowing = false;
+    isTouch = false;
+    isShowing = false;
 }
 
 void MapController::InitData() {
     dataReward = ParseRewardData(m_platform.prefs.GetString(kRewardDataKey));
-    _currentLevel = CheckCurrentMap();
+    currentLevel = CheckCurrentMap();
     // A slide cut short by the map closing must not leave a page half way.
     StopSlides();
     isBlockClick = false;
-    FillPage(*MapBox1, _currentLevel);
-    if (_currentLevel < PageCount()) FillPage(*MapBox2, _currentLevel + 1);
-    MapBox1->Page->SetLocalPosition({0, posX});
-    MapBox2->Page->SetLocalPosition({SlidePos, posX});
+    FillPage(*mapBox1, currentLevel);
+    if (currentLevel < PageCount()) FillPage(*mapBox2, currentLevel + 1);
+    mapBox1->page->SetLocalPosition({0, posX});
+    mapBox2->page->SetLocalPosition({slidePos, posX});
     // The page waiting off the screen is not drawn.
-    MapBox1->Page->active = true;
-    MapBox2->Page->active = false;
+    mapBox1->page->active = true;
+    mapBox2->page->active = false;
     isShowMap1 = true;
-    m_progress.SelectPage(_currentLevel);
+    m_progress.SelectPage(currentLevel);
 }
 
 void MapController::ShowMiniMap() {
-    for (Element* dot : MiniMap) dot->active = false;
-    const int shown = _currentLevel - 1;
-    if (shown >= 0 && shown < static_cast<int>(MiniMap.size()))
-        MiniMap[static_cast<std::size_t>(shown)]->active = true;
+    for (Element* dot : miniMap) dot->active = false;
+    const int shown = currentLevel - 1;
+    if (shown >= 0 && shown < static_cast<int>(miniMap.size()))
+        miniMap[static_cast<std::size_t>(shown)]->active = true;
 }
 
 int MapController::CheckCurrentMap() const {
     int page = 0;
     int index = 0;
     for (const MapData& record : m_progress.Levels()) {
-        if (record.Level == 1 || index == 0) ++page;
+        if (record.level == 1 || index == 0) ++page;
         ++index;
-        if (record.Score == 0) return page;
+        if (record.score == 0) return page;
     }
     // A table of one page (or none) has no page before its last.
     return std::max(page - 1, 1);
@@ -173,7 +173,7 @@ std::vector<MapData> MapController::PageRecords(int page) const {
     int current = 0;
     int index = 0;
     for (const MapData& record : m_progress.Levels()) {
-        if (record.Level == 1 || index == 0) ++current;
+        if (record.level == 1 || index == 0) ++current;
         ++index;
         if (current == page) records.push_back(record);
     }
@@ -188,50 +188,50 @@ void MapController::FillPage(MapBoxController& box, int page) {
 
 void MapController::OnChangeMapClick(bool isRight) {
     if (isBlockClick) return;
-    const int target = _currentLevel + (isRight ? 1 : -1);
+    const int target = currentLevel + (isRight ? 1 : -1);
     if (target < 1 || target > m_progress.MapNumber() || target > PageCount()) return;
     isBlockClick = true;
-    MapBoxController& outgoing = isShowMap1 ? *MapBox1 : *MapBox2;
-    MapBoxController& incoming = isShowMap1 ? *MapBox2 : *MapBox1;
-    _currentLevel = target;
-    incoming.Page->SetLocalPosition({isRight ? SlidePos : -SlidePos, posX});
-    incoming.Page->active = true;
-    FillPage(incoming, _currentLevel);
+    MapBoxController& outgoing = isShowMap1 ? *mapBox1 : *mapBox2;
+    MapBoxController& incoming = isShowMap1 ? *mapBox2 : *mapBox1;
+    currentLevel = target;
+    incoming.page->SetLocalPosition({isRight ? slidePos : -slidePos, posX});
+    incoming.page->active = true;
+    FillPage(incoming, currentLevel);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.LocalMoveX(*outgoing.Page, isRight ? -SlidePos : SlidePos, TimeTween).OnComplete([this] {
+    tweens.LocalMoveX(*outgoing.page, isRight ? -slidePos : slidePos, timeTween).OnComplete([this] {
         OnMoveComplete();
     });
-    tweens.LocalMoveX(*incoming.Page, 0, TimeTween).OnComplete([this] { OnMoveComplete(); });
+    tweens.LocalMoveX(*incoming.page, 0, timeTween).OnComplete([this] { OnMoveComplete(); });
 
     m_audio.PlaySoundSortCard();
-    m_progress.SelectPage(_currentLevel);
+    m_progress.SelectPage(currentLevel);
     isShowMap1 = !isShowMap1;
     ShowMiniMap();
 }
 
 void MapController::OnMoveComplete() {
-    (isShowMap1 ? *MapBox2 : *MapBox1).Page->active = false;
+    (isShowMap1 ? *mapBox2 : *mapBox1).page->active = false;
     isBlockClick = false;
-    _isTouch = true;
+    isTouch = true;
 }
 
 void MapController::StopSlides() {
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()})
-        if (box) m_platform.loop.tweens.Kill(box->Page);
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()})
+        if (box) m_platform.loop.tweens.Kill(box->page);
 }
 
 // The arrow keys and swipes move the pages the way they point: the right
 // arrow and a rightward swipe bring the previous page in.
 void MapController::Update() {
     // How to play over the map keeps the pages where they are.
-    if (!IsShowing || m_howToPlay.IsShown()) return;
+    if (!isShowing || m_howToPlay.IsShown()) return;
     const Input& input = m_platform.input;
     const int pages = m_progress.MapNumber();
-    if (input.KeyDown(Key::Right) && _currentLevel >= 2) OnChangeMapClick(false);
-    if (input.KeyDown(Key::Left) && _currentLevel < pages) OnChangeMapClick(true);
+    if (input.KeyDown(Key::Right) && currentLevel >= 2) OnChangeMapClick(false);
+    if (input.KeyDown(Key::Left) && currentLevel < pages) OnChangeMapClick(true);
 
-    if (!_isTouch || input.TouchCount() == 0) return;
+    if (!isTouch || input.TouchCount() == 0) return;
     const Touch& touch = input.GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
         position = touch.position;
@@ -241,14 +241,14 @@ void MapController::Update() {
         // before swipes were taken) has no start on the map to swipe from.
         if (!std::exchange(m_touchBegan, false)) return;
         const float x = touch.position.x;
-        if (x >= position.x + OffSet) {
-            if (_currentLevel >= 2) {
-                _isTouch = false;
+        if (x >= position.x + offSet) {
+            if (currentLevel >= 2) {
+                isTouch = false;
                 OnChangeMapClick(false);
             }
-        } else if (x < position.x - OffSet) {
-            if (_currentLevel < pages) {
-                _isTouch = false;
+        } else if (x < position.x - offSet) {
+            if (currentLevel < pages) {
+                isTouch = false;
                 OnChangeMapClick(true);
             }
         }
@@ -258,9 +258,9 @@ void MapController::Update() {
 // ---- levels -----------------------------------------------------------------------
 
 LevelController* MapController::LevelOf(const Element& button) {
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()})
-        for (LevelController& level : box->CurrentLevelList)
-            if (level.Button == &button) return &level;
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()})
+        for (LevelController& level : box->currentLevelList)
+            if (level.button == &button) return &level;
     return nullptr;
 }
 
@@ -270,8 +270,8 @@ LevelController* MapController::LevelOf(const Element& button) {
 void MapController::OnThisLevelClick(Element& button) {
     m_audio.PlayButton(true);
     const LevelController* level = LevelOf(button);
-    if (!level || level->IsLock) return;
-    const int chosen = level->Level;
+    if (!level || level->isLock) return;
+    const int chosen = level->level;
     const MapData record = level->mapData;
     m_howToPlay.BeforeFirstDeal([this, chosen, record] { PlayLevel(chosen, record); });
 }
@@ -312,13 +312,13 @@ void MapController::changeOrient() {
 }
 
 void MapController::OnScreenSizeChanged(ScreenSize) {
-    if (IsShowing) changeOrient();
+    if (isShowing) changeOrient();
 }
 
 void MapController::PlacePages(bool isLandscape) {
-    const Vec2 marker = Right->LocalPosition();
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
-        box->Page->SetSize({2 * marker.x, 2 * marker.y});
+    const Vec2 marker = right->LocalPosition();
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()}) {
+        box->page->SetSize({2 * marker.x, 2 * marker.y});
         box->SetCells({138, 199}, {30, 10});
         box->changeOrient(isLandscape);
     }
@@ -328,9 +328,9 @@ void MapController::LayoutLandscape() {
     PlacePages(true);
     posX = 0;
     const LayoutState layout = LayoutOf(m_manager);
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
-        box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
-        if (layout.IsS8_3) box->SetCells({115, 180}, {10, 100});
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()}) {
+        box->page->SetLocalPosition({box->page->LocalPosition().x, posX});
+        if (layout.isS83) box->SetCells({115, 180}, {10, 100});
         box->FitGrid(true);
     }
     AlignTitles();
@@ -342,18 +342,18 @@ void MapController::LayoutPortrait() {
     const LayoutState layout = LayoutOf(m_manager);
     Vec2 cell{138, 199};
     Vec2 spacing{30, 10};
-    if (layout.IsS8_2) {
+    if (layout.isS82) {
         posX = 60;
         cell = {150, 230};
         spacing = {30, 40};
-    } else if (layout.IsS8_1) {
+    } else if (layout.isS81) {
         posX = 50;
         spacing = {30, 20};
-    } else if (layout.IsS8_3) {
+    } else if (layout.isS83) {
         cell = {130, 180};
     }
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
-        box->Page->SetLocalPosition({box->Page->LocalPosition().x, posX});
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()}) {
+        box->page->SetLocalPosition({box->page->LocalPosition().x, posX});
         box->SetCells(cell, spacing);
         box->FitGrid(false);
     }
@@ -361,10 +361,10 @@ void MapController::LayoutPortrait() {
 }
 
 void MapController::AlignTitles() {
-    if (!Back) return;
-    for (MapBoxController* box : {MapBox1.get(), MapBox2.get()}) {
-        const Vec2 title = box->Level->WorldPosition();
-        box->Level->SetWorldPosition({title.x, Back->WorldPosition().y});
+    if (!back) return;
+    for (MapBoxController* box : {mapBox1.get(), mapBox2.get()}) {
+        const Vec2 title = box->levelElement->WorldPosition();
+        box->levelElement->SetWorldPosition({title.x, back->WorldPosition().y});
     }
 }
 

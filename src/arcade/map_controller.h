@@ -59,23 +59,23 @@ public:
     void OnScreenSizeChanged(ScreenSize size);
 
     // The page view on display, and the level button a touch on `button` reaches.
-    MapBoxController& ShownPage() { return isShowMap1 ? *MapBox1 : *MapBox2; }
+    MapBoxController& ShownPage() { return isShowMap1 ? *mapBox1 : *mapBox2; }
     LevelController* LevelOf(const Element& button);
 
-    Element* Map = nullptr;
-    std::unique_ptr<MapBoxController> MapBox1;
-    std::unique_ptr<MapBoxController> MapBox2;
-    std::vector<Element*> MiniMap;
-    Element* Right = nullptr;
-    Element* Back = nullptr;  // optional: the pages' titles sit in its row
-    float TimeTween = 0.2f;
-    int _currentLevel = 1;
+    Element* map = nullptr;
+    std::unique_ptr<MapBoxController> mapBox1;
+    std::unique_ptr<MapBoxController> mapBox2;
+    std::vector<Element*> miniMap;
+    Element* right = nullptr;
+    Element* back = nullptr;  // optional: the pages' titles sit in its row
+    float timeTween = 0.2f;
+    int currentLevel = 1;
     Vec2 position;
-    int OffSet = 3;
-    bool _isTouch = false;
+    int offSet = 3;
+    bool isTouch = false;
     std::map<int, std::vector<int>> dataReward;
-    float SlidePos = 2000;
-    bool IsShowing = false;
+    float slidePos = 2000;
+    bool isShowing = false;
     float posX = 30;
     bool isShowMap1 = true;
     bool isBlockClick = false;

@@ -21,9 +21,9 @@ struct GridCase {
 // Portrait rows are tried in order; the screen-shape flags pick one.
 GridCase PickerGrid(bool isLandscape, const LayoutState& shape) {
     if (isLandscape) return {{120, 180}, {40, 80}};
-    if (shape.IsS8_2) return {{160, 240}, {40, 110}};
-    if (shape.IsS8_3) return {{130, 180}, {60, 20}, -20};
-    if (shape.IsS8_1) return {{145, 200}, {40, 80}};
+    if (shape.isS82) return {{160, 240}, {40, 110}};
+    if (shape.isS83) return {{130, 180}, {60, 20}, -20};
+    if (shape.isS81) return {{145, 200}, {40, 80}};
     return {{145, 200}, {40, 40}};
 }
 
@@ -32,7 +32,7 @@ GridCase PickerGrid(bool isLandscape, const LayoutState& shape) {
 CosmeticPicker::CosmeticPicker(Platform& platform, Element& screen, AudioController& audio,
                                SceneManager& manager, UserData& records,
                                MainSettingController& setting, PickerKind kind)
-    : Group(&screen),
+    : group(&screen),
       m_platform(platform),
       m_audio(audio),
       m_manager(manager),
@@ -46,19 +46,20 @@ CosmeticPicker::~CosmeticPicker() {
 }
 
 Result<void> CosmeticPicker::Init(const SceneConfig& config) {
-    Items = config.GetStrings(m_kind.controller, m_kind.pictures, m_kind.defaultPictures);
-    Lock = config.GetString(m_kind.controller, "Lock", Lock);
-    PreparePictures(m_platform.loop, {Lock});
-    if (Items.empty()) return Error{std::string("\"") + m_kind.pictures + "\" lists no picture"};
-    Lookup find(*Group);
-    ParentItem = find.Get("Grid");
+    items = config.GetStrings(m_kind.controller, m_kind.pictures, m_kind.defaultPictures);
+    lock = config.GetString(m_kind.controller, "Lock", lock);
+    PreparePictures(m_platform.loop, {lock});
+    if (items.empty()) return Error{std::string("\"") + m_kind.pictures + "\" lists no picture"};
+    Lookup find(*group);
+    parentItem = find.Get("Grid");
     m_room = find.Get("Room");
     if (!find.Ok()) return find.Failure();
-    if (!ParentItem->grid) return Error{"'" + ParentItem->Path() + "' has no grid"};
-    Template = ParentItem->Child(0);
-    if (!Template || !Template->image || !Template->button)
-        return Error{"'" + ParentItem->Path() + "' holds no item with a picture and a button"};
-    if (!Template->Find("BlockCard")) return Error{"'" + Template->Path() + "' has no BlockCard"};
+    if (!parentItem->grid) return Error{"'" + parentItem->Path() + "' has no grid"};
+    templateElement = parentItem->Child(0);
+    if (!templateElement || !templateElement->image || !templateElement->button)
+        return Error{"'" + parentItem->Path() + "' holds no item with a picture and a button"};
+    if (!templateElement->Find("BlockCard"))
+        return Error{"'" + templateElement->Path() + "' has no BlockCard"};
     CosmeticPicker* self = this;
     m_platform.sizeChanges.Subscribe(self,
                                      [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
@@ -74,61 +75,61 @@ void CosmeticPicker::RegisterHandlers(HandlerRegistry& handlers) {
 
 // The template is the first item; the others are copies of it.
 Result<void> CosmeticPicker::BuildGrid() {
-    for (std::size_t k = 0; k < Items.size(); ++k) {
-        Element& item = k == 0 ? *Template : ParentItem->Instantiate(*Template);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        Element& item = k == 0 ? *templateElement : parentItem->Instantiate(*templateElement);
         item.name = "Item_" + std::to_string(k);
         item.scale = {1, 1};
         item.active = true;
-        item.image->sprite = Items[k];
+        item.image->sprite = items[k];
         PickerItem entry{&item, static_cast<int>(k), item.Find("BlockCard")};
-        entry.BlockCard->active = false;
-        ItemControllers.push_back(entry);
+        entry.blockCard->active = false;
+        itemControllers.push_back(entry);
     }
-    PreIndex = CosmeticChoice(m_records, m_kind.kind);
-    if (PreIndex >= 0 && PreIndex < static_cast<int>(ItemControllers.size()))
-        ItemControllers[static_cast<std::size_t>(PreIndex)].BlockCard->active = true;
+    preIndex = CosmeticChoice(m_records, m_kind.kind);
+    if (preIndex >= 0 && preIndex < static_cast<int>(itemControllers.size()))
+        itemControllers[static_cast<std::size_t>(preIndex)].blockCard->active = true;
     return {};
 }
 
 std::string CosmeticPicker::Picture(int index) const {
-    if (index < 0 || index >= static_cast<int>(Items.size())) return Items.front();
-    return Items[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(items.size())) return items.front();
+    return items[static_cast<std::size_t>(index)];
 }
 
 // ---- showing and hiding ----------------------------------------------------------
 
 void CosmeticPicker::Show(bool isplaygame) {
-    IsPlayGame = isplaygame;
-    ShowScreen(*Group);
+    isPlayGame = isplaygame;
+    ShowScreen(*group);
     CheckUnlock();
-    IsShowing = true;
+    isShowing = true;
     changeOrient();
 }
 
 bool CosmeticPicker::IsShown() const {
-    return IsScreenVisible(*Group);
+    return IsScreenVisible(*group);
 }
 
 bool CosmeticPicker::SettingOpenedFromPlay() const {
-    return m_setting.IsPlayGame;
+    return m_setting.isPlayGame;
 }
 
 void CosmeticPicker::Hide() {
-    HideScreen(*Group);
-    IsShowing = false;
+    HideScreen(*group);
+    isShowing = false;
 }
 
 void CosmeticPicker::CheckUnlock() {
     const int counter = Counter();
-    for (PickerItem& entry : ItemControllers)
+    for (PickerItem& entry : itemControllers)
         entry.item->image->sprite =
-            entry.IndexCard > counter ? Lock : Items[static_cast<std::size_t>(entry.IndexCard)];
+            entry.indexCard > counter ? lock : items[static_cast<std::size_t>(entry.indexCard)];
 }
 
 // ---- choosing ---------------------------------------------------------------------
 
 PickerItem* CosmeticPicker::ItemOf(const Element& item) {
-    for (PickerItem& entry : ItemControllers)
+    for (PickerItem& entry : itemControllers)
         if (entry.item == &item) return &entry;
     return nullptr;
 }
@@ -138,24 +139,24 @@ PickerItem* CosmeticPicker::ItemOf(const Element& item) {
 void CosmeticPicker::OnCardBackClick(Element& item) {
     m_audio.PlayButton(true);
     PickerItem* chosen = ItemOf(item);
-    if (!chosen || chosen->IndexCard > Counter()) return;
-    if (PreIndex >= 0 && PreIndex < static_cast<int>(ItemControllers.size()))
-        ItemControllers[static_cast<std::size_t>(PreIndex)].BlockCard->active = false;
-    chosen->BlockCard->active = true;
-    PreIndex = chosen->IndexCard;
-    SetCosmeticChoice(m_records, m_kind.kind, PreIndex);
+    if (!chosen || chosen->indexCard > Counter()) return;
+    if (preIndex >= 0 && preIndex < static_cast<int>(itemControllers.size()))
+        itemControllers[static_cast<std::size_t>(preIndex)].blockCard->active = false;
+    chosen->blockCard->active = true;
+    preIndex = chosen->indexCard;
+    SetCosmeticChoice(m_records, m_kind.kind, preIndex);
 }
 
 void CosmeticPicker::OnBackClick() {
     m_audio.PlayButton(true);
     Hide();
-    m_setting.ShowMainSetting(IsPlayGame);
+    m_setting.ShowMainSetting(isPlayGame);
 }
 
 // ---- layout -----------------------------------------------------------------------
 
 void CosmeticPicker::changeOrient() {
-    if (!IsShowing) return;
+    if (!isShowing) return;
     const int mode = LayoutOf(m_manager).orientMode;
     if (mode == 0) {
         const ScreenSize size = m_platform.screen.Size();
@@ -166,23 +167,23 @@ void CosmeticPicker::changeOrient() {
 }
 
 void CosmeticPicker::OnScreenSizeChanged(ScreenSize) {
-    if (IsShowing && LayoutOf(m_manager).orientMode == 0) changeOrient();
+    if (isShowing && LayoutOf(m_manager).orientMode == 0) changeOrient();
 }
 
 void CosmeticPicker::Layout(bool isLandscape) {
     const GridCase grid = PickerGrid(isLandscape, LayoutOf(m_manager));
-    ParentItem->grid->cellSize = grid.cell;
-    ParentItem->grid->spacing = grid.spacing;
-    ParentItem->grid->padding.top = grid.top;
+    parentItem->grid->cellSize = grid.cell;
+    parentItem->grid->spacing = grid.spacing;
+    parentItem->grid->padding.top = grid.top;
     FitGrid();
 }
 
 // Every item stays on the screen: the grid takes the number of columns that
 // lets it be drawn largest in the room it has, and is scaled down to fit.
 void CosmeticPicker::FitGrid() {
-    GridLayout& grid = *ParentItem->grid;
+    GridLayout& grid = *parentItem->grid;
     const Vec2 room = m_room->Size();
-    const int count = static_cast<int>(ItemControllers.size());
+    const int count = static_cast<int>(itemControllers.size());
     const auto extent = [&](int columns) {
         const int rows = (count + columns - 1) / columns;
         return Vec2{columns * grid.cellSize.x + (columns - 1) * grid.spacing.x,
@@ -196,8 +197,8 @@ void CosmeticPicker::FitGrid() {
         if (scale > bestScale + 1e-4f) best = columns, bestScale = scale;
     }
     grid.columns = best;
-    ParentItem->SetSize(extent(best));
-    ParentItem->scale = {bestScale, bestScale};
+    parentItem->SetSize(extent(best));
+    parentItem->scale = {bestScale, bestScale};
 }
 
 }  // namespace tp

@@ -31,8 +31,8 @@ struct PickerKind {
 // One item of the grid.
 struct PickerItem {
     Element* item = nullptr;       // the item, which takes the touch
-    int IndexCard = 0;             // its index, the value stored when chosen
-    Element* BlockCard = nullptr;  // the selection marker
+    int indexCard = 0;             // its index, the value stored when chosen
+    Element* blockCard = nullptr;  // the selection marker
 };
 
 class CosmeticPicker {
@@ -66,15 +66,15 @@ public:
     int Counter() const { return CosmeticCounter(m_records, m_kind.kind); }
     bool IsLocked(int index) { return index > Counter(); }
 
-    std::vector<std::string> Items;  // the item pictures
-    Element* Template = nullptr;
-    Element* ParentItem = nullptr;  // the grid
-    Element* Group = nullptr;       // the screen's group
-    std::vector<PickerItem> ItemControllers;
-    int PreIndex = 0;
-    std::string Lock = "ui/lock/tile";
-    bool IsPlayGame = false;
-    bool IsShowing = false;
+    std::vector<std::string> items;  // the item pictures
+    Element* templateElement = nullptr;
+    Element* parentItem = nullptr;  // the grid
+    Element* group = nullptr;       // the screen's group
+    std::vector<PickerItem> itemControllers;
+    int preIndex = 0;
+    std::string lock = "ui/lock/tile";
+    bool isPlayGame = false;
+    bool isShowing = false;
 
 protected:
     // The buttons' sound is `audio`'s; `manager` answers the layout in force.

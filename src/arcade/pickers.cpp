@@ -62,18 +62,18 @@ Result<std::unique_ptr<CardFaceController>> CardFaceController::Create(
         new CardFaceController(platform, screen, audio, manager, records, setting,
                                {Cosmetic::CardFace, "CardFaceController", "CardBack",
                                 Numbered("face/", kDecks, "/thumb")}));
-    picker->Decks = config.GetStrings("CardFaceController", "Decks", Numbered("face/", kDecks));
-    if (picker->Decks.empty()) return Error{"\"Decks\" lists no deck"};
+    picker->decks = config.GetStrings("CardFaceController", "Decks", Numbered("face/", kDecks));
+    if (picker->decks.empty()) return Error{"\"Decks\" lists no deck"};
     TP_TRY(picker->Init(config));
     return picker;
 }
 
 std::vector<std::string> CardFaceController::Face(int number) const {
-    const int count = static_cast<int>(Decks.size());
+    const int count = static_cast<int>(decks.size());
     const int deck = std::clamp(number, 1, count) - 1;
     std::vector<std::string> faces;
     for (int value = 0; value < kCardsPerDeck; ++value)
-        faces.push_back(Decks[static_cast<std::size_t>(deck)] + "/" + std::to_string(value));
+        faces.push_back(decks[static_cast<std::size_t>(deck)] + "/" + std::to_string(value));
     return faces;
 }
 

@@ -27,7 +27,7 @@ int CardNumberOfName(std::string_view name) {
 
 RectangleAnim::RectangleAnim(Tweener& tweens, Vec2 center, std::function<void()> onSort,
                              std::function<void()> onComplete)
-    : Center(center),
+    : centerPoint(center),
       m_tweens(tweens),
       m_onSort(std::move(onSort)),
       m_onComplete(std::move(onComplete)) {
@@ -35,9 +35,10 @@ RectangleAnim::RectangleAnim(Tweener& tweens, Vec2 center, std::function<void()>
 }
 
 void RectangleAnim::InitPosition() {
-    ListPos = {Vec2{Center.x, Center.y + Radius}, Vec2{Center.x + Radius, Center.y},
-               Vec2{Center.x, Center.y - Radius}, Vec2{Center.x - Radius, Center.y}};
-    for (std::vector<int>& group : ListResult) group.clear();
+    listPos = {
+        Vec2{centerPoint.x, centerPoint.y + radius}, Vec2{centerPoint.x + radius, centerPoint.y},
+        Vec2{centerPoint.x, centerPoint.y - radius}, Vec2{centerPoint.x - radius, centerPoint.y}};
+    for (std::vector<int>& group : listResult) group.clear();
 }
 
 void RectangleAnim::DrawRectangle(std::vector<AnimEnd>& cards) {
@@ -48,9 +49,9 @@ void RectangleAnim::DrawRectangle(std::vector<AnimEnd>& cards) {
         return;
     }
     const std::size_t corner = static_cast<std::size_t>(index % 4);
-    ListResult[corner].push_back(index);
+    listResult[corner].push_back(index);
     Element& card = *cards[static_cast<std::size_t>(index)].image;
-    m_tweens.MoveTo(card, ListPos[corner], TimeMove * TimeScale).OnComplete([this, &cards] {
+    m_tweens.MoveTo(card, listPos[corner], timeMove * timeScale).OnComplete([this, &cards] {
         ++index;
         DrawRectangle(cards);
     });
@@ -63,17 +64,17 @@ float RectangleAnim::SweepTime(int i) {
 
 // Every group takes the size of the top one: the cards come in fours.
 void RectangleAnim::MoveRect(std::vector<AnimEnd>& cards) {
-    const int n = static_cast<int>(ListResult[0].size());
+    const int n = static_cast<int>(listResult[0].size());
     if (n == 0) return;
     for (std::size_t pass = 0; pass < 4; ++pass) {
-        const Vec2 next = ListPos[(pass + 1) % 4];
+        const Vec2 next = listPos[(pass + 1) % 4];
         for (int i = 0; i < n && isDraw; ++i) {
-            const std::vector<int>& group = ListResult[pass];
+            const std::vector<int>& group = listResult[pass];
             if (i >= static_cast<int>(group.size())) break;
             Element& card =
                 *cards[static_cast<std::size_t>(group[static_cast<std::size_t>(i)])].image;
             TweenHandle move =
-                m_tweens.MoveTo(card, next, SweepTime(i) * TimeScale).SetEase(Ease::InOutQuad);
+                m_tweens.MoveTo(card, next, SweepTime(i) * timeScale).SetEase(Ease::InOutQuad);
             if (pass == 3 && i == n - 1)
                 move.OnComplete([this] {
                     if (m_onComplete) m_onComplete();
@@ -84,7 +85,7 @@ void RectangleAnim::MoveRect(std::vector<AnimEnd>& cards) {
 }
 
 void RectangleAnim::Reset() {
-    for (std::vector<int>& group : ListResult) group.clear();
+    for (std::vector<int>& group : listResult) group.clear();
     isDraw = true;
 }
 

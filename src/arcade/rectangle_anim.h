@@ -14,10 +14,10 @@
 
 namespace tp {
 
-// One celebration card: its picture shows card value `Stt`.
+// One celebration card: its picture shows card value `stt`.
 struct AnimEnd {
     Element* image = nullptr;
-    int Stt = 0;
+    int stt = 0;
 };
 
 // The number in a card's name, "Card (12)" giving 12: the third piece of the
@@ -42,15 +42,15 @@ public:
     // Seconds of the sweep's move of entry i of a group: 1, 1.01, 1.03, ... 1.78 for i = 12
     static float SweepTime(int i);
 
-    Vec2 Center;
-    float Radius = 250;
-    std::array<Vec2, 4> ListPos;  // top, right, bottom, left
+    Vec2 centerPoint;
+    float radius = 250;
+    std::array<Vec2, 4> listPos;  // top, right, bottom, left
     int index = 0;
-    std::array<std::vector<int>, 4> ListResult;
+    std::array<std::vector<int>, 4> listResult;
     bool isDraw = true;
-    float TimeMove = 0.1f;
+    float timeMove = 0.1f;
     // Every move's time is multiplied by it (a half with quick cards).
-    float TimeScale = 1;
+    float timeScale = 1;
 
 private:
     Tweener& m_tweens;

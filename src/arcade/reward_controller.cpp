@@ -17,17 +17,17 @@ Result<std::unique_ptr<RewardController>> RewardController::Create(Element& scre
     std::unique_ptr<RewardController> reward(
         new RewardController(screen, popup, audio, std::move(pictureOf)));
     Lookup find(screen);
-    reward->ReceiveReward = find.Get("ReceiveReward", Needs::Image);
-    reward->Item = find.Optional("ReceiveReward/Item", Needs::Image);
-    reward->Items = find.Optional("ReceiveReward/Items");
-    if (reward->Items) {
-        reward->ItemFace = find.Get("ReceiveReward/Items/ItemFace", Needs::Image);
-        reward->ItemBackGround = find.Get("ReceiveReward/Items/ItemBackGround", Needs::Image);
-        reward->ItemBack = find.Get("ReceiveReward/Items/ItemBack", Needs::Image);
+    reward->receiveReward = find.Get("ReceiveReward", Needs::Image);
+    reward->itemElement = find.Optional("ReceiveReward/Item", Needs::Image);
+    reward->items = find.Optional("ReceiveReward/Items");
+    if (reward->items) {
+        reward->itemFace = find.Get("ReceiveReward/Items/ItemFace", Needs::Image);
+        reward->itemBackGround = find.Get("ReceiveReward/Items/ItemBackGround", Needs::Image);
+        reward->itemBack = find.Get("ReceiveReward/Items/ItemBack", Needs::Image);
     }
     if (!find.Ok()) return find.Failure();
-    reward->ListReward = config.GetStrings("PlayGameController", "ListReward", reward->ListReward);
-    if (reward->ListReward.size() < 3) return Error{"\"ListReward\" needs three pictures"};
+    reward->listReward = config.GetStrings("PlayGameController", "ListReward", reward->listReward);
+    if (reward->listReward.size() < 3) return Error{"\"ListReward\" needs three pictures"};
     HideScreen(screen);
     return reward;
 }
@@ -39,7 +39,7 @@ void RewardController::RegisterHandlers(HandlerRegistry& handlers) {
 
 void RewardController::ShowReward(const GrantedReward& reward, const std::vector<int>& codes,
                                   const LevelResult& result) {
-    m_result = result;
+    levelResult = result;
     OnShowReceive(reward.picture);
     ShowItems(reward, codes);
 }
@@ -65,33 +65,33 @@ void RewardController::ShowItems(const GrantedReward& reward, const std::vector<
     }
     const bool wholePage = reward.picture == kPageReward;
     shownSprite = wholePage ? face : (!backGround.empty() ? backGround : back);
-    if (Items) {
-        Items->active = wholePage;
-        show(ItemFace, face);
-        show(ItemBackGround, backGround);
-        show(ItemBack, back);
+    if (items) {
+        items->active = wholePage;
+        show(itemFace, face);
+        show(itemBackGround, backGround);
+        show(itemBack, back);
     }
-    if (Item) {
-        show(Item, wholePage ? "" : shownSprite);
+    if (itemElement) {
+        show(itemElement, wholePage ? "" : shownSprite);
     }
 }
 
 void RewardController::OnShowReceive(int index) {
-    if (index < 0 || index >= static_cast<int>(ListReward.size())) return;
+    if (index < 0 || index >= static_cast<int>(listReward.size())) return;
     shownPicture = index;
-    ReceiveReward->image->sprite = ListReward[static_cast<std::size_t>(index)];
-    ShowScreen(*Reward);
+    receiveReward->image->sprite = listReward[static_cast<std::size_t>(index)];
+    ShowScreen(*rewardElement);
 }
 
 void RewardController::HideReward() {
     Dismiss();
-    m_popup.ShowLevelResult(m_result);
+    m_popup.ShowLevelResult(levelResult);
     m_audio.PlayWinGame(true);
 }
 
 void RewardController::Dismiss() {
     if (shownPicture < 0) return;
-    HideScreen(*Reward);
+    HideScreen(*rewardElement);
     shownPicture = -1;
     shownSprite.clear();
 }

@@ -44,25 +44,28 @@ public:
     // Hides the picture alone (a new deal, or the play screen shown again).
     void Dismiss();
 
-    Element* Reward = nullptr;  // the screen's group
-    Element* ReceiveReward = nullptr;
-    std::vector<std::string> ListReward = {"reward/face", "reward/background", "reward/back"};
+    Element* rewardElement = nullptr;  // the screen's group
+    Element* receiveReward = nullptr;
+    std::vector<std::string> listReward = {"reward/face", "reward/background", "reward/back"};
     int shownPicture = -1;  // the entry of ListReward on display; -1 none
     // The picture of the item shown (of the card face when a page gives all
     // three kinds); "" when none is shown.
     std::string shownSprite;
     // The item won on the panel, or the three of a completed page (optional).
-    Element* Item = nullptr;
-    Element* Items = nullptr;
-    Element* ItemFace = nullptr;
-    Element* ItemBackGround = nullptr;
-    Element* ItemBack = nullptr;
-    LevelResult m_result;  // the won level's result popup, shown after the picture
+    Element* itemElement = nullptr;
+    Element* items = nullptr;
+    Element* itemFace = nullptr;
+    Element* itemBackGround = nullptr;
+    Element* itemBack = nullptr;
+    LevelResult levelResult;  // the won level's result popup, shown after the picture
 
 private:
     RewardController(Element& screen, PopupController& popup, AudioController& audio,
                      RewardPicture pictureOf)
-        : Reward(&screen), m_popup(popup), m_audio(audio), m_pictureOf(std::move(pictureOf)) {}
+        : rewardElement(&screen),
+          m_popup(popup),
+          m_audio(audio),
+          m_pictureOf(std::move(pictureOf)) {}
     void ShowItems(const GrantedReward& reward, const std::vector<int>& codes);
 
     PopupController& m_popup;

@@ -51,14 +51,14 @@ void WinCelebration::RunWinCelebration(const CelebrationFacts& facts,
     ShowScreen(*m_endAnim);
     LayCardsOnWaste(facts);
     m_rect = NewFigure();
-    m_rect->TimeScale = facts.timeScale;
+    m_rect->timeScale = facts.timeScale;
     m_running = true;
     m_rect->DrawRectangle(m_cards);
 }
 
 void WinCelebration::LayCardsOnWaste(const CelebrationFacts& facts) {
     for (const AnimEnd& card : m_cards) {
-        const std::size_t value = static_cast<std::size_t>(card.Stt);
+        const std::size_t value = static_cast<std::size_t>(card.stt);
         if (value < facts.faces.size()) card.image->image->sprite = facts.faces[value];
         card.image->SetWorldPosition(facts.waste);
     }

@@ -30,8 +30,8 @@ std::vector<std::string> DefaultDigits() {
 DailyController::DailyController(Platform& platform, Element& screen, DailyRecords& records,
                                  PlayerProgress& progress, TrophyController& trophy,
                                  const DailyShell& shell)
-    : Alpha(&screen),
-      Trophy(trophy),
+    : alpha(&screen),
+      trophyController(trophy),
       m_platform(platform),
       m_records(records),
       m_progress(progress),
@@ -44,8 +44,8 @@ DailyController::DailyController(Platform& platform, Element& screen, DailyRecor
 DailyController::~DailyController() {
     m_platform.sizeChanges.Unsubscribe(this);
     m_platform.loop.tweens.Kill(this);
-    if (CupWin) m_platform.loop.tweens.Kill(CupWin);
-    if (CupWinShade) m_platform.loop.tweens.Kill(CupWinShade);
+    if (cupWin) m_platform.loop.tweens.Kill(cupWin);
+    if (cupWinShade) m_platform.loop.tweens.Kill(cupWinShade);
 }
 
 Result<std::unique_ptr<DailyController>> DailyController::Create(
@@ -54,8 +54,8 @@ Result<std::unique_ptr<DailyController>> DailyController::Create(
     std::unique_ptr<DailyController> daily(
         new DailyController(platform, screen, records, progress, trophy, shell));
     TP_TRY(daily->FindElements(screen, config));
-    daily->TimeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->TimeShowCupWin);
-    daily->TimeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->TimeFadeCupWin);
+    daily->timeShowCupWin = config.GetFloat(kController, "TimeShowCupWin", daily->timeShowCupWin);
+    daily->timeFadeCupWin = config.GetFloat(kController, "TimeFadeCupWin", daily->timeFadeCupWin);
     DailyController* self = daily.get();
     platform.sizeChanges.Subscribe(self,
                                    [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
@@ -64,49 +64,49 @@ Result<std::unique_ptr<DailyController>> DailyController::Create(
 
 Result<void> DailyController::FindElements(Element& screen, const SceneConfig& config) {
     Lookup find(screen);
-    AllDayHolder = find.Get("AllDayHolder");
-    TextMonth = find.Get("TextMonth", Needs::Text);
-    Left = find.Get("Left", Needs::Image);
-    Right = find.Get("Right", Needs::Image);
-    CurrentDate = find.Get("CurrentDate", Needs::Text);
-    Solved = find.Get("Solved", Needs::Text);
-    ButtonPlay = find.Get("ButtonPlay", Needs::Button);
-    ButtonPlayText = find.Get("ButtonPlayText", Needs::Text);
-    ThisMonth = find.Get("ThisMonth", Needs::Text);
-    AllTime = find.Get("AllTime", Needs::Text);
-    Cup = find.Get("Cup", Needs::Image);
+    allDayHolder = find.Get("AllDayHolder");
+    textMonth = find.Get("TextMonth", Needs::Text);
+    left = find.Get("Left", Needs::Image);
+    right = find.Get("Right", Needs::Image);
+    currentDate = find.Get("CurrentDate", Needs::Text);
+    solvedElement = find.Get("Solved", Needs::Text);
+    buttonPlay = find.Get("ButtonPlay", Needs::Button);
+    buttonPlayText = find.Get("ButtonPlayText", Needs::Text);
+    thisMonth = find.Get("ThisMonth", Needs::Text);
+    allTime = find.Get("AllTime", Needs::Text);
+    cupElement = find.Get("Cup", Needs::Image);
     popUpCup = find.Get("popUpCup");
-    BroneText = find.Get("BroneText", Needs::Text);
-    SilverText = find.Get("SilverText", Needs::Text);
-    GoldText = find.Get("GoldText", Needs::Text);
-    Warning = find.Get("Warning", Needs::Text);
-    PopUpCupInfo = find.Get("PopUpCupInfo");
-    Month = find.Get("Month", Needs::Text);
-    CupPopUp = find.Get("CupPopUp", Needs::Image);
-    Info = find.Get("Info", Needs::Text);
-    CupWin = find.Get("CupWin", Needs::Image);
-    CupWinLayer = find.Get("CupWinLayer");
-    CupWinShade = find.Get("CupWinLayer/Shade", Needs::Image);
-    PopUp = find.Get("PopUp");
-    BGBottom = find.Get("BGBottom");
-    RectBGBottom = BGBottom;  // the day panel is sized through its own rectangle
+    broneText = find.Get("BroneText", Needs::Text);
+    silverText = find.Get("SilverText", Needs::Text);
+    goldText = find.Get("GoldText", Needs::Text);
+    warning = find.Get("Warning", Needs::Text);
+    popUpCupInfo = find.Get("PopUpCupInfo");
+    monthElement = find.Get("Month", Needs::Text);
+    cupPopUp = find.Get("CupPopUp", Needs::Image);
+    info = find.Get("Info", Needs::Text);
+    cupWin = find.Get("CupWin", Needs::Image);
+    cupWinLayer = find.Get("CupWinLayer");
+    cupWinShade = find.Get("CupWinLayer/Shade", Needs::Image);
+    popUp = find.Get("PopUp");
+    bgBottom = find.Get("BGBottom");
+    rectBgBottom = bgBottom;  // the day panel is sized through its own rectangle
     if (!find.Ok()) return find.Failure();
     // The Play button's own picture takes the Play or Replay colour.
-    if (!ButtonPlay->image) return Error{"element '" + ButtonPlay->Path() + "' has no image"};
+    if (!buttonPlay->image) return Error{"element '" + buttonPlay->Path() + "' has no image"};
 
     const std::vector<std::string> digits =
         config.GetStrings(kController, "Number", DefaultDigits());
     if (digits.size() != 10) return Error{"\"Number\" must list the ten digit pictures"};
     const std::string tick = config.GetString(kController, "Complete", "ui/tick");
-    for (const auto& child : AllDayHolder->Children()) {
+    for (const auto& child : allDayHolder->Children()) {
         Result<DayController> cell =
             DayController::Create(*child, digits, tick, m_platform.sprites);
         if (!cell) return cell.Failure();
-        AllDay.push_back(cell.Take());
+        allDay.push_back(cell.Take());
     }
     // A 31-day month whose 1st is a Saturday fills 37 cells.
-    if (AllDay.size() < 37)
-        return Error{"element '" + AllDayHolder->Path() + "' needs at least 37 day cells"};
+    if (allDay.size() < 37)
+        return Error{"element '" + allDayHolder->Path() + "' needs at least 37 day cells"};
     return {};
 }
 
@@ -131,22 +131,22 @@ void DailyController::RegisterHandlers(HandlerRegistry& handlers) {
                       });
     handlers.Register("DayController.OnThisButtonClick",
                       [this](Element& button, const std::vector<BindingArgument>&) {
-                          for (DayController& cell : AllDay)
-                              if (cell.ButtonElement == &button) OnThisButtonClick(cell);
+                          for (DayController& cell : allDay)
+                              if (cell.buttonElement == &button) OnThisButtonClick(cell);
                       });
 }
 
 void DailyController::StartUp() {
     const LocalDateTime now = Now();
-    CurrentDaily = TodayOfYear();
-    CurrentMonth = now.month;
-    Today = now.day;
-    MaxMonth = now.month;
-    GetMonthDate(CurrentMonth, false);
+    currentDaily = TodayOfYear();
+    currentMonth = now.month;
+    today = now.day;
+    maxMonth = now.month;
+    GetMonthDate(currentMonth, false);
     monthFirstInstall = m_records.getMonthFirstInstall();
     m_records.getTotalGameComplete();
     setNextDaily();
-    Trophy.init();
+    trophyController.init();
 }
 
 LocalDateTime DailyController::Now() const {
@@ -168,29 +168,29 @@ LocalDateTime DailyController::DateOfDay(int day) const {
 // ---- the day's deal and its result ------------------------------------------------
 
 void DailyController::setNextDaily() {
-    CurrentDaily = m_records.DefaultDay(CurrentMonth);
+    currentDaily = m_records.DefaultDay(currentMonth);
 }
 
 void DailyController::saveDaily(int time, int star) {
-    m_records.RecordWin(CurrentDaily, time, star);
+    m_records.RecordWin(currentDaily, time, star);
     setNextDaily();
 }
 
 // The daily slot's saved deal is kept when it was dealt for the chosen day, so
 // that leaving a daily deal and choosing its day again resumes it.
 void DailyController::onButtonPlayClick() {
-    if (CurrentDaily > TodayOfYear()) return;
+    if (currentDaily > TodayOfYear()) return;
     m_audio.PlayButton(true);
     // Another day's deal that the player has moved in is lost by leaving it:
     // ask first. Keeping it plays on with that day's deal.
     Preferences& prefs = m_platform.prefs;
     const bool stored = prefs.HasKey(kSetDateKey);
     const int dealDay = prefs.GetInt(kSetDateKey);
-    if (stored && dealDay != CurrentDaily && IsResumable(prefs, Daily) &&
+    if (stored && dealDay != currentDaily && IsResumable(prefs, Daily) &&
         IsDealCounted(prefs, Daily)) {
         AskNewDeal([this] { PlaySelectedDay(); },
                    [this, dealDay] {
-                       CurrentDaily = dealDay;
+                       currentDaily = dealDay;
                        PlaySelectedDay();
                    });
         return;
@@ -213,10 +213,10 @@ void DailyController::PlaySelectedDay() {
     m_progress.EnterMode(Daily);
     Preferences& prefs = m_platform.prefs;
     const int slot = m_progress.Slot();
-    const bool sameDay = prefs.HasKey(kSetDateKey) && prefs.GetInt(kSetDateKey) == CurrentDaily;
+    const bool sameDay = prefs.HasKey(kSetDateKey) && prefs.GetInt(kSetDateKey) == currentDaily;
     if (!(IsResumable(prefs, slot) && sameDay)) {
         MarkNotResumable(prefs, slot);
-        prefs.SetInt(kSetDateKey, CurrentDaily);
+        prefs.SetInt(kSetDateKey, currentDaily);
     }
     m_home.HideHome();
     HideDaily();
@@ -225,7 +225,7 @@ void DailyController::PlaySelectedDay() {
 }
 
 void DailyController::initDailyPlayGame() {
-    m_play.showDaily(DateOfDay(CurrentDaily));
+    m_play.showDaily(DateOfDay(currentDaily));
 }
 
 // ---- the month announcements ------------------------------------------------------
@@ -234,22 +234,22 @@ void DailyController::initDailyPlayGame() {
 // days of a month with nothing solved yet report the month before, if it earned
 // a cup. January has no month before it in this calendar.
 void DailyController::checkNewMonth() {
-    if (CurrentMonth < 2) return;
-    const MonthSummary current = m_records.Summary(CurrentMonth);
+    if (currentMonth < 2) return;
+    const MonthSummary current = m_records.Summary(currentMonth);
     if (current.solved != 0 && current.solved == current.days) {
-        ShowDailyMonth(MonthName(CurrentMonth), current.solved, Gold, current.solved);
-        PopUpCupInfo->active = true;
+        ShowDailyMonth(MonthName(currentMonth), current.solved, Gold, current.solved);
+        popUpCupInfo->active = true;
         return;
     }
     if (current.solved != 0) return;
-    const MonthSummary previous = m_records.Summary(CurrentMonth - 1);
+    const MonthSummary previous = m_records.Summary(currentMonth - 1);
     if (previous.solved < 10) return;
-    ShowDailyMonth(MonthName(CurrentMonth - 1), previous.solved, previous.cup, previous.days, true);
-    PopUpCupInfo->active = true;
+    ShowDailyMonth(MonthName(currentMonth - 1), previous.solved, previous.cup, previous.days, true);
+    popUpCupInfo->active = true;
 }
 
 void DailyController::checkDoneInMonth() {
-    const int solved = m_records.getNumberGameInMonth(CurrentMonth);
+    const int solved = m_records.getNumberGameInMonth(currentMonth);
     if (solved == 10 || solved == 20) ShowCupWin(solved);
 }
 

@@ -80,9 +80,9 @@ public:
     int getMonthFirstInstall() const { return m_records.getMonthFirstInstall(); }
     void saveDaily(int time, int star) override;
     void setNextDaily();
-    void setCurrentDaily(int day) { CurrentDaily = day; }
+    void setCurrentDaily(int day) { currentDaily = day; }
     void SetCurrentDaily(int day) override { setCurrentDaily(day); }
-    int getCurrentDaily() const { return CurrentDaily; }
+    int getCurrentDaily() const { return currentDaily; }
     void onButtonPlayClick();
     // Plays CurrentDaily: its saved deal when it is that day's, else a new one.
     void PlaySelectedDay();
@@ -121,48 +121,48 @@ public:
     LocalDateTime DateOfDay(int day) const;
 
     // ---- state ---------------------------------------------------------------
-    int CurrentDaily = -1;  // day of the year selected
-    int CurrentMonth = 1;   // the month shown
-    int MaxMonth = 1;       // the last viewable month, taken at start-up
-    int Today = 1;          // day of the month, taken when the screen opens
+    int currentDaily = -1;  // day of the year selected
+    int currentMonth = 1;   // the month shown
+    int maxMonth = 1;       // the last viewable month, taken at start-up
+    int today = 1;          // day of the month, taken when the screen opens
     int monthFirstInstall = 1;
-    bool IsShowing = false;
+    bool isShowing = false;
 
     // ---- elements of the screen ------------------------------------------------
-    Element* Alpha = nullptr;  // the screen's opacity group
-    Element* AllDayHolder = nullptr;
-    std::vector<DayController> AllDay;
-    Element* TextMonth = nullptr;
-    Element* Left = nullptr;
-    Element* Right = nullptr;
-    Element* CurrentDate = nullptr;
-    Element* Solved = nullptr;
-    Element* ButtonPlay = nullptr;
-    Element* ButtonPlayText = nullptr;
-    Element* ThisMonth = nullptr;
-    Element* AllTime = nullptr;
-    Element* Cup = nullptr;
+    Element* alpha = nullptr;  // the screen's opacity group
+    Element* allDayHolder = nullptr;
+    std::vector<DayController> allDay;
+    Element* textMonth = nullptr;
+    Element* left = nullptr;
+    Element* right = nullptr;
+    Element* currentDate = nullptr;
+    Element* solvedElement = nullptr;
+    Element* buttonPlay = nullptr;
+    Element* buttonPlayText = nullptr;
+    Element* thisMonth = nullptr;
+    Element* allTime = nullptr;
+    Element* cupElement = nullptr;
     Element* popUpCup = nullptr;
-    Element* BroneText = nullptr;
-    Element* SilverText = nullptr;
-    Element* GoldText = nullptr;
-    Element* Warning = nullptr;
-    Element* PopUpCupInfo = nullptr;
-    Element* Month = nullptr;
-    Element* CupPopUp = nullptr;
-    Element* Info = nullptr;
-    Element* CupWin = nullptr;
+    Element* broneText = nullptr;
+    Element* silverText = nullptr;
+    Element* goldText = nullptr;
+    Element* warning = nullptr;
+    Element* popUpCupInfo = nullptr;
+    Element* monthElement = nullptr;
+    Element* cupPopUp = nullptr;
+    Element* info = nullptr;
+    Element* cupWin = nullptr;
     // What the cup celebration is shown on: CupWin's dimmed backdrop, faded with it.
-    Element* CupWinLayer = nullptr;
-    Element* CupWinShade = nullptr;
-    Element* PopUp = nullptr;
-    Element* BGBottom = nullptr;
-    Element* RectBGBottom = nullptr;
-    TrophyController& Trophy;
+    Element* cupWinLayer = nullptr;
+    Element* cupWinShade = nullptr;
+    Element* popUp = nullptr;
+    Element* bgBottom = nullptr;
+    Element* rectBgBottom = nullptr;
+    TrophyController& trophyController;
 
     // ---- configuration ---------------------------------------------------------
-    float TimeShowCupWin = 2.5f;  // seconds before the cup celebration fades
-    float TimeFadeCupWin = 0.5f;
+    float timeShowCupWin = 2.5f;  // seconds before the cup celebration fades
+    float timeFadeCupWin = 0.5f;
 
 private:
     DailyController(Platform& platform, Element& screen, DailyRecords& records,

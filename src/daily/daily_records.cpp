@@ -33,13 +33,13 @@ int DailyRecords::LatestYear() const {
 }
 
 void DailyRecords::initTotalDay() {
-    totalDay = IsLeapYear(Year()) ? 366 : 365;
+    m_totalDay = IsLeapYear(Year()) ? 366 : 365;
 }
 
 void DailyRecords::initKeyCalendar() {
     const LocalDateTime now = m_clock.Now();
     if (!m_prefs.HasKey(kCalendarKey))
-        m_prefs.SetString(kCalendarKey, FormatCalendar(FreshCalendar(totalDay)));
+        m_prefs.SetString(kCalendarKey, FormatCalendar(FreshCalendar(m_totalDay)));
     if (!m_prefs.HasKey(kCurrentYearKey)) m_prefs.SetInt(kCurrentYearKey, now.year);
     if (!m_prefs.HasKey(kFirstInstallKey)) m_prefs.SetInt(kFirstInstallKey, now.month);
 }
@@ -49,7 +49,7 @@ void DailyRecords::initKeyCalendar() {
 // A year without a stored calendar (one before the first start) reads as fresh,
 // and is written at its first win.
 void DailyRecords::getCalendarData() {
-    mData = ParseCalendar(m_prefs.GetString(CalendarKey()), totalDay);
+    m_data = ParseCalendar(m_prefs.GetString(CalendarKey()), m_totalDay);
 }
 
 // A later year moves the latest calendar to its own year's key and starts a new
@@ -68,7 +68,8 @@ void DailyRecords::checkDateTime() {
     // A calendar already kept for the new year under its own key moves with it.
     const std::string ownKey = CalendarKeyFor(m_year, stored);
     const bool kept = m_prefs.HasKey(ownKey);
-    mData = kept ? ParseCalendar(m_prefs.GetString(ownKey), totalDay) : FreshCalendar(totalDay);
+    m_data =
+        kept ? ParseCalendar(m_prefs.GetString(ownKey), m_totalDay) : FreshCalendar(m_totalDay);
     if (kept) m_prefs.DeleteKey(ownKey);
     m_prefs.SetInt(kCurrentYearKey, m_year);
     m_prefs.SetInt(kFirstInstallKey, 1);
@@ -77,21 +78,21 @@ void DailyRecords::checkDateTime() {
 }
 
 void DailyRecords::resetData() {
-    mData = FreshCalendar(totalDay);
+    m_data = FreshCalendar(m_totalDay);
     saveData();
 }
 
 void DailyRecords::saveData() {
-    m_prefs.SetString(CalendarKey(), FormatCalendar(mData));
+    m_prefs.SetString(CalendarKey(), FormatCalendar(m_data));
 }
 
 bool DailyRecords::isPlayCompleteDaily(int day) const {
-    return day >= 1 && day <= static_cast<int>(mData.size()) &&
-           mData[static_cast<std::size_t>(day - 1)].Solved();
+    return day >= 1 && day <= static_cast<int>(m_data.size()) &&
+           m_data[static_cast<std::size_t>(day - 1)].Solved();
 }
 
 MonthSummary DailyRecords::Summary(int month) const {
-    return SummaryOfMonth(mData, Year(), month);
+    return SummaryOfMonth(m_data, Year(), month);
 }
 
 int DailyRecords::getNumberGameInMonth(int month) const {
@@ -104,8 +105,8 @@ std::array<int, 3> DailyRecords::getNumOfGameInMonth(int month) const {
 }
 
 int DailyRecords::getTotalGameComplete() {
-    totalGameComplete = CountSolved(mData, 1, totalDay);
-    return totalGameComplete;
+    m_totalGameComplete = CountSolved(m_data, 1, m_totalDay);
+    return m_totalGameComplete;
 }
 
 // A stored month outside 1 to 12 reads as the nearest month.
@@ -121,13 +122,13 @@ void DailyRecords::RecordWin(int day, int time, int star) {
     // Marked on the calendar as stored now, which another game on the same
     // store may have changed since it was read.
     ChangeStoredText(m_prefs, CalendarKey(), [&](const std::string& stored) {
-        mData = ParseCalendar(stored, totalDay);
-        if (day > static_cast<int>(mData.size())) mData.resize(static_cast<std::size_t>(day));
-        DayEntry& entry = mData[static_cast<std::size_t>(day - 1)];
+        m_data = ParseCalendar(stored, m_totalDay);
+        if (day > static_cast<int>(m_data.size())) m_data.resize(static_cast<std::size_t>(day));
+        DayEntry& entry = m_data[static_cast<std::size_t>(day - 1)];
         entry.flag = "1";
         entry.time = std::max(time, 0);
         if (star > entry.stars) entry.stars = std::min(star, kMaxDayStars);
-        return FormatCalendar(mData);
+        return FormatCalendar(m_data);
     });
     getTotalGameComplete();
 }
@@ -136,7 +137,7 @@ int DailyRecords::DefaultDay(int month) const {
     const LocalDateTime now = m_clock.Now();
     const int today = DayOfYear(now.year, now.month, now.day);
     const int first = month >= 1 && month <= 12 ? DayOfYear(m_year, month, 1) : today;
-    return tp::DefaultDay(mData, first, today);
+    return tp::DefaultDay(m_data, first, today);
 }
 
 }  // namespace tp

@@ -33,7 +33,7 @@ public:
     MonthSummary Summary(int month) const;
     // Counts the year's solved days again and keeps the count.
     int getTotalGameComplete();
-    int TotalGameComplete() const { return totalGameComplete; }
+    int TotalGameComplete() const { return m_totalGameComplete; }
     // The first month offered: "FirstInstall" in the latest year started in,
     // January in any year before it.
     int getFirstInstall() const;
@@ -53,8 +53,8 @@ public:
     void resetData();
     void saveData();
 
-    const Calendar& Data() const { return mData; }
-    int TotalDay() const { return totalDay; }
+    const Calendar& Data() const { return m_data; }
+    int TotalDay() const { return m_totalDay; }
     // The year shown and played, the clock's at start: every month is counted in it.
     int Year() const { return m_year; }
 
@@ -67,9 +67,9 @@ private:
     Preferences& m_prefs;
     Clock& m_clock;
     int m_year;
-    Calendar mData;
-    int totalDay = 365;
-    int totalGameComplete = 0;
+    Calendar m_data;
+    int m_totalDay = 365;
+    int m_totalGameComplete = 0;
 };
 
 }  // namespace tp

@@ -25,7 +25,7 @@ std::string MonthName(int month) {
     return kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
-CUPTYPE CupTypeFor(int solved, int daysInMonth) {
+CupType CupTypeFor(int solved, int daysInMonth) {
     if (solved >= daysInMonth && daysInMonth > 0) return Gold;
     if (solved >= 20) return Silver;
     if (solved >= 10) return Bronze;

@@ -12,7 +12,7 @@
 namespace tp {
 
 // Stored as numbers in the month summary.
-enum CUPTYPE { None = 1, Bronze = 2, Silver = 3, Gold = 4 };
+enum CupType { None = 1, Bronze = 2, Silver = 3, Gold = 4 };
 
 inline constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -28,7 +28,7 @@ struct MonthSummary {
     int days = 0;
 };
 
-CUPTYPE CupTypeFor(int solved, int daysInMonth);
+CupType CupTypeFor(int solved, int daysInMonth);
 
 // Days of `calendar` from day-of-year `first` for `count` days whose flag is "1";
 // days beyond the calendar count as unsolved.

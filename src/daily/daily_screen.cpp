@@ -13,7 +13,7 @@ constexpr float kCupWinShadeAlpha = 110 / 255.0f;
 
 // The 3 : 4 portrait shrinks both panels.
 DailyLayout DailyPortraitLayout(DailyShape shape) {
-    if (shape.IsS8_3) return {{3, 200}, 0.8f, {3, -200}, 0.7f, {740, 450}};
+    if (shape.isS83) return {{3, 200}, 0.8f, {3, -200}, 0.7f, {740, 450}};
     return {{3, 230}, 1, {3, -230}, 1, {740, 450}};
 }
 
@@ -21,7 +21,7 @@ DailyLayout DailyPortraitLayout(DailyShape shape) {
 // 4 : 3 tablet held sideways, whose canvas is no wider than the two panels at
 // full size, which would touch its edges.
 DailyLayout DailyLandscapeLayout(DailyShape shape) {
-    if (shape.IsS8_1 || shape.IsS8_2 || shape.IsS8_3)
+    if (shape.isS81 || shape.isS82 || shape.isS83)
         return {{-270, -110}, 0.85f, {370, -50}, 0.85f, {515, 450}};
     return {{-270, -110}, 1, {370, -85}, 1, {515, 450}};
 }
@@ -29,26 +29,26 @@ DailyLayout DailyLandscapeLayout(DailyShape shape) {
 // ---- opening and closing ------------------------------------------------------------
 
 void DailyController::ShowDaily(bool isDone) {
-    PopUpCupInfo->active = false;
+    popUpCupInfo->active = false;
     popUpCup->active = false;
-    Trophy.HideTrophy();
+    trophyController.HideTrophy();
 
     const LocalDateTime now = Now();
     // Left open into another year: its calendar, its months and its trophies.
     if (m_records.FollowClock()) {
-        MaxMonth = now.month;
+        maxMonth = now.month;
         monthFirstInstall = m_records.getMonthFirstInstall();
-        Trophy.init();
+        trophyController.init();
     }
-    CurrentMonth = now.month;
-    CurrentDaily = TodayOfYear();
-    Today = now.day;
+    currentMonth = now.month;
+    currentDaily = TodayOfYear();
+    today = now.day;
 
-    ShowScreen(*Alpha);
-    IsShowing = true;
+    ShowScreen(*alpha);
+    isShowing = true;
     changeOrient();
     setNextDaily();
-    GetMonthDate(CurrentMonth, false);
+    GetMonthDate(currentMonth, false);
     checkNewMonth();
     TintArrows();
     if (isDone) checkDoneInMonth();
@@ -56,22 +56,22 @@ void DailyController::ShowDaily(bool isDone) {
 
 // The trophy screen is opened over this one and goes with it.
 void DailyController::HideDaily() {
-    HideScreen(*Alpha);
-    IsShowing = false;
-    Trophy.HideTrophy();
+    HideScreen(*alpha);
+    isShowing = false;
+    trophyController.HideTrophy();
 }
 
 bool DailyController::IsDailyShown() const {
-    return IsScreenVisible(*Alpha);
+    return IsScreenVisible(*alpha);
 }
 
 // In drawing order from the top: the trophy screen, the month's result, then
 // the cups popup (which also carries the arrows' warnings).
 bool DailyController::CloseTopPopup() {
     if (!IsDailyShown()) return false;
-    if (Trophy.isShow) {
-        Trophy.onButtonDoneClick();
-    } else if (PopUpCupInfo->active) {
+    if (trophyController.isShow) {
+        trophyController.onButtonDoneClick();
+    } else if (popUpCupInfo->active) {
         onButtonCloseCupPopUpInfo();
     } else if (popUpCup->active) {
         onButtonOkClick();
@@ -85,14 +85,14 @@ bool DailyController::CloseTopPopup() {
 
 void DailyController::GetMonthDate(int month, bool isReset) {
     showCup();
-    TextMonth->text->text = MonthName(month);
+    textMonth->text->text = MonthName(month);
     if (month < 1 || month > 12) return;
     const int year = Now().year;
     const int days = DaysInMonth(year, month);
     const int first = DayOfYear(year, month, 1);
     const int weekday = Weekday(year, month, 1);
-    for (int i = 0; i < static_cast<int>(AllDay.size()); ++i) {
-        DayController& cell = AllDay[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(allDay.size()); ++i) {
+        DayController& cell = allDay[static_cast<std::size_t>(i)];
         const int dayOfMonth = i - weekday + 1;
         if (i < weekday || dayOfMonth > days) {
             cell.SetShown(false);
@@ -100,10 +100,10 @@ void DailyController::GetMonthDate(int month, bool isReset) {
         }
         cell.SetShown(true);
         const int dayOfYear = first + dayOfMonth - 1;
-        const bool future = CurrentMonth == MaxMonth && dayOfMonth > Today;
+        const bool future = currentMonth == maxMonth && dayOfMonth > today;
         const bool complete = isPlayCompleteDaily(dayOfYear);
         cell.SetData(dayOfMonth, future, dayOfYear, complete);
-        if (!isReset && dayOfYear == CurrentDaily) {
+        if (!isReset && dayOfYear == currentDaily) {
             cell.ColorBlock(kSelectedDayColor);
             cell.selected = true;
             ShowDailyDay(dayOfYear, dayOfMonth, complete, future);
@@ -112,12 +112,12 @@ void DailyController::GetMonthDate(int month, bool isReset) {
 }
 
 void DailyController::Reset() {
-    GetMonthDate(CurrentMonth, true);
+    GetMonthDate(currentMonth, true);
 }
 
 void DailyController::OnThisButtonClick(DayController& cell) {
     m_audio.PlayButton(true);
-    GetMonthDate(CurrentMonth, true);
+    GetMonthDate(currentMonth, true);
     cell.ColorBlock(kSelectedDayColor);
     cell.selected = true;
     ShowDailyDay(cell.currentDay, cell.day, cell.isComplete, cell.isBlock);
@@ -126,19 +126,19 @@ void DailyController::OnThisButtonClick(DayController& cell) {
 // ---- the day panel and the counts ---------------------------------------------------
 
 void DailyController::ShowDailyDay(int day, int dayOfMonth, bool isComplete, bool isBlock) {
-    CurrentDaily = day;
-    Solved->text->text = isComplete ? "Solved" : "Unsolved";
-    ButtonPlayText->text->text = isComplete ? "Replay" : "Play";
-    ButtonPlay->image->color = isComplete ? kReplayButtonColor : kPlayButtonColor;
-    ButtonPlay->button->enabled = isComplete || !isBlock;
-    CurrentDate->text->text = MonthName(CurrentMonth) + " " + std::to_string(dayOfMonth);
+    currentDaily = day;
+    solvedElement->text->text = isComplete ? "Solved" : "Unsolved";
+    buttonPlayText->text->text = isComplete ? "Replay" : "Play";
+    buttonPlay->image->color = isComplete ? kReplayButtonColor : kPlayButtonColor;
+    buttonPlay->button->enabled = isComplete || !isBlock;
+    currentDate->text->text = MonthName(currentMonth) + " " + std::to_string(dayOfMonth);
 }
 
 void DailyController::showCup() {
-    const MonthSummary month = m_records.Summary(CurrentMonth);
-    ThisMonth->text->text = "This Month: " + std::to_string(month.solved);
-    AllTime->text->text = "All Time: " + std::to_string(m_records.TotalGameComplete());
-    Cup->image->color = CupProgressColor(month.solved, month.days);
+    const MonthSummary month = m_records.Summary(currentMonth);
+    thisMonth->text->text = "This Month: " + std::to_string(month.solved);
+    allTime->text->text = "All Time: " + std::to_string(m_records.TotalGameComplete());
+    cupElement->image->color = CupProgressColor(month.solved, month.days);
 }
 
 // ---- month navigation -----------------------------------------------------------------
@@ -146,15 +146,15 @@ void DailyController::showCup() {
 void DailyController::OnChangeClick(bool isLeft) {
     m_audio.PlayButton(true);
     if (isLeft) {
-        if (monthFirstInstall < CurrentMonth) {
-            --CurrentMonth;
-            GetMonthDate(CurrentMonth, false);
+        if (monthFirstInstall < currentMonth) {
+            --currentMonth;
+            GetMonthDate(currentMonth, false);
         } else {
             ShowWarning(true);
         }
-    } else if (CurrentMonth < MaxMonth) {
-        ++CurrentMonth;
-        GetMonthDate(CurrentMonth, false);
+    } else if (currentMonth < maxMonth) {
+        ++currentMonth;
+        GetMonthDate(currentMonth, false);
     } else {
         ShowWarning(false);
     }
@@ -163,33 +163,33 @@ void DailyController::OnChangeClick(bool isLeft) {
 
 // The arrows stay pressable at the limits; only their tint tells.
 void DailyController::TintArrows() {
-    Left->image->color =
-        CurrentMonth > monthFirstInstall ? kArrowEnabledColor : kArrowDisabledColor;
-    Right->image->color = CurrentMonth == MaxMonth ? kArrowDisabledColor : kArrowEnabledColor;
+    left->image->color =
+        currentMonth > monthFirstInstall ? kArrowEnabledColor : kArrowDisabledColor;
+    right->image->color = currentMonth == maxMonth ? kArrowDisabledColor : kArrowEnabledColor;
 }
 
 // ---- the popups -----------------------------------------------------------------------
 
 void DailyController::ShowWarning(bool isLeft) {
-    BroneText->active = false;
-    SilverText->active = false;
-    GoldText->active = false;
-    Warning->active = true;
-    Warning->text->text = isLeft ? kPreviousMonthWarning : kNextMonthWarning;
+    broneText->active = false;
+    silverText->active = false;
+    goldText->active = false;
+    warning->active = true;
+    warning->text->text = isLeft ? kPreviousMonthWarning : kNextMonthWarning;
     popUpCup->active = true;
 }
 
 void DailyController::showCupInfo() {
-    BroneText->active = true;
-    SilverText->active = true;
-    GoldText->active = true;
-    Warning->active = false;
+    broneText->active = true;
+    silverText->active = true;
+    goldText->active = true;
+    warning->active = false;
     popUpCup->active = true;
-    const MonthSummary month = m_records.Summary(CurrentMonth);
+    const MonthSummary month = m_records.Summary(currentMonth);
     const std::array<std::string, 3> lines = CupInfoLines(month.solved, month.days);
-    BroneText->text->text = lines[0];
-    SilverText->text->text = lines[1];
-    GoldText->text->text = lines[2];
+    broneText->text->text = lines[0];
+    silverText->text->text = lines[1];
+    goldText->text->text = lines[2];
 }
 
 void DailyController::onButtonCupClick() {
@@ -204,32 +204,32 @@ void DailyController::onButtonOkClick() {
 
 void DailyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
                                      int dayOfMonth, bool ended) {
-    Month->text->text = month;
-    CupPopUp->image->color = CupTint(cupType);
-    Info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
+    monthElement->text->text = month;
+    cupPopUp->image->color = CupTint(cupType);
+    info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
 }
 
 void DailyController::onButtonCloseCupPopUpInfo() {
     m_audio.PlayButton(true);
-    PopUpCupInfo->active = false;
+    popUpCupInfo->active = false;
 }
 
 // Shown, and faded out after a while; it runs to its end even if the screen closes.
 void DailyController::ShowCupWin(int count) {
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.Kill(CupWin);
-    tweens.Kill(CupWinShade);
+    tweens.Kill(cupWin);
+    tweens.Kill(cupWinShade);
     tweens.Kill(this);
     const int cup = count == 10 ? Bronze : count == 20 ? Silver : Gold;
-    CupWin->image->color = CupTint(cup);
-    CupWinShade->image->color.a = kCupWinShadeAlpha;
-    CupWin->active = true;
-    CupWinLayer->active = true;
-    tweens.DelayedCall(this, TimeShowCupWin, [this, &tweens] {
-        tweens.FadeImage(*CupWinShade, 0, TimeFadeCupWin);
-        tweens.FadeImage(*CupWin, 0, TimeFadeCupWin).OnComplete([this] {
-            CupWin->active = false;
-            CupWinLayer->active = false;
+    cupWin->image->color = CupTint(cup);
+    cupWinShade->image->color.a = kCupWinShadeAlpha;
+    cupWin->active = true;
+    cupWinLayer->active = true;
+    tweens.DelayedCall(this, timeShowCupWin, [this, &tweens] {
+        tweens.FadeImage(*cupWinShade, 0, timeFadeCupWin);
+        tweens.FadeImage(*cupWin, 0, timeFadeCupWin).OnComplete([this] {
+            cupWin->active = false;
+            cupWinLayer->active = false;
         });
     });
 }
@@ -238,7 +238,7 @@ void DailyController::ShowCupWin(int count) {
 
 void DailyController::onButtonTrophyClick() {
     m_audio.PlayButton(true);
-    Trophy.ShowTrophy();
+    trophyController.ShowTrophy();
 }
 
 void DailyController::onButtonCloseClick() {
@@ -254,7 +254,7 @@ void DailyController::onButtonBackClick() {
 // ---- layout ---------------------------------------------------------------------------
 
 void DailyController::changeOrient() {
-    if (!IsShowing) return;
+    if (!isShowing) return;
     const DailyShape shape = m_manager.Shape();
     switch (static_cast<DailyOrient>(m_manager.OrientMode())) {
         case DailyOrient::Auto: {
@@ -273,7 +273,7 @@ void DailyController::changeOrient() {
 
 // Only the setting that follows the device lays the screen out anew.
 void DailyController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || static_cast<DailyOrient>(m_manager.OrientMode()) != DailyOrient::Auto) return;
+    if (!isShowing || static_cast<DailyOrient>(m_manager.OrientMode()) != DailyOrient::Auto) return;
     if (size.width == 0 || size.height == 0) return;
     const DailyShape shape = m_manager.Shape();
     ApplyLayout(size.width >= size.height ? DailyLandscapeLayout(shape)
@@ -281,11 +281,11 @@ void DailyController::OnScreenSizeChanged(ScreenSize size) {
 }
 
 void DailyController::ApplyLayout(const DailyLayout& layout) {
-    PopUp->SetLocalPosition(layout.popUpPosition);
-    PopUp->scale = {layout.popUpScale, layout.popUpScale};
-    BGBottom->SetLocalPosition(layout.bottomPosition);
-    BGBottom->scale = {layout.bottomScale, layout.bottomScale};
-    RectBGBottom->SetSize(layout.bottomSize);
+    popUp->SetLocalPosition(layout.popUpPosition);
+    popUp->scale = {layout.popUpScale, layout.popUpScale};
+    bgBottom->SetLocalPosition(layout.bottomPosition);
+    bgBottom->scale = {layout.bottomScale, layout.bottomScale};
+    rectBgBottom->SetSize(layout.bottomSize);
 }
 
 }  // namespace tp

@@ -10,21 +10,21 @@ Result<DayController> DayController::Create(Element& cell, std::vector<std::stri
                                             std::string complete, const SpriteCatalogue* sprites) {
     DayController day;
     day.m_sprites = sprites;
-    day.Cell = &cell;
+    day.cell = &cell;
     Lookup find(cell);
-    day.ButtonElement = find.Get("Button", Needs::Button);
-    day.Block = find.Get("Block", Needs::Image);
+    day.buttonElement = find.Get("Button", Needs::Button);
+    day.block = find.Get("Block", Needs::Image);
     if (!find.Ok()) return find.Failure();
     for (int i = 0;; ++i) {
         Element* digit = cell.Find("Digits/DayText" + std::to_string(i));
         if (!digit) break;
         if (!digit->image) return Error{"element '" + digit->Path() + "' has no image"};
-        day.DayText.push_back(digit);
+        day.dayText.push_back(digit);
     }
-    if (day.DayText.size() < 2)
+    if (day.dayText.size() < 2)
         return Error{"element '" + cell.Path() + "' needs the digit images DayText0 and DayText1"};
-    day.Number = std::move(digits);
-    day.Complete = std::move(complete);
+    day.number = std::move(digits);
+    day.complete = std::move(complete);
     return day;
 }
 
@@ -38,8 +38,8 @@ void DayController::SetData(int dayOfMonth, bool future, int dayOfYear, bool isC
     selected = false;
 
     const std::string digits = std::to_string(dayOfMonth);
-    for (std::size_t j = 0; j < DayText.size(); ++j) {
-        Element& image = *DayText[j];
+    for (std::size_t j = 0; j < dayText.size(); ++j) {
+        Element& image = *dayText[j];
         image.image->sprite.clear();
         if (j >= digits.size() || (isComplete && j > 0)) {
             image.active = false;
@@ -47,27 +47,27 @@ void DayController::SetData(int dayOfMonth, bool future, int dayOfYear, bool isC
         }
         image.active = true;
         const std::size_t digit = static_cast<std::size_t>(digits[j] - '0');
-        image.image->sprite = isComplete ? Complete : (digit < Number.size() ? Number[digit] : "");
+        image.image->sprite = isComplete ? complete : (digit < number.size() ? number[digit] : "");
         if (m_sprites)
             if (const SpriteInfo* info = m_sprites->Find(image.image->sprite))
                 image.SetSize(info->NaturalSize());
     }
     ColorBlock(isBlock ? kFutureDayColor : kClearDayColor);
-    Block->image->takesTouches = isBlock;
-    ButtonElement->button->enabled = !isBlock;
+    block->image->takesTouches = isBlock;
+    buttonElement->button->enabled = !isBlock;
 }
 
 void DayController::SetShown(bool shown) {
-    Cell->scale = shown ? Vec2{1, 1} : Vec2{0, 0};
-    ButtonElement->active = shown;
+    cell->scale = shown ? Vec2{1, 1} : Vec2{0, 0};
+    buttonElement->active = shown;
 }
 
 bool DayController::Shown() const {
-    return Cell->scale.x != 0;
+    return cell->scale.x != 0;
 }
 
 void DayController::ColorBlock(Color color) {
-    Block->image->color = color;
+    block->image->color = color;
 }
 
 }  // namespace tp

@@ -28,12 +28,12 @@ public:
     bool Shown() const;
     void ColorBlock(Color color);
 
-    Element* Cell = nullptr;
-    Element* ButtonElement = nullptr;
-    std::vector<Element*> DayText;
-    std::vector<std::string> Number;  // digit sprites 0 to 9
-    std::string Complete;             // the tick
-    Element* Block = nullptr;
+    Element* cell = nullptr;
+    Element* buttonElement = nullptr;
+    std::vector<Element*> dayText;
+    std::vector<std::string> number;  // digit sprites 0 to 9
+    std::string complete;             // the tick
+    Element* block = nullptr;
     int currentDay = 0;  // day of the year
     int day = 0;         // day of the month
     bool isComplete = false;

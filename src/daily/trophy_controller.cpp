@@ -9,12 +9,12 @@
 namespace tp {
 
 TrophyLayout TrophyPortraitLayout(DailyShape shape) {
-    if (shape.IsS8_3) return {{0, 220}, 0.8f, {0, -195}, 0.8f, {740, 450}};
+    if (shape.isS83) return {{0, 220}, 0.8f, {0, -195}, 0.8f, {740, 450}};
     return {{0, 270}, 1, {0, -250}, 1, {740, 450}};
 }
 
 TrophyLayout TrophyLandscapeLayout(DailyShape shape) {
-    if (shape.IsS8_2) return {{-230, -10}, 0.9f, {385, -10}, 0.85f, {460, 570}};
+    if (shape.isS82) return {{-230, -10}, 0.9f, {385, -10}, 0.85f, {460, 570}};
     return {{-230, -10}, 1, {385, -10}, 1, {460, 570}};
 }
 
@@ -38,14 +38,14 @@ Result<std::unique_ptr<TrophyController>> TrophyController::Create(Platform& pla
     std::unique_ptr<TrophyController> trophy(
         new TrophyController(platform, screen, records, audio, manager));
     Lookup find(screen);
-    trophy->Result = find.Get("Result");
-    trophy->BGBottom = find.Get("BGBottom");
-    trophy->RectBGBottom = trophy->BGBottom;
-    trophy->Month = find.Get("BGBottom/Month", Needs::Text);
-    trophy->Cup = find.Get("BGBottom/Cup", Needs::Image);
-    trophy->Info = find.Get("BGBottom/Info", Needs::Text);
+    trophy->result = find.Get("Result");
+    trophy->bgBottom = find.Get("BGBottom");
+    trophy->rectBgBottom = trophy->bgBottom;
+    trophy->monthElement = find.Get("BGBottom/Month", Needs::Text);
+    trophy->cup = find.Get("BGBottom/Cup", Needs::Image);
+    trophy->info = find.Get("BGBottom/Info", Needs::Text);
     for (int i = 0; i < 12; ++i) {
-        DailyMonth& tile = trophy->Months[static_cast<std::size_t>(i)];
+        DailyMonth& tile = trophy->months[static_cast<std::size_t>(i)];
         const std::string name = "Result/Month" + std::to_string(i + 1);
         tile.backGround = find.Get(name, Needs::Button);
         tile.cup = find.Get(name + "/Cup", Needs::Image);
@@ -64,7 +64,7 @@ void TrophyController::RegisterHandlers(HandlerRegistry& handlers) {
         "TrophyController.onButtonDoneClick",
         [this](Element&, const std::vector<BindingArgument>&) { onButtonDoneClick(); });
     handlers.Register("DailyMonth.onClick", [this](Element& button, const auto&) {
-        for (DailyMonth& tile : Months)
+        for (DailyMonth& tile : months)
             if (tile.backGround == &button && tile.enabled) {
                 m_audio.PlayButton(true);
                 OnMonthClick(tile);
@@ -77,7 +77,7 @@ void TrophyController::RegisterHandlers(HandlerRegistry& handlers) {
 void TrophyController::init() {
     const int first = m_records.getFirstInstall();
     const int current = m_platform.clock.Now().month;
-    for (DailyMonth& tile : Months) {
+    for (DailyMonth& tile : months) {
         if (tile.month >= first && tile.month <= current) {
             InitMonth(tile, tile.month);
         } else {
@@ -116,9 +116,9 @@ void TrophyController::OnMonthClick(DailyMonth& tile) {
 
 void TrophyController::ShowDailyMonth(const std::string& month, int numOfGame, int cupType,
                                       int dayOfMonth, bool ended) {
-    Month->text->text = month;
-    Cup->image->color = CupTint(cupType);
-    Info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
+    monthElement->text->text = month;
+    cup->image->color = CupTint(cupType);
+    info->text->text = MonthReport(numOfGame, dayOfMonth, ended);
 }
 
 void TrophyController::ShowTrophy() {
@@ -147,11 +147,11 @@ void TrophyController::ApplyLayout(ScreenSize size) {
     const DailyShape shape = m_manager.Shape();
     const TrophyLayout layout =
         size.width >= size.height ? TrophyLandscapeLayout(shape) : TrophyPortraitLayout(shape);
-    Result->SetLocalPosition(layout.resultPosition);
-    Result->scale = {layout.resultScale, layout.resultScale};
-    BGBottom->SetLocalPosition(layout.bottomPosition);
-    BGBottom->scale = {layout.bottomScale, layout.bottomScale};
-    RectBGBottom->SetSize(layout.bottomSize);
+    result->SetLocalPosition(layout.resultPosition);
+    result->scale = {layout.resultScale, layout.resultScale};
+    bgBottom->SetLocalPosition(layout.bottomPosition);
+    bgBottom->scale = {layout.bottomScale, layout.bottomScale};
+    rectBgBottom->SetSize(layout.bottomSize);
 }
 
 }  // namespace tp

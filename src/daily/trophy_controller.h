@@ -67,14 +67,14 @@ public:
     void OnMonthClick(DailyMonth& tile);
     void OnScreenSizeChanged(ScreenSize size);
 
-    std::array<DailyMonth, 12> Months;
-    Element* Month = nullptr;
-    Element* Cup = nullptr;
-    Element* Info = nullptr;
+    std::array<DailyMonth, 12> months;
+    Element* monthElement = nullptr;
+    Element* cup = nullptr;
+    Element* info = nullptr;
     Element* group = nullptr;
-    Element* Result = nullptr;
-    Element* BGBottom = nullptr;
-    Element* RectBGBottom = nullptr;
+    Element* result = nullptr;
+    Element* bgBottom = nullptr;
+    Element* rectBgBottom = nullptr;
     bool isShow = false;
 
 private:

@@ -30,67 +30,67 @@ std::string Shown(const Element* image) {
 
 json Level(const LevelController& level, const std::string& wonStar) {
     int stars = 0;
-    for (const Element* star : level.StarList)
+    for (const Element* star : level.starList)
         if (Opaque(star) && star->image->sprite == wonStar) ++stars;
     std::string number;
-    for (const Element* digit : level.LevelText)
+    for (const Element* digit : level.levelText)
         if (digit->active && !digit->image->sprite.empty())
             number += digit->image->sprite.substr(digit->image->sprite.size() - 1);
-    return {{"index", level.Level},
-            {"locked", level.IsLock},
+    return {{"index", level.level},
+            {"locked", level.isLock},
             {"stars", stars},
             {"number", number},
-            {"gift", Opaque(level.Gift)},
-            {"giftPanel", level.GiftBlock->active},
+            {"gift", Opaque(level.gift)},
+            {"giftPanel", level.giftBlock->active},
             {"giftPictures",
-             {{"back", Shown(level.GiftBack)},
-              {"face", Shown(level.GiftFace)},
-              {"bg", Shown(level.GiftBg)}}}};
+             {{"back", Shown(level.giftBack)},
+              {"face", Shown(level.giftFace)},
+              {"bg", Shown(level.giftBg)}}}};
 }
 
 json Map(MapController& map) {
     json levels = json::array();
     MapBoxController& page = map.ShownPage();
     const std::string wonStar = "ui/star_small/on";
-    for (const LevelController& level : page.CurrentLevelList)
+    for (const LevelController& level : page.currentLevelList)
         levels.push_back(Level(level, wonStar));
     // Pages on display: those shown and on the screen's side of their slot.
     int pagesOnDisplay = 0;
-    for (MapBoxController* box : {map.MapBox1.get(), map.MapBox2.get()})
-        if (box->Page->active && std::abs(box->Page->LocalPosition().x) < map.SlidePos / 2)
+    for (MapBoxController* box : {map.mapBox1.get(), map.mapBox2.get()})
+        if (box->page->active && std::abs(box->page->LocalPosition().x) < map.slidePos / 2)
             ++pagesOnDisplay;
-    return {{"page", map._currentLevel},
+    return {{"page", map.currentLevel},
             {"pagesOnDisplay", pagesOnDisplay},
             {"sliding", map.isBlockClick},
             {"levels", levels}};
 }
 
 json Setting(const MainSettingController& setting) {
-    return {{"auto", setting.Auto->image->sprite == setting.Checked},
-            {"handLeft", setting.HandLeft->image->sprite == setting.Checked},
-            {"handRight", setting.HandRight->image->sprite == setting.Checked},
-            {"soundOn", setting.SoundBtn->image->sprite == setting.SoundOn},
-            {"winnableOnly", setting.WinnableOnly->image->sprite == setting.Checked},
-            {"smartHints", setting.SmartHints->image->sprite == setting.Checked},
-            {"quickCards", setting.QuickCards->image->sprite == setting.Checked},
-            {"vibration", setting.Vibration->image->sprite == setting.Checked},
+    return {{"auto", setting.autoElement->image->sprite == setting.checked},
+            {"handLeft", setting.handLeft->image->sprite == setting.checked},
+            {"handRight", setting.handRight->image->sprite == setting.checked},
+            {"soundOn", setting.soundBtn->image->sprite == setting.soundOn},
+            {"winnableOnly", setting.winnableOnly->image->sprite == setting.checked},
+            {"smartHints", setting.smartHints->image->sprite == setting.checked},
+            {"quickCards", setting.quickCards->image->sprite == setting.checked},
+            {"vibration", setting.vibration->image->sprite == setting.checked},
             {"previews",
-             {{"face", setting.CardFaceImg->image->sprite},
-              {"back", setting.CardPackImg->image->sprite},
-              {"bg", setting.BackGroundImg->image->sprite}}}};
+             {{"face", setting.cardFaceImg->image->sprite},
+              {"back", setting.cardPackImg->image->sprite},
+              {"bg", setting.backGroundImg->image->sprite}}}};
 }
 
 json Picker(CosmeticPicker& picker) {
     json locked = json::array();
-    for (const PickerItem& item : picker.ItemControllers)
-        if (item.item->image->sprite == picker.Lock) locked.push_back(item.IndexCard);
+    for (const PickerItem& item : picker.itemControllers)
+        if (item.item->image->sprite == picker.lock) locked.push_back(item.indexCard);
     int marked = -1;
-    for (const PickerItem& item : picker.ItemControllers)
-        if (item.BlockCard->active) marked = item.IndexCard;
+    for (const PickerItem& item : picker.itemControllers)
+        if (item.blockCard->active) marked = item.indexCard;
     return {{"counter", picker.Counter()},
-            {"selected", picker.PreIndex},
+            {"selected", picker.preIndex},
             {"marked", marked},
-            {"items", picker.ItemControllers.size()},
+            {"items", picker.itemControllers.size()},
             {"locked", locked}};
 }
 
@@ -103,18 +103,18 @@ json Layouts(Game& game) {
     const MapController& map = game.mapController();
     const CosmeticPicker& backs = game.cardPackController();
     const HomeController& home = game.homeController();
-    return {{"Home", Shape(home.Title->image->sprite == home.Title2)},
-            {"PlayGame", Shape(game.playGameController().Left->active)},
-            {"Map", Shape(map.MapBox1->gridLayout->grid->columns == 10)},
+    return {{"Home", Shape(home.title->image->sprite == home.title2)},
+            {"PlayGame", Shape(game.playGameController().left->active)},
+            {"Map", Shape(map.mapBox1->gridLayout->grid->columns == 10)},
             {"Setting", Shape(game.mainSettingController().isLandscapeLayout)},
-            {"CardPack", Shape(backs.ParentItem->grid->cellSize.x == 120)}};
+            {"CardPack", Shape(backs.parentItem->grid->cellSize.x == 120)}};
 }
 
 }  // namespace
 
 void FillArcadeState(Game& game, json& state) {
     const RewardController& reward = game.rewardController();
-    state["screens"]["Reward"] = IsVisibleScreen(reward.Reward);
+    state["screens"]["Reward"] = IsVisibleScreen(reward.rewardElement);
     state["map"] = Map(game.mapController());
     state["setting"] = Setting(game.mainSettingController());
     state["pickers"] = {{"CardPack", Picker(game.cardPackController())},
@@ -123,9 +123,9 @@ void FillArcadeState(Game& game, json& state) {
     state["reward"] = {{"picture", reward.shownPicture}, {"sprite", reward.shownSprite}};
     state["layouts"] = Layouts(game);
     const PlayGameController& play = game.playGameController();
-    state["table"] = {{"background", play.BackGround->image->sprite},
-                      {"cardBack", play.CardBack->image->sprite},
-                      {"face", play.CardValue.empty() ? "" : play.CardValue.front()}};
+    state["table"] = {{"background", play.backGround->image->sprite},
+                      {"cardBack", play.cardBack->image->sprite},
+                      {"face", play.cardValue.empty() ? "" : play.cardValue.front()}};
 }
 
 }  // namespace tp

@@ -13,8 +13,8 @@ namespace tp {
 
 bool CloseDealEndOnBackKey(PlayGameController& play, PopupController& popup,
                            RewardController& reward, AudioController& audio) {
-    if (!IsScreenVisible(*play.PlayGame)) return false;
-    if (reward.shownPicture >= 0 && IsScreenVisible(*reward.Reward)) {
+    if (!IsScreenVisible(*play.playGame)) return false;
+    if (reward.shownPicture >= 0 && IsScreenVisible(*reward.rewardElement)) {
         reward.HideReward();
         return true;
     }
@@ -23,7 +23,7 @@ bool CloseDealEndOnBackKey(PlayGameController& play, PopupController& popup,
         popup.HidePopup();
         return true;
     }
-    if (IsScreenVisible(*play.LosePopUp)) {
+    if (IsScreenVisible(*play.losePopUp)) {
         play.HideLosePopUp();
         return true;
     }

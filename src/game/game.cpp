@@ -202,7 +202,7 @@ Result<void> Game::CreateControllers() {
     m_progress = std::make_unique<PlayerProgress>(m_platform.prefs, m_shellConfig.levelPerMap,
                                                   m_shellConfig.mapNumber);
     m_adPacing = std::make_unique<AdPacing>(m_platform.ads, m_platform.screen);
-    m_adPacing->TimeShowInterstitial = m_shellConfig.timeShowInterstitial;
+    m_adPacing->timeShowInterstitial = m_shellConfig.timeShowInterstitial;
     // A notice drawn over every screen, how to play, and a deal's end take the
     // back key first; asked only once every screen is made.
     const auto takeBackKey = [this] {
@@ -281,8 +281,8 @@ Result<void> Game::CreateArcadeScreens() {
             item->kind == RewardKind::CardFace     ? static_cast<CosmeticPicker&>(*m_cardFace)
             : item->kind == RewardKind::BackGround ? static_cast<CosmeticPicker&>(*m_backGround)
                                                    : static_cast<CosmeticPicker&>(*m_cardPack);
-        if (item->index >= static_cast<int>(picker.Items.size())) return "";
-        return picker.Items[static_cast<std::size_t>(item->index)];
+        if (item->index >= static_cast<int>(picker.items.size())) return "";
+        return picker.items[static_cast<std::size_t>(item->index)];
     };
     auto reward = RewardController::Create(*ScreenRoot("reward"), ConfigOf("reward"), *m_popup,
                                            audio, pictureOf);
@@ -306,8 +306,8 @@ void Game::AttachPopups() {
         play->AddChild(scene.root->Detach());
         scene.insidePlay = true;
     }
-    m_popup->PopUpLose = m_play->LosePopUp;
-    m_popup->PopUpLosePanel = m_play->LoseDialog;
+    m_popup->popUpLose = m_play->losePopUp;
+    m_popup->popUpLosePanel = m_play->loseDialog;
 }
 
 void Game::RegisterHandlers() {

@@ -49,24 +49,24 @@ std::string ShownText(const Element* element) {
 
 json Screens(Game& game) {
     return {
-        {"Loading", Visible(game.loadingController().Loading)},
-        {"Home", Visible(game.homeController().Alpha)},
-        {"PlayGame", Visible(game.playGameController().PlayGame)},
-        {"Map", Visible(game.mapController().Map)},
-        {"Setting", Visible(game.mainSettingController().MainSetting)},
-        {"CardPack", Visible(game.cardPackController().Group)},
-        {"CardFace", Visible(game.cardFaceController().Group)},
-        {"BackGround", Visible(game.backGroundController().Group)},
-        {"Daily", Visible(game.dailyController().Alpha)},
+        {"Loading", Visible(game.loadingController().loading)},
+        {"Home", Visible(game.homeController().alpha)},
+        {"PlayGame", Visible(game.playGameController().playGame)},
+        {"Map", Visible(game.mapController().map)},
+        {"Setting", Visible(game.mainSettingController().mainSetting)},
+        {"CardPack", Visible(game.cardPackController().group)},
+        {"CardFace", Visible(game.cardFaceController().group)},
+        {"BackGround", Visible(game.backGroundController().group)},
+        {"Daily", Visible(game.dailyController().alpha)},
         {"Trophy", Visible(game.trophyController().group)},
-        {"Popup", Visible(game.popupController().Alpha)},
-        {"LosePopUp", Visible(game.playGameController().LosePopUp)},
-        {"RatePopUp", Visible(game.popUpRateController().Alpha)},
+        {"Popup", Visible(game.popupController().alpha)},
+        {"LosePopUp", Visible(game.playGameController().losePopUp)},
+        {"RatePopUp", Visible(game.popUpRateController().alpha)},
         {"Reward", false},  // filled in with the Arcade screens
         {"Statistics", Visible(&game.statisticsController().Screen())},
-        {"Notice", Visible(game.noticeController().Notice)},
-        {"HowToPlay", Visible(game.howToPlayController().Screen)},
-        {"ConfirmNewDeal", Visible(game.confirmNewDeal().Screen)},
+        {"Notice", Visible(game.noticeController().notice)},
+        {"HowToPlay", Visible(game.howToPlayController().screen)},
+        {"ConfirmNewDeal", Visible(game.confirmNewDeal().screenElement)},
     };
 }
 
@@ -88,10 +88,10 @@ json Deal(const PlayGameController& play) {
     json tableau = json::array();
     const int count = play.TableauCount();
     for (int i = 0; i < count; ++i) {
-        const CardController& card = *play.AllCardList[static_cast<size_t>(i)];
+        const CardController& card = *play.allCardList[static_cast<size_t>(i)];
         json coveredBy = json::array();
-        for (const CardController* over : card.CardRelated) coveredBy.push_back(play.IndexOf(over));
-        tableau.push_back({{"value", card.RealIndex},
+        for (const CardController* over : card.cardRelated) coveredBy.push_back(play.IndexOf(over));
+        tableau.push_back({{"value", card.realIndex},
                            {"removed", card.IsRemoved()},
                            {"faceUp", !card.ShowsBack()},
                            {"free", card.CheckCardClick()},
@@ -99,14 +99,14 @@ json Deal(const PlayGameController& play) {
     }
     json undo = json::array();
     for (const UndoData& action : play.Session().History())
-        undo.push_back({{"type", action.TypeAction}, {"value", action.CardValueLeft}});
+        undo.push_back({{"type", action.typeAction}, {"value", action.cardValueLeft}});
     return {
         {"stock", play.CardLeftValue()},
         {"waste", play.CardRightValue()},
-        {"wasteRank", play.CardRight ? play.CardRight->CardIndex : 0},
+        {"wasteRank", play.cardRight ? play.cardRight->cardIndex : 0},
         {"tableau", tableau},
         {"keys",
-         {play.IndexOf(play.CardKey), play.IndexOf(play.CardKey2), play.IndexOf(play.CardKey3)}},
+         {play.IndexOf(play.cardKey), play.IndexOf(play.cardKey2), play.IndexOf(play.cardKey3)}},
         {"moves", play.Session().Moves()},
         {"seconds", play.Session().Seconds()},
         {"isBlock", play.isBlock},
@@ -117,7 +117,7 @@ json Deal(const PlayGameController& play) {
         {"isStartTime", play.Session().ClockStarted()},
         {"undo", undo},
         {"winnable", Winnable(play.Deal())},
-        {"hint", play.HintShown ? json(*play.HintShown) : json(nullptr)},
+        {"hint", play.hintShown ? json(*play.hintShown) : json(nullptr)},
         {"run", CurrentRun(play.Deal())},
         {"longestRun", LongestRun(play.Deal())},
         {"number", play.Session().Number() > 0 ? json(play.Session().Number()) : json(nullptr)},
@@ -126,11 +126,11 @@ json Deal(const PlayGameController& play) {
 
 json Texts(const PlayGameController& play) {
     return {
-        {"MoveText", ShownText(play.MoveText)},         {"TimeText", ShownText(play.TimeText)},
-        {"LevelText", ShownText(play.LevelText)},       {"Level", ShownText(play.Level)},
-        {"Toast", ShownText(play.ToastText)},           {"DailyText", ShownText(play.DailyText)},
-        {"StockCount", ShownText(play.StockCount)},     {"RunCount", ShownText(play.RunCount)},
-        {"DealNumber", ShownText(play.DealNumberText)},
+        {"MoveText", ShownText(play.moveText)},         {"TimeText", ShownText(play.timeText)},
+        {"LevelText", ShownText(play.levelText)},       {"Level", ShownText(play.levelElement)},
+        {"Toast", ShownText(play.toastText)},           {"DailyText", ShownText(play.dailyText)},
+        {"StockCount", ShownText(play.stockCount)},     {"RunCount", ShownText(play.runCount)},
+        {"DealNumber", ShownText(play.dealNumberText)},
     };
 }
 
@@ -157,7 +157,7 @@ bool Shown(const Element* element) {
 
 json DailyState(const DailyController& daily) {
     json cells = json::array();
-    for (const DayController& cell : daily.AllDay) {
+    for (const DayController& cell : daily.allDay) {
         if (!cell.Shown()) continue;
         cells.push_back(
             {{"day", cell.day},
@@ -165,51 +165,51 @@ json DailyState(const DailyController& daily) {
              {"solved", cell.isComplete},
              {"future", cell.isBlock},
              {"selected", cell.selected},
-             {"tick", cell.isComplete && cell.DayText[0]->image->sprite == cell.Complete},
-             {"touchable", !cell.Block->image->takesTouches}});
+             {"tick", cell.isComplete && cell.dayText[0]->image->sprite == cell.complete},
+             {"touchable", !cell.block->image->takesTouches}});
     }
     return {
-        {"month", daily.CurrentMonth},
-        {"monthName", ShownText(daily.TextMonth)},
-        {"selected", daily.CurrentDaily},
-        {"today", daily.Today},
+        {"month", daily.currentMonth},
+        {"monthName", ShownText(daily.textMonth)},
+        {"selected", daily.currentDaily},
+        {"today", daily.today},
         {"cells", cells},
-        {"thisMonth", ShownText(daily.ThisMonth)},
-        {"allTime", ShownText(daily.AllTime)},
-        {"solved", ShownText(daily.Solved)},
-        {"play", ShownText(daily.ButtonPlayText)},
-        {"playColor", ColorBytes(daily.ButtonPlay->image->color)},
-        {"playEnabled", daily.ButtonPlay->button->enabled},
-        {"currentDate", ShownText(daily.CurrentDate)},
-        {"cupColor", ColorBytes(daily.Cup->image->color)},
+        {"thisMonth", ShownText(daily.thisMonth)},
+        {"allTime", ShownText(daily.allTime)},
+        {"solved", ShownText(daily.solvedElement)},
+        {"play", ShownText(daily.buttonPlayText)},
+        {"playColor", ColorBytes(daily.buttonPlay->image->color)},
+        {"playEnabled", daily.buttonPlay->button->enabled},
+        {"currentDate", ShownText(daily.currentDate)},
+        {"cupColor", ColorBytes(daily.cupElement->image->color)},
         {"arrows",
-         {{"left", ColorBytes(daily.Left->image->color)},
-          {"right", ColorBytes(daily.Right->image->color)}}},
-        {"warning", ShownText(daily.Warning)},
+         {{"left", ColorBytes(daily.left->image->color)},
+          {"right", ColorBytes(daily.right->image->color)}}},
+        {"warning", ShownText(daily.warning)},
         {"cupLines",
-         {ShownText(daily.BroneText), ShownText(daily.SilverText), ShownText(daily.GoldText)}},
-        {"monthPopupMonth", ShownText(daily.Month)},
-        {"monthPopupColor", ColorBytes(daily.CupPopUp->image->color)},
-        {"info", ShownText(daily.Info)},
+         {ShownText(daily.broneText), ShownText(daily.silverText), ShownText(daily.goldText)}},
+        {"monthPopupMonth", ShownText(daily.monthElement)},
+        {"monthPopupColor", ColorBytes(daily.cupPopUp->image->color)},
+        {"info", ShownText(daily.info)},
         {"cupPopup", Shown(daily.popUpCup)},
-        {"monthPopup", Shown(daily.PopUpCupInfo)},
-        {"cupWin", Shown(daily.CupWin) && daily.CupWin->image->color.a > 0},
-        {"cupWinColor", ColorBytes(daily.CupWin->image->color)},
+        {"monthPopup", Shown(daily.popUpCupInfo)},
+        {"cupWin", Shown(daily.cupWin) && daily.cupWin->image->color.a > 0},
+        {"cupWinColor", ColorBytes(daily.cupWin->image->color)},
     };
 }
 
 json TrophyState(const TrophyController& trophy) {
     json tiles = json::array();
-    for (const DailyMonth& tile : trophy.Months)
+    for (const DailyMonth& tile : trophy.months)
         tiles.push_back({{"month", tile.month},
                          {"enabled", tile.enabled},
                          {"name", ShownText(tile.currentMonth)},
                          {"cup", tile.enabled ? tile.cupType : 0},
                          {"cupColor", ColorBytes(tile.cup->image->color)}});
     return {{"tiles", tiles},
-            {"month", ShownText(trophy.Month)},
-            {"info", ShownText(trophy.Info)},
-            {"cupColor", ColorBytes(trophy.Cup->image->color)}};
+            {"month", ShownText(trophy.monthElement)},
+            {"info", ShownText(trophy.info)},
+            {"cupColor", ColorBytes(trophy.cup->image->color)}};
 }
 
 // Each mode's figures as stored; Classis also tells its wins apart by the
@@ -258,14 +258,14 @@ void FillGameState(Game& game, json& state) {
     state["currentLevel"] = progress.Level();
     state["currentMap"] = progress.Page();
     state["orientMode"] = static_cast<int>(manager.OrientMode());
-    state["flags"] = {{"IsS8_1", manager.Shape().IsS8_1},
-                      {"IsS8_2", manager.Shape().IsS8_2},
-                      {"IsS8_3", manager.Shape().IsS8_3}};
+    state["flags"] = {{"IsS8_1", manager.Shape().isS81},
+                      {"IsS8_2", manager.Shape().isS82},
+                      {"IsS8_3", manager.Shape().isS83}};
     state["deal"] = Deal(game.playGameController());
     state["texts"] = Texts(game.playGameController());
-    state["texts"]["Notice"] = ShownText(game.noticeController().Message);
+    state["texts"]["Notice"] = ShownText(game.noticeController().message);
     state["popup"] = Popup(game.popupController());
-    state["popup"]["longestRun"] = ShownText(game.popupController().LongestRun);
+    state["popup"]["longestRun"] = ShownText(game.popupController().longestRun);
     state["howToPlay"] = {{"step", game.howToPlayController().Step()}};
     state["daily"] = DailyState(game.dailyController());
     state["trophy"] = TrophyState(game.trophyController());

@@ -19,34 +19,34 @@ const Color kTransparentWhite{1, 1, 1, 0};
 }  // namespace
 
 CardController::CardController(PlayGameController& game, FrameLoop& loop, Element& view)
-    : CardBg(view), HomePosition(view.LocalPosition()), m_game(game), m_loop(loop) {}
+    : cardBg(view), homePosition(view.LocalPosition()), m_game(game), m_loop(loop) {}
 
 CardController::~CardController() {
-    m_loop.tweens.Kill(&CardBg);
+    m_loop.tweens.Kill(&cardBg);
     m_loop.routines.StopAll(this);
 }
 
 void CardController::SetCardValue(int value) {
-    if (value < 0 || value >= static_cast<int>(m_game.CardValue.size())) return;
-    RealIndex = value;
+    if (value < 0 || value >= static_cast<int>(m_game.cardValue.size())) return;
+    realIndex = value;
     m_cleared = false;
-    CardBg.image->takesTouches = true;
-    CardBg.image->sprite = m_game.CardValue[static_cast<std::size_t>(value)];
-    CardIndex = RankOf(value);
-    CardBg.image->color = kOpaqueWhite;
-    IsHint = false;
+    cardBg.image->takesTouches = true;
+    cardBg.image->sprite = m_game.cardValue[static_cast<std::size_t>(value)];
+    cardIndex = RankOf(value);
+    cardBg.image->color = kOpaqueWhite;
+    isHint = false;
 }
 
 bool CardController::IsRemoved() const {
     if (!IsTableauCard()) return m_cleared;
     const DealState& deal = m_game.Deal();
-    return tp::IsTableauCard(deal, Place) && deal.removed[static_cast<std::size_t>(Place)];
+    return tp::IsTableauCard(deal, place) && deal.removed[static_cast<std::size_t>(place)];
 }
 
 bool CardController::CheckCardClick() const {
-    if (IsDrawLeft) return !m_cleared && !m_game.CardLeftValue().empty();
-    if (IsDrawRight) return !m_cleared && !m_game.CardRightValue().empty();
-    return IsFree(m_game.Deal(), Place);
+    if (isDrawLeft) return !m_cleared && !m_game.CardLeftValue().empty();
+    if (isDrawRight) return !m_cleared && !m_game.CardRightValue().empty();
+    return IsFree(m_game.Deal(), place);
 }
 
 void CardController::OnCardClick() {
@@ -54,8 +54,8 @@ void CardController::OnCardClick() {
 }
 
 void CardController::RemoveCard() {
-    CardBg.image->color = kTransparentWhite;
-    CardBg.image->takesTouches = false;
+    cardBg.image->color = kTransparentWhite;
+    cardBg.image->takesTouches = false;
     m_cleared = true;
 }
 
@@ -64,39 +64,39 @@ void CardController::RemoveCard() {
 void CardController::CardShackle() {
     Tweener& tweens = m_loop.tweens;
     auto step = [this](float value) { OnValueChange(value); };
-    tweens.Value(&CardBg, 0, kShakeAngle, m_game.CardSeconds(kShakeQuarter), step)
+    tweens.Value(&cardBg, 0, kShakeAngle, m_game.CardSeconds(kShakeQuarter), step)
         .OnComplete([this, &tweens, step] {
             tweens
-                .Value(&CardBg, kShakeAngle, -kShakeAngle, m_game.CardSeconds(2 * kShakeQuarter),
+                .Value(&cardBg, kShakeAngle, -kShakeAngle, m_game.CardSeconds(2 * kShakeQuarter),
                        step)
                 .OnComplete([this, &tweens, step] {
-                    tweens.Value(&CardBg, -kShakeAngle, 0, m_game.CardSeconds(kShakeQuarter), step)
+                    tweens.Value(&cardBg, -kShakeAngle, 0, m_game.CardSeconds(kShakeQuarter), step)
                         .OnComplete([this] { OnResetCard(); });
                 });
         });
 }
 
 void CardController::OnValueChange(float value) {
-    CardBg.rotation = value;
+    cardBg.rotation = value;
 }
 
 void CardController::OnResetCard() {
-    CardBg.rotation = 0;
+    cardBg.rotation = 0;
 }
 
 void CardController::SetDefault() {
-    DefaultPos = CardBg.WorldPosition();
+    defaultPos = cardBg.WorldPosition();
 }
 
 void CardController::ShackleCard(bool faceUp) {
     ShowBack();
     Tweener& tweens = m_loop.tweens;
-    tweens.MoveTo(CardBg, DefaultPos, m_game.CardSeconds(kFlyHome))
+    tweens.MoveTo(cardBg, defaultPos, m_game.CardSeconds(kFlyHome))
         .OnComplete([this, &tweens, faceUp] {
-            tweens.ScaleX(CardBg, 0, m_game.CardSeconds(kFlipLeg))
+            tweens.ScaleX(cardBg, 0, m_game.CardSeconds(kFlipLeg))
                 .OnComplete([this, &tweens, faceUp] {
                     if (faceUp) ShowFace();
-                    tweens.ScaleX(CardBg, 1, m_game.CardSeconds(kFlipLeg));
+                    tweens.ScaleX(cardBg, 1, m_game.CardSeconds(kFlipLeg));
                 });
         });
 }
@@ -115,37 +115,37 @@ void CardController::FaceDown() {
 void CardController::Flip() {
     Tweener& tweens = m_loop.tweens;
     tweens.Kill(m_flip);
-    m_flip = tweens.ScaleX(CardBg, 0, m_game.CardSeconds(kFlipLeg))
+    m_flip = tweens.ScaleX(cardBg, 0, m_game.CardSeconds(kFlipLeg))
                  .OnComplete([this, &tweens] {
                      if (CheckCardClick()) {
                          ShowFace();
                      } else {
                          ShowBack();
                      }
-                     m_flip = tweens.ScaleX(CardBg, 1, m_game.CardSeconds(kFlipLeg)).Id();
+                     m_flip = tweens.ScaleX(cardBg, 1, m_game.CardSeconds(kFlipLeg)).Id();
                  })
                  .Id();
 }
 
 bool CardController::ShowsBack() const {
-    return CardBg.image->sprite == m_game.CardBack->image->sprite;
+    return cardBg.image->sprite == m_game.cardBack->image->sprite;
 }
 
 void CardController::ShowFace() {
-    if (RealIndex >= 0 && RealIndex < static_cast<int>(m_game.CardValue.size()))
-        CardBg.image->sprite = m_game.CardValue[static_cast<std::size_t>(RealIndex)];
+    if (realIndex >= 0 && realIndex < static_cast<int>(m_game.cardValue.size()))
+        cardBg.image->sprite = m_game.cardValue[static_cast<std::size_t>(realIndex)];
 }
 
 void CardController::ShowBack() {
-    CardBg.image->sprite = m_game.CardBack->image->sprite;
+    cardBg.image->sprite = m_game.cardBack->image->sprite;
 }
 
 void CardController::ResetView() {
-    m_loop.tweens.Kill(&CardBg);
+    m_loop.tweens.Kill(&cardBg);
     m_flip = 0;
-    CardBg.SetLocalPosition(HomePosition);
-    CardBg.rotation = 0;
-    CardBg.scale = {1, 1};
+    cardBg.SetLocalPosition(homePosition);
+    cardBg.rotation = 0;
+    cardBg.scale = {1, 1};
 }
 
 }  // namespace tp

@@ -25,21 +25,21 @@ public:
     CardController(const CardController&) = delete;
     CardController& operator=(const CardController&) = delete;
 
-    Element& CardBg;
-    int Place = -1;     // its index in the play screen's card list
-    int CardIndex = 0;  // rank 1 to 13 of the card shown
-    int RealIndex = 0;  // card value 0 to 51 of the card shown
-    bool IsHint = false;
-    std::vector<CardController*> CardRelated;  // the cards lying on this one
-    bool IsDrawLeft = false;                   // the stock view
-    bool IsDrawRight = false;                  // the waste view
-    Vec2 DefaultPos;                           // world position, taken by the deal animation
+    Element& cardBg;
+    int place = -1;     // its index in the play screen's card list
+    int cardIndex = 0;  // rank 1 to 13 of the card shown
+    int realIndex = 0;  // card value 0 to 51 of the card shown
+    bool isHint = false;
+    std::vector<CardController*> cardRelated;  // the cards lying on this one
+    bool isDrawLeft = false;                   // the stock view
+    bool isDrawRight = false;                  // the waste view
+    Vec2 defaultPos;                           // world position, taken by the deal animation
     // Its place in its container as the screen definition lays it out. The deal
     // animation starts every card from here, so that a deal cut short by the next
     // one can't leave a card stranded where its flight stopped.
-    Vec2 HomePosition;
+    Vec2 homePosition;
 
-    bool IsTableauCard() const { return !IsDrawLeft && !IsDrawRight; }
+    bool IsTableauCard() const { return !isDrawLeft && !isDrawRight; }
     // A tableau card played onto the waste, as the deal has it; a pile view
     // cleared until it is next given a card.
     bool IsRemoved() const;

@@ -20,18 +20,18 @@ Result<std::unique_ptr<ConfirmNewDeal>> ConfirmNewDeal::Create(Platform&, Elemen
 
 void ConfirmNewDeal::Ask(Answers answers) {
     m_answers = std::move(answers);
-    ShowScreen(*Screen);
+    ShowScreen(*screenElement);
 }
 
 bool ConfirmNewDeal::IsShown() const {
-    return IsScreenVisible(*Screen);
+    return IsScreenVisible(*screenElement);
 }
 
 std::function<void()> ConfirmNewDeal::Close(std::function<void()> Answers::*answer) {
     if (!IsShown()) return nullptr;
     std::function<void()> chosen = std::move(m_answers.*answer);
     m_answers = {};
-    HideScreen(*Screen);
+    HideScreen(*screenElement);
     return chosen;
 }
 

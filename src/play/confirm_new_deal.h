@@ -35,10 +35,10 @@ public:
     void KeepPlaying();
     void Dismiss();
 
-    Element* Screen = nullptr;
+    Element* screenElement = nullptr;
 
 private:
-    explicit ConfirmNewDeal(Element& screen) : Screen(&screen) {}
+    explicit ConfirmNewDeal(Element& screen) : screenElement(&screen) {}
     std::function<void()> Close(std::function<void()> Answers::*answer);
 
     Answers m_answers;

@@ -26,35 +26,35 @@ Routine PlayGameController::StartShackle() {
     screen.SetOrientationLock(size.width > size.height ? OrientationLock::LandscapeLeft
                                                        : OrientationLock::Portrait);
     // The first card is drawn by the animation itself.
-    DrawBtn->button->enabled = false;
+    drawBtn->button->enabled = false;
     co_await WaitSeconds{CardSeconds(kOrientationSettle)};
 
     m_host.Sound(PlaySound::FlipCard, true);
     m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength,
                                        [this] { m_host.Sound(PlaySound::FlipCard, false); });
     SetStockPileVisible(false);
-    const Vec2 start = SplitTarget->WorldPosition();
-    for (CardController* card : AllCardList) {
+    const Vec2 start = splitTarget->WorldPosition();
+    for (CardController* card : allCardList) {
         card->ShowBack();
-        card->CardBg.scale = {1, 1};
+        card->cardBg.scale = {1, 1};
         card->SetDefault();
-        card->CardBg.SetWorldPosition(start);
+        card->cardBg.SetWorldPosition(start);
     }
     co_await NextFrame{};
 
     // The tableau cards leave one a frame, the last one first; quick cards two
     // a frame.
     const int perFrame = CardSeconds(1) < 1 ? 2 : 1;
-    for (int i = static_cast<int>(AllCardList.size()) - 3; i >= 0; --i) {
-        CardController& card = *AllCardList[static_cast<std::size_t>(i)];
+    for (int i = static_cast<int>(allCardList.size()) - 3; i >= 0; --i) {
+        CardController& card = *allCardList[static_cast<std::size_t>(i)];
         card.ShowBack();
         if (i % perFrame == 0) co_await NextFrame{};
         card.ShackleCard(card.CheckCardClick());
     }
     co_await NextFrame{};
-    CardLeft->ShackleCard(false);
+    cardLeft->ShackleCard(false);
     co_await NextFrame{};
-    CardRight->ShackleCard(false);
+    cardRight->ShackleCard(false);
 
     SetStockPileVisible(true);
     isBlock = false;
@@ -67,7 +67,7 @@ Routine PlayGameController::StartShackle() {
 void PlayGameController::EndDealAnimation() {
     isAnimDraw = false;
     ShowPileTexts();
-    DrawBtn->button->enabled = true;
+    drawBtn->button->enabled = true;
     m_host.RestoreOrientation();
 }
 
@@ -85,22 +85,22 @@ void PlayGameController::AnimShackleCard() {
 }
 
 void PlayGameController::SetStockPileVisible(bool visible) {
-    CardBack->image->color.a = visible ? 1 : 0;
+    cardBack->image->color.a = visible ? 1 : 0;
 }
 
 // ---- a draw -------------------------------------------------------------------
 
 void PlayGameController::PrepareDrop1(const std::string& sprite, Vec2 worldPosition) {
-    Drop1->image->sprite = sprite;
-    Drop1->image->color = Color{1, 1, 1, 1};
-    Drop1->scale = {1, 1};
-    Drop1->rotation = 0;
-    Drop1->SetWorldPosition(worldPosition);
+    drop1->image->sprite = sprite;
+    drop1->image->color = Color{1, 1, 1, 1};
+    drop1->scale = {1, 1};
+    drop1->rotation = 0;
+    drop1->SetWorldPosition(worldPosition);
 }
 
 void PlayGameController::AnimDraw() {
     isBlock = true;
-    PrepareDrop1(CardLeft->CardBg.image->sprite, CardLeft->CardBg.WorldPosition());
+    PrepareDrop1(cardLeft->cardBg.image->sprite, cardLeft->cardBg.WorldPosition());
     // A card still flying back from an undone draw lands on top of the stock
     // after this one has left it.
     const DrawChange drawn =
@@ -112,13 +112,14 @@ void PlayGameController::AnimDraw() {
     if (drawn.end == DealEnd::Lost) ShowLose();
 
     Tweener& tweens = m_platform.loop.tweens;
-    CardLeft->CardBg.scale.x = 0;
-    tweens.ScaleX(CardLeft->CardBg, 1, CardSeconds(TIME_DRAW));
+    cardLeft->cardBg.scale.x = 0;
+    tweens.ScaleX(cardLeft->cardBg, 1, CardSeconds(timeDraw));
     ShowMissedPlays(drawn);
 
     const std::uint64_t deal = m_dealNumber;
-    tweens.MoveToElement(*Drop1, CardRight->CardBg, CardSeconds(TIME_DRAW))
-        .OnComplete([this, deal] { OnDrawFlightEnd(deal); });
+    tweens.MoveToElement(*drop1, cardRight->cardBg, CardSeconds(timeDraw)).OnComplete([this, deal] {
+        OnDrawFlightEnd(deal);
+    });
 }
 
 // An ended deal keeps its lock and is not saved again: the loss may have come
@@ -127,8 +128,8 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
     if (!m_session.EndRecorded()) isBlock = false;
     HideDrop();
-    if (!CardLeft->IsRemoved() && !Deal().waste.empty())
-        CardRight->SetCardValue(Deal().waste.back());
+    if (!cardLeft->IsRemoved() && !Deal().waste.empty())
+        cardRight->SetCardValue(Deal().waste.back());
     SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
     ShowPileTexts();
@@ -138,8 +139,8 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
 // ---- a play -------------------------------------------------------------------
 
 Element* PlayGameController::TakeFromPool() {
-    Element* image = DropList.front();
-    DropList.erase(DropList.begin());
+    Element* image = dropList.front();
+    dropList.erase(dropList.begin());
     return image;
 }
 
@@ -150,13 +151,13 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
     image.SetAsLastSibling();
     // The face, even when the card is still turning over from the back.
     card.ShowFace();
-    image.image->sprite = card.CardBg.image->sprite;
+    image.image->sprite = card.cardBg.image->sprite;
     image.image->color = Color{1, 1, 1, 1};
     image.scale = {1, 1};
     image.rotation = 0;
-    image.SetWorldPosition(card.CardBg.WorldPosition());
+    image.SetWorldPosition(card.cardBg.WorldPosition());
     // The waste view takes the played card's rank at once, its picture on landing.
-    CardRight->CardIndex = card.CardIndex;
+    cardRight->cardIndex = card.cardIndex;
 
     Tweener& tweens = m_platform.loop.tweens;
     const std::uint64_t deal = m_dealNumber;
@@ -173,7 +174,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
     tweens.MovePath(image, jump, leg)
         .SetEase(Ease::OutQuad)
         .OnComplete([this, &tweens, flying, deal, flight, leg] {
-            tweens.MoveToElement(*flying, *TargetDrop, leg)
+            tweens.MoveToElement(*flying, *targetDrop, leg)
                 .OnComplete(
                     [this, flying, deal, flight] { OnPlayFlightEnd(*flying, deal, flight); });
         });
@@ -204,12 +205,12 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
     if (!m_session.EndRecorded()) isBlock = false;
-    if (!Deal().waste.empty()) CardRight->SetCardValue(Deal().waste.back());
+    if (!Deal().waste.empty()) cardRight->SetCardValue(Deal().waste.back());
     HideCardRight(false);
 }
 
 void PlayGameController::CancelPlayFlight(const CardController& card) {
-    for (const auto& image : DropHolder->Children()) {
+    for (const auto& image : dropHolder->Children()) {
         const auto flight = m_dropFlight.find(image.get());
         if (flight == m_dropFlight.end() || flight->second.card != &card) continue;
         m_platform.loop.tweens.Kill(image.get());
@@ -221,21 +222,21 @@ void PlayGameController::CancelPlayFlight(const CardController& card) {
 // ---- the flying images --------------------------------------------------------
 
 void PlayGameController::HideDrop() {
-    for (Element* drop : {Drop1, m_drop2}) {
+    for (Element* drop : {drop1, m_drop2}) {
         drop->scale = {0, 0};
         drop->rotation = 0;
     }
 }
 
 void PlayGameController::HideAllDrop() {
-    DropList.clear();
+    dropList.clear();
     m_dropFlight.clear();
-    for (const auto& child : DropHolder->Children()) {
+    for (const auto& child : dropHolder->Children()) {
         if (!child->image) continue;
         child->scale = {0, 0};
         child->rotation = 0;
         child->SetLocalPosition(kPoolPlace);
-        DropList.push_back(child.get());
+        dropList.push_back(child.get());
     }
 }
 
@@ -244,8 +245,8 @@ void PlayGameController::HideDroppingList(Element& image) {
     image.SetAsLastSibling();
     image.scale = {0, 0};
     image.rotation = 0;
-    if (std::find(DropList.begin(), DropList.end(), &image) == DropList.end())
-        DropList.push_back(&image);
+    if (std::find(dropList.begin(), dropList.end(), &image) == dropList.end())
+        dropList.push_back(&image);
 }
 
 }  // namespace tp

@@ -22,10 +22,10 @@ void SetShownText(Element& element, const std::string& text) {
 void PlayGameController::ShowPileTexts() {
     const bool dealing = isAnimDraw;
     const std::size_t stock = CardLeftValue().size();
-    SetShownText(*StockCount, dealing || stock == 0 ? "" : std::to_string(stock));
+    SetShownText(*stockCount, dealing || stock == 0 ? "" : std::to_string(stock));
     const int run = CurrentRun(Deal());
-    SetShownText(*RunCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
-    SetShownText(*DealNumberText,
+    SetShownText(*runCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
+    SetShownText(*dealNumberText,
                  m_session.Number() > 0 ? DealNumberLabel(m_session.Number()) : "");
 }
 

@@ -4,18 +4,18 @@
 namespace tp {
 
 void PlayGameController::showDaily(const LocalDateTime& date) {
-    DailyText->text->text = "Playing Daily Challenge " + std::to_string(date.month) + "/" +
+    dailyText->text->text = "Playing Daily Challenge " + std::to_string(date.month) + "/" +
                             std::to_string(date.day) + "/" + std::to_string(date.year);
-    DailyObj->active = true;
-    if (Mode() == Daily) LevelText->active = true;
+    dailyObj->active = true;
+    if (Mode() == Daily) levelText->active = true;
     delayHideDaily();
 }
 
 // A banner shown again restarts its time.
 void PlayGameController::delayHideDaily() {
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.Kill(DailyObj);
-    tweens.DelayedCall(DailyObj, m_timeDelayHideDaily, [this] { DailyObj->active = false; });
+    tweens.Kill(dailyObj);
+    tweens.DelayedCall(dailyObj, m_timeDelayHideDaily, [this] { dailyObj->active = false; });
 }
 
 }  // namespace tp

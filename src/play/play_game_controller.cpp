@@ -33,8 +33,8 @@ std::vector<std::string> DefaultCardOrder() {
 // The second-last card view is the stock view, the last the waste view, and
 // every other one a tableau card.
 bool HasRoleOfPlace(const CardController& card, std::size_t index, std::size_t count) {
-    if (index + 2 == count) return card.IsDrawLeft && !card.IsDrawRight;
-    if (index + 1 == count) return card.IsDrawRight && !card.IsDrawLeft;
+    if (index + 2 == count) return card.isDrawLeft && !card.isDrawRight;
+    if (index + 1 == count) return card.isDrawRight && !card.isDrawLeft;
     return card.IsTableauCard();
 }
 
@@ -50,10 +50,10 @@ PlayGameController::~PlayGameController() {
     loop.routines.StopAll(this);
     loop.timers.Cancel(this);
     loop.tweens.Kill(this);
-    for (Element* element : {Drop1, m_drop2, Hint1, Hint2, HintObject, DailyObj})
+    for (Element* element : {drop1, m_drop2, hint1, hint2, hintObject, dailyObj})
         if (element) loop.tweens.Kill(element);
-    if (DropHolder)
-        for (const auto& child : DropHolder->Children()) loop.tweens.Kill(child.get());
+    if (dropHolder)
+        for (const auto& child : dropHolder->Children()) loop.tweens.Kill(child.get());
     m_cards.clear();  // the cards stop their own animations
 }
 
@@ -80,7 +80,7 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
 
 void PlayGameController::ReadConfig(const SceneConfig& config) {
     m_timeRate = config.GetInt(kController, "TIME_RATE", m_timeRate);
-    TIME_DRAW = config.GetFloat(kController, "TIME_DRAW", TIME_DRAW);
+    timeDraw = config.GetFloat(kController, "TIME_DRAW", timeDraw);
     timeDrop = config.GetFloat(kController, "timeDrop", timeDrop);
     m_timeAnim = config.GetFloat(kController, "TIME_ANIM", m_timeAnim);
     jumpHeight = config.GetFloat(kController, "jumpHeight", jumpHeight);
@@ -92,56 +92,56 @@ void PlayGameController::ReadConfig(const SceneConfig& config) {
     std::vector<std::string> faces;
     for (int value = 0; value < kDeckSize; ++value)
         faces.push_back("face/0/" + std::to_string(value));
-    CardValue = config.GetStrings(kController, "CardValue", faces);
+    cardValue = config.GetStrings(kController, "CardValue", faces);
 }
 
 Result<void> PlayGameController::FindElements(Element& screen) {
     Lookup look(screen);
-    PlayGame = look.Get("PlayGame", Needs::Group);
-    BackGround = look.Get("BackGround", Needs::Image);
-    CardBack = look.Get("CardBack", Needs::Image);
-    LevelText = look.Get("LevelText", Needs::Text);
-    Level = look.Get("Level", Needs::Text);
-    MoveText = look.Get("MoveText", Needs::Text);
-    TimeText = look.Get("TimeText", Needs::Text);
+    playGame = look.Get("PlayGame", Needs::Group);
+    backGround = look.Get("BackGround", Needs::Image);
+    cardBack = look.Get("CardBack", Needs::Image);
+    levelText = look.Get("LevelText", Needs::Text);
+    levelElement = look.Get("Level", Needs::Text);
+    moveText = look.Get("MoveText", Needs::Text);
+    timeText = look.Get("TimeText", Needs::Text);
     m_currentTurnText = look.Get("CurrentTurnText", Needs::Text);
     m_textEnd = look.Get("TextEnd");
-    LosePopUp = look.Get("LosePopUp", Needs::Group);
-    LoseDialog = look.Get("LosePopUp/Panel");
-    EndAnim = look.Get("EndAnim", Needs::Group);
-    Drop1 = look.Get("Drop1", Needs::Image);
+    losePopUp = look.Get("LosePopUp", Needs::Group);
+    loseDialog = look.Get("LosePopUp/Panel");
+    endAnim = look.Get("EndAnim", Needs::Group);
+    drop1 = look.Get("Drop1", Needs::Image);
     m_drop2 = look.Get("Drop2", Needs::Image);
-    DropHolder = look.Get("DropHolder");
-    SplitTarget = look.Get("SplitTarget");
-    TargetDrop = look.Get("TargetDrop");
+    dropHolder = look.Get("DropHolder");
+    splitTarget = look.Get("SplitTarget");
+    targetDrop = look.Get("TargetDrop");
     m_heart1 = look.Get("Heart1");
-    DrawBtn = look.Get("DrawBtn", Needs::Button);
-    Hint1 = look.Get("Hint1", Needs::Image);
-    Hint2 = look.Get("Hint2", Needs::Image);
-    HintObject = look.Get("HintObject", Needs::Image);
-    Toast = look.Get("Toast");
-    ToastText = look.Get("ToastText", Needs::Text);
-    BlinkDraw = look.Get("BlinkDraw");
-    TextPlayGame = look.Get("TextPlayGame");
-    RectAllText = look.Get("RectAllText");
-    ButtonBoxBottom = look.Get("ButtonBoxBottom");
-    ButtonBoxPortrait = look.Get("ButtonBoxPortrait");
-    Left = look.Get("Left");
-    Right = look.Get("Right");
-    GameBox = look.Get("GameBox");
-    DrawBox = look.Get("DrawBox");
-    DailyObj = look.Get("DailyObj");
-    DailyText = look.Get("DailyText", Needs::Text);
-    StockCount = look.Get("StockCount", Needs::Text);
-    RunCount = look.Get("RunCount", Needs::Text);
-    DealNumberText = look.Get("DealNumber", Needs::Text);
+    drawBtn = look.Get("DrawBtn", Needs::Button);
+    hint1 = look.Get("Hint1", Needs::Image);
+    hint2 = look.Get("Hint2", Needs::Image);
+    hintObject = look.Get("HintObject", Needs::Image);
+    toast = look.Get("Toast");
+    toastText = look.Get("ToastText", Needs::Text);
+    blinkDraw = look.Get("BlinkDraw");
+    textPlayGame = look.Get("TextPlayGame");
+    rectAllText = look.Get("RectAllText");
+    buttonBoxBottom = look.Get("ButtonBoxBottom");
+    buttonBoxPortrait = look.Get("ButtonBoxPortrait");
+    left = look.Get("Left");
+    right = look.Get("Right");
+    gameBox = look.Get("GameBox");
+    drawBox = look.Get("DrawBox");
+    dailyObj = look.Get("DailyObj");
+    dailyText = look.Get("DailyText", Needs::Text);
+    stockCount = look.Get("StockCount", Needs::Text);
+    runCount = look.Get("RunCount", Needs::Text);
+    dealNumberText = look.Get("DealNumber", Needs::Text);
     if (!look.Ok()) return look.Failure();
     TP_TRY(CheckLayoutElements());
 
-    for (const auto& child : DropHolder->Children())
-        if (child->image) DropList.push_back(child.get());
-    if (DropList.empty())
-        return Error{"element '" + DropHolder->Path() + "' holds no flying image"};
+    for (const auto& child : dropHolder->Children())
+        if (child->image) dropList.push_back(child.get());
+    if (dropList.empty())
+        return Error{"element '" + dropHolder->Path() + "' holds no flying image"};
     return {};
 }
 
@@ -164,22 +164,22 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         if (!read) return read.Failure();
         m_cards.push_back(std::make_unique<CardController>(*this, m_platform.loop, *view.Value()));
         CardController* card = m_cards.back().get();
-        card->IsDrawLeft = read.Value().isDrawLeft;
-        card->IsDrawRight = read.Value().isDrawRight;
+        card->isDrawLeft = read.Value().isDrawLeft;
+        card->isDrawRight = read.Value().isDrawRight;
         if (!HasRoleOfPlace(*card, i, order.size())) {
             return Error{"'" + name + "': the last two of \"AllCardList\" must be the stock " +
                          "view (IsDrawLeft) and the waste view (IsDrawRight), and only they"};
         }
-        card->Place = static_cast<int>(i);
-        AllCardList.push_back(card);
+        card->place = static_cast<int>(i);
+        allCardList.push_back(card);
         byName[name] = card;
         data.push_back(read.Take());
     }
-    CardLeft = AllCardList[AllCardList.size() - 2];
-    CardRight = AllCardList.back();
+    cardLeft = allCardList[allCardList.size() - 2];
+    cardRight = allCardList.back();
 
-    for (std::size_t i = 0; i < AllCardList.size(); ++i) {
-        CardController& card = *AllCardList[i];
+    for (std::size_t i = 0; i < allCardList.size(); ++i) {
+        CardController& card = *allCardList[i];
         for (const std::string& coverName : data[i].coveredBy) {
             const auto cover = byName.find(coverName);
             if (!card.IsTableauCard() || cover == byName.end() || !cover->second->IsTableauCard() ||
@@ -187,14 +187,14 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
                 return Error{"'" + order[i] + "' is covered by '" + coverName +
                              "', which is not another tableau card"};
             }
-            card.CardRelated.push_back(cover->second);
+            card.cardRelated.push_back(cover->second);
         }
     }
     TableauLayout layout;
     for (int i = 0; i < TableauCount(); ++i) {
         std::vector<int> covers;
-        for (const CardController* cover : AllCardList[static_cast<std::size_t>(i)]->CardRelated)
-            covers.push_back(cover->Place);
+        for (const CardController* cover : allCardList[static_cast<std::size_t>(i)]->cardRelated)
+            covers.push_back(cover->place);
         layout.coveredBy.push_back(std::move(covers));
     }
 
@@ -204,20 +204,20 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         const char* fallback;
     };
     for (const KeyField& k :
-         {KeyField{&CardKey, "CardKey", "Card25"}, KeyField{&CardKey2, "CardKey2", "Card26"},
-          KeyField{&CardKey3, "CardKey3", "Card27"}}) {
+         {KeyField{&cardKey, "CardKey", "Card25"}, KeyField{&cardKey2, "CardKey2", "Card26"},
+          KeyField{&cardKey3, "CardKey3", "Card27"}}) {
         const std::string name = config.GetString(kController, k.field, k.fallback);
         const auto key = byName.find(name);
         if (key == byName.end() || !key->second->IsTableauCard())
             return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
         *k.key = key->second;
     }
-    layout.keys = {CardKey->Place, CardKey2->Place, CardKey3->Place};
+    layout.keys = {cardKey->place, cardKey2->place, cardKey3->place};
     m_session = PlaySession(layout);
 
-    for (CardController* card : AllCardList) {
-        if (!card->CardBg.button) card->CardBg.button.emplace();
-        card->CardBg.button->onClick.emplace_back([card](Element&) { card->OnCardClick(); });
+    for (CardController* card : allCardList) {
+        if (!card->cardBg.button) card->cardBg.button.emplace();
+        card->cardBg.button->onClick.emplace_back([card](Element&) { card->OnCardClick(); });
     }
     return {};
 }
@@ -250,16 +250,16 @@ void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {
 void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
     isShow = true;
     ApplyLayout(m_platform.screen.Size());
-    ShowScreen(*PlayGame);
+    ShowScreen(*playGame);
     PrepareCardFaces();
-    PrepareHiddenParts(m_platform.loop, *PlayGame);
-    PrepareNextScreens(m_platform.loop, *PlayGame, {"Setting", "Map", "Home"});
+    PrepareHiddenParts(m_platform.loop, *playGame);
+    PrepareNextScreens(m_platform.loop, *playGame, {"Setting", "Map", "Home"});
     m_host.HideResult();
 
-    BackGround->image->sprite = m_host.BackgroundSprite();
-    CardBack->image->sprite = m_host.CardBackSprite();
+    backGround->image->sprite = m_host.BackgroundSprite();
+    cardBack->image->sprite = m_host.CardBackSprite();
     SetCardFace();
-    for (CardController* card : AllCardList) {
+    for (CardController* card : allCardList) {
         if (card->CheckCardClick()) {
             card->ShowFace();
         } else {
@@ -275,15 +275,15 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
 // The panel only turns transparent and stops taking touches; it stays in place,
 // because the deal goes on behind it and its cards fly to world positions.
 void PlayGameController::HidePlayGame() {
-    SetGroupVisible(*PlayGame, false);
+    SetGroupVisible(*playGame, false);
     isShow = false;
 }
 
 void PlayGameController::SetCardFace() {
     const std::vector<std::string> faces = m_host.CardFaces();
-    const std::size_t count = std::min(faces.size(), CardValue.size());
+    const std::size_t count = std::min(faces.size(), cardValue.size());
     for (std::size_t i = 1; i <= count; ++i)
-        CardValue[CardValue.size() - i] = faces[faces.size() - i];
+        cardValue[cardValue.size() - i] = faces[faces.size() - i];
 }
 
 void PlayGameController::PrepareCardFaces() {
@@ -292,26 +292,26 @@ void PlayGameController::PrepareCardFaces() {
 }
 
 void PlayGameController::LoadLevelText() {
-    LevelText->active = true;
+    levelText->active = true;
     switch (Mode()) {
         case Classis:
-            LevelText->text->text = kClassicModeText;
+            levelText->text->text = kClassicModeText;
             break;
         case Daily:
-            LevelText->text->text = kDailyChallengeText;
+            levelText->text->text = kDailyChallengeText;
             break;
         default:
             // The level itself has a label of its own beside the mode's.
-            LevelText->text->text = kArcadeModeText;
+            levelText->text->text = kArcadeModeText;
     }
 }
 
 void PlayGameController::ShowMove(int move) {
-    MoveText->text->text = MoveLabel(move);
+    moveText->text->text = MoveLabel(move);
 }
 
 void PlayGameController::ShowTime(int time) {
-    TimeText->text->text = TimeLabel(time);
+    timeText->text->text = TimeLabel(time);
 }
 
 void PlayGameController::SetMoveCount(int move) {
@@ -342,13 +342,13 @@ void PlayGameController::ShowTextEnd() {
 }
 
 void PlayGameController::HideLosePopUp() {
-    HideScreen(*LosePopUp);
+    HideScreen(*losePopUp);
 }
 
 // ---- the card views as a whole --------------------------------------------------
 
 void PlayGameController::CheckAllFaceUp(bool isUp) {
-    for (CardController* card : AllCardList) {
+    for (CardController* card : allCardList) {
         if (!card->IsTableauCard()) continue;
         if (isUp) {
             card->FaceUp();
@@ -359,13 +359,13 @@ void PlayGameController::CheckAllFaceUp(bool isUp) {
 }
 
 void PlayGameController::HideCardLeft(bool isHide) {
-    CardLeft->CardBg.image->color.a = isHide ? 0 : 1;
-    CardLeft->CardBg.image->takesTouches = !isHide;
+    cardLeft->cardBg.image->color.a = isHide ? 0 : 1;
+    cardLeft->cardBg.image->takesTouches = !isHide;
 }
 
 void PlayGameController::HideCardRight(bool isHide) {
-    CardRight->CardBg.image->color.a = isHide ? 0 : 1;
-    CardRight->CardBg.image->takesTouches = !isHide;
+    cardRight->cardBg.image->color.a = isHide ? 0 : 1;
+    cardRight->cardBg.image->takesTouches = !isHide;
 }
 
 std::vector<int> PlayGameController::CardLeftValue() const {
@@ -377,19 +377,19 @@ std::vector<int> PlayGameController::CardLeftValue() const {
 bool PlayGameController::CardsInFlight() const {
     const Tweener& tweens = m_platform.loop.tweens;
     return m_platform.loop.routines.IsRunning(m_dealRoutine) || isAnimDraw ||
-           tweens.IsTweening(Drop1) || m_stockInFlight > 0 || !m_dropFlight.empty();
+           tweens.IsTweening(drop1) || m_stockInFlight > 0 || !m_dropFlight.empty();
 }
 
 std::vector<Element*> PlayGameController::CardViews() const {
     std::vector<Element*> views;
-    views.reserve(AllCardList.size());
-    for (const CardController* card : AllCardList) views.push_back(&card->CardBg);
+    views.reserve(allCardList.size());
+    for (const CardController* card : allCardList) views.push_back(&card->cardBg);
     return views;
 }
 
 int PlayGameController::IndexOf(const CardController* card) const {
-    const auto found = std::find(AllCardList.begin(), AllCardList.end(), card);
-    return found == AllCardList.end() ? -1 : static_cast<int>(found - AllCardList.begin());
+    const auto found = std::find(allCardList.begin(), allCardList.end(), card);
+    return found == allCardList.end() ? -1 : static_cast<int>(found - allCardList.begin());
 }
 
 GameMode PlayGameController::Mode() const {

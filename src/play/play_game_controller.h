@@ -97,7 +97,7 @@ public:
     std::vector<Element*> CardViews() const;
     // The position of `card` in AllCardList; -1 when it is none of them.
     int IndexOf(const CardController* card) const;
-    int TableauCount() const { return static_cast<int>(AllCardList.size()) - 2; }
+    int TableauCount() const { return static_cast<int>(allCardList.size()) - 2; }
 
     // ---- the deal -----------------------------------------------------------------
     // The deal as it is played: its rules, counters, history and end.
@@ -182,65 +182,65 @@ public:
     // next deal until that one ends (the result popup and the driver read it).
     // The deal's own end is its session's.
     bool isWin = false;
-    bool ShowAds = false;
+    bool showAds = false;
     bool isHinting = false;
     // The tableau card the running hint points at, kHintAtStock while it says
     // to draw; none while no hint points anywhere.
     static constexpr int kHintAtStock = -1;
-    std::optional<int> HintShown;
+    std::optional<int> hintShown;
     bool isShow = false;
-    std::vector<CardController*> AllCardList;
-    CardController* CardLeft = nullptr;
-    CardController* CardRight = nullptr;
-    CardController* CardKey = nullptr;
-    CardController* CardKey2 = nullptr;
-    CardController* CardKey3 = nullptr;
-    std::vector<std::string> CardValue;  // the 52 face sprites by card value
-    int CurrentLevel = 0;                // the Arcade level number shown
+    std::vector<CardController*> allCardList;
+    CardController* cardLeft = nullptr;
+    CardController* cardRight = nullptr;
+    CardController* cardKey = nullptr;
+    CardController* cardKey2 = nullptr;
+    CardController* cardKey3 = nullptr;
+    std::vector<std::string> cardValue;  // the 52 face sprites by card value
+    int currentLevel = 0;                // the Arcade level number shown
     float preTimeBlinkDraw = 0;
 
     // ---- configuration -----------------------------------------------------------
-    float TIME_DRAW = 0.2f;
+    float timeDraw = 0.2f;
     float timeDrop = 1;
     float jumpHeight = 200;
 
     // ---- elements of the screen -----------------------------------------------
-    Element* PlayGame = nullptr;  // the panel (its opacity group)
-    Element* BackGround = nullptr;
-    Element* CardBack = nullptr;  // the card back's picture, and the stock pile image
-    Element* LevelText = nullptr;
-    Element* Level = nullptr;
-    Element* MoveText = nullptr;
-    Element* TimeText = nullptr;
-    Element* LosePopUp = nullptr;
-    Element* LoseDialog = nullptr;  // the lose popup's panel, placed by the layout
-    Element* EndAnim = nullptr;
-    Element* Drop1 = nullptr;
-    Element* DropHolder = nullptr;
-    std::vector<Element*> DropList;  // the pool of flying images for plays
-    Element* SplitTarget = nullptr;
-    Element* TargetDrop = nullptr;
-    Element* DrawBtn = nullptr;
-    Element* Hint1 = nullptr;
-    Element* Hint2 = nullptr;
-    Element* HintObject = nullptr;
-    Element* Toast = nullptr;
-    Element* ToastText = nullptr;
-    Element* BlinkDraw = nullptr;
+    Element* playGame = nullptr;  // the panel (its opacity group)
+    Element* backGround = nullptr;
+    Element* cardBack = nullptr;  // the card back's picture, and the stock pile image
+    Element* levelText = nullptr;
+    Element* levelElement = nullptr;
+    Element* moveText = nullptr;
+    Element* timeText = nullptr;
+    Element* losePopUp = nullptr;
+    Element* loseDialog = nullptr;  // the lose popup's panel, placed by the layout
+    Element* endAnim = nullptr;
+    Element* drop1 = nullptr;
+    Element* dropHolder = nullptr;
+    std::vector<Element*> dropList;  // the pool of flying images for plays
+    Element* splitTarget = nullptr;
+    Element* targetDrop = nullptr;
+    Element* drawBtn = nullptr;
+    Element* hint1 = nullptr;
+    Element* hint2 = nullptr;
+    Element* hintObject = nullptr;
+    Element* toast = nullptr;
+    Element* toastText = nullptr;
+    Element* blinkDraw = nullptr;
     // Containers that the layout for portrait, landscape and hand moves.
-    Element* TextPlayGame = nullptr;
-    Element* RectAllText = nullptr;
-    Element* ButtonBoxBottom = nullptr;
-    Element* ButtonBoxPortrait = nullptr;
-    Element* Left = nullptr;
-    Element* Right = nullptr;
-    Element* GameBox = nullptr;
-    Element* DrawBox = nullptr;
-    Element* DailyObj = nullptr;  // the daily banner
-    Element* DailyText = nullptr;
-    Element* StockCount = nullptr;  // the cards left in the stock, under it
-    Element* RunCount = nullptr;    // "Run 4", under the waste
-    Element* DealNumberText = nullptr;
+    Element* textPlayGame = nullptr;
+    Element* rectAllText = nullptr;
+    Element* buttonBoxBottom = nullptr;
+    Element* buttonBoxPortrait = nullptr;
+    Element* left = nullptr;
+    Element* right = nullptr;
+    Element* gameBox = nullptr;
+    Element* drawBox = nullptr;
+    Element* dailyObj = nullptr;  // the daily banner
+    Element* dailyText = nullptr;
+    Element* stockCount = nullptr;  // the cards left in the stock, under it
+    Element* runCount = nullptr;    // "Run 4", under the waste
+    Element* dealNumberText = nullptr;
 
 private:
     PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host);

@@ -77,7 +77,7 @@ HintPlan SmartPlan(const DealState& deal) {
 
 Routine PlayGameController::RunHint() {
     isHinting = true;
-    for (CardController* card : AllCardList) card->IsHint = false;
+    for (CardController* card : allCardList) card->isHint = false;
     // Every touch of the deal stops the hint, so the plan stays true while it runs.
     const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(Deal()) : PlainHint(Deal());
     const int count = static_cast<int>(plan.cards.size());
@@ -85,57 +85,57 @@ Routine PlayGameController::RunHint() {
     if (plan.message) {
         ShowToast(plan.message);
         if (plan.pointsAtStock) {
-            HintShown = kHintAtStock;
-            BlinkDraw->active = true;
+            hintShown = kHintAtStock;
+            blinkDraw->active = true;
         }
         co_await WaitSeconds{kHintStep};
-        if (plan.pointsAtStock) BlinkDraw->active = false;
-        HintShown.reset();
+        if (plan.pointsAtStock) blinkDraw->active = false;
+        hintShown.reset();
     } else {
         int step = 1;
         for (const int place : plan.cards) {
-            CardController* card = AllCardList[static_cast<std::size_t>(place)];
-            card->IsHint = true;
-            HintShown = place;
-            Hint1->SetWorldPosition(card->CardBg.WorldPosition());
+            CardController* card = allCardList[static_cast<std::size_t>(place)];
+            card->isHint = true;
+            hintShown = place;
+            hint1->SetWorldPosition(card->cardBg.WorldPosition());
             BlinkHint1();
-            HintObject->image->sprite = card->CardBg.image->sprite;
-            HintObject->SetWorldPosition(card->CardBg.WorldPosition());
-            Element* copy = HintObject;
+            hintObject->image->sprite = card->cardBg.image->sprite;
+            hintObject->SetWorldPosition(card->cardBg.WorldPosition());
+            Element* copy = hintObject;
             m_platform.loop.tweens
-                .MoveToElement(*HintObject, CardRight->CardBg, CardSeconds(kHintFlight))
+                .MoveToElement(*hintObject, cardRight->cardBg, CardSeconds(kHintFlight))
                 .OnComplete([copy] { copy->SetWorldPosition(kParked); });
             ShowToast(HintStepLabel(step, count));
             ++step;
             co_await WaitSeconds{kHintStep};
         }
-        HintShown.reset();
+        hintShown.reset();
     }
 
     isHinting = false;
-    Toast->active = false;
+    toast->active = false;
     co_await NextFrame{};
 }
 
 void PlayGameController::OnCancelAllHinting() {
     m_platform.loop.routines.Stop(m_hintRoutine);
     m_hintRoutine = 0;
-    HintShown.reset();
-    Toast->active = false;
-    m_platform.loop.tweens.Kill(PlayGame);
+    hintShown.reset();
+    toast->active = false;
+    m_platform.loop.tweens.Kill(playGame);
     HideHint();
-    HintObject->SetWorldPosition(kParked);
+    hintObject->SetWorldPosition(kParked);
     isHinting = false;
 }
 
 void PlayGameController::HideHint() {
-    Hint1->image->color = Color{1, 1, 1, 0};
-    Hint2->image->color = Color{1, 1, 1, 0};
+    hint1->image->color = Color{1, 1, 1, 0};
+    hint2->image->color = Color{1, 1, 1, 0};
 }
 
 void PlayGameController::ResetBlinkDraw() {
     preTimeBlinkDraw = 0;
-    BlinkDraw->active = false;
+    blinkDraw->active = false;
 }
 
 namespace {
@@ -151,16 +151,16 @@ void Blink(Tweener& tweens, Element& marker) {
 }  // namespace
 
 void PlayGameController::BlinkHint1() {
-    Blink(m_platform.loop.tweens, *Hint1);
+    Blink(m_platform.loop.tweens, *hint1);
 }
 
 void PlayGameController::BlinkHint2() {
-    Blink(m_platform.loop.tweens, *Hint2);
+    Blink(m_platform.loop.tweens, *hint2);
 }
 
 void PlayGameController::ShowToast(const std::string& text) {
-    ToastText->text->text = text;
-    Toast->active = true;
+    toastText->text->text = text;
+    toast->active = true;
 }
 
 // Every frame: the draw marker shows once the player has been idle long enough,
@@ -168,7 +168,7 @@ void PlayGameController::ShowToast(const std::string& text) {
 void PlayGameController::UpdateIdle(float dt) {
     if (m_session.EndRecorded()) return;
     if (preTimeBlinkDraw >= m_timeBlinkDraw) {
-        if (!BlinkDraw->active) BlinkDraw->active = true;
+        if (!blinkDraw->active) blinkDraw->active = true;
     } else {
         preTimeBlinkDraw += dt;
     }

@@ -87,7 +87,7 @@ void SetAnchorsAndPivot(Element& element, Vec2 point) {
 }  // namespace
 
 Result<void> PlayGameController::CheckLayoutElements() const {
-    for (const Element* row : {TextPlayGame, RectAllText}) {
+    for (const Element* row : {textPlayGame, rectAllText}) {
         if (!row->horizontal)
             return Error{"element '" + row->Path() + "' must have a horizontal layout"};
     }
@@ -102,50 +102,50 @@ void PlayGameController::ApplyLayout(ScreenSize size) {
     // A screen of no size (a minimised window) has no shape; the layout stays.
     if (size.width <= 0 || size.height <= 0) return;
     const ShapeLayout& shape = IsPortrait(size) ? kPortraitLayout : kLandscapeLayout;
-    TextPlayGame->horizontal->spacing = shape.movesAndTimeSpacing;
-    ButtonBoxBottom->SetHeight(shape.bottomBarHeight);
-    Left->active = shape.landscape;
-    Right->active = shape.landscape;
-    ButtonBoxPortrait->active = !shape.landscape;
+    textPlayGame->horizontal->spacing = shape.movesAndTimeSpacing;
+    buttonBoxBottom->SetHeight(shape.bottomBarHeight);
+    left->active = shape.landscape;
+    right->active = shape.landscape;
+    buttonBoxPortrait->active = !shape.landscape;
     // The anchors change under the row's offset from them: the row keeps its
     // distance from the edge it hangs from or stands on.
-    SetAnchorsAndPivot(*RectAllText, shape.textsAnchor);
-    RectAllText->SetLocalX(shape.textsX);
-    RectAllText->horizontal->spacing = shape.textsSpacing;
+    SetAnchorsAndPivot(*rectAllText, shape.textsAnchor);
+    rectAllText->SetLocalX(shape.textsX);
+    rectAllText->horizontal->spacing = shape.textsSpacing;
     SetScreen(size);
     const bool leftHand = shape.landscape && m_progress.Records().GetHand() != kRightHand;
-    Toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
-    LoseDialog->SetLocalPosition(shape.loseDialogTop);
+    toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
+    loseDialog->SetLocalPosition(shape.loseDialogTop);
 }
 
 void PlayGameController::SetScreen(ScreenSize size) {
     // Everything starts from the portrait places, so that a screen turned back
     // from landscape loses the mirror and the landscape scale.
-    PlacePiles(*DrawBox, false);
-    DailyObj->SetHeight(kDailyBannerHeight);
-    GameBox->scale = {kGameBoxScale, kGameBoxScale};
-    SplitTarget->SetLocalPosition(kSplitTarget);
+    PlacePiles(*drawBox, false);
+    dailyObj->SetHeight(kDailyBannerHeight);
+    gameBox->scale = {kGameBoxScale, kGameBoxScale};
+    splitTarget->SetLocalPosition(kSplitTarget);
     if (IsPortrait(size)) {
-        GameBox->SetLocalPosition(kPortraitGameBox);
-        DrawBox->SetLocalPosition(kPortraitDrawBox);
+        gameBox->SetLocalPosition(kPortraitGameBox);
+        drawBox->SetLocalPosition(kPortraitDrawBox);
         return;
     }
 
     const bool rightHand = m_progress.Records().GetHand() == kRightHand;
     const bool leftHand = !rightHand;  // the piles on the left: the mirror image
-    GameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
-    DrawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
+    gameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
+    drawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
     if (m_host.IsVeryTallOrWide()) {
-        GameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
-        GameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
-        DailyObj->SetHeight(kTallDailyBannerHeight);
+        gameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
+        gameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
+        dailyObj->SetHeight(kTallDailyBannerHeight);
     }
     // With the piles on the right the stock goes to the outer side, nearest the
     // thumb.
-    if (rightHand) PlacePiles(*DrawBox, true);
+    if (rightHand) PlacePiles(*drawBox, true);
     // The deal flies out of the draw button, so the piles are placed first: the
     // button moves with the stock.
-    SplitTarget->SetWorldPosition(DrawBtn->WorldPosition());
+    splitTarget->SetWorldPosition(drawBtn->WorldPosition());
 }
 
 }  // namespace tp

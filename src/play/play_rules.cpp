@@ -39,14 +39,14 @@ void PlayGameController::NewGame() {
 void PlayGameController::ClearTheEndShown() {
     StopDealAnimation();
     HideLosePopUp();
-    HideScreen(*EndAnim);
+    HideScreen(*endAnim);
 }
 
 // The timers, texts, sounds and popups of the deal replaced; an advertisement
 // may come first.
 void PlayGameController::ResetScreenForDeal() {
     ResetBlinkDraw();
-    Toast->active = false;
+    toast->active = false;
     m_platform.loop.timers.Cancel(this);
 
     m_currentTurn = 4;
@@ -54,7 +54,7 @@ void PlayGameController::ResetScreenForDeal() {
     isBlock = false;
 
     m_host.Sound(PlaySound::Button, true);
-    if (ShowAds) m_host.DealStarting();
+    if (showAds) m_host.DealStarting();
     m_host.HideResult();
     HideLosePopUp();
 
@@ -66,29 +66,29 @@ void PlayGameController::ResetScreenForDeal() {
 void PlayGameController::ShowNewDeal() {
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < Deal().tableau.size(); ++i)
-        AllCardList[i]->SetCardValue(Deal().tableau[i]);
-    if (!Deal().stock.empty()) CardLeft->SetCardValue(Deal().stock.front());
+        allCardList[i]->SetCardValue(Deal().tableau[i]);
+    if (!Deal().stock.empty()) cardLeft->SetCardValue(Deal().stock.front());
     HideCardRight(true);
 
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
-    CardRight->RemoveCard();
+    cardRight->RemoveCard();
 
-    CardLeft->CardBg.scale = {1, 1};
+    cardLeft->cardBg.scale = {1, 1};
     SetStockPileVisible(false);
 
     if (Mode() == Arcade) {
-        CurrentLevel = m_progress.Level() + 1;
-        Level->text->text = LevelLabel(CurrentLevel);
-        Level->active = true;
+        currentLevel = m_progress.Level() + 1;
+        levelElement->text->text = LevelLabel(currentLevel);
+        levelElement->active = true;
     } else {
-        Level->active = false;
+        levelElement->active = false;
     }
 
-    for (CardController* card : AllCardList) {
+    for (CardController* card : allCardList) {
         card->ResetView();
-        card->CardBg.scale = {0, 0};
+        card->cardBg.scale = {0, 0};
     }
     isAnimDraw = true;
     ShowPileTexts();
@@ -124,7 +124,7 @@ void PlayGameController::OnDrawClick() {
 void PlayGameController::ShowStockTop() {
     const std::vector<int> shown = CardLeftValue();
     if (!shown.empty()) {
-        CardLeft->SetCardValue(shown.front());
+        cardLeft->SetCardValue(shown.front());
         return;
     }
     HideCardLeft(true);
@@ -135,17 +135,17 @@ void PlayGameController::ShowWasteTop() {
     if (Deal().waste.empty()) {
         HideCardRight(true);
     } else {
-        CardRight->SetCardValue(Deal().waste.back());
+        cardRight->SetCardValue(Deal().waste.back());
     }
 }
 
 void PlayGameController::ShowMissedPlays(const DrawChange& drawn) {
-    for (const int card : drawn.missed) AllCardList[static_cast<std::size_t>(card)]->CardShackle();
+    for (const int card : drawn.missed) allCardList[static_cast<std::size_t>(card)]->CardShackle();
     // The stock view shakes too when the card it shows next is a neighbour of
     // the covered card.
-    if (drawn.covered && CardLeft->CheckCardClick() &&
-        AreNeighbourRanks(CardLeft->CardIndex, RankOf(*drawn.covered)))
-        CardLeft->CardShackle();
+    if (drawn.covered && cardLeft->CheckCardClick() &&
+        AreNeighbourRanks(cardLeft->cardIndex, RankOf(*drawn.covered)))
+        cardLeft->CardShackle();
 }
 
 // ---- playing --------------------------------------------------------------------
@@ -154,7 +154,7 @@ void PlayGameController::OnCardClick(CardController& card) {
     if (m_session.IsOver()) return;
     // The stock view is the draw button's: a play of it would leave its value in
     // the stock as well as on the waste.
-    if (card.IsDrawLeft) {
+    if (card.isDrawLeft) {
         OnDrawClick();
         return;
     }
@@ -165,9 +165,9 @@ void PlayGameController::OnCardClick(CardController& card) {
     // Only a tableau card plays: the waste view shows the card below a drawn one
     // still flying onto it, and playing that would put it on the waste twice.
     // With every flying image in the air the play waits for the next touch.
-    if (card.IsTableauCard() && CanPlay(Deal(), card.Place)) {
-        if (DropList.empty()) return;
-        const PlayChange played = m_session.Play(card.Place);
+    if (card.IsTableauCard() && CanPlay(Deal(), card.place)) {
+        if (dropList.empty()) return;
+        const PlayChange played = m_session.Play(card.place);
         NoteDealPlayed(m_platform.prefs, StatisticsMode());
         ShowAnimDrop(card);
         card.RemoveCard();
@@ -231,10 +231,10 @@ LevelWinFacts PlayGameController::WonLevel() const {
 void PlayGameController::ShowLose() {
     isWin = false;
     m_session.RecordLoss(m_platform.prefs, Slot());
-    ShowScreen(*LosePopUp);
+    ShowScreen(*losePopUp);
     isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
-    ShowAds = true;
+    showAds = true;
     m_host.ShowLoseResult();
 }
 
@@ -251,20 +251,20 @@ void PlayGameController::RunLose() {
     m_host.Sound(PlaySound::Button, true);
     HideLosePopUp();
     NewGame();
-    HideScreen(*EndAnim);
+    HideScreen(*endAnim);
 }
 
 // The table is cleared for the celebration; the next level is dealt after it,
 // unless another deal has begun meanwhile.
 void PlayGameController::ShowWinAnim() {
-    ShowAds = true;
-    CardBack->image->color = Color{1, 1, 1, 0};
-    for (CardController* card : AllCardList) card->CardBg.scale = {0, 0};
-    m_host.RunWinCelebration({CardValue, TargetDrop->WorldPosition(), CardSeconds(1)},
+    showAds = true;
+    cardBack->image->color = Color{1, 1, 1, 0};
+    for (CardController* card : allCardList) card->cardBg.scale = {0, 0};
+    m_host.RunWinCelebration({cardValue, targetDrop->WorldPosition(), CardSeconds(1)},
                              [this](bool dealNext) {
                                  isAnimDraw = false;
                                  if (!dealNext) return;
-                                 ShowAds = true;
+                                 showAds = true;
                                  NewGame();
                              });
 }

@@ -52,9 +52,9 @@ bool PlayGameController::LoadGame() {
 
 void PlayGameController::ApplyArcadeLevel(int level) {
     m_progress.SelectLevel(level);
-    CurrentLevel = level + 1;
-    Level->text->text = LevelLabel(CurrentLevel);
-    Level->active = true;
+    currentLevel = level + 1;
+    levelElement->text->text = LevelLabel(currentLevel);
+    levelElement->active = true;
 }
 
 // Everything a resumed deal starts from: no lock, no end, no animation, no hint,
@@ -62,10 +62,10 @@ void PlayGameController::ApplyArcadeLevel(int level) {
 void PlayGameController::ResetForResume() {
     ++m_dealNumber;
     if (StopDealAnimation()) EndDealAnimation();
-    for (CardController* card : AllCardList) card->ResetView();
+    for (CardController* card : allCardList) card->ResetView();
 
     ResetBlinkDraw();
-    Toast->active = false;
+    toast->active = false;
     m_platform.loop.timers.Cancel(this);
     isBlock = false;
     m_textEnd->active = false;
@@ -84,8 +84,8 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
-    CardRight->RemoveCard();
-    if (Mode() != Arcade) Level->active = false;
+    cardRight->RemoveCard();
+    if (Mode() != Arcade) levelElement->active = false;
 
     m_stockInFlight = 0;
 
@@ -93,13 +93,13 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     if (Deal().stock.empty()) {
         HideCardLeft(true);
     } else {
-        CardLeft->SetCardValue(Deal().stock.front());
+        cardLeft->SetCardValue(Deal().stock.front());
     }
     SetStockPileVisible(Deal().stock.size() >= 2);
     ShowWasteTop();
 
     for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
-        CardController& card = *AllCardList[i];
+        CardController& card = *allCardList[i];
         card.SetCardValue(deal.tableau[i].value);
         if (!deal.tableau[i].present) card.RemoveCard();
         if (!card.CheckCardClick()) card.ShowBack();

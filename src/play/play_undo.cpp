@@ -19,36 +19,36 @@ void PlayGameController::Undo() {
     // the records of an older history.
     if (change.undone->kind == MoveKind::Draw) {
         if (change.toStock) UndoDraw(*change.toStock);
-    } else if (last.TypeAction == kActionPlay && last.FirstCard != kNoCard) {
-        UndoDrop(*AllCardList[static_cast<std::size_t>(last.FirstCard)], last);
+    } else if (last.typeAction == kActionPlay && last.firstCard != kNoCard) {
+        UndoDrop(*allCardList[static_cast<std::size_t>(last.firstCard)], last);
     }
 }
 
 void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     CancelPlayFlight(card);
     // The card waits, shrunk, for the flying image to land on it.
-    if (card.IsTableauCard()) card.CardBg.scale = {0, 0};
+    if (card.IsTableauCard()) card.cardBg.scale = {0, 0};
     isBlock = true;
-    const int value = data.CardValueLeft;
-    const std::string sprite = value >= 0 && value < static_cast<int>(CardValue.size())
-                                   ? CardValue[static_cast<std::size_t>(value)]
+    const int value = data.cardValueLeft;
+    const std::string sprite = value >= 0 && value < static_cast<int>(cardValue.size())
+                                   ? cardValue[static_cast<std::size_t>(value)]
                                    : "";
-    PrepareDrop1(sprite, TargetDrop->WorldPosition());
+    PrepareDrop1(sprite, targetDrop->WorldPosition());
 
     ShowWasteTop();
     card.SetCardValue(value);
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.RotateTo(*Drop1, 180, CardSeconds(m_timeAnim));
+    tweens.RotateTo(*drop1, 180, CardSeconds(m_timeAnim));
     const std::uint64_t deal = m_dealNumber;
     CardController* restored = &card;
-    tweens.MoveToElement(*Drop1, card.CardBg, CardSeconds(m_timeAnim))
+    tweens.MoveToElement(*drop1, card.cardBg, CardSeconds(m_timeAnim))
         .OnComplete([this, deal, restored] {
             if (deal != m_dealNumber) return;
             if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
-            restored->CardBg.scale = {1, 1};
+            restored->cardBg.scale = {1, 1};
             ShowPileTexts();
             SaveAllGame();
         });
@@ -59,17 +59,17 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
 void PlayGameController::UndoDraw(int drawn) {
     isBlock = true;
     ++m_stockInFlight;
-    PrepareDrop1(CardRight->CardBg.image->sprite, CardRight->CardBg.WorldPosition());
+    PrepareDrop1(cardRight->cardBg.image->sprite, cardRight->cardBg.WorldPosition());
     ShowWasteTop();
 
     const std::uint64_t deal = m_dealNumber;
-    m_platform.loop.tweens.MoveToElement(*Drop1, CardLeft->CardBg, CardSeconds(TIME_DRAW))
+    m_platform.loop.tweens.MoveToElement(*drop1, cardLeft->cardBg, CardSeconds(timeDraw))
         .OnComplete([this, deal, drawn] {
             if (deal != m_dealNumber) return;
             if (!m_session.EndRecorded()) isBlock = false;
             HideDrop();
             if (m_stockInFlight > 0) --m_stockInFlight;
-            CardLeft->SetCardValue(drawn);
+            cardLeft->SetCardValue(drawn);
             HideCardLeft(false);
             SetStockPileVisible(!CardLeftValue().empty());
             ShowPileTexts();

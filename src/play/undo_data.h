@@ -10,11 +10,11 @@ inline constexpr int kActionDraw = 1;
 inline constexpr int kNoCard = -1;
 
 struct UndoData {
-    int TypeAction = kActionDraw;
-    int FirstCard = kNoCard;   // the card played; none for a draw
-    int SecondCard = kNoCard;  // no record the game makes has one
-    int CardValueLeft = 0;     // the card value played; 0 for a draw
-    int CardValueRight = 0;
+    int typeAction = kActionDraw;
+    int firstCard = kNoCard;   // the card played; none for a draw
+    int secondCard = kNoCard;  // no record the game makes has one
+    int cardValueLeft = 0;     // the card value played; 0 for a draw
+    int cardValueRight = 0;
 };
 
 }  // namespace tp

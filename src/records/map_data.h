@@ -12,10 +12,10 @@ namespace tp {
 inline constexpr int kNoSuchLevel = 999;
 
 struct MapData {
-    int Level = 0;  // 1-based position of the level on its map page
-    int Star = 0;   // stars of the best win, 0 (never won) to 3
-    int Score = 0;  // score of the best win; 0 = never won
-    bool IsLock = true;
+    int level = 0;  // 1-based position of the level on its map page
+    int star = 0;   // stars of the best win, 0 (never won) to 3
+    int score = 0;  // score of the best win; 0 = never won
+    bool isLock = true;
 
     bool operator==(const MapData&) const = default;
 };
@@ -23,7 +23,7 @@ struct MapData {
 // A record from its stored fields; `open` is 1 for a playable level and 0 for a
 // locked one, as in the stored text.
 inline MapData MakeMapData(int level, int open, int star, int score) {
-    return MapData{.Level = level, .Star = star, .Score = score, .IsLock = open == 0};
+    return MapData{.level = level, .star = star, .score = score, .isLock = open == 0};
 }
 
 // The record given for a level that is not in the table: open, one star, score 1,
@@ -63,9 +63,9 @@ inline int ScoreForTime(int time, int timeRate) {
 // Whether a win of `stars` and `score` beats the result a level keeps: more
 // stars, or as many and a higher score. A level never won keeps nothing.
 inline bool IsBetterResult(int stars, int score, const MapData& kept) {
-    if (kept.Score <= 0) return true;
-    if (stars != kept.Star) return stars > kept.Star;
-    return score > kept.Score;
+    if (kept.score <= 0) return true;
+    if (stars != kept.star) return stars > kept.star;
+    return score > kept.score;
 }
 
 }  // namespace tp

@@ -21,7 +21,7 @@ struct PageRange {
 };
 
 bool StartsPage(const std::vector<MapData>& allMapData, std::size_t index) {
-    return index == 0 || allMapData[index].Level == 1;
+    return index == 0 || allMapData[index].level == 1;
 }
 
 std::vector<PageRange> Pages(const std::vector<MapData>& allMapData) {
@@ -46,7 +46,7 @@ std::optional<std::size_t> IndexOfLevel(const std::vector<MapData>& allMapData, 
     std::int64_t page = -1;
     for (std::size_t i = 0; i < allMapData.size(); ++i) {
         if (StartsPage(allMapData, i)) ++page;
-        if (page * kLevelsPerPage + allMapData[i].Level == wanted) return i;
+        if (page * kLevelsPerPage + allMapData[i].level == wanted) return i;
     }
     return std::nullopt;
 }
@@ -58,12 +58,12 @@ bool PutWin(std::vector<MapData>& allMapData, const MapData& won, int map) {
     if (map < 1 || static_cast<std::size_t>(map) > pages.size()) return false;
     const PageRange page = pages[static_cast<std::size_t>(map) - 1];
     for (std::size_t i = page.begin; i < page.end; ++i) {
-        if (allMapData[i].Level != won.Level) continue;
+        if (allMapData[i].level != won.level) continue;
         allMapData[i] = won;
         if (i + 1 < page.end) {
-            allMapData[i + 1].IsLock = false;
+            allMapData[i + 1].isLock = false;
         } else if (static_cast<std::size_t>(map) < pages.size()) {
-            allMapData[page.end].IsLock = false;  // the next page begins right after
+            allMapData[page.end].isLock = false;  // the next page begins right after
         }
         break;
     }
@@ -147,10 +147,10 @@ std::string FormatUserData(const std::vector<MapData>& allMapData) {
     for (std::size_t i = 0; i < allMapData.size(); ++i) {
         const MapData& record = allMapData[i];
         if (StartsPage(allMapData, i)) text += '*';
-        text += record.IsLock ? "+0-" : "+1-";
-        text += std::to_string(std::max(record.Star, 0));
+        text += record.isLock ? "+0-" : "+1-";
+        text += std::to_string(std::max(record.star, 0));
         text += '-';
-        text += std::to_string(std::max(record.Score, 0));
+        text += std::to_string(std::max(record.score, 0));
     }
     return text;
 }

@@ -9,7 +9,7 @@ bool AdPacing::IsPortrait() const {
 }
 
 void AdPacing::ShowBanner(bool isNormal) {
-    if (isNormal && !StartShowBanner) return;
+    if (isNormal && !startShowBanner) return;
     if (isNormal && IsPortrait()) {
         if (m_ads) m_ads->ShowBanner();
         checkHide = false;
@@ -17,7 +17,7 @@ void AdPacing::ShowBanner(bool isNormal) {
         if (m_ads) m_ads->HideBanner();
         checkHide = true;
     }
-    _preTimeCheckHide = 0;
+    preTimeCheckHide = 0;
     lastBanner = isNormal;
 }
 
@@ -48,16 +48,16 @@ void AdPacing::OnInterstitialHidden() {
 
 void AdPacing::Update(float dt) {
     if (!isShowInterstitial) {
-        _preTimeShowAds += dt;
-        if (_preTimeShowAds >= TimeShowInterstitial) {
-            _preTimeShowAds = 0;
+        preTimeShowAds += dt;
+        if (preTimeShowAds >= timeShowInterstitial) {
+            preTimeShowAds = 0;
             isShowInterstitial = true;
         }
     }
     // A rotation the size-change handler missed must not leave the banner over
     // a landscape screen.
-    _preTimeCheckHide += dt;
-    if (_preTimeCheckHide > 2 && !checkHide) {
+    preTimeCheckHide += dt;
+    if (preTimeCheckHide > 2 && !checkHide) {
         const ScreenSize size = m_screen.Size();
         if (size.width > size.height) {
             if (m_ads) m_ads->HideBanner();

@@ -26,14 +26,14 @@ public:
     void Update(float dt);
     bool IsInterstitialOnScreen() const { return m_interstitialOnScreen; }
 
-    float TimeShowInterstitial = 90;
-    float _preTimeShowAds = 0;
+    float timeShowInterstitial = 90;
+    float preTimeShowAds = 0;
     bool isShowInterstitial = false;
     bool isLoadBanner = false;
-    bool StartShowBanner = false;
+    bool startShowBanner = false;
     bool lastBanner = false;
     bool checkHide = false;
-    float _preTimeCheckHide = 0;
+    float preTimeCheckHide = 0;
 
 private:
     bool IsPortrait() const;

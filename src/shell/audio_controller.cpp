@@ -12,8 +12,8 @@ constexpr float kSwapCut = 0.1f;
 }  // namespace
 
 AudioController::AudioController(Platform& platform)
-    : m_Control(platform.audio.CreatePlayer()),
-      m_Losing(platform.audio.CreatePlayer()),
+    : control(platform.audio.CreatePlayer()),
+      losing(platform.audio.CreatePlayer()),
       m_platform(platform) {}
 
 AudioController::~AudioController() {
@@ -32,43 +32,43 @@ void AudioController::RegisterHandlers(HandlerRegistry& handlers) {
 
 void AudioController::OneShotOrStop(bool on, int clip) {
     if (on)
-        m_Control.PlayOneShot(clip);
+        control.PlayOneShot(clip);
     else
-        m_Control.Stop();
+        control.Stop();
 }
 
 void AudioController::PlaySoundSortCard() {
-    m_Control.SetClip(kClipSortCard);
-    m_Control.Play();
+    control.SetClip(kClipSortCard);
+    control.Play();
 }
 
 void AudioController::PlaySoundWrong() {
-    m_Control.PlayOneShot(kClipWrong);
+    control.PlayOneShot(kClipWrong);
 }
 
 void AudioController::PlayBackGroundSound() {
-    m_Control.SetClip(kClipWinGame);
-    m_Control.SetLoop(true);
-    m_Control.Play();
+    control.SetClip(kClipWinGame);
+    control.SetLoop(true);
+    control.Play();
 }
 
 void AudioController::OffBackGroundSound() {
-    m_Control.SetLoop(false);
-    m_Control.Stop();
+    control.SetLoop(false);
+    control.Stop();
 }
 
 // The win sound cuts off whatever the effects player still sounds (a click).
 void AudioController::PlayWinGame(bool on) {
-    m_Control.Stop();
-    if (on) m_Control.PlayOneShot(kClipWinGame);
+    control.Stop();
+    if (on) control.PlayOneShot(kClipWinGame);
 }
 
 // On its own player, so effects and clicks never interrupt it.
 void AudioController::PlayLoseGame(bool on) {
     if (on)
-        m_Losing.PlayOneShot(kClipLoseGame);
+        losing.PlayOneShot(kClipLoseGame);
     else
-        m_Losing.Stop();
+        losing.Stop();
 }
 
 void AudioController::PlayButton(bool on) {
@@ -106,11 +106,11 @@ void AudioController::PlayFailCard(bool on) {
 // meanwhile, so a quick run of draws stays short.
 void AudioController::PlaySwapCard(bool on) {
     if (!on) {
-        m_Control.Stop();
+        control.Stop();
         return;
     }
-    m_platform.loop.tweens.DelayedCall(this, kSwapCut, [this] { m_Control.Stop(); });
-    m_Control.PlayOneShot(kClipSwapCard);
+    m_platform.loop.tweens.DelayedCall(this, kSwapCut, [this] { control.Stop(); });
+    control.PlayOneShot(kClipSwapCard);
 }
 
 void AudioController::Mute(bool ismute) {

@@ -60,8 +60,8 @@ public:
     void PlayFailCard(bool on);
     void Mute(bool ismute);
 
-    AudioPlayer& m_Control;  // the effects
-    AudioPlayer& m_Losing;   // the lose sound only
+    AudioPlayer& control;  // the effects
+    AudioPlayer& losing;   // the lose sound only
     bool isMute = false;
 
 private:

@@ -25,7 +25,7 @@ ScreenShape CurrentShape(const SceneManager& m) {
 // plain layout).
 HomeLayout HomePortraitLayout(ScreenShape shape) {
     HomeLayout layout{{Vec2{0, 450}, Vec2{0, 154}, Vec2{0, -116}, Vec2{0, -380}}, 1};
-    if (shape.IsS8_3) layout.buttonScale = 0.7f;
+    if (shape.isS83) layout.buttonScale = 0.7f;
     return layout;
 }
 
@@ -33,12 +33,12 @@ HomeLayout HomePortraitLayout(ScreenShape shape) {
 // ones shrink the buttons.
 HomeLayout HomeLandscapeLayout(ScreenShape shape) {
     HomeLayout layout{{Vec2{0, 190}, Vec2{-250, -5}, Vec2{250, -5}, Vec2{0, -250}}, 1};
-    if (shape.IsS8_1 || shape.IsS8_3) {
-        if (shape.IsS8_1) layout.buttonScale = 0.8f;
+    if (shape.isS81 || shape.isS83) {
+        if (shape.isS81) layout.buttonScale = 0.8f;
         layout.blocks[0] = {0, 260};
         layout.blocks[1] = {-250, 15};
         layout.blocks[2] = {250, 15};
-    } else if (shape.IsS8_2) {
+    } else if (shape.isS82) {
         layout.buttonScale = 0.7f;
     }
     return layout;
@@ -47,7 +47,7 @@ HomeLayout HomeLandscapeLayout(ScreenShape shape) {
 HomeController::HomeController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
                                SceneManager& manager, PlayerProgress& progress,
                                AudioController& audio)
-    : Alpha(&screen),
+    : alpha(&screen),
       m_platform(platform),
       m_shellConfig(shellConfig),
       m_manager(manager),
@@ -64,21 +64,21 @@ Result<std::unique_ptr<HomeController>> HomeController::Create(
     std::unique_ptr<HomeController> home(
         new HomeController(platform, screen, shellConfig, manager, progress, audio));
     Lookup find(screen);
-    home->m_Arcade = find.Get("Arcade", Needs::Button);
-    home->m_Classis = find.Get("Classis", Needs::Button);
-    home->m_More = find.Get("More", Needs::Button);
-    home->ButtonBox = find.Get("ButtonBox");
-    home->Title = find.Get("Title", Needs::Image);
-    for (size_t i = 0; i < home->AllObject.size(); ++i)
-        home->AllObject[i] = find.Get("AllObject" + std::to_string(i));
-    home->MoreBtnPos = find.Get("MoreBtnPos");
-    home->RateBtnPos = find.Get("RateBtnPos");
-    home->RateBtn = find.Get("RateBtn", Needs::Button);
-    home->Daily = find.Get("Daily");
+    home->arcade = find.Get("Arcade", Needs::Button);
+    home->classis = find.Get("Classis", Needs::Button);
+    home->moreElement = find.Get("More", Needs::Button);
+    home->buttonBox = find.Get("ButtonBox");
+    home->title = find.Get("Title", Needs::Image);
+    for (size_t i = 0; i < home->allObject.size(); ++i)
+        home->allObject[i] = find.Get("AllObject" + std::to_string(i));
+    home->moreBtnPos = find.Get("MoreBtnPos");
+    home->rateBtnPos = find.Get("RateBtnPos");
+    home->rateBtn = find.Get("RateBtn", Needs::Button);
+    home->daily = find.Get("Daily");
     if (!find.Ok()) return find.Failure();
 
-    home->Title1 = config.GetString("HomeController", "Title1", home->Title1);
-    home->Title2 = config.GetString("HomeController", "Title2", home->Title2);
+    home->title1 = config.GetString("HomeController", "Title1", home->title1);
+    home->title2 = config.GetString("HomeController", "Title2", home->title2);
     HomeController* self = home.get();
     platform.sizeChanges.Subscribe(self,
                                    [self](ScreenSize size) { self->OnScreenSizeChanged(size); });
@@ -104,26 +104,26 @@ void HomeController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 void HomeController::StartUp() {
-    MoreGameURL = m_shellConfig.moreGameUrl;
+    moreGameUrl = m_shellConfig.moreGameUrl;
 }
 
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    m_manager.Screens().play().ShowAds = false;
-    ShowScreen(*Alpha);
-    IsShowing = true;
+    m_manager.Screens().play().showAds = false;
+    ShowScreen(*alpha);
+    isShowing = true;
     changeOrient();
-    SetGroupVisible(*Daily, false);
+    SetGroupVisible(*daily, false);
     // The most likely last: the pictures made last are the last to give way.
-    PrepareNextScreens(m_platform.loop, *Alpha,
+    PrepareNextScreens(m_platform.loop, *alpha,
                        {"Statistics", "Daily", "Setting", "Map", "PlayGame"});
     m_manager.Screens().play().PrepareCardFaces();
 }
 
 void HomeController::HideHome() {
-    HideScreen(*Alpha);
-    IsShowing = false;
+    HideScreen(*alpha);
+    isShowing = false;
 }
 
 void HomeController::OnButtonArcadeClick() {
@@ -187,7 +187,7 @@ void HomeController::OnRateGameClick() {
 }
 
 void HomeController::OnDailyClick() {
-    SetGroupVisible(*Daily, true);
+    SetGroupVisible(*daily, true);
 }
 
 void HomeController::ButtonHomeClick() {
@@ -217,7 +217,7 @@ void HomeController::changeOrient() {
 
 // A hidden home screen is laid out when it is next shown.
 void HomeController::OnScreenSizeChanged(ScreenSize size) {
-    if (!IsShowing || m_manager.OrientMode() != SceneManager::Auto) return;
+    if (!isShowing || m_manager.OrientMode() != SceneManager::Auto) return;
     if (size.width < size.height)
         LayoutPortrait();
     else
@@ -225,37 +225,37 @@ void HomeController::OnScreenSizeChanged(ScreenSize size) {
 }
 
 void HomeController::LayoutPortrait() {
-    ApplyTitle(Title1);
+    ApplyTitle(title1);
     ApplyLayout(HomePortraitLayout(CurrentShape(m_manager)));
 }
 
 void HomeController::LayoutLandscape() {
-    ApplyTitle(Title2);
+    ApplyTitle(title2);
     ApplyLayout(HomeLandscapeLayout(CurrentShape(m_manager)));
 }
 
 // The title takes its picture at the picture's natural size.
 void HomeController::ApplyTitle(const std::string& sprite) {
-    Title->image->sprite = sprite;
+    title->image->sprite = sprite;
     if (m_platform.sprites)
         if (const SpriteInfo* info = m_platform.sprites->Find(sprite))
-            Title->SetSize(info->NaturalSize());
+            title->SetSize(info->NaturalSize());
 }
 
 void HomeController::ApplyLayout(const HomeLayout& layout) {
-    for (size_t i = 0; i < AllObject.size(); ++i) AllObject[i]->SetLocalPosition(layout.blocks[i]);
-    ButtonBox->scale = {layout.buttonScale, layout.buttonScale};
+    for (size_t i = 0; i < allObject.size(); ++i) allObject[i]->SetLocalPosition(layout.blocks[i]);
+    buttonBox->scale = {layout.buttonScale, layout.buttonScale};
     PlaceMoreAndRate();
 }
 
 // The more-games and rating buttons follow the button box's scale and take the
 // heights their markers give, in world space (the markers move with the blocks).
 void HomeController::PlaceMoreAndRate() {
-    m_More->scale = ButtonBox->scale;
-    RateBtn->scale = ButtonBox->scale;
-    const Vec2 more = m_More->WorldPosition();
-    m_More->SetWorldPosition({more.x, MoreBtnPos->WorldPosition().y});
-    RateBtn->SetWorldPosition({more.x, RateBtnPos->WorldPosition().y});
+    moreElement->scale = buttonBox->scale;
+    rateBtn->scale = buttonBox->scale;
+    const Vec2 more = moreElement->WorldPosition();
+    moreElement->SetWorldPosition({more.x, moreBtnPos->WorldPosition().y});
+    rateBtn->SetWorldPosition({more.x, rateBtnPos->WorldPosition().y});
 }
 
 }  // namespace tp

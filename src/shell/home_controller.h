@@ -55,7 +55,7 @@ public:
     void ShowHome(bool isplay);
     void HideHome();
     // The screen's root, for making its pictures ready before it is shown.
-    const Element& Screen() const { return *Alpha; }
+    const Element& Screen() const { return *alpha; }
 
     void OnButtonArcadeClick();
     void OnButtonClassisClick();
@@ -78,28 +78,28 @@ public:
     void LayoutPortrait();
     void LayoutLandscape();
 
-    Element* Alpha = nullptr;  // the screen (its opacity group)
+    Element* alpha = nullptr;  // the screen (its opacity group)
     // Opens how to play; set by the game around the screen.
     std::function<void()> showHowToPlay;
     // Runs a deal now, or once how to play, opening first on a game never
     // played, is closed; set by the game around the screen (without it the deal
     // goes ahead).
     std::function<void(std::function<void()> deal)> beforeFirstDeal;
-    Element* m_Arcade = nullptr;
-    Element* m_Classis = nullptr;
-    Element* m_More = nullptr;
-    Element* Daily = nullptr;
-    Element* ButtonBox = nullptr;
-    Element* Title = nullptr;
-    std::string Title1 = "title/portrait";
-    std::string Title2 = "title/landscape";
-    std::array<Element*, 4> AllObject{};
-    Element* MoreBtnPos = nullptr;
-    Element* RateBtnPos = nullptr;
-    Element* RateBtn = nullptr;
-    std::string MoreGameURL;
+    Element* arcade = nullptr;
+    Element* classis = nullptr;
+    Element* moreElement = nullptr;
+    Element* daily = nullptr;
+    Element* buttonBox = nullptr;
+    Element* title = nullptr;
+    std::string title1 = "title/portrait";
+    std::string title2 = "title/landscape";
+    std::array<Element*, 4> allObject{};
+    Element* moreBtnPos = nullptr;
+    Element* rateBtnPos = nullptr;
+    Element* rateBtn = nullptr;
+    std::string moreGameUrl;
     bool isPlayGame = false;
-    bool IsShowing = false;
+    bool isShowing = false;
 
 private:
     HomeController(Platform& platform, Element& screen, const ShellConfig& shellConfig,

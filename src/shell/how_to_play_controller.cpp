@@ -40,7 +40,7 @@ Result<std::unique_ptr<HowToPlayController>> HowToPlayController::Create(Platfor
     std::unique_ptr<HowToPlayController> made(new HowToPlayController(platform, audio));
     HowToPlayController& h = *made;
     Lookup find(screen);
-    h.Screen = find.Get("HowToPlay", Needs::Group);
+    h.screen = find.Get("HowToPlay", Needs::Group);
     Element* steps = find.Get("HowToPlay/Panel/Steps");
     h.m_dots = find.Get("HowToPlay/Panel/Dots", Needs::Text);
     h.m_nextLabel = find.Get("HowToPlay/Panel/Next/Label", Needs::Text);
@@ -53,7 +53,7 @@ Result<std::unique_ptr<HowToPlayController>> HowToPlayController::Create(Platfor
         h.m_steps.push_back(step);
     }
     if (h.m_steps.empty()) return Error{"element '" + steps->Path() + "' holds no Step1"};
-    HideScreen(*h.Screen);
+    HideScreen(*h.screen);
     return made;
 }
 
@@ -88,7 +88,7 @@ void HowToPlayController::ShowStep(int index) {
         m_steps[i]->active = static_cast<int>(i) == index;
     m_dots->text->text = StepDots(index, StepCount());
     m_nextLabel->text->text = index + 1 < StepCount() ? kNextText : kLastText;
-    ShowScreen(*Screen);
+    ShowScreen(*screen);
 }
 
 void HowToPlayController::OnNextClick() {
@@ -104,7 +104,7 @@ void HowToPlayController::OnNextClick() {
 void HowToPlayController::OnCloseClick() {
     if (!IsShown()) return;
     m_audio.PlayButton(true);
-    HideScreen(*Screen);
+    HideScreen(*screen);
     if (!HowToPlayClosed(m_platform.prefs)) MarkHowToPlayClosed(m_platform.prefs);
     // Taken out first: the deal may ask for how to play again.
     if (std::function<void()> deal = std::exchange(m_heldDeal, nullptr)) deal();
@@ -117,7 +117,7 @@ bool HowToPlayController::TakeBackKey() {
 }
 
 bool HowToPlayController::IsShown() const {
-    return IsScreenVisible(*Screen);
+    return IsScreenVisible(*screen);
 }
 
 int HowToPlayController::Step() const {

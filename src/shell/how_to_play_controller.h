@@ -51,7 +51,7 @@ public:
     int Step() const;
     int StepCount() const { return static_cast<int>(m_steps.size()); }
 
-    Element* Screen = nullptr;
+    Element* screen = nullptr;
 
 private:
     HowToPlayController(Platform& platform, AudioController& audio);

@@ -10,7 +10,7 @@ namespace tp {
 
 LoadingController::LoadingController(Platform& platform, Element& screen, AdPacing& ads,
                                      HomeController& home)
-    : Loading(&screen), m_platform(platform), m_ads(ads), m_home(home) {}
+    : loading(&screen), m_platform(platform), m_ads(ads), m_home(home) {}
 
 LoadingController::~LoadingController() {
     m_platform.loop.tweens.Kill(this);
@@ -24,9 +24,9 @@ Result<std::unique_ptr<LoadingController>> LoadingController::Create(Platform& p
     std::unique_ptr<LoadingController> loading(new LoadingController(platform, screen, ads, home));
     Result<Element*> bar = Require(screen, "LoadingBar", Needs::Image);
     if (!bar) return bar.Failure();
-    loading->LoadingBar = bar.Value();
-    loading->LoadingTime =
-        config.GetFloat("LoadingController", "LoadingTime", loading->LoadingTime);
+    loading->loadingBar = bar.Value();
+    loading->loadingTime =
+        config.GetFloat("LoadingController", "LoadingTime", loading->loadingTime);
     return loading;
 }
 
@@ -34,10 +34,10 @@ void LoadingController::RegisterHandlers(HandlerRegistry&) {}
 
 void LoadingController::ShowLoading(bool loadGame) {
     isLoadGame = loadGame;
-    ShowScreen(*Loading);
+    ShowScreen(*loading);
     m_platform.loop.tweens.Kill(this);
     UpdateLoading(0);
-    m_platform.loop.tweens.Value(this, 0, 1, LoadingTime, [this](float v) { UpdateLoading(v); })
+    m_platform.loop.tweens.Value(this, 0, 1, loadingTime, [this](float v) { UpdateLoading(v); })
         .OnComplete([this] { HideLoading(); });
     // The home screen's pictures are read while the bar fills, so that it takes
     // touches the moment the bar is full.
@@ -46,14 +46,14 @@ void LoadingController::ShowLoading(bool loadGame) {
 }
 
 void LoadingController::UpdateLoading(float amount) {
-    LoadingBar->image->fillAmount = amount;
+    loadingBar->image->fillAmount = amount;
 }
 
 void LoadingController::HideLoading() {
-    HideScreen(*Loading);
+    HideScreen(*loading);
     if (isLoadGame) return;
     m_home.ShowHome(false);
-    m_ads.StartShowBanner = true;
+    m_ads.startShowBanner = true;
     m_ads.ShowBanner(true);
     m_ads.LoadInterstitial();
 }

@@ -34,10 +34,10 @@ public:
     void HideLoading();
     void UpdateLoading(float amount);
 
-    Element* Loading = nullptr;     // the panel (its opacity group)
-    Element* LoadingBar = nullptr;  // the fill image
+    Element* loading = nullptr;     // the panel (its opacity group)
+    Element* loadingBar = nullptr;  // the fill image
     bool isLoadGame = false;
-    float LoadingTime = 1;
+    float loadingTime = 1;
 
 private:
     LoadingController(Platform& platform, Element& screen, AdPacing& ads, HomeController& home);

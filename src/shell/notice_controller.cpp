@@ -36,9 +36,9 @@ Result<std::unique_ptr<NoticeController>> NoticeController::Create(Platform& pla
     if (!group) return group.Failure();
     Result<Element*> message = Require(*group.Value(), "Panel/Message", Needs::Text);
     if (!message) return message.Failure();
-    notice->Notice = group.Value();
-    notice->Message = message.Value();
-    HideScreen(*notice->Notice);
+    notice->notice = group.Value();
+    notice->message = message.Value();
+    HideScreen(*notice->notice);
     NoticeController* self = notice.get();
     platform.loop.AddStep(self, [self](float) { self->Update(); });
     return notice;
@@ -51,15 +51,15 @@ void NoticeController::RegisterHandlers(HandlerRegistry& handlers) {
 void NoticeController::Update() {
     if (m_given) return;
     if (m_waiting.empty()) m_waiting = m_platform.prefs.TakeFailureNotice();
-    if (m_waiting.empty() || IsScreenVisible(*m_loading.Loading)) return;
-    Message->text->text = WrapNoticeText(m_waiting, kLineWidth);
-    ShowScreen(*Notice);
+    if (m_waiting.empty() || IsScreenVisible(*m_loading.loading)) return;
+    message->text->text = WrapNoticeText(m_waiting, kLineWidth);
+    ShowScreen(*notice);
     m_given = true;
 }
 
 void NoticeController::OnOkClick() {
     m_audio.PlayButton(true);
-    HideScreen(*Notice);
+    HideScreen(*notice);
 }
 
 bool NoticeController::TakeBackKey() {
@@ -69,7 +69,7 @@ bool NoticeController::TakeBackKey() {
 }
 
 bool NoticeController::IsNoticeShown() const {
-    return IsScreenVisible(*Notice);
+    return IsScreenVisible(*notice);
 }
 
 std::string WrapNoticeText(std::string_view text, std::size_t width) {

@@ -41,8 +41,8 @@ public:
     bool TakeBackKey();
     bool IsNoticeShown() const;
 
-    Element* Notice = nullptr;
-    Element* Message = nullptr;
+    Element* notice = nullptr;
+    Element* message = nullptr;
 
 private:
     NoticeController(Platform& platform, const LoadingController& loading, AudioController& audio);

@@ -87,7 +87,7 @@ void PlayScreenHost::LeavePlay() {
 }
 
 bool PlayScreenHost::IsVeryTallOrWide() const {
-    return m_manager.Shape().IsS8_2;
+    return m_manager.Shape().isS82;
 }
 
 void PlayScreenHost::RestoreOrientation() {

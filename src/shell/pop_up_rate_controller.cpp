@@ -16,7 +16,7 @@ Result<std::unique_ptr<PopUpRateController>> PopUpRateController::Create(
         new PopUpRateController(platform, shellConfig, popup, audio));
     Result<Element*> prompt = Require(screen, "RatePopUp", Needs::Group);
     if (!prompt) return prompt.Failure();
-    rate->Alpha = prompt.Value();
+    rate->alpha = prompt.Value();
     return rate;
 }
 
@@ -28,10 +28,10 @@ void PopUpRateController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 void PopUpRateController::ShowPopUpRate() {
-    ShowScreen(*Alpha);
+    ShowScreen(*alpha);
 }
 void PopUpRateController::HidePopUpRate() {
-    HideScreen(*Alpha);
+    HideScreen(*alpha);
 }
 
 void PopUpRateController::OnButtonNotNowClick() {

@@ -35,7 +35,7 @@ public:
     void OnButtonNotNowClick();
     void OnButtonRateClick();
 
-    Element* Alpha = nullptr;
+    Element* alpha = nullptr;
 
 private:
     PopUpRateController(Platform& platform, const ShellConfig& shellConfig, PopupController& popup,

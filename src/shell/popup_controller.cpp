@@ -138,7 +138,7 @@ PopupController::PopupController(Platform& platform, Element& screen,
                                  const ShellConfig& shellConfig, SceneManager& manager,
                                  PlayGameController& play, PlayerProgress& progress,
                                  AudioController& audio)
-    : Alpha(&screen),
+    : alpha(&screen),
       m_platform(platform),
       m_shellConfig(shellConfig),
       m_manager(manager),
@@ -177,31 +177,31 @@ Result<void> PopupController::FindElements(Element& screen) {
             found.push_back(find.Get(field + "_" + std::to_string(k), Needs::Image));
         return found;
     };
-    Panel = find.Get("Panel");
-    Stars = find.Get("Stars");
-    const std::vector<Element*> stars = pictures("Star", static_cast<int>(Star.size()));
-    std::copy(stars.begin(), stars.end(), Star.begin());
-    TopScore = find.Get("TopScore");
-    Arcade = find.Get("Arcade");
-    Retry = find.Get("Retry", Needs::Button);
-    LongestRun = find.Get("Panel/LongestRun", Needs::Text);
-    Next = find.Get("Next", Needs::Button);
-    Menu = find.Get("Menu", Needs::Button);
-    TimeScore = pictures("TimeScore", kTimeDigits);
-    BestScore = pictures("BestScore", kTimeDigits);
-    BestRow = find.Optional("BestRow");
-    Record = find.Get("Record", Needs::Image);
-    Record2 = find.Optional("Record2", Needs::Image);
-    Level = find.Get("Level");
-    TimeScore2 = pictures("TimeScore2", kTimeDigits);
-    for (std::size_t row = 0; row < BestScoreRows.size(); ++row)
-        BestScoreRows[row] = pictures("BestScore" + std::to_string(row + 1), kRowPictures);
-    DailyText = find.Get("DailyText", Needs::Text);
+    panel = find.Get("Panel");
+    starsElement = find.Get("Stars");
+    const std::vector<Element*> stars = pictures("Star", static_cast<int>(starList.size()));
+    std::copy(stars.begin(), stars.end(), starList.begin());
+    topScore = find.Get("TopScore");
+    arcade = find.Get("Arcade");
+    retry = find.Get("Retry", Needs::Button);
+    longestRun = find.Get("Panel/LongestRun", Needs::Text);
+    nextElement = find.Get("Next", Needs::Button);
+    menu = find.Get("Menu", Needs::Button);
+    timeScore = pictures("TimeScore", kTimeDigits);
+    bestScore = pictures("BestScore", kTimeDigits);
+    bestRow = find.Optional("BestRow");
+    recordElement = find.Get("Record", Needs::Image);
+    record2 = find.Optional("Record2", Needs::Image);
+    levelElement = find.Get("Level");
+    timeScore2 = pictures("TimeScore2", kTimeDigits);
+    for (std::size_t row = 0; row < bestScoreRows.size(); ++row)
+        bestScoreRows[row] = pictures("BestScore" + std::to_string(row + 1), kRowPictures);
+    dailyText = find.Get("DailyText", Needs::Text);
     if (Element* first = find.Get("LevelText_0", Needs::Image)) {
-        LevelText.push_back(first);
+        levelText.push_back(first);
         while (Element* next =
-                   find.Optional("LevelText_" + std::to_string(LevelText.size()), Needs::Image))
-            LevelText.push_back(next);
+                   find.Optional("LevelText_" + std::to_string(levelText.size()), Needs::Image))
+            levelText.push_back(next);
     }
     if (!find.Ok()) return find.Failure();
     return {};
@@ -216,7 +216,7 @@ Result<void> PopupController::ReadDigitSprites(const SceneConfig& config) {
         int defaultSet;
     };
     for (const List list :
-         {List{&Number, "Number", 0}, List{&Number1, "Number1", 1}, List{&Number2, "Number2", 0}}) {
+         {List{&number, "Number", 0}, List{&number1, "Number1", 1}, List{&number2, "Number2", 0}}) {
         *list.sprites = config.GetStrings(kController, list.field, DigitSet(list.defaultSet));
         const std::string field = std::string("\"") + kController + "." + list.field + "\"";
         if (list.sprites->size() != kDigitCount)
@@ -242,7 +242,7 @@ void PopupController::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 bool PopupController::IsShown() const {
-    return IsScreenVisible(*Alpha);
+    return IsScreenVisible(*alpha);
 }
 
 // ---- showing and hiding -------------------------------------------------------
@@ -250,15 +250,15 @@ bool PopupController::IsShown() const {
 void PopupController::ShowPopup(int time, bool isNormal, const std::string& daily) {
     const int mode = CurrentMode(m_progress);
     if (mode == SceneManager::Arcade) {
-        _time = time;
-        _isNormal = isNormal;
-        _level = ArcadeLevelNumber(m_progress, isNormal);
+        lastTime = time;
+        lastWasNormal = isNormal;
+        lastLevel = ArcadeLevelNumber(m_progress, isNormal);
         EnterArcadeTime(time);
         ShowArcadeResult();
         return;
     }
-    ShowScreen(*Alpha);
-    Panel->active = true;
+    ShowScreen(*alpha);
+    panel->active = true;
     ShowLongestRun();
     switch (mode) {
         case SceneManager::Daily:
@@ -274,23 +274,23 @@ void PopupController::ShowPopup(int time, bool isNormal, const std::string& dail
 
 // A won level as its win recorded it: the best time is entered already.
 void PopupController::ShowLevelResult(const LevelResult& result) {
-    _time = result.seconds;
-    _isNormal = true;
-    _level = result.levelNumber;
-    _record = result.newBestTime;
-    _best = result.bestTime;
+    lastTime = result.seconds;
+    lastWasNormal = true;
+    lastLevel = result.levelNumber;
+    record = result.newBestTime;
+    best = result.bestTime;
     ShowArcadeResult();
 }
 
 void PopupController::ShowArcadeResult() {
-    if (RatingPromptDue(m_shellConfig, _level)) {
+    if (RatingPromptDue(m_shellConfig, lastLevel)) {
         m_manager.Screens().rate().ShowPopUpRate();
         return;  // ReShowDialog follows when the prompt closes
     }
-    ShowScreen(*Alpha);
-    Panel->active = true;
+    ShowScreen(*alpha);
+    panel->active = true;
     ShowLongestRun();
-    FillArcade(_time, _level);
+    FillArcade(lastTime, lastLevel);
     ApplyLayoutRule(true);
 }
 
@@ -298,21 +298,21 @@ void PopupController::ShowArcadeResult() {
 // filled again, from the win it was opened for. The level number is the one
 // taken then: the win has moved the records on to the next level since.
 void PopupController::ReShowDialog() {
-    ShowScreen(*Alpha);
-    Panel->active = true;
-    if (CurrentMode(m_progress) == SceneManager::Arcade) FillArcade(_time, _level);
+    ShowScreen(*alpha);
+    panel->active = true;
+    if (CurrentMode(m_progress) == SceneManager::Arcade) FillArcade(lastTime, lastLevel);
     ApplyLayoutRule(true);
 }
 
 // A hidden popup stays in place in the tree, transparent and far off screen.
 void PopupController::HidePopup() {
-    HideScreen(*Alpha);
-    Panel->active = true;
-    Stars->active = false;
-    Stars->rotation = 0;
-    Stars->rotationY = 0;
-    TopScore->active = false;
-    for (Element* star : Star) star->active = false;
+    HideScreen(*alpha);
+    panel->active = true;
+    starsElement->active = false;
+    starsElement->rotation = 0;
+    starsElement->rotationY = 0;
+    topScore->active = false;
+    for (Element* star : starList) star->active = false;
 }
 
 // ---- the layouts --------------------------------------------------------------
@@ -321,79 +321,79 @@ void PopupController::HidePopup() {
 // shown first: a popup shown again after the rating prompt keeps its mark.
 // "BEST_SCORE" is still kept as before for whatever reads it.
 void PopupController::EnterArcadeTime(int time) {
-    const int level = static_cast<int>(std::clamp<long long>(_level, 0, INT_MAX));
+    const int level = static_cast<int>(std::clamp<long long>(lastLevel, 0, INT_MAX));
     const BestTimeEntry entry = EnterLevelBestTime(m_platform.prefs, level, time);
-    _record = entry.record;
-    _best = entry.best;
+    record = entry.record;
+    best = entry.best;
     m_progress.Records().EnterBestScore(time);
 }
 
 void PopupController::FillArcade(int time, long long level) {
     m_layout = Layout::Arcade;
-    Arcade->active = true;
-    Level->active = true;
-    Menu->active = false;
-    TopScore->active = false;
+    arcade->active = true;
+    levelElement->active = true;
+    menu->active = false;
+    topScore->active = false;
     ClearLevelNumber();
-    DailyText->active = false;
+    dailyText->active = false;
     SetBestScoreShown(true);
 
-    Stars->active = true;
-    Retry->active = true;
-    Next->active = true;
+    starsElement->active = true;
+    retry->active = true;
+    nextElement->active = true;
     ShowStars(time);
     DrawLevelNumber(level);
 
-    SetPictureVisible(*Record, _record);
-    DrawTime(TimeScore, time, Number);
-    DrawTime(BestScore, _best, Number);
+    SetPictureVisible(*recordElement, record);
+    DrawTime(timeScore, time, number);
+    DrawTime(bestScore, best, number);
 }
 
 void PopupController::ShowPopUpModeClassis(int time, const std::vector<int>& topscore) {
     m_layout = Layout::Classis;
-    DailyText->active = false;
-    Level->active = false;
-    Retry->active = false;
-    Arcade->active = false;
-    TopScore->active = true;
+    dailyText->active = false;
+    levelElement->active = false;
+    retry->active = false;
+    arcade->active = false;
+    topScore->active = true;
     // Both ways on are offered: the Arcade and Daily layouts each hide one of
     // them, and a Classic win after those must still lead to a next deal.
-    Next->active = true;
-    Menu->active = true;
+    nextElement->active = true;
+    menu->active = true;
 
-    for (std::size_t row = 0; row < BestScoreRows.size(); ++row) {
-        const std::vector<Element*>& pictures = BestScoreRows[row];
+    for (std::size_t row = 0; row < bestScoreRows.size(); ++row) {
+        const std::vector<Element*>& pictures = bestScoreRows[row];
         const std::span<Element* const> digits(pictures.data(), kTimeDigits);
         const bool filled = row < topscore.size() && topscore[row] != kEmptyBestTime;
         if (filled) {
-            DrawTime(digits, topscore[row], Number1);
+            DrawTime(digits, topscore[row], number1);
         } else {
             // An empty place shows nothing, even if an earlier popup filled it.
             for (Element* digit : digits) digit->active = false;
         }
         SetPictureVisible(*pictures[kTimeDigits], filled);
     }
-    DrawTime(TimeScore2, time, Number2);
+    DrawTime(timeScore2, time, number2);
 }
 
 void PopupController::showPopupDaily(int time, int, const std::string& daily) {
     m_layout = Layout::Daily;
-    DailyText->active = true;
-    DailyText->text->text = kDailyCaption + daily;
-    Level->active = false;
-    Next->active = false;
-    TopScore->active = false;
-    Retry->active = true;
-    Arcade->active = true;
-    Menu->active = true;
+    dailyText->active = true;
+    dailyText->text->text = kDailyCaption + daily;
+    levelElement->active = false;
+    nextElement->active = false;
+    topScore->active = false;
+    retry->active = true;
+    arcade->active = true;
+    menu->active = true;
     SetBestScoreShown(false);
     ClearLevelNumber();
 
-    Stars->active = true;
+    starsElement->active = true;
     ShowStars(time);
-    SetPictureVisible(*Record, EnterDailyBestTime(m_platform.prefs, time).record);
+    SetPictureVisible(*recordElement, EnterDailyBestTime(m_platform.prefs, time).record);
     m_progress.Records().EnterBestScore(time);
-    DrawTime(TimeScore, time, Number);
+    DrawTime(timeScore, time, number);
     m_manager.Screens().daily().saveDaily(time, StarsForTime(time, kTimeRate));
 }
 
@@ -401,7 +401,8 @@ void PopupController::showPopupDaily(int time, int, const std::string& daily) {
 // Arcade win earns its stars by.
 void PopupController::ShowStars(int time) {
     const int stars = StarsForTime(time, kTimeRate);
-    for (std::size_t k = 0; k < Star.size(); ++k) Star[k]->active = static_cast<int>(k) < stars;
+    for (std::size_t k = 0; k < starList.size(); ++k)
+        starList[k]->active = static_cast<int>(k) < stars;
 }
 
 // One digit picture per digit, each at its sprite's natural size. A number with
@@ -409,10 +410,10 @@ void PopupController::ShowStars(int time) {
 void PopupController::DrawLevelNumber(long long level) {
     if (level < 0) return;
     const std::string digits = std::to_string(level);
-    if (digits.size() > LevelText.size()) return;
+    if (digits.size() > levelText.size()) return;
     for (std::size_t k = 0; k < digits.size(); ++k) {
-        Element& picture = *LevelText[k];
-        picture.image->sprite = Number[static_cast<std::size_t>(digits[k] - '0')];
+        Element& picture = *levelText[k];
+        picture.image->sprite = number[static_cast<std::size_t>(digits[k] - '0')];
         picture.active = true;
         const SpriteInfo* info =
             m_platform.sprites ? m_platform.sprites->Find(picture.image->sprite) : nullptr;
@@ -422,15 +423,15 @@ void PopupController::DrawLevelNumber(long long level) {
 
 // A picture without a sprite would draw a plain rectangle: the cleared ones hide.
 void PopupController::ClearLevelNumber() {
-    for (Element* picture : LevelText) {
+    for (Element* picture : levelText) {
         picture->image->sprite.clear();
         picture->active = false;
     }
 }
 
 void PopupController::SetBestScoreShown(bool shown) {
-    for (Element* picture : BestScore) picture->active = shown;
-    if (BestRow) BestRow->active = shown;
+    for (Element* picture : bestScore) picture->active = shown;
+    if (bestRow) bestRow->active = shown;
 }
 
 // ---- what the player sees -------------------------------------------------------
@@ -450,22 +451,22 @@ PopupView PopupController::Drawn() const {
             view.layout = "daily";
             break;
     }
-    for (const Element* star : Star)
+    for (const Element* star : starList)
         if (star->ActiveInHierarchy()) ++view.stars;
     if (m_layout == Layout::Classis) {
-        view.time = TimeShown(TimeScore2, Number2);
-        for (std::size_t row = 0; row < BestScoreRows.size(); ++row) {
-            const std::vector<Element*>& pictures = BestScoreRows[row];
+        view.time = TimeShown(timeScore2, number2);
+        for (std::size_t row = 0; row < bestScoreRows.size(); ++row) {
+            const std::vector<Element*>& pictures = bestScoreRows[row];
             if (PictureVisible(*pictures[kTimeDigits]))
-                view.bestTimes[row] = TimeShown({pictures.data(), kTimeDigits}, Number1);
+                view.bestTimes[row] = TimeShown({pictures.data(), kTimeDigits}, number1);
         }
         return view;
     }
-    view.time = TimeShown(TimeScore, Number);
-    view.best = TimeShown(BestScore, Number);
-    view.record = PictureVisible(*Record);
-    for (const Element* picture : LevelText) {
-        const int digit = DigitShown(*picture, Number);
+    view.time = TimeShown(timeScore, number);
+    view.best = TimeShown(bestScore, number);
+    view.record = PictureVisible(*recordElement);
+    for (const Element* picture : levelText) {
+        const int digit = DigitShown(*picture, number);
         if (digit < 0 || view.level > 100'000'000) break;
         view.level = view.level * 10 + digit;
     }
@@ -489,12 +490,12 @@ void PopupController::ApplyLayoutRule(bool onlyWhenShown) {
     float scale = 0;
     if (size.width <= size.height)
         scale = kPortraitScale;
-    else if (m_manager.Shape().IsS8_2)
+    else if (m_manager.Shape().isS82)
         scale = kWideLandscapeScale;
     else
         return;
-    Alpha->scale = {scale, scale};
-    if (Element* lose = PopUpLosePanel ? PopUpLosePanel : PopUpLose) lose->scale = {scale, scale};
+    alpha->scale = {scale, scale};
+    if (Element* lose = popUpLosePanel ? popUpLosePanel : popUpLose) lose->scale = {scale, scale};
 }
 
 // ---- the buttons ------------------------------------------------------------------
@@ -538,17 +539,17 @@ void PopupController::OnMenuClick() {
 
 // The same cards again from the start, as a new deal.
 void PopupController::OnTryAgainClick() {
-    if (PopUpLose) HideScreen(*PopUpLose);
+    if (popUpLose) HideScreen(*popUpLose);
     m_platform.loop.timeScale = 1;
     m_play.TryAgain();
 }
 
 void PopupController::ShowLongestRun() {
-    LongestRun->text->text = LongestRunLabel(tp::LongestRun(m_play.Deal()));
+    longestRun->text->text = LongestRunLabel(tp::LongestRun(m_play.Deal()));
 }
 
 void PopupController::onButtonContinueClick() {
-    if (PopUpLose) HideScreen(*PopUpLose);
+    if (popUpLose) HideScreen(*popUpLose);
     m_platform.loop.timeScale = 1;
     m_play.NewGame();
 }

@@ -93,43 +93,43 @@ public:
     PopupView Drawn() const;
 
     // ---- elements of the screen ---------------------------------------------
-    Element* Alpha = nullptr;  // the popup (its opacity group)
-    Element* Stars = nullptr;
-    Element* Panel = nullptr;
-    std::array<Element*, 3> Star{};
-    Element* TopScore = nullptr;  // the Classis best times
-    Element* Arcade = nullptr;    // what the Arcade and Daily layouts share
-    Element* Retry = nullptr;
-    Element* Next = nullptr;
-    Element* Menu = nullptr;
-    std::vector<std::string> Number;   // digit sprites of the Arcade and Daily figures
-    std::vector<std::string> Number1;  // of the Classis best-times rows
-    std::vector<std::string> Number2;  // of the Classis deal time
-    std::vector<Element*> TimeScore;   // 4 digits
-    std::vector<Element*> BestScore;   // 4 digits
-    Element* BestRow = nullptr;        // the best time's row, label included (optional)
-    Element* Record = nullptr;
-    Element* Record2 = nullptr;       // optional and unused
-    std::vector<Element*> LevelText;  // one image per digit of the level number
-    Element* Level = nullptr;
-    std::vector<Element*> TimeScore2;  // 4 digits
+    Element* alpha = nullptr;  // the popup (its opacity group)
+    Element* starsElement = nullptr;
+    Element* panel = nullptr;
+    std::array<Element*, 3> starList{};
+    Element* topScore = nullptr;  // the Classis best times
+    Element* arcade = nullptr;    // what the Arcade and Daily layouts share
+    Element* retry = nullptr;
+    Element* nextElement = nullptr;
+    Element* menu = nullptr;
+    std::vector<std::string> number;   // digit sprites of the Arcade and Daily figures
+    std::vector<std::string> number1;  // of the Classis best-times rows
+    std::vector<std::string> number2;  // of the Classis deal time
+    std::vector<Element*> timeScore;   // 4 digits
+    std::vector<Element*> bestScore;   // 4 digits
+    Element* bestRow = nullptr;        // the best time's row, label included (optional)
+    Element* recordElement = nullptr;
+    Element* record2 = nullptr;       // optional and unused
+    std::vector<Element*> levelText;  // one image per digit of the level number
+    Element* levelElement = nullptr;
+    std::vector<Element*> timeScore2;  // 4 digits
     // Each row: 4 digits, then the picture shown once the row holds a time.
-    std::array<std::vector<Element*>, 3> BestScoreRows;
-    Element* DailyText = nullptr;
-    Element* LongestRun = nullptr;  // "Longest run: 5", the deal's
-    Element* PopUpLose = nullptr;   // the lose popup of the play screen
+    std::array<std::vector<Element*>, 3> bestScoreRows;
+    Element* dailyText = nullptr;
+    Element* longestRun = nullptr;  // "Longest run: 5", the deal's
+    Element* popUpLose = nullptr;   // the lose popup of the play screen
     // Its panel, which the orientation scales (the dimmer covers the screen at
     // any scale): scaling the whole popup would move the panel, placed clear of
     // the cards, along with it. Without one the whole popup is scaled.
-    Element* PopUpLosePanel = nullptr;
-    int _time = 0;
-    bool _isNormal = true;
-    long long _level = 0;  // the level number of the last Arcade popup
-    bool _record = false;  // whether its win was the level's new best time
-    int _best = 0;         // the level's best time as that win left it
+    Element* popUpLosePanel = nullptr;
+    int lastTime = 0;
+    bool lastWasNormal = true;
+    long long lastLevel = 0;  // the level number of the last Arcade popup
+    bool record = false;      // whether its win was the level's new best time
+    int best = 0;             // the level's best time as that win left it
 
 private:
-    // The Arcade layout of the win in _time and _level, or the rating prompt first.
+    // The Arcade layout of the win in lastTime and lastLevel, or the rating prompt first.
     void ShowArcadeResult();
     PopupController(Platform& platform, Element& screen, const ShellConfig& shellConfig,
                     SceneManager& manager, PlayGameController& play, PlayerProgress& progress,
@@ -139,7 +139,7 @@ private:
     Result<void> ReadDigitSprites(const SceneConfig& config);
     void FillArcade(int time, long long level);
     void ShowStars(int time);
-    void EnterArcadeTime(int time);  // of the level _level
+    void EnterArcadeTime(int time);  // of the level lastLevel
     void DrawLevelNumber(long long level);
     void ClearLevelNumber();
     void SetBestScoreShown(bool shown);

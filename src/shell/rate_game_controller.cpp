@@ -20,7 +20,7 @@ Result<std::unique_ptr<RateGameController>> RateGameController::Create(Platform&
     std::unique_ptr<RateGameController> rate(new RateGameController(platform));
     Result<Element*> panel = Require(screen, "RateGame", Needs::Group);
     if (!panel) return panel.Failure();
-    rate->Panel = panel.Value();
+    rate->panel = panel.Value();
     return rate;
 }
 
@@ -52,7 +52,7 @@ void RateGameController::DontAskAgain() {
 }
 
 void RateGameController::HideRateGame() {
-    HideScreen(*Panel);
+    HideScreen(*panel);
 }
 
 }  // namespace tp

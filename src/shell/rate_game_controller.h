@@ -29,7 +29,7 @@ public:
     void DontAskAgain();
     void HideRateGame();
 
-    Element* Panel = nullptr;
+    Element* panel = nullptr;
 
 private:
     explicit RateGameController(Platform& platform) : m_platform(platform) {}

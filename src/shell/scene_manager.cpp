@@ -177,7 +177,7 @@ void SceneManager::OnButtonBackNativeClick() {
         return;
     }
 
-    if (Visible(s.home().Alpha)) {
+    if (Visible(s.home().alpha)) {
         // The daily screen lies over the home screen: close it first, and
         // what lies over it before it.
         if (s.daily().CloseTopPopup()) return;
@@ -214,7 +214,7 @@ void SceneManager::OnButtonBackNativeClick() {
         return;
     }
     // The rating prompt over a won deal's result: "Not now".
-    if (Visible(s.rate().Alpha)) {
+    if (Visible(s.rate().alpha)) {
         s.rate().OnButtonNotNowClick();
         return;
     }
@@ -237,11 +237,11 @@ void SceneManager::OnScreenSizeChanged(ScreenSize size) {
     const double a = static_cast<double>(size.width) / size.height;
     const double b = static_cast<double>(size.height) / size.width;
     if (a <= 0.5 || b <= 0.5)
-        m_shape.IsS8_2 = true;
+        m_shape.isS82 = true;
     else if (a <= 0.5625 || b <= 0.5625)
-        m_shape.IsS8_1 = true;
+        m_shape.isS81 = true;
     else if (a == 0.75 || b == 0.75)
-        m_shape.IsS8_3 = true;
+        m_shape.isS83 = true;
 
     if (size.width < size.height) {
         m_platform.scaler.referenceResolution = kPortraitReference;

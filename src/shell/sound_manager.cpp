@@ -23,13 +23,13 @@ void SoundManager::RegisterHandlers(HandlerRegistry& handlers) {
 }
 
 bool SoundManager::IsOnAudio() {
-    return m_platform.prefs.GetString(IS_OFF_MUSIC) != "TRUE";
+    return m_platform.prefs.GetString(isOffMusic) != "TRUE";
 }
 void SoundManager::PlayBgMusic() {
-    m_platform.prefs.SetString(IS_OFF_MUSIC, "FALSE");
+    m_platform.prefs.SetString(isOffMusic, "FALSE");
 }
 void SoundManager::PauseBgMusic() {
-    m_platform.prefs.SetString(IS_OFF_MUSIC, "TRUE");
+    m_platform.prefs.SetString(isOffMusic, "TRUE");
 }
 
 void SoundManager::OnOffSound() {

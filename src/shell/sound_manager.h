@@ -29,7 +29,7 @@ public:
     // Master volume 1 when sound is on, 0 when off.
     void ApplyVolume();
 
-    std::string IS_OFF_MUSIC = "IS_OFF_MUSIC";
+    std::string isOffMusic = "IS_OFF_MUSIC";
 
 private:
     explicit SoundManager(Platform& platform);

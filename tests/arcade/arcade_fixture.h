@@ -19,18 +19,18 @@ namespace tp {
 
 class ArcadeFixture : public PlayFixture {
 protected:
-    MapController& Map() { return game->mapController(); }
-    MainSettingController& Setting() { return game->mainSettingController(); }
-    RewardController& Reward() { return game->rewardController(); }
-    CardPackController& CardBacks() { return game->cardPackController(); }
-    BackGroundController& Backgrounds() { return game->backGroundController(); }
-    CardFaceController& CardFaces() { return game->cardFaceController(); }
+    MapController& Map() { return m_game->mapController(); }
+    MainSettingController& Setting() { return m_game->mainSettingController(); }
+    RewardController& Reward() { return m_game->rewardController(); }
+    CardPackController& CardBacks() { return m_game->cardPackController(); }
+    BackGroundController& Backgrounds() { return m_game->backGroundController(); }
+    CardFaceController& CardFaces() { return m_game->cardFaceController(); }
     static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
 
     // The map from the home screen's Arcade button, past the half second in
     // which it takes no swipes.
     void OpenMap() {
-        game->homeController().OnButtonArcadeClick();
+        m_game->homeController().OnButtonArcadeClick();
         Seconds(0.6);
     }
 
@@ -40,11 +40,11 @@ protected:
         for (int level = 0; level < won; ++level) {
             MapData* record = FindMapData(levels, level);
             ASSERT_TRUE(record);
-            record->IsLock = false;
-            record->Star = stars;
-            record->Score = 8000;
+            record->isLock = false;
+            record->star = stars;
+            record->score = 8000;
         }
-        if (MapData* next = FindMapData(levels, won)) next->IsLock = false;
+        if (MapData* next = FindMapData(levels, won)) next->isLock = false;
         UserData(Prefs()).SaveData(levels);
         Progress().LoadRecords();
     }
@@ -63,7 +63,7 @@ protected:
     // A finger's tap at the centre of `element`, down one frame and up the next.
     void Tap(const Element& element) {
         const Vec2 world = element.LocalToWorld().Apply(element.LocalRect().Centre());
-        const Vec2 pixel = host->Mapping().WorldToScreen(world);
+        const Vec2 pixel = m_host->Mapping().WorldToScreen(world);
         Push(InputEvent::Kind::TouchDown, pixel);
         Frames(1);
         Push(InputEvent::Kind::TouchUp, pixel);
@@ -74,7 +74,7 @@ protected:
         InputEvent event;
         event.kind = InputEvent::Kind::KeyDown;
         event.key = key;
-        host->GetInput().Push(event);
+        m_host->GetInput().Push(event);
         Frames(1);
     }
 
@@ -95,7 +95,7 @@ protected:
         event.kind = kind;
         event.position = position;
         event.source = InputSource::Touch;
-        host->GetInput().Push(event);
+        m_host->GetInput().Push(event);
     }
 };
 

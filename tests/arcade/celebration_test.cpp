@@ -14,18 +14,18 @@ protected:
     // Wins Arcade level 1 and presses the result's Next button.
     void WinLevelOneAndGoOn() {
         Progress().EnterMode(SceneManager::Arcade);
-        game->homeController().HideHome();
+        m_game->homeController().HideHome();
         Play().ShowPlayGame(true, false);
         WriteSavedDeal(Prefs(), 0, NearlyWon(0).Build());
         ASSERT_TRUE(Play().LoadGame());
-        Play().OnCardClick(*Play().AllCardList[25]);
+        Play().OnCardClick(*Play().allCardList[25]);
         Seconds(1.1);
         ASSERT_EQ(Play().Session().End(), DealEnd::Won);
-        game->popupController().OnButtonNextClick();
+        m_game->popupController().OnButtonNextClick();
     }
 
-    WinCelebration& Celebration() { return game->winCelebration(); }
-    OrientationLock Lock() { return host->GetScreen().GetOrientationLock(); }
+    WinCelebration& Celebration() { return m_game->winCelebration(); }
+    OrientationLock Lock() { return m_host->GetScreen().GetOrientationLock(); }
     static std::function<void(Preferences&)> Orientation(int mode) {
         return [mode](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", mode); };
     }
@@ -35,7 +35,7 @@ TEST_F(CelebrationTest, TheCardsAtPositionIShowValueI) {
     Start({2026, 3, 15, 9, 0, 0});
     const std::vector<AnimEnd>& cards = Celebration().anim();
     ASSERT_EQ(cards.size(), 52u);
-    for (int i = 0; i < 52; ++i) EXPECT_EQ(cards[static_cast<std::size_t>(i)].Stt, i);
+    for (int i = 0; i < 52; ++i) EXPECT_EQ(cards[static_cast<std::size_t>(i)].stt, i);
     EXPECT_EQ(CardNumberOfName("Card (12)"), 12);
     EXPECT_EQ(CardNumberOfName("Card"), 0);
     EXPECT_EQ(CardNumberOfName("Card (x)"), 0);
@@ -46,25 +46,25 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     WinLevelOneAndGoOn();
     EXPECT_TRUE(Celebration().IsRunning());
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_FALSE(game->popupController().IsShown());
-    EXPECT_TRUE(IsScreenVisible(*Play().EndAnim));
-    EXPECT_EQ(Play().CardBack->image->color.a, 0);
-    for (const CardController* card : Play().AllCardList) EXPECT_EQ(card->CardBg.scale.x, 0);
+    EXPECT_FALSE(m_game->popupController().IsShown());
+    EXPECT_TRUE(IsScreenVisible(*Play().endAnim));
+    EXPECT_EQ(Play().cardBack->image->color.a, 0);
+    for (const CardController* card : Play().allCardList) EXPECT_EQ(card->cardBg.scale.x, 0);
     EXPECT_EQ(Lock(), OrientationLock::Portrait);
 
     Seconds(2);
     const RectangleAnim& rect = Celebration().rect();
     const Element& first = *Celebration().anim()[0].image;
-    EXPECT_NEAR(first.WorldPosition().x, rect.ListPos[0].x, 0.01);
-    EXPECT_NEAR(first.WorldPosition().y, rect.ListPos[0].y, 0.01);
-    EXPECT_EQ(rect.ListPos[0].y - rect.ListPos[2].y, 2 * rect.Radius);
-    EXPECT_EQ(rect.ListPos[1].x - rect.ListPos[3].x, 2 * rect.Radius);
+    EXPECT_NEAR(first.WorldPosition().x, rect.listPos[0].x, 0.01);
+    EXPECT_NEAR(first.WorldPosition().y, rect.listPos[0].y, 0.01);
+    EXPECT_EQ(rect.listPos[0].y - rect.listPos[2].y, 2 * rect.radius);
+    EXPECT_EQ(rect.listPos[1].x - rect.listPos[3].x, 2 * rect.radius);
 
     Seconds(3.25);  // every card dealt out, the sweep under way
     for (int corner = 0; corner < 4; ++corner) {
         std::vector<int> expected;
         for (int i = corner; i < 52; i += 4) expected.push_back(i);
-        EXPECT_EQ(rect.ListResult[static_cast<std::size_t>(corner)], expected) << corner;
+        EXPECT_EQ(rect.listResult[static_cast<std::size_t>(corner)], expected) << corner;
     }
     EXPECT_FLOAT_EQ(RectangleAnim::SweepTime(0), 1.0f);
     EXPECT_FLOAT_EQ(RectangleAnim::SweepTime(12), 1.78f);
@@ -73,8 +73,8 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     EXPECT_TRUE(Celebration().IsRunning());
     Seconds(0.15);  // 5.2 + 1.78 s in all
     EXPECT_FALSE(Celebration().IsRunning());
-    EXPECT_FALSE(IsScreenVisible(*Play().EndAnim));
-    EXPECT_EQ(Play().CurrentLevel, 2) << "level 2 is dealt";
+    EXPECT_FALSE(IsScreenVisible(*Play().endAnim));
+    EXPECT_EQ(Play().currentLevel, 2) << "level 2 is dealt";
     EXPECT_TRUE(Play().isAnimDraw) << "by the deal animation";
     Seconds(2.5);
     EXPECT_FALSE(Play().isAnimDraw);
@@ -116,9 +116,9 @@ TEST_F(CelebrationTest, StoppedDuringTheDealOutItNeverSweepsNorDeals) {
     Seconds(10);
     EXPECT_TRUE(Celebration().IsRunning());
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_TRUE(IsScreenVisible(*Play().EndAnim));
+    EXPECT_TRUE(IsScreenVisible(*Play().endAnim));
     EXPECT_EQ(Lock(), OrientationLock::LandscapeLeft);
-    EXPECT_LT(Celebration().rect().ListResult[0].size(), 13u);
+    EXPECT_LT(Celebration().rect().listResult[0].size(), 13u);
 }
 
 }  // namespace

@@ -88,25 +88,25 @@ constexpr int kBackGroundDraw = 10;  // the coin below half gives a background
 class LevelWinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        progress.CreateNewRecords();
-        progress.LoadRecords();
-        WriteSavedDeal(prefs, Arcade, SavedDeal{});
+        m_progress.CreateNewRecords();
+        m_progress.LoadRecords();
+        WriteSavedDeal(m_prefs, Arcade, SavedDeal{});
     }
 
     // Levels of index 0 .. `won` - 1 won with three stars, the next one open and
     // in force.
     void WonUpTo(int won) {
-        std::vector<MapData> levels = progress.Levels();
+        std::vector<MapData> levels = m_progress.Levels();
         for (int level = 0; level < won; ++level) {
             MapData* record = FindMapData(levels, level);
-            record->IsLock = false;
-            record->Star = 3;
-            record->Score = 8000;
+            record->isLock = false;
+            record->star = 3;
+            record->score = 8000;
         }
-        FindMapData(levels, won)->IsLock = false;
-        UserData(prefs).SaveData(levels);
-        progress.LoadRecords();
-        progress.SelectLevel(won);
+        FindMapData(levels, won)->isLock = false;
+        UserData(m_prefs).SaveData(levels);
+        m_progress.LoadRecords();
+        m_progress.SelectLevel(won);
     }
 
     LevelWinOutcome Win(int level, int seconds, int stars, int score) {
@@ -117,47 +117,47 @@ protected:
         facts.moves = 30;
         facts.stars = stars;
         facts.score = score;
-        prefs.StartWatching();
-        return RecordLevelWin(prefs, progress, facts, {}, [this] {
-            ++tosses;
+        m_prefs.StartWatching();
+        return RecordLevelWin(m_prefs, m_progress, facts, {}, [this] {
+            ++m_tosses;
             return kBackGroundDraw;
         });
     }
 
     MapData Stored(int level) {
-        Result<std::vector<MapData>> table = ParseUserData(prefs.GetString(kUserDataKey));
+        Result<std::vector<MapData>> table = ParseUserData(m_prefs.GetString(kUserDataKey));
         EXPECT_TRUE(table.Ok());
         return table ? GetMapData(table.Value(), level) : MapData{};
     }
 
-    WatchedPrefs prefs;
-    PlayerProgress progress{prefs, kPerPage, kPages};
-    int tosses = 0;
+    WatchedPrefs m_prefs;
+    PlayerProgress m_progress{m_prefs, kPerPage, kPages};
+    int m_tosses = 0;
 };
 
 TEST_F(LevelWinTest, TheFirstWinOfAGiftLevelRecordsEverythingInOneGroup) {
     WonUpTo(4);
     const LevelWinOutcome outcome = Win(4, 100, 3, 500);
 
-    EXPECT_EQ(prefs.groups, 1);
-    EXPECT_EQ(prefs.writesOutsideAGroup, 0);
+    EXPECT_EQ(m_prefs.groups, 1);
+    EXPECT_EQ(m_prefs.writesOutsideAGroup, 0);
 
     // The reward, chosen by the coin, raised and listed for the map.
     EXPECT_TRUE(outcome.reward.Any());
     EXPECT_EQ(outcome.reward.picture, kBackGroundReward);
     EXPECT_EQ(outcome.rewardCodes, std::vector<int>{999});
-    EXPECT_EQ(tosses, 1);
-    EXPECT_EQ(prefs.GetInt(kBackGroundRewardKey), 1);
-    EXPECT_EQ(prefs.GetInt(kCardBackRewardKey), 0);
-    EXPECT_EQ(prefs.GetString(kRewardDataKey), "5-999;");
+    EXPECT_EQ(m_tosses, 1);
+    EXPECT_EQ(m_prefs.GetInt(kBackGroundRewardKey), 1);
+    EXPECT_EQ(m_prefs.GetInt(kCardBackRewardKey), 0);
+    EXPECT_EQ(m_prefs.GetString(kRewardDataKey), "5-999;");
 
     // The level's result, its own best time, and the next level open and in force.
-    EXPECT_EQ(Stored(4).Star, 3);
-    EXPECT_EQ(Stored(4).Score, 500);
-    EXPECT_FALSE(Stored(5).IsLock);
+    EXPECT_EQ(Stored(4).star, 3);
+    EXPECT_EQ(Stored(4).score, 500);
+    EXPECT_FALSE(Stored(5).isLock);
     EXPECT_TRUE(outcome.movedOn);
-    EXPECT_EQ(progress.Level(), 5);
-    EXPECT_EQ(ReadLevelBestTime(prefs, 5), 100);
+    EXPECT_EQ(m_progress.Level(), 5);
+    EXPECT_EQ(ReadLevelBestTime(m_prefs, 5), 100);
 
     // What the popup shows after the picture.
     EXPECT_EQ(outcome.result.levelNumber, 5);
@@ -166,27 +166,27 @@ TEST_F(LevelWinTest, TheFirstWinOfAGiftLevelRecordsEverythingInOneGroup) {
     EXPECT_EQ(outcome.result.bestTime, 100);
 
     // The statistics, and the saved deal done with.
-    EXPECT_EQ(ReadStatistics(prefs, Arcade).won, 1);
-    EXPECT_FALSE(IsResumable(prefs, Arcade));
+    EXPECT_EQ(ReadStatistics(m_prefs, Arcade).won, 1);
+    EXPECT_FALSE(IsResumable(m_prefs, Arcade));
 }
 
 // A store that loses the group loses the whole win: no reward without its
 // level, no level without its statistics.
 TEST_F(LevelWinTest, ARefusedCommitLeavesNothingOfTheWinWritten) {
     WonUpTo(4);
-    MemoryPrefs before = prefs.Store();
-    prefs.refuseCommit = true;
+    MemoryPrefs before = m_prefs.Store();
+    m_prefs.refuseCommit = true;
     Win(4, 100, 3, 500);
 
-    EXPECT_EQ(prefs.groups, 1);
-    ASSERT_FALSE(prefs.written.empty());
-    for (const std::string& key : prefs.written) {
+    EXPECT_EQ(m_prefs.groups, 1);
+    ASSERT_FALSE(m_prefs.written.empty());
+    for (const std::string& key : m_prefs.written) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(prefs.HasKey(key), before.HasKey(key));
-        EXPECT_EQ(prefs.GetString(key), before.GetString(key));
-        EXPECT_EQ(prefs.GetInt(key), before.GetInt(key));
+        EXPECT_EQ(m_prefs.HasKey(key), before.HasKey(key));
+        EXPECT_EQ(m_prefs.GetString(key), before.GetString(key));
+        EXPECT_EQ(m_prefs.GetInt(key), before.GetInt(key));
     }
-    EXPECT_TRUE(IsResumable(prefs, Arcade));
+    EXPECT_TRUE(IsResumable(m_prefs, Arcade));
 }
 
 // The gift rule, in one place: a fifth level's first win, by the record's place
@@ -208,12 +208,12 @@ TEST_F(LevelWinTest, OnlyTheFirstWinOfAFifthLevelGivesAReward) {
           Case{"a level between", 6, false, -1, 0}}) {
         SCOPED_TRACE(c.what);
         SetUp();
-        tosses = 0;
+        m_tosses = 0;
         WonUpTo(c.replay ? c.level + 1 : c.level);
         const LevelWinOutcome outcome = Win(c.level, 100, 3, 500);
         EXPECT_EQ(outcome.reward.picture, c.picture);
         EXPECT_EQ(outcome.reward.Any(), !outcome.rewardCodes.empty());
-        EXPECT_EQ(tosses, c.tossed);
+        EXPECT_EQ(m_tosses, c.tossed);
     }
 }
 
@@ -221,13 +221,13 @@ TEST_F(LevelWinTest, OnlyTheFirstWinOfAFifthLevelGivesAReward) {
 TEST_F(LevelWinTest, AWorseReplayKeepsTheStarsAndScore) {
     WonUpTo(8);
     Win(3, 400, 1, 10);
-    EXPECT_EQ(Stored(3).Star, 3);
-    EXPECT_EQ(Stored(3).Score, 8000);
-    EXPECT_EQ(progress.LevelRecord().Star, 3);
+    EXPECT_EQ(Stored(3).star, 3);
+    EXPECT_EQ(Stored(3).score, 8000);
+    EXPECT_EQ(m_progress.LevelRecord().star, 3);
 
     Win(3, 30, 3, 9000);
-    EXPECT_EQ(Stored(3).Star, 3);
-    EXPECT_EQ(Stored(3).Score, 9000);
+    EXPECT_EQ(Stored(3).star, 3);
+    EXPECT_EQ(Stored(3).score, 9000);
 }
 
 // The last level has no next one: its first win names the level itself and
@@ -239,8 +239,8 @@ TEST_F(LevelWinTest, TheLastLevelsWinNamesItself) {
     EXPECT_TRUE(outcome.reward.Any());
     EXPECT_FALSE(outcome.movedOn);
     EXPECT_EQ(outcome.result.levelNumber, last + 1);
-    EXPECT_EQ(ReadLevelBestTime(prefs, last + 1), 100);
-    EXPECT_EQ(ReadLevelBestTime(prefs, last), 0);
+    EXPECT_EQ(ReadLevelBestTime(m_prefs, last + 1), 100);
+    EXPECT_EQ(ReadLevelBestTime(m_prefs, last), 0);
 }
 
 }  // namespace

@@ -12,18 +12,18 @@ class PickerTest : public ArcadeFixture {
 protected:
     static std::vector<int> Locked(const CosmeticPicker& picker) {
         std::vector<int> locked;
-        for (const PickerItem& item : picker.ItemControllers)
-            if (item.item->image->sprite == picker.Lock) locked.push_back(item.IndexCard);
+        for (const PickerItem& item : picker.itemControllers)
+            if (item.item->image->sprite == picker.lock) locked.push_back(item.indexCard);
         return locked;
     }
     static int Marked(const CosmeticPicker& picker) {
         int marked = -1;
-        for (const PickerItem& item : picker.ItemControllers)
-            if (item.BlockCard->active) marked = marked == -1 ? item.IndexCard : -2;
+        for (const PickerItem& item : picker.itemControllers)
+            if (item.blockCard->active) marked = marked == -1 ? item.indexCard : -2;
         return marked;
     }
     Element& Item(CosmeticPicker& picker, int k) {
-        return *picker.ItemControllers[static_cast<std::size_t>(k)].item;
+        return *picker.itemControllers[static_cast<std::size_t>(k)].item;
     }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> range;
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(PickerTest, EachPickerHasAnItemForEveryCounterTheRewardsCanReach) {
-    EXPECT_GE(CardBacks().ItemControllers.size(), 32u);    // 31 once past the limit of 30
-    EXPECT_GE(Backgrounds().ItemControllers.size(), 22u);  // 21 once past the limit of 20
-    EXPECT_EQ(CardFaces().ItemControllers.size(), 16u);
+    EXPECT_GE(CardBacks().itemControllers.size(), 32u);    // 31 once past the limit of 30
+    EXPECT_GE(Backgrounds().itemControllers.size(), 22u);  // 21 once past the limit of 20
+    EXPECT_EQ(CardFaces().itemControllers.size(), 16u);
 }
 
 TEST_F(PickerTest, ANewPlayerCanChooseOnlyTheFirstItemOfEachPicker) {
@@ -43,15 +43,15 @@ TEST_F(PickerTest, ANewPlayerCanChooseOnlyTheFirstItemOfEachPicker) {
          {static_cast<CosmeticPicker*>(&CardBacks()), static_cast<CosmeticPicker*>(&Backgrounds()),
           static_cast<CosmeticPicker*>(&CardFaces())}) {
         picker->Show(false);
-        const int items = static_cast<int>(picker->ItemControllers.size());
+        const int items = static_cast<int>(picker->itemControllers.size());
         EXPECT_EQ(Locked(*picker), Range(1, items));
         EXPECT_EQ(Marked(*picker), 0);
         picker->Hide();
     }
     CardBacks().Show(false);
-    host->GetAudio().TakeStarted();
+    m_host->GetAudio().TakeStarted();
     CardBacks().OnCardBackClick(Item(CardBacks(), 3));
-    EXPECT_EQ(host->GetAudio().TakeStarted().size(), 1u) << "the button sound";
+    EXPECT_EQ(m_host->GetAudio().TakeStarted().size(), 1u) << "the button sound";
     EXPECT_EQ(Marked(CardBacks()), 0);
     EXPECT_EQ(Prefs().GetInt(kCardBackKey), 0);
 }
@@ -98,23 +98,23 @@ TEST_F(PickerTest, AStoredChoiceThatNamesNoItemDrawsTheFirstItemsPicture) {
     TearDown();
     HeadlessOptions options;
     options.dataDirectory = TP_SOURCE_DIR "/data";
-    host = std::make_unique<HeadlessHost>(options);
-    host->Prefs().SetInt(kCardBackKey, 99);
-    host->Prefs().SetInt(kBackGroundKey, -3);
-    host->Prefs().SetInt(kCardBackRewardKey, 200);
-    auto made = Game::Create(host->GetPlatform());
+    m_host = std::make_unique<HeadlessHost>(options);
+    m_host->Prefs().SetInt(kCardBackKey, 99);
+    m_host->Prefs().SetInt(kBackGroundKey, -3);
+    m_host->Prefs().SetInt(kCardBackRewardKey, 200);
+    auto made = Game::Create(m_host->GetPlatform());
     ASSERT_TRUE(made.Ok());
-    game = made.Take();
+    m_game = made.Take();
     Seconds(1.1);
 
     EXPECT_EQ(Marked(CardBacks()), -1);
     EXPECT_EQ(Marked(Backgrounds()), -1);
     EnterClassis();
-    EXPECT_EQ(Play().CardBack->image->sprite, "back/0");
-    EXPECT_EQ(Play().BackGround->image->sprite, "bg/0");
+    EXPECT_EQ(Play().cardBack->image->sprite, "back/0");
+    EXPECT_EQ(Play().backGround->image->sprite, "bg/0");
     Setting().ShowMainSetting(true);
-    EXPECT_EQ(Setting().CardPackImg->image->sprite, "back/0");
-    EXPECT_EQ(Setting().BackGroundImg->image->sprite, "bg/0/thumb");
+    EXPECT_EQ(Setting().cardPackImg->image->sprite, "back/0");
+    EXPECT_EQ(Setting().backGroundImg->image->sprite, "bg/0/thumb");
 
     // Choosing an item puts the marker on it alone.
     Setting().OnCardPackClick();
@@ -127,12 +127,12 @@ TEST_F(PickerTest, TheGridFitsTheScreenInEitherOrientation) {
     for (const ScreenSize size : {ScreenSize{1080, 1920}, ScreenSize{1920, 1080}}) {
         Prefs().SetInt("ORIENT_MODE", 0);
         Manager().checkOrientOnLoad();
-        host->GetScreen().SetSize(size);
+        m_host->GetScreen().SetSize(size);
         Frames(2);
         CardBacks().Show(false);
         Frames(1);
-        const Vec2 canvas = host->GetPlatform().scaler.referenceResolution;
-        for (const PickerItem& item : CardBacks().ItemControllers) {
+        const Vec2 canvas = m_host->GetPlatform().scaler.referenceResolution;
+        for (const PickerItem& item : CardBacks().itemControllers) {
             const Rect box = item.item->WorldBounds();
             EXPECT_GE(std::min(box.w, box.h), 44);
             EXPECT_GE(box.x, -canvas.x / 2);

@@ -91,8 +91,8 @@ TEST(RewardRules, CodesComeFromTheRaisedCountersFaceBackgroundBack) {
 
 class RewardFlowTest : public ArcadeFixture {
 protected:
-    bool RewardShown() { return Shown(Reward().Reward); }
-    bool PopupShown() { return game->popupController().IsShown(); }
+    bool RewardShown() { return Shown(Reward().rewardElement); }
+    bool PopupShown() { return m_game->popupController().IsShown(); }
 };
 
 TEST_F(RewardFlowTest, TheFirstWinOfLevelFiveShowsOneRewardThenThePopup) {
@@ -105,14 +105,14 @@ TEST_F(RewardFlowTest, TheFirstWinOfLevelFiveShowsOneRewardThenThePopup) {
     EXPECT_EQ(bg + back, 1);
     EXPECT_EQ(Counter(kCardFaceRewardKey), 0);
     EXPECT_EQ(Reward().shownPicture, bg == 1 ? 1 : 2);
-    EXPECT_EQ(Reward().ReceiveReward->image->sprite, bg == 1 ? "reward/background" : "reward/back");
+    EXPECT_EQ(Reward().receiveReward->image->sprite, bg == 1 ? "reward/background" : "reward/back");
     EXPECT_EQ(Prefs().GetString(kRewardDataKey), bg == 1 ? "5-999;" : "5-1000;");
     EXPECT_EQ(Progress().Level(), 5) << "the win is recorded meanwhile";
 
     Reward().HideReward();
     EXPECT_FALSE(RewardShown());
     ASSERT_TRUE(PopupShown());
-    EXPECT_EQ(game->popupController().Drawn().level, 5);
+    EXPECT_EQ(m_game->popupController().Drawn().level, 5);
 
     // The picker of that kind opens its item 1.
     CosmeticPicker& picker = bg == 1 ? static_cast<CosmeticPicker&>(Backgrounds())
@@ -167,14 +167,14 @@ TEST_F(RewardFlowTest, TheRewardScreenShowsThePictureOfTheItemWon) {
         WinArcadeLevel(c.level);
         ASSERT_TRUE(RewardShown());
         EXPECT_EQ(Reward().shownSprite, c.sprite);
-        EXPECT_EQ(Reward().Item->ActiveInHierarchy(), !c.wholePage);
-        EXPECT_EQ(Reward().Items->ActiveInHierarchy(), c.wholePage);
+        EXPECT_EQ(Reward().itemElement->ActiveInHierarchy(), !c.wholePage);
+        EXPECT_EQ(Reward().items->ActiveInHierarchy(), c.wholePage);
         if (c.wholePage) {
-            EXPECT_EQ(Reward().ItemFace->image->sprite, "face/1/thumb");
-            EXPECT_EQ(Reward().ItemBackGround->image->sprite, "bg/2/thumb");
-            EXPECT_EQ(Reward().ItemBack->image->sprite, "back/5");
+            EXPECT_EQ(Reward().itemFace->image->sprite, "face/1/thumb");
+            EXPECT_EQ(Reward().itemBackGround->image->sprite, "bg/2/thumb");
+            EXPECT_EQ(Reward().itemBack->image->sprite, "back/5");
         } else {
-            EXPECT_EQ(Reward().Item->image->sprite, c.sprite);
+            EXPECT_EQ(Reward().itemElement->image->sprite, c.sprite);
         }
         Reward().HideReward();
         EXPECT_EQ(Reward().shownSprite, "");
@@ -192,12 +192,12 @@ TEST_F(RewardFlowTest, LeavingTheDealTakesTheRewardPictureAwayWithIt) {
     EXPECT_TRUE(PopupShown());
     PressKey(Key::Back);
     EXPECT_FALSE(PopupShown());
-    EXPECT_TRUE(Shown(Play().PlayGame));
+    EXPECT_TRUE(Shown(Play().playGame));
     PressKey(Key::Back);
-    EXPECT_TRUE(Shown(game->homeController().Alpha));
-    game->homeController().OnButtonArcadeClick();
-    Map().OnThisLevelClick(*Map().ShownPage().CurrentLevelList[5].Button);
-    EXPECT_TRUE(Shown(Play().PlayGame));
+    EXPECT_TRUE(Shown(m_game->homeController().alpha));
+    m_game->homeController().OnButtonArcadeClick();
+    Map().OnThisLevelClick(*Map().ShownPage().currentLevelList[5].button);
+    EXPECT_TRUE(Shown(Play().playGame));
     EXPECT_FALSE(RewardShown());
     EXPECT_EQ(Counter(kBackGroundRewardKey) + Counter(kCardBackRewardKey), 1);
 }
@@ -207,7 +207,7 @@ TEST_F(RewardFlowTest, AGiftLevelStoredWithoutAScoreGrantsItsRewardAgain) {
     WinArcadeLevel(4);
     Reward().HideReward();
     std::vector<MapData> levels = Progress().Levels();
-    FindMapData(levels, 4)->Score = 0;
+    FindMapData(levels, 4)->score = 0;
     UserData(Prefs()).SaveData(levels);
     Progress().LoadRecords();
     WinArcadeLevel(4);
@@ -223,9 +223,9 @@ TEST_F(RewardFlowTest, AMalformedRewardsTextIsKeptAndReadAsFarAsItIsSound) {
     const std::string stored = Prefs().GetString(kRewardDataKey);
     EXPECT_EQ(stored.rfind("x-1;5-abc-999;5-1000;10-", 0), 0u) << stored;
     OpenMap();
-    const LevelController& five = Map().ShownPage().CurrentLevelList[4];
-    EXPECT_EQ(five.GiftFace->image->sprite, "bg/1/thumb");
-    EXPECT_TRUE(Map().ShownPage().CurrentLevelList[9].GiftBlock->active);
+    const LevelController& five = Map().ShownPage().currentLevelList[4];
+    EXPECT_EQ(five.giftFace->image->sprite, "bg/1/thumb");
+    EXPECT_TRUE(Map().ShownPage().currentLevelList[9].giftBlock->active);
 }
 
 }  // namespace

@@ -40,25 +40,25 @@ inline std::vector<int> Days(int first, int last) {
 class DailyGameFixture : public ::testing::Test {
 protected:
     void TearDown() override {
-        game.reset();
-        host.reset();
+        m_game.reset();
+        m_host.reset();
     }
 
     // Starts the game on `date`; `setup` writes the store before it starts.
     void Start(LocalDateTime date, const std::function<void(Preferences&)>& setup = {},
                ScreenSize screen = {1080, 1920}) {
-        game.reset();  // a test may start the game more than once
-        host.reset();
+        m_game.reset();  // a test may start the game more than once
+        m_host.reset();
         HeadlessOptions options;
         options.dataDirectory = TP_SOURCE_DIR "/data";
         options.date = date;
         options.screen = screen;
-        host = std::make_unique<HeadlessHost>(options);
-        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
-        if (setup) setup(host->Prefs());
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
+        if (setup) setup(m_host->Prefs());
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         Seconds(1.1);
     }
 
@@ -74,36 +74,36 @@ protected:
 
     // The daily screen as the home screen's Daily button opens it.
     void OpenDaily() {
-        game->homeController().ButtonDailyClick();
+        m_game->homeController().ButtonDailyClick();
         Frames(1);
     }
 
     void Click(Element* button) {
         ASSERT_TRUE(button && button->button);
-        ASSERT_TRUE(RunClick(*button, host->GetPlatform().handlers, nullptr));
+        ASSERT_TRUE(RunClick(*button, m_host->GetPlatform().handlers, nullptr));
     }
 
     DayController& Cell(int dayOfMonth) {
-        for (DayController& cell : Daily().AllDay)
+        for (DayController& cell : Daily().allDay)
             if (cell.Shown() && cell.day == dayOfMonth) return cell;
         ADD_FAILURE() << "no cell shows day " << dayOfMonth;
-        return Daily().AllDay.front();
+        return Daily().allDay.front();
     }
 
     static std::string Text(const Element* element) { return element->text->text; }
     static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
 
-    DailyController& Daily() { return game->dailyController(); }
-    TrophyController& Trophy() { return game->trophyController(); }
-    PlayGameController& Play() { return game->playGameController(); }
-    SceneManager& Manager() { return game->sceneManager(); }
-    PlayerProgress& Progress() { return game->progress(); }
-    Preferences& Prefs() { return host->Prefs(); }
-    void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
-    void Frames(int count) { host->Frames(count); }
+    DailyController& Daily() { return m_game->dailyController(); }
+    TrophyController& Trophy() { return m_game->trophyController(); }
+    PlayGameController& Play() { return m_game->playGameController(); }
+    SceneManager& Manager() { return m_game->sceneManager(); }
+    PlayerProgress& Progress() { return m_game->progress(); }
+    Preferences& Prefs() { return m_host->Prefs(); }
+    void Seconds(double seconds) { m_host->Frames(std::llround(seconds * m_host->Fps())); }
+    void Frames(int count) { m_host->Frames(count); }
 
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
 };
 
 }  // namespace tp

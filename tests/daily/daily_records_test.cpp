@@ -20,32 +20,32 @@ struct FixedClock final : Clock {
 
 class DailyRecordsTest : public ::testing::Test {
 protected:
-    Calendar Stored() { return ParseCalendar(prefs.GetString(kCalendarKey), 0); }
+    Calendar Stored() { return ParseCalendar(m_prefs.GetString(kCalendarKey), 0); }
 
-    MemoryPrefs prefs;
-    FixedClock clock;
+    MemoryPrefs m_prefs;
+    FixedClock m_clock;
 };
 
 TEST_F(DailyRecordsTest, AFirstStartOnTheFifteenthOfMarchCreatesTheYear) {
-    DailyRecords records(prefs, clock);
+    DailyRecords records(m_prefs, m_clock);
     EXPECT_EQ(Stored(), FreshCalendar(365));
-    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
-    EXPECT_EQ(prefs.GetInt(kFirstInstallKey), 3);
+    EXPECT_EQ(m_prefs.GetInt(kCurrentYearKey), 2026);
+    EXPECT_EQ(m_prefs.GetInt(kFirstInstallKey), 3);
     EXPECT_EQ(records.TotalDay(), 365);
 }
 
 TEST_F(DailyRecordsTest, TheFirstStartOfALeapYearBeginsAFreshCalendarOf366Days) {
     {
-        DailyRecords records(prefs, clock);
+        DailyRecords records(m_prefs, m_clock);
         records.RecordWin(45, 100, 2);
     }
-    clock.now = {2028, 5, 2, 9, 0, 0};
-    DailyRecords records(prefs, clock);
+    m_clock.now = {2028, 5, 2, 9, 0, 0};
+    DailyRecords records(m_prefs, m_clock);
     EXPECT_EQ(Stored(), FreshCalendar(366));
-    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2028);
-    EXPECT_EQ(prefs.GetInt(kFirstInstallKey), 1);
+    EXPECT_EQ(m_prefs.GetInt(kCurrentYearKey), 2028);
+    EXPECT_EQ(m_prefs.GetInt(kFirstInstallKey), 1);
     EXPECT_EQ(records.TotalGameComplete(), 0);
-    const Calendar kept = ParseCalendar(prefs.GetString("Calendar2026"), 0);
+    const Calendar kept = ParseCalendar(m_prefs.GetString("Calendar2026"), 0);
     ASSERT_EQ(kept.size(), 365u) << "the year before is kept under its own key";
     EXPECT_EQ(FormatDayEntry(kept[44]), "1-100-2");
 }
@@ -53,20 +53,20 @@ TEST_F(DailyRecordsTest, TheFirstStartOfALeapYearBeginsAFreshCalendarOf366Days) 
 // The clock set back a year shows that year's own calendar and records its wins
 // there; the latest year's calendar and year stay as they were.
 TEST_F(DailyRecordsTest, AClockSetBackShowsItsOwnYearAndKeepsTheLatest) {
-    { DailyRecords(prefs, clock).RecordWin(45, 100, 2); }
-    clock.now.year = 2025;
+    { DailyRecords(m_prefs, m_clock).RecordWin(45, 100, 2); }
+    m_clock.now.year = 2025;
     {
-        DailyRecords records(prefs, clock);
-        EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+        DailyRecords records(m_prefs, m_clock);
+        EXPECT_EQ(m_prefs.GetInt(kCurrentYearKey), 2026);
         EXPECT_FALSE(records.isPlayCompleteDaily(45)) << "a day of 2026";
         EXPECT_EQ(records.getFirstInstall(), 1);
         records.RecordWin(50, 70, 1);
     }
     EXPECT_EQ(FormatDayEntry(Stored()[44]), "1-100-2");
     EXPECT_EQ(FormatDayEntry(Stored()[49]), "0-0-0") << "the 2025 win is not in 2026";
-    EXPECT_EQ(FormatDayEntry(ParseCalendar(prefs.GetString("Calendar2025"), 365)[49]), "1-70-1");
-    clock.now.year = 2026;
-    DailyRecords records(prefs, clock);
+    EXPECT_EQ(FormatDayEntry(ParseCalendar(m_prefs.GetString("Calendar2025"), 365)[49]), "1-70-1");
+    m_clock.now.year = 2026;
+    DailyRecords records(m_prefs, m_clock);
     EXPECT_TRUE(records.isPlayCompleteDaily(45));
     EXPECT_EQ(records.getFirstInstall(), 3);
 }
@@ -88,8 +88,8 @@ TEST_F(DailyRecordsTest, EachYearKeepsItsCalendarWhicheverWayTheClockMoves) {
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(std::to_string(start.now.year) + "-" + std::to_string(start.now.month));
-        clock.now = start.now;
-        DailyRecords records(prefs, clock);
+        m_clock.now = start.now;
+        DailyRecords records(m_prefs, m_clock);
         std::vector<int> solved;
         for (int day = 1; day <= 366; ++day)
             if (records.isPlayCompleteDaily(day)) solved.push_back(day);
@@ -97,14 +97,14 @@ TEST_F(DailyRecordsTest, EachYearKeepsItsCalendarWhicheverWayTheClockMoves) {
         EXPECT_EQ(records.TotalGameComplete(), static_cast<int>(start.solved.size()));
         if (start.win > 0) records.RecordWin(start.win, 60, 3);
     }
-    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2028);
+    EXPECT_EQ(m_prefs.GetInt(kCurrentYearKey), 2028);
     EXPECT_EQ(Stored(), FreshCalendar(366)) << "2028 is the latest year";
     for (const char* key : {"Calendar2025", "Calendar2026", "Calendar2027"})
-        EXPECT_TRUE(prefs.HasKey(key)) << key;
+        EXPECT_TRUE(m_prefs.HasKey(key)) << key;
 }
 
 TEST_F(DailyRecordsTest, EachWinKeepsItsTimeAndTheBestStars) {
-    DailyRecords records(prefs, clock);
+    DailyRecords records(m_prefs, m_clock);
     const auto entry45 = [this] { return FormatDayEntry(Stored()[44]); };
     records.RecordWin(45, 300, 1);
     EXPECT_EQ(entry45(), "1-300-1");
@@ -119,10 +119,10 @@ TEST_F(DailyRecordsTest, EachWinKeepsItsTimeAndTheBestStars) {
 // Damage never costs a solved day: short or malformed texts read what they
 // hold, and the next save writes the whole year.
 TEST_F(DailyRecordsTest, ADamagedCalendarKeepsItsSolvedDaysAndIsWrittenBackWhole) {
-    prefs.SetInt(kCurrentYearKey, 2026);
-    prefs.SetInt(kFirstInstallKey, 1);
-    prefs.SetString(kCalendarKey, "1-60-3*garbage*1*0-0");
-    DailyRecords records(prefs, clock);
+    m_prefs.SetInt(kCurrentYearKey, 2026);
+    m_prefs.SetInt(kFirstInstallKey, 1);
+    m_prefs.SetString(kCalendarKey, "1-60-3*garbage*1*0-0");
+    DailyRecords records(m_prefs, m_clock);
     EXPECT_TRUE(records.isPlayCompleteDaily(1));
     EXPECT_FALSE(records.isPlayCompleteDaily(2));
     EXPECT_TRUE(records.isPlayCompleteDaily(3));
@@ -139,22 +139,22 @@ TEST_F(DailyRecordsTest, ADamagedCalendarKeepsItsSolvedDaysAndIsWrittenBackWhole
 }
 
 TEST_F(DailyRecordsTest, ADamagedYearOrFirstMonthKeepsTheCalendar) {
-    { DailyRecords(prefs, clock).RecordWin(45, 100, 2); }
-    prefs.SetString(kCurrentYearKey, "twenty");
-    prefs.SetInt(kFirstInstallKey, -7);
-    DailyRecords records(prefs, clock);
+    { DailyRecords(m_prefs, m_clock).RecordWin(45, 100, 2); }
+    m_prefs.SetString(kCurrentYearKey, "twenty");
+    m_prefs.SetInt(kFirstInstallKey, -7);
+    DailyRecords records(m_prefs, m_clock);
     EXPECT_TRUE(records.isPlayCompleteDaily(45));
-    EXPECT_EQ(prefs.GetInt(kCurrentYearKey), 2026);
+    EXPECT_EQ(m_prefs.GetInt(kCurrentYearKey), 2026);
     EXPECT_EQ(records.getFirstInstall(), 1);
-    prefs.SetInt(kFirstInstallKey, 40);
+    m_prefs.SetInt(kFirstInstallKey, 40);
     EXPECT_EQ(records.getFirstInstall(), 12);
 }
 
 // Left open across New Year, the game records day numbers of the new year in
 // the old calendar until its next start; a day past its end grows it.
 TEST_F(DailyRecordsTest, ADayBeyondTheStoredEntriesIsRecordedAllTheSame) {
-    prefs.SetString(kCalendarKey, "0-0-0*0-0-0");
-    DailyRecords records(prefs, clock);
+    m_prefs.SetString(kCalendarKey, "0-0-0*0-0-0");
+    DailyRecords records(m_prefs, m_clock);
     records.RecordWin(366, 50, 1);
     EXPECT_TRUE(records.isPlayCompleteDaily(366));
     EXPECT_EQ(Stored().size(), 366u);

@@ -16,42 +16,42 @@ class DailyScreenTest : public DailyGameFixture {};
 TEST_F(DailyScreenTest, OpensOnTheNewestUnsolvedDayWithSolvedDaysTickedAndFutureDaysGrey) {
     Start({2026, 3, 12, 9, 0, 0}, Stored(3, Days(kMarch1 + 9, kMarch1 + 11)));
     OpenDaily();
-    ASSERT_TRUE(Shown(Daily().Alpha));
-    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 8) << "the 9th";
+    ASSERT_TRUE(Shown(Daily().alpha));
+    EXPECT_EQ(Daily().currentDaily, kMarch1 + 8) << "the 9th";
     EXPECT_TRUE(Cell(9).selected);
-    EXPECT_EQ(Cell(9).Block->image->color, kSelectedDayColor);
-    EXPECT_EQ(Text(Daily().CurrentDate), "March 9");
-    EXPECT_EQ(Text(Daily().Solved), "Unsolved");
-    EXPECT_EQ(Text(Daily().ButtonPlayText), "Play");
-    EXPECT_EQ(Daily().ButtonPlay->image->color, kPlayButtonColor);
+    EXPECT_EQ(Cell(9).block->image->color, kSelectedDayColor);
+    EXPECT_EQ(Text(Daily().currentDate), "March 9");
+    EXPECT_EQ(Text(Daily().solvedElement), "Unsolved");
+    EXPECT_EQ(Text(Daily().buttonPlayText), "Play");
+    EXPECT_EQ(Daily().buttonPlay->image->color, kPlayButtonColor);
 
     const DayController& solved = Cell(10);
-    EXPECT_EQ(solved.DayText[0]->image->sprite, "ui/tick");
-    EXPECT_FALSE(solved.DayText[1]->active);
-    EXPECT_EQ(Cell(8).DayText[0]->image->sprite, "digit/2/8");
-    EXPECT_FALSE(Cell(8).DayText[1]->active) << "one digit, one picture";
+    EXPECT_EQ(solved.dayText[0]->image->sprite, "ui/tick");
+    EXPECT_FALSE(solved.dayText[1]->active);
+    EXPECT_EQ(Cell(8).dayText[0]->image->sprite, "digit/2/8");
+    EXPECT_FALSE(Cell(8).dayText[1]->active) << "one digit, one picture";
 
     for (int day = 1; day <= 31; ++day) {
         const DayController& cell = Cell(day);
         EXPECT_EQ(cell.isBlock, day > 12) << day;
-        EXPECT_EQ(cell.Block->image->takesTouches, day > 12) << day;
+        EXPECT_EQ(cell.block->image->takesTouches, day > 12) << day;
         if (day > 12) {
-            EXPECT_EQ(cell.Block->image->color, kFutureDayColor) << day;
+            EXPECT_EQ(cell.block->image->color, kFutureDayColor) << day;
         }
     }
-    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 3");
-    EXPECT_EQ(Text(Daily().AllTime), "All Time: 3");
+    EXPECT_EQ(Text(Daily().thisMonth), "This Month: 3");
+    EXPECT_EQ(Text(Daily().allTime), "All Time: 3");
 }
 
 TEST_F(DailyScreenTest, AllDaysSolvedOffersToday) {
     Start({2026, 3, 12, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 11)));
     OpenDaily();
-    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 11);
-    EXPECT_EQ(Text(Daily().Solved), "Solved");
-    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
-    EXPECT_EQ(Daily().ButtonPlay->image->color, kReplayButtonColor);
-    EXPECT_TRUE(Daily().ButtonPlay->button->enabled);
-    EXPECT_EQ(Daily().Cup->image->color, CupProgressColor(12, 31));
+    EXPECT_EQ(Daily().currentDaily, kMarch1 + 11);
+    EXPECT_EQ(Text(Daily().solvedElement), "Solved");
+    EXPECT_EQ(Text(Daily().buttonPlayText), "Replay");
+    EXPECT_EQ(Daily().buttonPlay->image->color, kReplayButtonColor);
+    EXPECT_TRUE(Daily().buttonPlay->button->enabled);
+    EXPECT_EQ(Daily().cupElement->image->color, CupProgressColor(12, 31));
 }
 
 TEST_F(DailyScreenTest, TheGridStartsOnTheWeekdayOfTheFirstAndHidesCellsOutsideTheMonth) {
@@ -61,33 +61,33 @@ TEST_F(DailyScreenTest, TheGridStartsOnTheWeekdayOfTheFirstAndHidesCellsOutsideT
     };
     for (const Case c : {Case{3, 0, 31}, Case{8, 6, 31}, Case{2, 0, 28}}) {
         SCOPED_TRACE(c.month);
-        Daily().CurrentMonth = c.month;
+        Daily().currentMonth = c.month;
         Daily().GetMonthDate(c.month, true);
-        for (int i = 0; i < static_cast<int>(Daily().AllDay.size()); ++i) {
-            const DayController& cell = Daily().AllDay[static_cast<std::size_t>(i)];
+        for (int i = 0; i < static_cast<int>(Daily().allDay.size()); ++i) {
+            const DayController& cell = Daily().allDay[static_cast<std::size_t>(i)];
             const bool inMonth = i >= c.firstCell && i < c.firstCell + c.days;
             EXPECT_EQ(cell.Shown(), inMonth) << i;
-            EXPECT_EQ(cell.ButtonElement->active, inMonth) << i;
+            EXPECT_EQ(cell.buttonElement->active, inMonth) << i;
             if (inMonth) {
                 EXPECT_EQ(cell.day, i - c.firstCell + 1);
             }
         }
     }
-    EXPECT_FALSE(Daily().AllDay[42 - 1].Shown());
+    EXPECT_FALSE(Daily().allDay[42 - 1].Shown());
 }
 
 TEST_F(DailyScreenTest, ADayCellSelectsItsDayAndEarlierMonthsHaveNoGreyDays) {
     Start({2026, 4, 10, 9, 0, 0}, Stored(3, {kMarch1 + 4}));
     OpenDaily();
     Daily().OnChangeClick(true);
-    EXPECT_EQ(Daily().CurrentMonth, 3);
+    EXPECT_EQ(Daily().currentMonth, 3);
     for (int day = 1; day <= 31; ++day) EXPECT_FALSE(Cell(day).isBlock) << day;
-    Click(Cell(5).ButtonElement);
-    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 4);
-    EXPECT_EQ(Text(Daily().CurrentDate), "March 5");
-    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
+    Click(Cell(5).buttonElement);
+    EXPECT_EQ(Daily().currentDaily, kMarch1 + 4);
+    EXPECT_EQ(Text(Daily().currentDate), "March 5");
+    EXPECT_EQ(Text(Daily().buttonPlayText), "Replay");
     int selected = 0;
-    for (const DayController& cell : Daily().AllDay) selected += cell.selected;
+    for (const DayController& cell : Daily().allDay) selected += cell.selected;
     EXPECT_EQ(selected, 1);
 }
 
@@ -96,50 +96,50 @@ TEST_F(DailyScreenTest, AFutureDayStartsNothing) {
     OpenDaily();
     Prefs().SetInt("SAVE2", 1);
     Daily().ShowDailyDay(80, 21, false, true);
-    EXPECT_FALSE(Daily().ButtonPlay->button->enabled);
+    EXPECT_FALSE(Daily().buttonPlay->button->enabled);
     Daily().onButtonPlayClick();
     Frames(2);
-    EXPECT_FALSE(Shown(Play().PlayGame));
-    EXPECT_TRUE(Shown(Daily().Alpha));
+    EXPECT_FALSE(Shown(Play().playGame));
+    EXPECT_TRUE(Shown(Daily().alpha));
     EXPECT_EQ(Prefs().GetInt("SAVE2"), 1);
 }
 
 TEST_F(DailyScreenTest, ArrowsAndWarningsBetweenTheFirstViewableAndTheCurrentMonth) {
     Start({2026, 5, 20, 9, 0, 0}, Stored(3, {}));
     OpenDaily();
-    EXPECT_EQ(Daily().Left->image->color, kArrowEnabledColor);
-    EXPECT_EQ(Daily().Right->image->color, kArrowDisabledColor);
+    EXPECT_EQ(Daily().left->image->color, kArrowEnabledColor);
+    EXPECT_EQ(Daily().right->image->color, kArrowDisabledColor);
 
     Daily().OnChangeClick(false);
-    EXPECT_EQ(Daily().CurrentMonth, 5);
+    EXPECT_EQ(Daily().currentMonth, 5);
     EXPECT_TRUE(Daily().popUpCup->active);
-    EXPECT_TRUE(Daily().Warning->active);
-    EXPECT_FALSE(Daily().BroneText->active);
-    EXPECT_EQ(Text(Daily().Warning), kNextMonthWarning);
+    EXPECT_TRUE(Daily().warning->active);
+    EXPECT_FALSE(Daily().broneText->active);
+    EXPECT_EQ(Text(Daily().warning), kNextMonthWarning);
     Click(Daily().popUpCup->Find("Panel/Ok"));
     EXPECT_FALSE(Daily().popUpCup->active);
 
     Daily().OnChangeClick(true);
     Daily().OnChangeClick(true);
-    EXPECT_EQ(Daily().CurrentMonth, 3);
-    EXPECT_EQ(Text(Daily().TextMonth), "March");
-    EXPECT_EQ(Daily().Left->image->color, kArrowDisabledColor);
-    EXPECT_EQ(Daily().Right->image->color, kArrowEnabledColor);
+    EXPECT_EQ(Daily().currentMonth, 3);
+    EXPECT_EQ(Text(Daily().textMonth), "March");
+    EXPECT_EQ(Daily().left->image->color, kArrowDisabledColor);
+    EXPECT_EQ(Daily().right->image->color, kArrowEnabledColor);
     Daily().OnChangeClick(true);
-    EXPECT_EQ(Daily().CurrentMonth, 3);
-    EXPECT_EQ(Text(Daily().Warning), kPreviousMonthWarning);
+    EXPECT_EQ(Daily().currentMonth, 3);
+    EXPECT_EQ(Text(Daily().warning), kPreviousMonthWarning);
 }
 
 TEST_F(DailyScreenTest, TheCupPopupTellsWhatEachCupNeeds) {
     Start({2026, 3, 15, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 9)));
     OpenDaily();
-    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 10");
-    Click(Daily().Cup);
+    EXPECT_EQ(Text(Daily().thisMonth), "This Month: 10");
+    Click(Daily().cupElement);
     EXPECT_TRUE(Daily().popUpCup->active);
-    EXPECT_FALSE(Daily().Warning->active);
-    EXPECT_EQ(Text(Daily().BroneText), "Bronze is earned");
-    EXPECT_EQ(Text(Daily().SilverText), "10 until Silver");
-    EXPECT_EQ(Text(Daily().GoldText), "21 until Gold");
+    EXPECT_FALSE(Daily().warning->active);
+    EXPECT_EQ(Text(Daily().broneText), "Bronze is earned");
+    EXPECT_EQ(Text(Daily().silverText), "10 until Silver");
+    EXPECT_EQ(Text(Daily().goldText), "21 until Gold");
 }
 
 TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
@@ -177,13 +177,13 @@ TEST_F(DailyScreenTest, TheFirstDaysOfAMonthReportTheCupOfTheMonthBefore) {
         SCOPED_TRACE(std::to_string(c.date.month) + "/" + std::to_string(c.date.day));
         Start(c.date, Stored(1, c.solved));
         OpenDaily();
-        EXPECT_EQ(Daily().PopUpCupInfo->active, c.shown);
+        EXPECT_EQ(Daily().popUpCupInfo->active, c.shown);
         if (!c.shown) continue;
-        EXPECT_EQ(Text(Daily().Month), c.month);
-        EXPECT_EQ(Text(Daily().Info), c.info);
-        EXPECT_EQ(Daily().CupPopUp->image->color, CupTint(c.cup));
+        EXPECT_EQ(Text(Daily().monthElement), c.month);
+        EXPECT_EQ(Text(Daily().info), c.info);
+        EXPECT_EQ(Daily().cupPopUp->image->color, CupTint(c.cup));
         Daily().onButtonCloseCupPopUpInfo();
-        EXPECT_FALSE(Daily().PopUpCupInfo->active);
+        EXPECT_FALSE(Daily().popUpCupInfo->active);
     }
 }
 
@@ -202,44 +202,44 @@ TEST_F(DailyScreenTest, TheCupCelebrationRunsAtTenAndTwentyAndFadesAway) {
         OpenDaily();
         Daily().saveDaily(100, 2);
         Daily().ShowDaily(true);
-        EXPECT_EQ(Daily().CupWinLayer->active, c.runs);
+        EXPECT_EQ(Daily().cupWinLayer->active, c.runs);
         if (!c.runs) continue;
-        EXPECT_EQ(Daily().CupWin->image->color, CupTint(c.cup));
+        EXPECT_EQ(Daily().cupWin->image->color, CupTint(c.cup));
         Seconds(2.4);
-        EXPECT_EQ(Daily().CupWin->image->color.a, 1);
+        EXPECT_EQ(Daily().cupWin->image->color.a, 1);
         Seconds(0.3);
-        EXPECT_LT(Daily().CupWin->image->color.a, 1);
-        EXPECT_TRUE(Daily().CupWinLayer->active);
+        EXPECT_LT(Daily().cupWin->image->color.a, 1);
+        EXPECT_TRUE(Daily().cupWinLayer->active);
         Seconds(0.35);
-        EXPECT_FALSE(Daily().CupWinLayer->active);
+        EXPECT_FALSE(Daily().cupWinLayer->active);
     }
 }
 
 TEST_F(DailyScreenTest, PlayStartsTheDaysDealWithItsBannerForTwoSeconds) {
     Start({2026, 3, 15, 9, 0, 0});
     OpenDaily();
-    Click(Cell(7).ButtonElement);
-    Click(Daily().ButtonPlay);
+    Click(Cell(7).buttonElement);
+    Click(Daily().buttonPlay);
     Frames(1);
-    EXPECT_TRUE(Shown(Play().PlayGame));
-    EXPECT_FALSE(Shown(Daily().Alpha));
-    EXPECT_FALSE(Shown(game->homeController().Alpha));
+    EXPECT_TRUE(Shown(Play().playGame));
+    EXPECT_FALSE(Shown(Daily().alpha));
+    EXPECT_FALSE(Shown(m_game->homeController().alpha));
     EXPECT_EQ(Progress().Mode(), SceneManager::Daily);
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 6);
-    EXPECT_TRUE(Play().DailyObj->active);
-    EXPECT_EQ(Text(Play().DailyText), "Playing Daily Challenge 3/7/2026");
+    EXPECT_TRUE(Play().dailyObj->active);
+    EXPECT_EQ(Text(Play().dailyText), "Playing Daily Challenge 3/7/2026");
     Seconds(1.9);
-    EXPECT_TRUE(Play().DailyObj->active);
+    EXPECT_TRUE(Play().dailyObj->active);
     Seconds(0.2);
-    EXPECT_FALSE(Play().DailyObj->active);
+    EXPECT_FALSE(Play().dailyObj->active);
 }
 
 // The daily slot's deal is kept only for the day it was dealt for.
 TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsAnew) {
     Start({2026, 3, 15, 9, 0, 0});
     OpenDaily();
-    Click(Cell(7).ButtonElement);
-    Click(Daily().ButtonPlay);
+    Click(Cell(7).buttonElement);
+    Click(Daily().buttonPlay);
     Seconds(2.5);
     Play().OnDrawClick();
     Seconds(0.5);
@@ -248,19 +248,19 @@ TEST_F(DailyScreenTest, ChoosingTheSameDayAgainResumesItsDealAndAnotherDayDealsA
     ASSERT_TRUE(IsResumable(Prefs(), 2));
 
     Manager().OnButtonBackNativeClick();
-    ASSERT_TRUE(Shown(Daily().Alpha));
-    Click(Cell(7).ButtonElement);
-    Click(Daily().ButtonPlay);
+    ASSERT_TRUE(Shown(Daily().alpha));
+    Click(Cell(7).buttonElement);
+    Click(Daily().buttonPlay);
     Frames(2);
     EXPECT_EQ(Play().Session().Moves(), moves) << "resumed";
     EXPECT_EQ(Play().CardLeftValue(), stock);
 
     Manager().OnButtonBackNativeClick();
-    Click(Cell(8).ButtonElement);
-    Click(Daily().ButtonPlay);
-    ASSERT_TRUE(game->confirmNewDeal().IsShown())
+    Click(Cell(8).buttonElement);
+    Click(Daily().buttonPlay);
+    ASSERT_TRUE(m_game->confirmNewDeal().IsShown())
         << "the deal moved in is given up only once confirmed";
-    game->confirmNewDeal().NewDeal();
+    m_game->confirmNewDeal().NewDeal();
     Frames(2);
     EXPECT_EQ(Play().Session().Moves(), 0) << "a new deal";
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 7);
@@ -271,26 +271,26 @@ TEST_F(DailyScreenTest, AWonDayIsTickedAndOffersReplay) {
     OpenDaily();
     Daily().saveDaily(95, 3);
     Daily().ShowDaily(true);
-    EXPECT_EQ(Daily().CurrentDaily, kMarch1 + 13) << "the day before";
-    Click(Cell(15).ButtonElement);
-    EXPECT_EQ(Cell(15).DayText[0]->image->sprite, "ui/tick");
-    EXPECT_EQ(Text(Daily().ButtonPlayText), "Replay");
-    EXPECT_EQ(Text(Daily().AllTime), "All Time: 1");
+    EXPECT_EQ(Daily().currentDaily, kMarch1 + 13) << "the day before";
+    Click(Cell(15).buttonElement);
+    EXPECT_EQ(Cell(15).dayText[0]->image->sprite, "ui/tick");
+    EXPECT_EQ(Text(Daily().buttonPlayText), "Replay");
+    EXPECT_EQ(Text(Daily().allTime), "All Time: 1");
 }
 
 TEST_F(DailyScreenTest, TheLayoutFollowsTheOrientationSettingAndTheScreensShape) {
     Start({2026, 3, 15, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
           {1920, 1080});
     OpenDaily();
-    EXPECT_EQ(Daily().PopUp->LocalPosition(), (Vec2{-270, -110}));
-    EXPECT_EQ(Daily().PopUp->scale.x, 0.85f) << "1920 x 1080 is a tall shape";
-    EXPECT_EQ(Daily().BGBottom->LocalPosition(), (Vec2{370, -50}));
-    EXPECT_EQ(Daily().RectBGBottom->Size(), (Vec2{515, 450}));
-    host->GetScreen().SetSize({1080, 1920});
+    EXPECT_EQ(Daily().popUp->LocalPosition(), (Vec2{-270, -110}));
+    EXPECT_EQ(Daily().popUp->scale.x, 0.85f) << "1920 x 1080 is a tall shape";
+    EXPECT_EQ(Daily().bgBottom->LocalPosition(), (Vec2{370, -50}));
+    EXPECT_EQ(Daily().rectBgBottom->Size(), (Vec2{515, 450}));
+    m_host->GetScreen().SetSize({1080, 1920});
     Frames(2);
-    EXPECT_EQ(Daily().PopUp->LocalPosition(), (Vec2{3, 230}));
-    EXPECT_EQ(Daily().BGBottom->LocalPosition(), (Vec2{3, -230}));
-    EXPECT_EQ(Daily().RectBGBottom->Size(), (Vec2{740, 450}));
+    EXPECT_EQ(Daily().popUp->LocalPosition(), (Vec2{3, 230}));
+    EXPECT_EQ(Daily().bgBottom->LocalPosition(), (Vec2{3, -230}));
+    EXPECT_EQ(Daily().rectBgBottom->Size(), (Vec2{740, 450}));
     EXPECT_EQ(DailyPortraitLayout({false, false, true}).bottomScale, 0.7f);
 }
 
@@ -308,10 +308,10 @@ TEST_F(DailyScreenTest, ASixthWeekOfDaysStaysClearOfTheDayPanel) {
             {2026, 8, 20, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
             screen);
         OpenDaily();
-        ASSERT_TRUE(Daily().AllDay[36].Shown()) << "the 31st, in the sixth week";
-        const Rect panel = Daily().BGBottom->WorldBounds();
+        ASSERT_TRUE(Daily().allDay[36].Shown()) << "the 31st, in the sixth week";
+        const Rect panel = Daily().bgBottom->WorldBounds();
         for (std::size_t i = 35; i <= 36; ++i)
-            EXPECT_TRUE(apart(Daily().AllDay[i].Cell->WorldBounds(), panel)) << "cell " << i;
+            EXPECT_TRUE(apart(Daily().allDay[i].cell->WorldBounds(), panel)) << "cell " << i;
     }
 }
 
@@ -328,8 +328,8 @@ TEST_F(DailyScreenTest, BothPanelsKeepClearOfTheScreensEdges) {
             {2026, 3, 15, 9, 0, 0}, [](Preferences& prefs) { prefs.SetInt("ORIENT_MODE", 0); },
             screen);
         OpenDaily();
-        const Rect edges = host->Canvas().WorldBounds();
-        for (const Element* panel : {Daily().PopUp, Daily().BGBottom}) {
+        const Rect edges = m_host->Canvas().WorldBounds();
+        for (const Element* panel : {Daily().popUp, Daily().bgBottom}) {
             const Rect r = panel->WorldBounds();
             EXPECT_GE(r.x - edges.x, kMargin) << panel->Path();
             EXPECT_GE(edges.x + edges.w - (r.x + r.w), kMargin) << panel->Path();
@@ -346,29 +346,29 @@ TEST_F(DailyScreenTest, TheBackKeyClosesTheTopmostPopupFirst) {
     Start({2026, 4, 1, 9, 0, 0}, Stored(3, Days(kMarch1, kMarch1 + 11)));
     OpenDaily();
     const auto back = [this] { Manager().OnButtonBackNativeClick(); };
-    ASSERT_TRUE(Daily().PopUpCupInfo->active) << "the month's result";
+    ASSERT_TRUE(Daily().popUpCupInfo->active) << "the month's result";
     Daily().onButtonCupClick();
     Daily().onButtonTrophyClick();
     ASSERT_TRUE(Shown(Trophy().group));
-    const int month = Daily().CurrentMonth;
+    const int month = Daily().currentMonth;
 
     back();
     EXPECT_FALSE(Shown(Trophy().group));
-    EXPECT_TRUE(Daily().PopUpCupInfo->active);
+    EXPECT_TRUE(Daily().popUpCupInfo->active);
     back();
-    EXPECT_FALSE(Daily().PopUpCupInfo->active);
+    EXPECT_FALSE(Daily().popUpCupInfo->active);
     EXPECT_TRUE(Daily().popUpCup->active) << "the cups, under the month's result";
     back();
     EXPECT_FALSE(Daily().popUpCup->active);
     Daily().OnChangeClick(false);
-    ASSERT_TRUE(Daily().Warning->active);
+    ASSERT_TRUE(Daily().warning->active);
     back();
     EXPECT_FALSE(Daily().popUpCup->active) << "the warning";
-    EXPECT_TRUE(Shown(Daily().Alpha));
-    EXPECT_EQ(Daily().CurrentMonth, month);
+    EXPECT_TRUE(Shown(Daily().alpha));
+    EXPECT_EQ(Daily().currentMonth, month);
     back();
-    EXPECT_FALSE(Shown(Daily().Alpha));
-    EXPECT_TRUE(Shown(game->homeController().Alpha));
+    EXPECT_FALSE(Shown(Daily().alpha));
+    EXPECT_TRUE(Shown(m_game->homeController().alpha));
 }
 
 TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
@@ -376,29 +376,29 @@ TEST_F(DailyScreenTest, TrophyTilesFromTheFirstViewableMonthToNow) {
     OpenDaily();
     Daily().onButtonTrophyClick();
     ASSERT_TRUE(Shown(Trophy().group));
-    for (const DailyMonth& tile : Trophy().Months) {
+    for (const DailyMonth& tile : Trophy().months) {
         const bool enabled = tile.month >= 3 && tile.month <= 5;
         EXPECT_EQ(tile.enabled, enabled) << tile.month;
         EXPECT_EQ(tile.backGround->button->enabled, enabled) << tile.month;
         EXPECT_EQ(tile.cup->active, enabled) << tile.month;
         EXPECT_EQ(tile.currentMonth->active, enabled) << tile.month;
     }
-    EXPECT_EQ(Text(Trophy().Months[3].currentMonth), "April");
-    EXPECT_EQ(Trophy().Months[3].cup->image->color, CupTint(Silver));
-    EXPECT_EQ(Trophy().Months[2].cup->image->color, CupTint(None));
-    EXPECT_EQ(Text(Trophy().Month), "March") << "the first viewable month";
-    EXPECT_EQ(Text(Trophy().Info), "Solved 0 out of 31\nNo cup was earned") << "March has ended";
+    EXPECT_EQ(Text(Trophy().months[3].currentMonth), "April");
+    EXPECT_EQ(Trophy().months[3].cup->image->color, CupTint(Silver));
+    EXPECT_EQ(Trophy().months[2].cup->image->color, CupTint(None));
+    EXPECT_EQ(Text(Trophy().monthElement), "March") << "the first viewable month";
+    EXPECT_EQ(Text(Trophy().info), "Solved 0 out of 31\nNo cup was earned") << "March has ended";
 
-    Click(Trophy().Months[3].backGround);
-    EXPECT_EQ(Text(Trophy().Month), "April");
-    EXPECT_EQ(Text(Trophy().Info), "Solved 25 out of 30\nSilver is earned");
-    EXPECT_EQ(Trophy().Cup->image->color, CupTint(Silver));
-    Click(Trophy().Months[8].backGround);
-    EXPECT_EQ(Text(Trophy().Month), "April") << "an empty tile selects nothing";
+    Click(Trophy().months[3].backGround);
+    EXPECT_EQ(Text(Trophy().monthElement), "April");
+    EXPECT_EQ(Text(Trophy().info), "Solved 25 out of 30\nSilver is earned");
+    EXPECT_EQ(Trophy().cup->image->color, CupTint(Silver));
+    Click(Trophy().months[8].backGround);
+    EXPECT_EQ(Text(Trophy().monthElement), "April") << "an empty tile selects nothing";
 
     Trophy().onButtonDoneClick();
     EXPECT_FALSE(Shown(Trophy().group));
-    EXPECT_TRUE(Shown(Daily().Alpha));
+    EXPECT_TRUE(Shown(Daily().alpha));
 }
 
 TEST_F(DailyScreenTest, AfterANewYearEveryMonthToNowIsViewableFromJanuary) {
@@ -406,14 +406,14 @@ TEST_F(DailyScreenTest, AfterANewYearEveryMonthToNowIsViewableFromJanuary) {
     EXPECT_EQ(Prefs().GetInt(kFirstInstallKey), 1);
     OpenDaily();
     Daily().onButtonTrophyClick();
-    EXPECT_EQ(Text(Trophy().Month), "January");
-    for (const DailyMonth& tile : Trophy().Months) EXPECT_EQ(tile.enabled, tile.month <= 3);
+    EXPECT_EQ(Text(Trophy().monthElement), "January");
+    for (const DailyMonth& tile : Trophy().months) EXPECT_EQ(tile.enabled, tile.month <= 3);
     Daily().ShowDaily(false);
     EXPECT_FALSE(Shown(Trophy().group)) << "opening the daily screen closes the trophies";
     Daily().OnChangeClick(true);
     Daily().OnChangeClick(true);
-    EXPECT_EQ(Daily().CurrentMonth, 1);
-    EXPECT_EQ(Text(Daily().ThisMonth), "This Month: 0")
+    EXPECT_EQ(Daily().currentMonth, 1);
+    EXPECT_EQ(Text(Daily().thisMonth), "This Month: 0")
         << "last year's wins are kept in last year's calendar";
 }
 
@@ -422,17 +422,17 @@ TEST_F(DailyScreenTest, AfterANewYearEveryMonthToNowIsViewableFromJanuary) {
 TEST_F(DailyScreenTest, LeftOpenIntoANewYearTheDailyScreenFollowsTheClock) {
     Start({2026, 12, 31, 23, 58, 0}, Stored(3, {360}));
     OpenDaily();
-    EXPECT_EQ(Text(Daily().AllTime), "All Time: 1");
+    EXPECT_EQ(Text(Daily().allTime), "All Time: 1");
     Daily().HideDaily();
     Seconds(125);
     OpenDaily();
-    EXPECT_EQ(Daily().CurrentMonth, 1);
-    EXPECT_EQ(Daily().MaxMonth, 1);
+    EXPECT_EQ(Daily().currentMonth, 1);
+    EXPECT_EQ(Daily().maxMonth, 1);
     EXPECT_EQ(Daily().monthFirstInstall, 1);
-    EXPECT_EQ(Daily().CurrentDaily, 1);
-    EXPECT_EQ(Text(Daily().AllTime), "All Time: 0");
+    EXPECT_EQ(Daily().currentDaily, 1);
+    EXPECT_EQ(Text(Daily().allTime), "All Time: 0");
     Daily().saveDaily(100, 2);
-    EXPECT_EQ(Text(Daily().AllTime), "All Time: 0") << "the count is drawn when the screen opens";
+    EXPECT_EQ(Text(Daily().allTime), "All Time: 0") << "the count is drawn when the screen opens";
     EXPECT_EQ(Prefs().GetInt(kCurrentYearKey), 2027);
     EXPECT_TRUE(ParseCalendar(Prefs().GetString(kCalendarKey), 365)[0].Counted());
     const Calendar before = ParseCalendar(Prefs().GetString("Calendar2026"), 365);

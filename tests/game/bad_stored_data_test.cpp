@@ -193,7 +193,7 @@ void PlaySome(HeadlessHost& host, PlayGameController& play, int moves) {
     for (int i = 0; i < moves && !play.Session().EndRecorded(); ++i) {
         const std::vector<int> playable = PlayableCards(play.Deal());
         if (!playable.empty())
-            play.OnCardClick(*play.AllCardList[static_cast<std::size_t>(playable.front())]);
+            play.OnCardClick(*play.allCardList[static_cast<std::size_t>(playable.front())]);
         else
             play.OnDrawClick();
         Frames(host, 0.5);
@@ -298,34 +298,34 @@ void StartOnAndPlay(const Case& bad) {
     const auto expectShown = [](const Element* screen, const char* name) {
         EXPECT_TRUE(IsScreenVisible(*screen)) << name << " did not open";
     };
-    expectShown(home.Alpha, "Home");
+    expectShown(home.alpha, "Home");
 
     // Every screen, without playing.
     home.OnButtonArcadeClick();  // resumes the Arcade deal or opens the map
     Frames(host, 0.6);
-    EXPECT_TRUE(IsScreenVisible(*game.mapController().Map) ||
-                IsScreenVisible(*game.playGameController().PlayGame));
+    EXPECT_TRUE(IsScreenVisible(*game.mapController().map) ||
+                IsScreenVisible(*game.playGameController().playGame));
     manager.OnButtonBackNativeClick();
     Frames(host, 0.6);
     game.mapController().ShowMap();
     Frames(host, 0.6);
-    expectShown(game.mapController().Map, "Map");
+    expectShown(game.mapController().map, "Map");
     game.mapController().OnChangeMapClick(true);
     Frames(host, 0.6);
     manager.OnButtonBackNativeClick();
     Frames(host, 0.6);
     home.ButtonSettingClick();
     Frames(host, 0.3);
-    expectShown(game.mainSettingController().MainSetting, "Setting");
+    expectShown(game.mainSettingController().mainSetting, "Setting");
     MainSettingController& setting = game.mainSettingController();
     setting.OnCardPackClick();
-    expectShown(game.cardPackController().Group, "CardPack");
+    expectShown(game.cardPackController().group, "CardPack");
     manager.OnButtonBackNativeClick();
     setting.OnCardFaceClick();
-    expectShown(game.cardFaceController().Group, "CardFace");
+    expectShown(game.cardFaceController().group, "CardFace");
     manager.OnButtonBackNativeClick();
     setting.OnBackGroundClick();
-    expectShown(game.backGroundController().Group, "BackGround");
+    expectShown(game.backGroundController().group, "BackGround");
     manager.OnButtonBackNativeClick();
     setting.OnBackClick();
     Frames(host, 0.3);
@@ -336,14 +336,14 @@ void StartOnAndPlay(const Case& bad) {
     Frames(host, 0.3);
     home.ButtonDailyClick();
     Frames(host, 0.6);
-    expectShown(game.dailyController().Alpha, "Daily");
+    expectShown(game.dailyController().alpha, "Daily");
     game.dailyController().onButtonTrophyClick();
     Frames(host, 0.6);
     expectShown(game.trophyController().group, "Trophy");
     game.trophyController().onButtonDoneClick();
     game.dailyController().onButtonBackClick();
     Frames(host, 0.6);
-    expectShown(home.Alpha, "Home");
+    expectShown(home.alpha, "Home");
 
     // Nothing the game read made it change another key; a slot that can't be
     // resumed is dealt anew, which rewrites that slot's keys and counts the
@@ -361,7 +361,7 @@ void StartOnAndPlay(const Case& bad) {
     PlayGameController& play = game.playGameController();
     home.OnButtonClassisClick();
     Frames(host, 2.5);
-    expectShown(play.PlayGame, "PlayGame");
+    expectShown(play.playGame, "PlayGame");
     EXPECT_TRUE(EveryCardOnce(play.Deal()));
     PlaySome(host, play, 30);
     EXPECT_TRUE(EveryCardOnce(play.Deal()));

@@ -66,27 +66,29 @@ protected:
         options.dataDirectory = TP_SOURCE_DIR "/data";
         options.prefsPath = m_file;
         options.noAds = true;
-        host = std::make_unique<HeadlessHost>(options);
-        if (beforeGame) beforeGame(host->Prefs());
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        if (beforeGame) beforeGame(m_host->Prefs());
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
     }
     void TearDown() override {
-        game.reset();
-        host.reset();
+        m_game.reset();
+        m_host.reset();
     }
 
-    void Seconds(double seconds) { host->Frames(static_cast<long long>(seconds * host->Fps())); }
-    bool NoticeShown() { return game->noticeController().IsNoticeShown(); }
-    std::string NoticeText() { return game->noticeController().Message->text->text; }
+    void Seconds(double seconds) {
+        m_host->Frames(static_cast<long long>(seconds * m_host->Fps()));
+    }
+    bool NoticeShown() { return m_game->noticeController().IsNoticeShown(); }
+    std::string NoticeText() { return m_game->noticeController().message->text->text; }
 
     // Enters Classis (closing how to play, which a fresh game shows first), makes
     // a few moves and leaves; comes back to the same deal.
     void PlayAndResume() {
-        PlayGameController& play = game->playGameController();
-        game->homeController().OnButtonClassisClick();
-        if (game->howToPlayController().IsShown()) game->howToPlayController().OnCloseClick();
+        PlayGameController& play = m_game->playGameController();
+        m_game->homeController().OnButtonClassisClick();
+        if (m_game->howToPlayController().IsShown()) m_game->howToPlayController().OnCloseClick();
         ASSERT_TRUE(play.isShow) << "the deal goes ahead";
         Seconds(2.5);
         for (int i = 0; i < 3; ++i) {
@@ -96,7 +98,7 @@ protected:
         const std::vector<int> stock = play.Deal().stock;
         play.OnButtonBackClick();
         Seconds(0.5);
-        game->homeController().OnButtonClassisClick();
+        m_game->homeController().OnButtonClassisClick();
         Seconds(0.5);
         EXPECT_EQ(play.Deal().stock, stock) << "the deal is kept in memory";
         play.OnButtonBackClick();
@@ -105,8 +107,8 @@ protected:
 
     test::TempFolder m_folder;
     std::string m_file = m_folder.File("prefs.sqlite3");
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
 };
 
 TEST_F(FailingStoreTest, ADamagedFileIsToldOnceAfterLoadingAndNeverWritten) {
@@ -139,12 +141,12 @@ TEST_F(FailingStoreTest, ADamagedFileIsToldOnceAfterLoadingAndNeverWritten) {
         ASSERT_TRUE(NoticeShown());
         EXPECT_THAT(NoticeText(), HasSubstr(damage.said));
         EXPECT_THAT(NoticeText(), HasSubstr("not be saved"));
-        game->noticeController().OnOkClick();
+        m_game->noticeController().OnOkClick();
         EXPECT_FALSE(NoticeShown());
         PlayAndResume();
         EXPECT_FALSE(NoticeShown()) << "told once";
-        game.reset();
-        host.reset();
+        m_game.reset();
+        m_host.reset();
         EXPECT_EQ(Bytes(m_file), before);
     }
 }
@@ -163,13 +165,13 @@ TEST_F(FailingStoreTest, AReadOnlyFileIsToldAndLeftAsItWas) {
     InputEvent back;
     back.kind = InputEvent::Kind::KeyDown;
     back.key = Key::Back;
-    host->GetInput().Push(back);
-    host->Frame();
+    m_host->GetInput().Push(back);
+    m_host->Frame();
     EXPECT_FALSE(NoticeShown());
-    EXPECT_FALSE(host->QuitRequested());
+    EXPECT_FALSE(m_host->QuitRequested());
     PlayAndResume();
-    game.reset();
-    host.reset();
+    m_game.reset();
+    m_host.reset();
     if (superuser) SetImmutable(m_file, false);
     EXPECT_EQ(Bytes(m_file), before);
 }
@@ -185,11 +187,11 @@ TEST_F(FailingStoreTest, AFullDiskIsToldOnceAndTheGamePlaysOnInMemory) {
     Seconds(1.1);
     ASSERT_TRUE(NoticeShown());
     EXPECT_THAT(NoticeText(), HasSubstr("full"));
-    game->noticeController().OnOkClick();
+    m_game->noticeController().OnOkClick();
     PlayAndResume();
     EXPECT_FALSE(NoticeShown()) << "told once";
-    game.reset();
-    host.reset();
+    m_game.reset();
+    m_host.reset();
     EXPECT_TRUE(test::ExecOn(m_file, "PRAGMA integrity_check"));
 }
 
@@ -200,7 +202,7 @@ TEST_F(FailingStoreTest, AFileRemovedWhileRunningIsToldOnceAndTheGamePlaysOnInMe
     PlayAndResume();
     ASSERT_TRUE(NoticeShown());
     EXPECT_THAT(NoticeText(), HasSubstr("moved or deleted"));
-    game->noticeController().OnOkClick();
+    m_game->noticeController().OnOkClick();
     PlayAndResume();
     EXPECT_FALSE(NoticeShown());
 }

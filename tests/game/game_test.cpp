@@ -17,26 +17,26 @@ TEST(GameStartUpTest, LoadingScreenForOneSecondThenHome) {
     ASSERT_TRUE(made.Ok()) << made.Failure().message;
     Game& game = *made.Value();
     const auto shown = [](const Element* e) { return IsScreenVisible(*e); };
-    EXPECT_TRUE(shown(game.loadingController().Loading));
+    EXPECT_TRUE(shown(game.loadingController().loading));
     for (const Element* hidden :
-         {game.homeController().Alpha, game.mainSettingController().MainSetting,
-          game.cardPackController().Group, game.backGroundController().Group,
-          game.cardFaceController().Group, game.playGameController().PlayGame,
-          game.mapController().Map, game.dailyController().Alpha})
+         {game.homeController().alpha, game.mainSettingController().mainSetting,
+          game.cardPackController().group, game.backGroundController().group,
+          game.cardFaceController().group, game.playGameController().playGame,
+          game.mapController().map, game.dailyController().alpha})
         EXPECT_FALSE(shown(hidden)) << hidden->name;
 
     test.Seconds(0.5);
-    EXPECT_TRUE(shown(game.loadingController().Loading));
-    const float fill = game.loadingController().LoadingBar->image->fillAmount;
+    EXPECT_TRUE(shown(game.loadingController().loading));
+    const float fill = game.loadingController().loadingBar->image->fillAmount;
     EXPECT_GT(fill, 0.0f);
     EXPECT_LT(fill, 1.0f);
     EXPECT_FALSE(test.host.GetAds()->IsBannerShown());
 
     test.Seconds(0.6);
-    EXPECT_FALSE(shown(game.loadingController().Loading));
-    EXPECT_TRUE(shown(game.homeController().Alpha));
+    EXPECT_FALSE(shown(game.loadingController().loading));
+    EXPECT_TRUE(shown(game.homeController().alpha));
     EXPECT_FALSE(game.homeController().isPlayGame);
-    EXPECT_TRUE(game.adPacing().StartShowBanner);
+    EXPECT_TRUE(game.adPacing().startShowBanner);
     EXPECT_TRUE(test.host.GetAds()->IsBannerShown());
     test.Seconds(0.6);
     EXPECT_TRUE(game.adPacing().isLoadBanner);  // the first full-screen ad was requested
@@ -85,25 +85,25 @@ TEST(GameStartUpTest, AMissingElementNamesTheFileAndTheElement) {
 using BackKeyTest = GameFixture;
 
 TEST_F(BackKeyTest, OnTheHomeScreenQuits) {
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_TRUE(Quit());
 }
 
 TEST_F(BackKeyTest, ClosesTheDailyScreenOverHomeFirst) {
     Home().ButtonDailyClick();
     ASSERT_TRUE(DailyShown());
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_FALSE(DailyShown());
     EXPECT_TRUE(HomeShown());
     EXPECT_FALSE(Quit());
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_TRUE(Quit());
 }
 
 TEST_F(BackKeyTest, FromTheMapShowsHome) {
     Home().OnButtonArcadeClick();
     ASSERT_TRUE(MapShown());
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_FALSE(MapShown());
     EXPECT_TRUE(HomeShown());
 }
@@ -112,17 +112,17 @@ TEST_F(BackKeyTest, FromTheMapShowsHome) {
 // from a deal: the next back resumes the deal.
 TEST_F(BackKeyTest, FromAPickerReturnsToSettings) {
     Home().OnButtonClassisClick();
-    test.Seconds(2);
-    game->playGameController().OnSettingClick();
+    m_test.Seconds(2);
+    m_game->playGameController().OnSettingClick();
     ASSERT_TRUE(SettingShown());
-    game->mainSettingController().OnCardPackClick();
+    m_game->mainSettingController().OnCardPackClick();
     ASSERT_TRUE(CardPackShown());
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_FALSE(CardPackShown());
     EXPECT_TRUE(SettingShown());
     EXPECT_FALSE(HomeShown());
-    EXPECT_TRUE(game->mainSettingController().IsPlayGame);
-    test.PressBack();
+    EXPECT_TRUE(m_game->mainSettingController().isPlayGame);
+    m_test.PressBack();
     EXPECT_FALSE(SettingShown());
     EXPECT_TRUE(PlayShown());
 }
@@ -130,10 +130,10 @@ TEST_F(BackKeyTest, FromAPickerReturnsToSettings) {
 TEST_F(BackKeyTest, FromSettingsOpenedAtHomeShowsHome) {
     Home().ButtonSettingClick();
     ASSERT_TRUE(SettingShown());
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_FALSE(SettingShown());
     EXPECT_TRUE(HomeShown());
-    EXPECT_EQ(game->mainSettingController().MainSetting->LocalPosition(), (Vec2{5000, 0}));
+    EXPECT_EQ(m_game->mainSettingController().mainSetting->LocalPosition(), (Vec2{5000, 0}));
 }
 
 TEST_F(BackKeyTest, FromPlayShowsHomeAndTheDailyScreenInDaily) {
@@ -145,14 +145,14 @@ TEST_F(BackKeyTest, FromPlayShowsHomeAndTheDailyScreenInDaily) {
                          Case{SceneManager::Arcade, false}}) {
         Home().HideHome();
         Progress().EnterMode(c.mode);
-        game->playGameController().ShowPlayGame(false, true);
-        test.Seconds(2);
-        test.PressBack();
+        m_game->playGameController().ShowPlayGame(false, true);
+        m_test.Seconds(2);
+        m_test.PressBack();
         EXPECT_FALSE(PlayShown()) << c.mode;
         EXPECT_TRUE(HomeShown()) << c.mode;
         EXPECT_TRUE(Home().isPlayGame) << c.mode;
         EXPECT_EQ(DailyShown(), c.daily) << c.mode;
-        game->dailyController().HideDaily();
+        m_game->dailyController().HideDaily();
     }
 }
 

@@ -18,11 +18,11 @@ using nlohmann::json;
 class PageInspectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MarkHowToPlayClosed(host.Prefs());  // a player who has seen how to play
-        auto made = Game::Create(host.GetPlatform());
+        MarkHowToPlayClosed(m_host.Prefs());  // a player who has seen how to play
+        auto made = Game::Create(m_host.GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
-        driver = std::make_unique<Driver>(host, MakeDriverGame(*game));
+        m_game = made.Take();
+        m_driver = std::make_unique<Driver>(m_host, MakeDriverGame(*m_game));
         Run("wait 1.2");
     }
 
@@ -33,12 +33,14 @@ protected:
         return options;
     }
 
-    json Run(const std::string& line) { return driver->Execute(line).value_or(json()); }
-    json Locate(const std::string& target) { return PageLocate(*game, host.GetPlatform(), target); }
+    json Run(const std::string& line) { return m_driver->Execute(line).value_or(json()); }
+    json Locate(const std::string& target) {
+        return PageLocate(*m_game, m_host.GetPlatform(), target);
+    }
 
-    HeadlessHost host{Options()};
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Driver> driver;
+    HeadlessHost m_host{Options()};
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<Driver> m_driver;
 };
 
 TEST_F(PageInspectionTest, LocatesWhatTheDriverLocates) {
@@ -70,7 +72,7 @@ TEST_F(PageInspectionTest, DumpsTheDriversStateOfTheGame) {
     Run("tap card 28");  // the two piles: one of them draws
     Run("tap card 29");
     Run("wait 1");
-    const json page = PageDump(*game, host.GetPlatform());
+    const json page = PageDump(*m_game, m_host.GetPlatform());
     const json driven = Run("dump");
     ASSERT_EQ(page["ok"], true);
     for (const char* field :

@@ -35,22 +35,24 @@ protected:
         options.dataDirectory = TP_SOURCE_DIR "/data";
         options.prefsPath = m_file;
         options.noAds = true;
-        host = std::make_unique<HeadlessHost>(options);
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
     }
     void Stop() {
-        game.reset();
-        host.reset();
+        m_game.reset();
+        m_host.reset();
     }
     void TearDown() override { Stop(); }
-    void Seconds(double seconds) { host->Frames(static_cast<long long>(seconds * host->Fps())); }
+    void Seconds(double seconds) {
+        m_host->Frames(static_cast<long long>(seconds * m_host->Fps()));
+    }
 
     test::TempFolder m_folder;
     std::string m_file = m_folder.File("prefs.sqlite3");
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
 };
 
 TEST_F(StoreOwnershipTest, AnotherProgramsDatabaseIsToldAndLeftByteForByte) {
@@ -60,15 +62,15 @@ TEST_F(StoreOwnershipTest, AnotherProgramsDatabaseIsToldAndLeftByteForByte) {
     const std::string before = Bytes(m_file);
     Start();
     Seconds(1.1);
-    NoticeController& notice = game->noticeController();
+    NoticeController& notice = m_game->noticeController();
     ASSERT_TRUE(notice.IsNoticeShown());
-    std::string said = notice.Message->text->text;
+    std::string said = notice.message->text->text;
     std::replace(said.begin(), said.end(), '\n', ' ');  // as wrapped to fit the panel
     EXPECT_THAT(said, HasSubstr("not one of this game's preferences files"));
     EXPECT_THAT(said, HasSubstr("not be saved"));
     notice.OnOkClick();
-    game->homeController().OnButtonClassisClick();
-    game->howToPlayController().OnCloseClick();  // a fresh game shows it first
+    m_game->homeController().OnButtonClassisClick();
+    m_game->howToPlayController().OnCloseClick();  // a fresh game shows it first
     Seconds(3);
     Stop();
     EXPECT_TRUE(Bytes(m_file) == before) << "the file was written";
@@ -86,16 +88,16 @@ TEST_F(StoreOwnershipTest, LevelRecordsStoredAsBytesKeepTheirLevels) {
         m_file, "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'USER_DATA'"));
     Start();
     Seconds(1.1);
-    const std::vector<MapData>& levels = game->progress().Levels();
+    const std::vector<MapData>& levels = m_game->progress().Levels();
     ASSERT_GE(levels.size(), 7u);
     for (int level = 0; level < 5; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_GT(levels[static_cast<std::size_t>(level)].Score, 0) << "still won";
-        EXPECT_FALSE(levels[static_cast<std::size_t>(level)].IsLock);
+        EXPECT_GT(levels[static_cast<std::size_t>(level)].score, 0) << "still won";
+        EXPECT_FALSE(levels[static_cast<std::size_t>(level)].isLock);
     }
-    EXPECT_FALSE(levels[5].IsLock);
-    EXPECT_FALSE(game->noticeController().IsNoticeShown());
-    EXPECT_EQ(host->Prefs().GetString(kUserDataKey), records);
+    EXPECT_FALSE(levels[5].isLock);
+    EXPECT_FALSE(m_game->noticeController().IsNoticeShown());
+    EXPECT_EQ(m_host->Prefs().GetString(kUserDataKey), records);
 }
 
 }  // namespace

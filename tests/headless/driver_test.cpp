@@ -17,55 +17,55 @@ using nlohmann::json;
 
 class DriverTest : public ::testing::Test {
 protected:
-    DriverTest() : host(HeadlessOptions{}) {
+    DriverTest() : m_host(HeadlessOptions{}) {
         auto scene = LoadSceneFile(TP_SOURCE_DIR "/tests/fixtures/driver/fixture.json", nullptr);
         EXPECT_TRUE(scene.Ok()) << (scene.Ok() ? "" : scene.Failure().message);
-        if (scene.Ok()) host.Canvas().AddChild(std::move(scene.Value().root));
-        Platform& platform = host.GetPlatform();
+        if (scene.Ok()) m_host.Canvas().AddChild(std::move(scene.Value().root));
+        Platform& platform = m_host.GetPlatform();
         platform.handlers.Register("Fixture.OnPlay",
-                                   [this](Element&, const auto&) { log += "play;"; });
+                                   [this](Element&, const auto&) { m_log += "play;"; });
         platform.handlers.Register("Fixture.OnCount", [this](Element&, const auto& args) {
-            log += "count" + std::to_string(static_cast<int>(args.at(0).number)) + ";";
+            m_log += "count" + std::to_string(static_cast<int>(args.at(0).number)) + ";";
         });
         platform.handlers.Register("Fixture.OnHand", [this](Element&, const auto& args) {
-            log += args.at(0).boolean ? "left;" : "right;";
+            m_log += args.at(0).boolean ? "left;" : "right;";
         });
         platform.handlers.Register("Fixture.OnCovered",
-                                   [this](Element&, const auto&) { log += "covered;"; });
+                                   [this](Element&, const auto&) { m_log += "covered;"; });
         for (const char* name : {"Card0", "Card1", "Card2", "Buried", "Lid"}) {
-            Element* card = host.Canvas().Find(name);
-            cards.push_back(card);
+            Element* card = m_host.Canvas().Find(name);
+            m_cards.push_back(card);
             card->button.emplace();
             card->button->onClick.push_back(
-                [this, name](Element&) { log += std::string(name) + ";"; });
+                [this, name](Element&) { m_log += std::string(name) + ";"; });
         }
-        host.Frame();
+        m_host.Frame();
     }
 
     json Run(const std::string& line) {
-        auto reply = driver.Execute(line);
+        auto reply = m_driver.Execute(line);
         return reply ? *reply : json();
     }
 
-    HeadlessHost host;
-    std::vector<Element*> cards;
-    std::string log;
-    Driver driver{host, DriverGame{.dumpState = [](json& state) { state["mode"] = 1; },
-                                   .cardViews = [this] { return cards; },
-                                   .screenshot = {}}};
+    HeadlessHost m_host;
+    std::vector<Element*> m_cards;
+    std::string m_log;
+    Driver m_driver{m_host, DriverGame{.dumpState = [](json& state) { state["mode"] = 1; },
+                                       .cardViews = [this] { return m_cards; },
+                                       .screenshot = {}}};
 };
 
 TEST_F(DriverTest, TapByBindingRunsEveryHandlerOfTheButton) {
     const json reply = Run("tap @Fixture.OnPlay");
     EXPECT_TRUE(reply["ok"]) << reply.dump();
     EXPECT_EQ(reply["hit"], "Canvas/Fixture/Menu/Play");
-    EXPECT_EQ(log, "play;count2;");
+    EXPECT_EQ(m_log, "play;count2;");
 }
 
 TEST_F(DriverTest, TapByBindingMatchesArgumentsAndCountsVisibleButtonsOnly) {
     EXPECT_TRUE(Run("tap @Fixture.OnHand(false)")["ok"]);
     EXPECT_TRUE(Run("tap @Fixture.OnHand( true )")["ok"]);
-    EXPECT_EQ(log, "right;left;");
+    EXPECT_EQ(m_log, "right;left;");
     // The hidden screen's button bound to the same handler is not counted.
     const json second = Run("tap @Fixture.OnPlay#1");
     EXPECT_FALSE(second["ok"]);
@@ -76,14 +76,14 @@ TEST_F(DriverTest, TapOnACoveredButtonFailsAndSaysWhatItReached) {
     const json reply = Run("tap @Fixture.OnCovered");
     EXPECT_FALSE(reply["ok"]);
     EXPECT_EQ(reply["hit"], "Canvas/Fixture/Menu/Cover");
-    EXPECT_EQ(log, "");
+    EXPECT_EQ(m_log, "");
 }
 
 TEST_F(DriverTest, TapCardFindsAPointNoOtherCardCovers) {
     // Card0 lies under Card1 at its centre but shows its top edge.
     EXPECT_TRUE(Run("tap card 0")["ok"]);
     EXPECT_TRUE(Run("tap card 2")["ok"]);
-    EXPECT_EQ(log, "Card0;Card2;");
+    EXPECT_EQ(m_log, "Card0;Card2;");
     const json buried = Run("tap card 3");
     EXPECT_FALSE(buried["ok"]);
     EXPECT_EQ(buried["hit"], "Canvas/Fixture/Cards/Lid");
@@ -103,8 +103,8 @@ TEST_F(DriverTest, LocateGivesTheScreenRectangleInPixels) {
 
 TEST_F(DriverTest, KeysLastOneFrameAndSwipesMoveTheTouch) {
     std::vector<std::string> seen;
-    host.GetPlatform().loop.AddStep(this, [&](float) {
-        const Input& input = host.GetInput();
+    m_host.GetPlatform().loop.AddStep(this, [&](float) {
+        const Input& input = m_host.GetInput();
         if (input.KeyDown(Key::Back)) seen.push_back("back");
         if (input.TouchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Moved)
             seen.push_back("moved");
@@ -114,7 +114,7 @@ TEST_F(DriverTest, KeysLastOneFrameAndSwipesMoveTheTouch) {
     Run("key back");
     Run("frames 2");
     Run("swipe 100 500 700 500");
-    host.GetPlatform().loop.RemoveSteps(this);
+    m_host.GetPlatform().loop.RemoveSteps(this);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), "back");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "back"), 1);
@@ -124,22 +124,23 @@ TEST_F(DriverTest, KeysLastOneFrameAndSwipesMoveTheTouch) {
 
 TEST_F(DriverTest, ScreenChangesReachTheHandlersOnTheNextFrame) {
     std::vector<ScreenSize> sizes;
-    host.GetPlatform().sizeChanges.Subscribe(this, [&](ScreenSize size) { sizes.push_back(size); });
+    m_host.GetPlatform().sizeChanges.Subscribe(this,
+                                               [&](ScreenSize size) { sizes.push_back(size); });
     Run("screen 1920 1080");
     EXPECT_TRUE(sizes.empty());
     Run("frames 1");
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_EQ(sizes[0], (ScreenSize{1920, 1080}));
-    host.GetPlatform().sizeChanges.Unsubscribe(this);
+    m_host.GetPlatform().sizeChanges.Unsubscribe(this);
 }
 
 TEST_F(DriverTest, WaitAdvancesVirtualTimeFrameByFrame) {
     int ticks = 0;
-    host.GetPlatform().loop.timers.InvokeRepeating(this, "tick", 1, 1, [&] { ++ticks; });
+    m_host.GetPlatform().loop.timers.InvokeRepeating(this, "tick", 1, 1, [&] { ++ticks; });
     EXPECT_TRUE(Run("wait 3.5")["ok"]);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(Run("expect clock >= 3.5")["ok"]);
-    host.GetPlatform().loop.timers.Cancel(this);
+    m_host.GetPlatform().loop.timers.Cancel(this);
 }
 
 TEST(DriverDate, TheDateMovesOnWithVirtualTime) {
@@ -207,15 +208,15 @@ TEST_F(DriverTest, BadLinesAreClearFailuresAndNeverStopTheRun) {
         EXPECT_EQ(reply["ok"], false) << line;
         EXPECT_TRUE(reply["error"].is_string()) << line;
     }
-    EXPECT_FALSE(driver.Execute("   ").has_value());
-    EXPECT_FALSE(driver.Execute("# a comment").has_value());
+    EXPECT_FALSE(m_driver.Execute("   ").has_value());
+    EXPECT_FALSE(m_driver.Execute("# a comment").has_value());
     EXPECT_EQ(Run("screenshot shot.png")["error"], "no renderer");
 }
 
 TEST_F(DriverTest, RunPrintsOneLinePerCommandAndTheExitStatus) {
     std::istringstream script("dump\n\n# note\nwait 0.5\nbogus\nquit\nwait 1\n");
     std::ostringstream out;
-    EXPECT_EQ(driver.Run(script, out), 1);
+    EXPECT_EQ(m_driver.Run(script, out), 1);
     std::istringstream lines(out.str());
     std::vector<json> replies;
     for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));

@@ -20,8 +20,8 @@ protected:
     static std::string Shown(const Element* text) {
         return text->ActiveInHierarchy() ? text->text->text : "";
     }
-    std::string StockCount() { return Shown(Play().StockCount); }
-    std::string RunCount() { return Shown(Play().RunCount); }
+    std::string StockCount() { return Shown(Play().stockCount); }
+    std::string RunCount() { return Shown(Play().runCount); }
 
     void Tap(int card) {
         Play().OnCardClick(Card(card));
@@ -34,7 +34,7 @@ protected:
     // The match chimes started since the last call, by clip.
     std::vector<int> Chimes() {
         std::vector<int> chimes;
-        for (const int clip : host->GetAudio().TakeStarted())
+        for (const int clip : m_host->GetAudio().TakeStarted())
             if (clip == kClipMatchSuccess || clip >= kClipMatchStep1) chimes.push_back(clip);
         return chimes;
     }
@@ -56,7 +56,7 @@ TEST_F(CountersAndRuns, TheStockCountFollowsDrawsAndUndoAndHidesWhenTheStockIsEm
     DrawCard();
     EXPECT_TRUE(Play().CardLeftValue().empty());
     EXPECT_EQ(StockCount(), "") << "an empty stock shows no count";
-    EXPECT_FALSE(Play().StockCount->active);
+    EXPECT_FALSE(Play().stockCount->active);
 }
 
 TEST_F(CountersAndRuns, ARunOfFourThenADrawThenARunOfTwo) {
@@ -124,7 +124,7 @@ TEST_F(CountersAndRuns, TheResultShowsTheDealsLongestRunAndTheStatisticsKeepTheL
     Tap(27);
     ASSERT_EQ(Play().Session().End(), DealEnd::Won);
     Seconds(1);
-    EXPECT_EQ(Shown(game->popupController().LongestRun), "Longest run: 3");
+    EXPECT_EQ(Shown(m_game->popupController().longestRun), "Longest run: 3");
     EXPECT_EQ(ReadLongestRun(Prefs(), Classis), 3);
     EXPECT_EQ(ReadLongestRun(Prefs(), Arcade), 0);
 

@@ -14,17 +14,17 @@ namespace {
 using DealTest = PlayFixture;
 
 TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunning) {
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_FALSE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait);
+    EXPECT_FALSE(Play().drawBtn->button->enabled);
+    EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_TRUE(Play().CardRightValue().empty());
 
     Seconds(2.5);
     EXPECT_FALSE(Play().isAnimDraw);
-    EXPECT_TRUE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
+    EXPECT_TRUE(Play().drawBtn->button->enabled);
+    EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "the lock of a fresh install";
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_EQ(Play().CardLeftValue().size(), 52u - 28u - 1u);
@@ -32,13 +32,13 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
     EXPECT_EQ(Play().Session().History().size(), 1u);
     EXPECT_TRUE(Play().Session().ClockStarted());
     EXPECT_TRUE(EveryCardOnce());
-    EXPECT_EQ(Play().CardRight->CardIndex, Play().CardRightValue().back() / 4 + 1);
+    EXPECT_EQ(Play().cardRight->cardIndex, Play().CardRightValue().back() / 4 + 1);
     EXPECT_EQ(Saved(kSaveKey), 1);
     for (int i = 0; i < kTableau; ++i) {
         EXPECT_EQ(Card(i).ShowsBack(), !Card(i).CheckCardClick()) << "card " << i;
-        EXPECT_NEAR(Card(i).CardBg.LocalPosition().x, Card(i).HomePosition.x, 0.01) << "card " << i;
-        EXPECT_NEAR(Card(i).CardBg.LocalPosition().y, Card(i).HomePosition.y, 0.01) << "card " << i;
-        EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
+        EXPECT_NEAR(Card(i).cardBg.LocalPosition().x, Card(i).homePosition.x, 0.01) << "card " << i;
+        EXPECT_NEAR(Card(i).cardBg.LocalPosition().y, Card(i).homePosition.y, 0.01) << "card " << i;
+        EXPECT_EQ(Card(i).cardBg.scale, (Vec2{1, 1})) << "card " << i;
     }
 
     const int time = Play().Session().Seconds();
@@ -62,9 +62,9 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         EXPECT_EQ(Play().Session().Moves(), moves + (c.plays ? 1 : 0));
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
-        EXPECT_EQ(Play().CardRight->CardIndex, c.plays ? c.cardRank : c.wasteRank);
+        EXPECT_EQ(Play().cardRight->cardIndex, c.plays ? c.cardRank : c.wasteRank);
         Frames(1);
-        EXPECT_EQ(Card(0).CardBg.rotation != 0, !c.plays) << "a card that can't be played shakes";
+        EXPECT_EQ(Card(0).cardBg.rotation != 0, !c.plays) << "a card that can't be played shakes";
         Seconds(1.2);
     }
 }
@@ -103,10 +103,10 @@ Arrangement LastStockCard(int firstBaseCard) {
 TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Arrange(LastStockCard(V(1)));
     Play().OnDrawClick();
-    EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp)) << "lost while the card still flies";
+    EXPECT_TRUE(IsScreenVisible(*Play().losePopUp)) << "lost while the card still flies";
     EXPECT_TRUE(Play().Session().EndRecorded());
     EXPECT_NE(Play().Session().End(), DealEnd::Won);
-    EXPECT_TRUE(Play().ShowAds);
+    EXPECT_TRUE(Play().showAds);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
 
@@ -123,12 +123,12 @@ TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
     Arrange(LastStockCard(V(8)));
     Play().OnDrawClick();
     EXPECT_FALSE(Play().Session().EndRecorded());
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
     Seconds(0.5);
     EXPECT_FALSE(Play().isBlock);
     EXPECT_EQ(Saved(kSaveKey), 1);
-    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0) << "the empty stock's view is hidden";
-    EXPECT_EQ(Play().CardBack->image->color.a, 0) << "and so is the stock pile";
+    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 0) << "the empty stock's view is hidden";
+    EXPECT_EQ(Play().cardBack->image->color.a, 0) << "and so is the stock pile";
 }
 
 // Everything removed but the peaks named; the stock is empty and 2 is on the waste.
@@ -152,8 +152,8 @@ TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
     EXPECT_EQ(Play().Session().End(), DealEnd::Won);
     EXPECT_TRUE(Play().Session().EndRecorded());
     EXPECT_TRUE(Play().isBlock);
-    EXPECT_TRUE(game->popupController().IsShown());
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_TRUE(m_game->popupController().IsShown());
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
     EXPECT_EQ(Saved(kSaveKey), 0);
 }
 
@@ -161,14 +161,14 @@ TEST_F(DealTest, APlayThatLeavesNoMoveWithTheStockEmptyLosesWhenItsSpinEnds) {
     Arrange(EndGame({{25, V(3)}, {26, V(9)}}));
     Play().OnCardClick(Card(25));
     EXPECT_EQ(Play().Session().End(), DealEnd::Lost) << "the play decides the end";
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
     EXPECT_EQ(Saved(kSaveKey), 1) << "the end is recorded when the spin ends";
     Seconds(1.1);
-    EXPECT_TRUE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_TRUE(IsScreenVisible(*Play().losePopUp));
     EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Saved(kSaveKey), 0);
     Play().RunLose();
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
     EXPECT_TRUE(Play().isAnimDraw) << "a new deal is being dealt";
 }
 
@@ -186,7 +186,7 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
             EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
             EXPECT_TRUE(Play().isBlock);
             EXPECT_EQ(Saved(kSaveKey), 0);
-            game->popupController().HidePopup();
+            m_game->popupController().HidePopup();
             Play().HideLosePopUp();
         }
     }
@@ -209,10 +209,10 @@ TEST_F(DealTest, AnArcadeWinScoresByItsTimeAndAlwaysAPositiveScore) {
         Seconds(1.1);
         ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Progress().RecordOf(c.level);
-        EXPECT_EQ(record.Star, c.stars);
-        EXPECT_EQ(record.Score, c.score);
-        EXPECT_FALSE(Progress().RecordOf(c.level + 1).IsLock) << "the next level is open";
-        game->popupController().HidePopup();
+        EXPECT_EQ(record.star, c.stars);
+        EXPECT_EQ(record.score, c.score);
+        EXPECT_FALSE(Progress().RecordOf(c.level + 1).isLock) << "the next level is open";
+        m_game->popupController().HidePopup();
     }
 }
 
@@ -233,12 +233,12 @@ TEST_F(DealTest, AReplayOfALevelNeverLowersItsStarsOrScore) {
         Seconds(1.1);
         ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         const MapData record = Progress().RecordOf(1);
-        EXPECT_EQ(record.Star, c.stars);
-        EXPECT_EQ(record.Score, c.score);
+        EXPECT_EQ(record.star, c.stars);
+        EXPECT_EQ(record.score, c.score);
         const auto stored = ParseUserData(Prefs().GetString(kUserDataKey));
         ASSERT_TRUE(stored.Ok());
         EXPECT_EQ(GetMapData(stored.Value(), 1), record) << "as stored";
-        game->popupController().HidePopup();
+        m_game->popupController().HidePopup();
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(DealTest, AClassicOrDailyWinEntersTheBestTimes) {
         Seconds(1.1);
         ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         EXPECT_EQ(Progress().Records().GetTopScore()[0], mode == SceneManager::Classis ? 95 : 80);
-        game->popupController().HidePopup();
+        m_game->popupController().HidePopup();
     }
 }
 
@@ -273,7 +273,7 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 // Each win faster than the one before, so that each enters the best times.
                 const int time = --fasterTime;
                 Play().SetTime(time);
-                host->GetAudio().TakeStarted();
+                m_host->GetAudio().TakeStarted();
 
                 const std::vector<int> order =
                     peakLast ? std::vector<int>{0, 1, 25} : std::vector<int>{0, 25, 1};
@@ -284,18 +284,18 @@ TEST_F(DealTest, ADealWonWithQuickLastPlaysIsRecordedOnce) {
                 Seconds(2);
 
                 ASSERT_EQ(Play().Session().End(), DealEnd::Won);
-                const std::vector<int> sounds = host->GetAudio().TakeStarted();
+                const std::vector<int> sounds = m_host->GetAudio().TakeStarted();
                 EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kClipWinGame), 1);
                 EXPECT_EQ(Card(1).IsRemoved(), peakLast) << "played only before the peaks cleared";
                 if (mode == SceneManager::Arcade) {
-                    EXPECT_EQ(game->popupController().Drawn().level, kLevel + 1);
+                    EXPECT_EQ(m_game->popupController().Drawn().level, kLevel + 1);
                     EXPECT_EQ(Progress().Level(), kLevel + 1);
-                    EXPECT_EQ(Progress().RecordOf(kLevel + 1).Score, 0) << "not won";
+                    EXPECT_EQ(Progress().RecordOf(kLevel + 1).score, 0) << "not won";
                 } else {
                     const std::vector<int> best = Progress().Records().GetTopScore();
                     EXPECT_EQ(std::count(best.begin(), best.end(), time), 1);
                 }
-                game->popupController().HidePopup();
+                m_game->popupController().HidePopup();
             }
         }
     }
@@ -319,7 +319,7 @@ TEST_F(DealTest, ATouchWhileADrawnCardFliesIsJudgedAgainstTheDrawnCard) {
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         Seconds(1.2);
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.rank, 1) : V(7));
-        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue().back());
+        EXPECT_EQ(Play().cardRight->realIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -337,7 +337,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
             for (int frame = 0; frame < 200 && Play().CardRightValue().empty(); ++frame) Frames(1);
             ASSERT_EQ(Play().CardRightValue().size(), 1u);
             ASSERT_TRUE(Play().isAnimDraw);
-            left = Play().CardRight->CardIndex;
+            left = Play().cardRight->cardIndex;
             drawn = RankOf(Play().CardRightValue().back());
             for (int r = 1; r <= 13 && rank == 0; ++r)
                 if (AreNeighbourRanks(r, drawn) == fitsDrawn &&
@@ -360,7 +360,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         const auto inStock = std::find(stock.begin(), stock.end(), wanted);
         if (inStock != stock.end()) {
             *inStock = value;
-            if (inStock == stock.begin()) Play().CardLeft->SetCardValue(value);
+            if (inStock == stock.begin()) Play().cardLeft->SetCardValue(value);
         } else {
             for (int i = 1; i < kTableau; ++i) {
                 if (deal.tableau[static_cast<std::size_t>(i)] != wanted) continue;
@@ -376,7 +376,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         EXPECT_EQ(Card(0).IsRemoved(), fitsDrawn);
         Seconds(2);
         EXPECT_EQ(Play().CardRightValue().back(), fitsDrawn ? wanted : Play().CardRightValue()[0]);
-        EXPECT_EQ(Play().CardRight->RealIndex, Play().CardRightValue().back());
+        EXPECT_EQ(Play().cardRight->realIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -387,11 +387,11 @@ TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
     Play().OnDrawClick();
     const std::size_t history = Play().Session().History().size();
-    Play().OnCardClick(*Play().CardRight);
+    Play().OnCardClick(*Play().cardRight);
     EXPECT_EQ(Play().Session().History().size(), history);
     Seconds(1.2);
     EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
-    EXPECT_EQ(Play().CardRight->RealIndex, V(5));
+    EXPECT_EQ(Play().cardRight->realIndex, V(5));
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -413,22 +413,22 @@ TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
     Seconds(0.8);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_TRUE(Play().CardRightValue().empty());
-    EXPECT_EQ(Play().DropList.size(), 8u);
+    EXPECT_EQ(Play().dropList.size(), 8u);
     Seconds(1.7);
     EXPECT_EQ(Play().Session().Moves(), 1);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_TRUE(EveryCardOnce());
-    EXPECT_EQ(Play().DropList.size(), 8u);
+    EXPECT_EQ(Play().dropList.size(), 8u);
 }
 
 TEST_F(DealTest, SeveralQuickPlaysEachFlyTheirOwnImage) {
     Arrange(Deal({{0, V(5)}, {1, V(6)}, {2, V(7)}}, {V(4)}));
     for (int i = 0; i < 3; ++i) Play().OnCardClick(Card(i));
-    EXPECT_EQ(Play().DropList.size(), 5u);
+    EXPECT_EQ(Play().dropList.size(), 5u);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
     Seconds(1.1);
-    EXPECT_EQ(Play().DropList.size(), 8u);
-    EXPECT_EQ(Play().CardRight->RealIndex, V(7));
+    EXPECT_EQ(Play().dropList.size(), 8u);
+    EXPECT_EQ(Play().cardRight->realIndex, V(7));
 }
 
 }  // namespace

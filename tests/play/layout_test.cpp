@@ -70,18 +70,18 @@ void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
 
 // The containers that only the shape decides.
 void ExpectShape(PlayGameController& play, bool landscape) {
-    EXPECT_FLOAT_EQ(play.TextPlayGame->horizontal->spacing, landscape ? 20 : 50);
-    EXPECT_FLOAT_EQ(play.ButtonBoxBottom->Size().y, landscape ? 100 : 300);
-    EXPECT_FLOAT_EQ(play.ButtonBoxBottom->Size().x, 800);
-    EXPECT_EQ(play.Left->active, landscape);
-    EXPECT_EQ(play.Right->active, landscape);
-    EXPECT_EQ(play.ButtonBoxPortrait->active, !landscape);
+    EXPECT_FLOAT_EQ(play.textPlayGame->horizontal->spacing, landscape ? 20 : 50);
+    EXPECT_FLOAT_EQ(play.buttonBoxBottom->Size().y, landscape ? 100 : 300);
+    EXPECT_FLOAT_EQ(play.buttonBoxBottom->Size().x, 800);
+    EXPECT_EQ(play.left->active, landscape);
+    EXPECT_EQ(play.right->active, landscape);
+    EXPECT_EQ(play.buttonBoxPortrait->active, !landscape);
     const Vec2 anchor = landscape ? Vec2{0.5f, 0} : Vec2{0.5f, 1};
-    EXPECT_EQ(play.RectAllText->anchorMin, anchor);
-    EXPECT_EQ(play.RectAllText->anchorMax, anchor);
-    EXPECT_EQ(play.RectAllText->pivot, anchor);
-    EXPECT_FLOAT_EQ(play.RectAllText->LocalPosition().x, landscape ? 70 : 0);
-    EXPECT_FLOAT_EQ(play.RectAllText->horizontal->spacing, landscape ? 60 : 40);
+    EXPECT_EQ(play.rectAllText->anchorMin, anchor);
+    EXPECT_EQ(play.rectAllText->anchorMax, anchor);
+    EXPECT_EQ(play.rectAllText->pivot, anchor);
+    EXPECT_FLOAT_EQ(play.rectAllText->LocalPosition().x, landscape ? 70 : 0);
+    EXPECT_FLOAT_EQ(play.rectAllText->horizontal->spacing, landscape ? 60 : 40);
 }
 
 struct Placement {
@@ -99,23 +99,23 @@ constexpr Placement kWidePilesRight{0.85f, {-200, 90}, {400, 55}, 120, 60};
 constexpr Placement kWidePilesLeft{0.85f, {200, 90}, {-400, 55}, -120, 60};
 
 void ExpectPlacement(PlayGameController& play, const Placement& expected, bool landscape) {
-    EXPECT_FLOAT_EQ(play.GameBox->scale.x, expected.gameBoxScale);
-    EXPECT_FLOAT_EQ(play.GameBox->scale.y, expected.gameBoxScale);
-    ExpectNear(play.GameBox->LocalPosition(), expected.gameBox, "GameBox");
-    ExpectNear(play.DrawBox->LocalPosition(), expected.drawBox, "DrawBox");
-    ExpectNear(play.DrawBox->Child(0)->LocalPosition(), {expected.stockX, 25}, "stock");
-    ExpectNear(play.DrawBox->Child(2)->LocalPosition(), {-expected.stockX, 25}, "waste");
+    EXPECT_FLOAT_EQ(play.gameBox->scale.x, expected.gameBoxScale);
+    EXPECT_FLOAT_EQ(play.gameBox->scale.y, expected.gameBoxScale);
+    ExpectNear(play.gameBox->LocalPosition(), expected.gameBox, "GameBox");
+    ExpectNear(play.drawBox->LocalPosition(), expected.drawBox, "DrawBox");
+    ExpectNear(play.drawBox->Child(0)->LocalPosition(), {expected.stockX, 25}, "stock");
+    ExpectNear(play.drawBox->Child(2)->LocalPosition(), {-expected.stockX, 25}, "waste");
     // The arrow between the piles is mirrored exactly when the stock is right of
     // the waste, so that it points from the stock to the waste.
-    EXPECT_FLOAT_EQ(play.DrawBox->Child(1)->rotationY, expected.stockX > 0 ? 180 : 0);
-    EXPECT_FLOAT_EQ(play.DrawBox->Child(1)->rotation, 0);
-    EXPECT_FLOAT_EQ(play.DailyObj->Size().y, expected.dailyHeight);
-    EXPECT_FLOAT_EQ(play.DailyObj->Size().x, 800);
+    EXPECT_FLOAT_EQ(play.drawBox->Child(1)->rotationY, expected.stockX > 0 ? 180 : 0);
+    EXPECT_FLOAT_EQ(play.drawBox->Child(1)->rotation, 0);
+    EXPECT_FLOAT_EQ(play.dailyObj->Size().y, expected.dailyHeight);
+    EXPECT_FLOAT_EQ(play.dailyObj->Size().x, 800);
     // In landscape the deal flies out of the draw button.
     if (landscape) {
-        ExpectNear(play.SplitTarget->WorldPosition(), play.DrawBtn->WorldPosition(), "SplitTarget");
+        ExpectNear(play.splitTarget->WorldPosition(), play.drawBtn->WorldPosition(), "SplitTarget");
     } else {
-        ExpectNear(play.SplitTarget->LocalPosition(), {-240, 0}, "SplitTarget");
+        ExpectNear(play.splitTarget->LocalPosition(), {-240, 0}, "SplitTarget");
     }
 }
 
@@ -161,7 +161,7 @@ TEST(LayoutTest, TurningTheScreenBackToPortraitUndoesTheMirrorAndTheWideScale) {
     LayoutFixture f({1440, 3120}, kRightHand);
     ASSERT_TRUE(f.Ready());
     f.EnterClassis();
-    ASSERT_TRUE(f.Manager().Shape().IsS8_2);
+    ASSERT_TRUE(f.Manager().Shape().isS82);
 
     f.Turn({3120, 1440});
     ExpectShape(f.Play(), true);
@@ -232,7 +232,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 std::vector<Element*> ShownButtons(PlayGameController& play) {
     std::vector<Element*> cards = play.CardViews();
     std::vector<Element*> shown;
-    for (Element* e : FindWithComponent(*play.PlayGame, &Element::button)) {
+    for (Element* e : FindWithComponent(*play.playGame, &Element::button)) {
         const bool isCard = std::find(cards.begin(), cards.end(), e) != cards.end();
         if (!isCard && e->ActiveInHierarchy() && e->EffectiveAlpha() > 0) shown.push_back(e);
     }
@@ -242,7 +242,7 @@ std::vector<Element*> ShownButtons(PlayGameController& play) {
 // The texts on the table that are shown and say something.
 std::vector<Element*> ShownTexts(PlayGameController& play) {
     std::vector<Element*> shown;
-    for (Element* e : FindWithComponent(*play.PlayGame, &Element::text))
+    for (Element* e : FindWithComponent(*play.playGame, &Element::text))
         if (e->ActiveInHierarchy() && e->EffectiveAlpha() > 0 && !e->text->text.empty())
             shown.push_back(e);
     return shown;
@@ -285,7 +285,7 @@ TEST_P(DeviceLayoutTest, EveryCardAndButtonLiesOnTheScreenClearOfTheOthers) {
         }
         // The draw button lies over the stock by design, and only there.
         for (const Element* card : cards) {
-            if (e == play.DrawBtn && card == &play.CardLeft->CardBg) continue;
+            if (e == play.drawBtn && card == &play.cardLeft->cardBg) continue;
             EXPECT_FALSE(Overlap(e->WorldBounds(), card->WorldBounds()))
                 << e->Path() << " and " << card->Path();
         }

@@ -18,19 +18,19 @@ namespace {
 class NewDealTest : public PlayFixture {
 protected:
     void Handle(const std::string& name) {
-        const Handler* handler = host->GetPlatform().handlers.Find(name);
+        const Handler* handler = m_host->GetPlatform().handlers.Find(name);
         ASSERT_NE(handler, nullptr) << name;
-        (*handler)(*Play().PlayGame, {});
+        (*handler)(*Play().playGame, {});
         Frames(1);
     }
     void PressBack() {
         InputEvent event;
         event.kind = InputEvent::Kind::KeyDown;
         event.key = Key::Back;
-        host->GetInput().Push(event);
+        m_host->GetInput().Push(event);
         Frames(1);
     }
-    bool Asking() { return game->confirmNewDeal().IsShown(); }
+    bool Asking() { return m_game->confirmNewDeal().IsShown(); }
 
     struct Seen {
         std::vector<int> stock, waste;
@@ -75,7 +75,7 @@ TEST_F(NewDealTest, ADealMovedInIsKeptUntilTheNewDealIsConfirmed) {
             Handle("PlayGameController.OnKeepPlayingClick");
         }
         EXPECT_FALSE(Asking());
-        EXPECT_TRUE(IsScreenVisible(*Play().PlayGame)) << "the deal is still on the table";
+        EXPECT_TRUE(IsScreenVisible(*Play().playGame)) << "the deal is still on the table";
         EXPECT_EQ(Now(), drawn);
     }
     Seconds(1.05);
@@ -95,11 +95,11 @@ TEST_F(NewDealTest, ADealMovedInIsKeptUntilTheNewDealIsConfirmed) {
 
 // A Daily deal moved in on one day, then another day chosen on the calendar.
 TEST_F(NewDealTest, LeavingADailyDealForAnotherDayAsksFirst) {
-    DailyController& daily = game->dailyController();
-    const int today = daily.CurrentDaily;
+    DailyController& daily = m_game->dailyController();
+    const int today = daily.currentDaily;
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "Keep playing" : "New deal");
-        game->homeController().HideHome();
+        m_game->homeController().HideHome();
         daily.ShowDaily(false);
         daily.onButtonPlayClick();
         Seconds(2.5);
@@ -109,7 +109,7 @@ TEST_F(NewDealTest, LeavingADailyDealForAnotherDayAsksFirst) {
 
         Handle("PlayGameController.OnButtonBackClick");
         daily.ShowDaily(false);
-        daily.CurrentDaily = today - 1;
+        daily.currentDaily = today - 1;
         daily.onButtonPlayClick();
         ASSERT_TRUE(Asking());
         EXPECT_TRUE(daily.IsDailyShown()) << "the calendar waits under the question";
@@ -119,7 +119,7 @@ TEST_F(NewDealTest, LeavingADailyDealForAnotherDayAsksFirst) {
                     : "PlayGameController.OnConfirmNewDealClick");
         EXPECT_FALSE(Asking());
         Seconds(2.5);
-        EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+        EXPECT_TRUE(IsScreenVisible(*Play().playGame));
         if (keep) {
             EXPECT_EQ(Prefs().GetInt(kSetDateKey), today);
             EXPECT_EQ(Play().CardLeftValue(), drawn.stock);
@@ -135,22 +135,22 @@ TEST_F(NewDealTest, LeavingADailyDealForAnotherDayAsksFirst) {
 
 // The back key on the calendar's question closes it alone.
 TEST_F(NewDealTest, TheBackKeyClosesTheDailyQuestionAndLeavesTheCalendar) {
-    DailyController& daily = game->dailyController();
-    game->homeController().HideHome();
+    DailyController& daily = m_game->dailyController();
+    m_game->homeController().HideHome();
     daily.ShowDaily(false);
-    const int today = daily.CurrentDaily;
+    const int today = daily.currentDaily;
     daily.onButtonPlayClick();
     Seconds(2.5);
     Handle("PlayGameController.OnDrawClick");
     Handle("PlayGameController.OnButtonBackClick");
     daily.ShowDaily(false);
-    daily.CurrentDaily = today - 1;
+    daily.currentDaily = today - 1;
     daily.onButtonPlayClick();
     ASSERT_TRUE(Asking());
     PressBack();
     EXPECT_FALSE(Asking());
     EXPECT_TRUE(daily.IsDailyShown());
-    EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), today);
     EXPECT_TRUE(IsDealCounted(Prefs(), Daily));
 }

@@ -112,31 +112,31 @@ protected:
     void SetUp() override {
         HeadlessOptions options;
         options.dataDirectory = TP_SOURCE_DIR "/data";
-        host = std::make_unique<HeadlessHost>(options);
-        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         Seconds(1.1);
     }
 
     void TearDown() override {
-        game.reset();
-        host.reset();
+        m_game.reset();
+        m_host.reset();
     }
 
-    PlayGameController& Play() { return game->playGameController(); }
-    SceneManager& Manager() { return game->sceneManager(); }
-    PlayerProgress& Progress() { return game->progress(); }
-    Preferences& Prefs() { return host->Prefs(); }
-    CardController& Card(int index) { return *Play().AllCardList[static_cast<std::size_t>(index)]; }
+    PlayGameController& Play() { return m_game->playGameController(); }
+    SceneManager& Manager() { return m_game->sceneManager(); }
+    PlayerProgress& Progress() { return m_game->progress(); }
+    Preferences& Prefs() { return m_host->Prefs(); }
+    CardController& Card(int index) { return *Play().allCardList[static_cast<std::size_t>(index)]; }
 
-    void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
-    void Frames(int count) { host->Frames(count); }
+    void Seconds(double seconds) { m_host->Frames(std::llround(seconds * m_host->Fps())); }
+    void Frames(int count) { m_host->Frames(count); }
 
     // Enters Classis from the home screen and lets the deal animation end.
     void EnterClassis() {
-        game->homeController().OnButtonClassisClick();
+        m_game->homeController().OnButtonClassisClick();
         Seconds(2.5);
     }
 
@@ -144,7 +144,7 @@ protected:
     // stopped so that times stay as set.
     void Arrange(const Arrangement& position, int mode = SceneManager::Classis) {
         Progress().EnterMode(static_cast<SceneManager::GameMode>(mode));
-        game->homeController().HideHome();
+        m_game->homeController().HideHome();
         Play().ShowPlayGame(true, false);
         WriteSavedDeal(Prefs(), mode, position.Build());
         ASSERT_TRUE(Play().LoadGame());
@@ -163,15 +163,15 @@ protected:
         std::multiset<int> values(stock.begin(), stock.end());
         values.insert(Play().CardRightValue().begin(), Play().CardRightValue().end());
         for (int i = 0; i < kTableau; ++i)
-            if (!Card(i).IsRemoved()) values.insert(Card(i).RealIndex);
+            if (!Card(i).IsRemoved()) values.insert(Card(i).realIndex);
         if (values.size() != 52) return false;
         for (int v = 0; v < 52; ++v)
             if (values.count(v) != 1) return false;
         return true;
     }
 
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
 };
 
 }  // namespace tp

@@ -20,49 +20,49 @@ using PlayScreenTest = PlayFixture;
 
 TEST_F(PlayScreenTest, TheTableauIsTheStandardThreePeaksLaidOutToFitThePortraitCanvas) {
     PlayGameController& play = Play();
-    ASSERT_EQ(play.AllCardList.size(), 30u);
-    EXPECT_TRUE(play.CardLeft->IsDrawLeft);
-    EXPECT_TRUE(play.CardRight->IsDrawRight);
-    EXPECT_EQ(play.CardLeft, play.AllCardList[kStockView]);
-    EXPECT_EQ(play.CardRight, play.AllCardList[kWasteView]);
+    ASSERT_EQ(play.allCardList.size(), 30u);
+    EXPECT_TRUE(play.cardLeft->isDrawLeft);
+    EXPECT_TRUE(play.cardRight->isDrawRight);
+    EXPECT_EQ(play.cardLeft, play.allCardList[kStockView]);
+    EXPECT_EQ(play.cardRight, play.allCardList[kWasteView]);
     EXPECT_EQ(play.CardViews().size(), 30u);
-    EXPECT_EQ(play.CardViews()[5], &Card(5).CardBg);
+    EXPECT_EQ(play.CardViews()[5], &Card(5).cardBg);
 
     const TableauLayout standard = StandardLayout();
-    EXPECT_EQ(play.IndexOf(play.CardKey), standard.keys[0]);
-    EXPECT_EQ(play.IndexOf(play.CardKey2), standard.keys[1]);
-    EXPECT_EQ(play.IndexOf(play.CardKey3), standard.keys[2]);
-    const float scale = play.GameBox->scale.x;
+    EXPECT_EQ(play.IndexOf(play.cardKey), standard.keys[0]);
+    EXPECT_EQ(play.IndexOf(play.cardKey2), standard.keys[1]);
+    EXPECT_EQ(play.IndexOf(play.cardKey3), standard.keys[2]);
+    const float scale = play.gameBox->scale.x;
     EXPECT_FLOAT_EQ(scale, 0.9f);
     for (int i = 0; i < kTableau; ++i) {
         std::vector<int> covers;
-        for (const CardController* cover : Card(i).CardRelated)
+        for (const CardController* cover : Card(i).cardRelated)
             covers.push_back(play.IndexOf(cover));
         EXPECT_EQ(covers, standard.coveredBy[static_cast<std::size_t>(i)]) << "card " << i;
-        EXPECT_EQ(Card(i).CardBg.Size(), (Vec2{80, 112}));
+        EXPECT_EQ(Card(i).cardBg.Size(), (Vec2{80, 112}));
 
-        const Rect bounds = Card(i).CardBg.WorldBounds();
+        const Rect bounds = Card(i).cardBg.WorldBounds();
         EXPECT_GE(bounds.x, -400) << "card " << i;
         EXPECT_LE(bounds.x + bounds.w, 400) << "card " << i;
         // A covering card lies half a card lower, over the lower half of the card.
-        const Vec2 at = Card(i).CardBg.WorldPosition();
-        for (const CardController* cover : Card(i).CardRelated) {
-            const Vec2 by = cover->CardBg.WorldPosition();
+        const Vec2 at = Card(i).cardBg.WorldPosition();
+        for (const CardController* cover : Card(i).cardRelated) {
+            const Vec2 by = cover->cardBg.WorldPosition();
             EXPECT_NEAR(at.y - by.y, 56 * scale, 0.01) << "card " << i;
             EXPECT_NEAR(std::abs(at.x - by.x), 43 * scale, 0.01) << "card " << i;
         }
     }
     // Covering cards are drawn over the cards they cover.
-    EXPECT_GT(Card(0).CardBg.SiblingIndex(), Card(10).CardBg.SiblingIndex());
-    EXPECT_GT(Card(10).CardBg.SiblingIndex(), Card(19).CardBg.SiblingIndex());
-    EXPECT_GT(Card(19).CardBg.SiblingIndex(), Card(25).CardBg.SiblingIndex());
-    EXPECT_GE(play.DropList.size(), 8u);
+    EXPECT_GT(Card(0).cardBg.SiblingIndex(), Card(10).cardBg.SiblingIndex());
+    EXPECT_GT(Card(10).cardBg.SiblingIndex(), Card(19).cardBg.SiblingIndex());
+    EXPECT_GT(Card(19).cardBg.SiblingIndex(), Card(25).cardBg.SiblingIndex());
+    EXPECT_GE(play.dropList.size(), 8u);
 }
 
 TEST_F(PlayScreenTest, TheDrawButtonLiesOverTheStock) {
     Play().ShowPlayGame(true, false);
-    Element* hit = HitTest(host->Canvas(), Play().CardLeft->CardBg.WorldPosition());
-    EXPECT_EQ(ButtonOf(hit), Play().DrawBtn);
+    Element* hit = HitTest(m_host->Canvas(), Play().cardLeft->cardBg.WorldPosition());
+    EXPECT_EQ(ButtonOf(hit), Play().drawBtn);
 }
 
 TEST(PlayTextsTest, TheClockAndTheCounterAreWrittenAsThePlayerReadsThem) {
@@ -78,21 +78,21 @@ TEST(PlayTextsTest, TheClockAndTheCounterAreWrittenAsThePlayerReadsThem) {
 
 TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
     EnterClassis();
-    EXPECT_EQ(Play().LevelText->text->text, "Classic Mode");
-    EXPECT_FALSE(Play().Level->active);
-    EXPECT_EQ(Play().MoveText->text->text, "Move : 1");
+    EXPECT_EQ(Play().levelText->text->text, "Classic Mode");
+    EXPECT_FALSE(Play().levelElement->active);
+    EXPECT_EQ(Play().moveText->text->text, "Move : 1");
 
     Progress().EnterMode(SceneManager::Daily);
     Play().NewGame();
-    EXPECT_EQ(Play().LevelText->text->text, "Daily Challenge");
+    EXPECT_EQ(Play().levelText->text->text, "Daily Challenge");
 
     Progress().EnterMode(SceneManager::Arcade);
     Progress().SelectLevel(6);
     Play().NewGame();
-    EXPECT_EQ(Play().LevelText->text->text, "Arcade Mode");
-    EXPECT_TRUE(Play().Level->active);
-    EXPECT_EQ(Play().Level->text->text, "Level: 7");
-    EXPECT_EQ(Play().CurrentLevel, 7);
+    EXPECT_EQ(Play().levelText->text->text, "Arcade Mode");
+    EXPECT_TRUE(Play().levelElement->active);
+    EXPECT_EQ(Play().levelElement->text->text, "Level: 7");
+    EXPECT_EQ(Play().currentLevel, 7);
 }
 
 TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
@@ -100,11 +100,11 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     const std::vector<int> stock = Play().CardLeftValue();
     const int moves = Play().Session().Moves(), time = Play().Session().Seconds();
     Play().OnSettingClick();
-    EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
-    EXPECT_TRUE(IsScreenVisible(*game->mainSettingController().MainSetting));
+    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+    EXPECT_TRUE(IsScreenVisible(*m_game->mainSettingController().mainSetting));
     Seconds(2);
-    game->mainSettingController().OnBackClick();
-    EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+    m_game->mainSettingController().OnBackClick();
+    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
     EXPECT_EQ(Play().CardLeftValue(), stock);
     EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_EQ(Play().Session().Seconds(), time + 2);
@@ -112,9 +112,9 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
 
 TEST_F(PlayScreenTest, TheDriverTouchesCardsAndTheDrawButtonLikeAFinger) {
     Arrange(Deal({{0, V(5)}}, {V(4)}, {V(9)}));
-    Driver driver(*host, DriverGame{.dumpState = {},
-                                    .cardViews = [this] { return Play().CardViews(); },
-                                    .screenshot = {}});
+    Driver driver(*m_host, DriverGame{.dumpState = {},
+                                      .cardViews = [this] { return Play().CardViews(); },
+                                      .screenshot = {}});
     auto tapped = driver.Execute("tap card 0");
     ASSERT_TRUE(tapped.has_value());
     EXPECT_TRUE((*tapped)["ok"].get<bool>()) << tapped->dump();
@@ -173,7 +173,7 @@ TEST(PlayScreenDefinitionTest, AFaultInTheDefinitionIsAnErrorThatNamesIt) {
     auto made = CreateFromChangedScene(host.GetPlatform(), "\"TIME_DRAW\": 0.2",
                                        "\"TIME_DRAW\": 0.5", progress, scene);
     ASSERT_TRUE(made.Ok()) << made.Failure().message;
-    EXPECT_FLOAT_EQ(made.Value()->TIME_DRAW, 0.5f);
+    EXPECT_FLOAT_EQ(made.Value()->timeDraw, 0.5f);
     EXPECT_FLOAT_EQ(made.Value()->timeDrop, 1);
 }
 

@@ -78,10 +78,10 @@ TEST_F(QuickCardsTest, HalveTheWinCelebration) {
         Arrange(NearlyWon(0), SceneManager::Arcade);
         Play().OnCardClick(Card(25));
         Seconds(2);
-        game->popupController().OnButtonNextClick();
+        m_game->popupController().OnButtonNextClick();
         Frames(1);
-        ASSERT_TRUE(game->winCelebration().IsRunning());
-        frames[quick] = FramesUntil([this] { return !game->winCelebration().IsRunning(); });
+        ASSERT_TRUE(m_game->winCelebration().IsRunning());
+        frames[quick] = FramesUntil([this] { return !m_game->winCelebration().IsRunning(); });
         Seconds(3);
     }
     EXPECT_GT(frames[0], 120);
@@ -90,7 +90,7 @@ TEST_F(QuickCardsTest, HalveTheWinCelebration) {
 
 // 40 ms for a card that won't play, 250 ms for a win; nothing with the box off.
 TEST_F(QuickCardsTest, ARefusedCardAndAWinVibrateUnlessTurnedOff) {
-    const std::vector<int>& buzzes = host->GetApp().Vibrations();
+    const std::vector<int>& buzzes = m_host->GetApp().Vibrations();
     Arrange(NearlyWon(0));
     Play().OnCardClick(Card(25));  // the last peak, and the win
     Seconds(1.5);

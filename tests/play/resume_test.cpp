@@ -22,7 +22,7 @@ Arrangement TwoPlays() {
 
 void LeaveAndEnterClassis(PlayFixture& test, HomeController& home, PlayGameController& play) {
     play.OnButtonBackClick();
-    EXPECT_TRUE(IsScreenVisible(*home.Alpha));
+    EXPECT_TRUE(IsScreenVisible(*home.alpha));
     home.OnButtonClassisClick();
     (void)test;
 }
@@ -42,7 +42,7 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
 
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
-        LeaveAndEnterClassis(*this, game->homeController(), Play());
+        LeaveAndEnterClassis(*this, m_game->homeController(), Play());
         EXPECT_FALSE(Play().isAnimDraw) << "a resumed deal is not dealt again";
         EXPECT_EQ(Play().CardLeftValue(), stock);
         EXPECT_EQ(Play().CardRightValue(), waste);
@@ -52,10 +52,10 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
         EXPECT_TRUE(Play().Session().ClockStarted());
         EXPECT_TRUE(EveryCardOnce());
         ASSERT_EQ(Play().Session().History().size(), 4u);
-        EXPECT_EQ(Play().Session().History()[1].FirstCard, 0);
-        EXPECT_EQ(Play().Session().History()[2].FirstCard, 1)
+        EXPECT_EQ(Play().Session().History()[1].firstCard, 0);
+        EXPECT_EQ(Play().Session().History()[2].firstCard, 1)
             << "the tableau card, not the waste view";
-        EXPECT_EQ(Play().Session().History()[3].TypeAction, kActionDraw);
+        EXPECT_EQ(Play().Session().History()[3].typeAction, kActionDraw);
         Seconds(0.5);
     }
     EXPECT_GE(Play().Session().Seconds(), savedTime + 1)
@@ -68,7 +68,7 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
     EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
     EXPECT_EQ(Play().CardLeftValue().front(), V(10));
     EXPECT_FALSE(Card(0).IsRemoved() || Card(1).IsRemoved());
-    EXPECT_EQ(Card(1).RealIndex, V(6));
+    EXPECT_EQ(Card(1).realIndex, V(6));
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -202,7 +202,7 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
         const std::vector<int> stock = Play().CardLeftValue(), waste = Play().CardRightValue();
         if (waste.empty()) return false;
         for (int i = 0; i < kTableau; ++i) {
-            const int value = Card(i).RealIndex;
+            const int value = Card(i).realIndex;
             if (std::find(stock.begin(), stock.end(), value) != stock.end()) return false;
             if (Card(i).IsRemoved() && std::find(waste.begin(), waste.end(), value) == waste.end())
                 return false;
@@ -233,7 +233,7 @@ TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {
     ResumeClassisWithHistory(Prefs(), Play(), "1-;0-0-" + N(V(5)) + "-;7-;");
     ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
     ASSERT_EQ(Play().Session().History().size(), 3u);
-    EXPECT_EQ(Play().Session().History()[2].TypeAction, 7);
+    EXPECT_EQ(Play().Session().History()[2].typeAction, 7);
 
     Play().Undo();
     Seconds(0.5);
@@ -258,12 +258,12 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
         ResumeClassisWithHistory(Prefs(), Play(), "1-;0-" + code + "-" + N(V(5)) + "-;");
         ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
         ASSERT_EQ(Play().Session().History().size(), 2u);
-        EXPECT_EQ(Play().Session().History()[1].FirstCard, 0);
+        EXPECT_EQ(Play().Session().History()[1].firstCard, 0);
 
         Play().Undo();
         Seconds(0.5);
         EXPECT_FALSE(Card(0).IsRemoved());
-        EXPECT_EQ(Card(0).RealIndex, V(5));
+        EXPECT_EQ(Card(0).realIndex, V(5));
         EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
         EXPECT_TRUE(EveryCardOnce());
     }
@@ -276,14 +276,14 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
     Progress().SelectLevel(2);
     WriteSavedDeal(Prefs(), 0, NearlyWon(5000).Build());
     const std::string records = Prefs().GetString("USER_DATA");
-    game->homeController().HideHome();
+    m_game->homeController().HideHome();
     Play().ShowPlayGame(true, false);
     Play().StartGame();
     ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
     EXPECT_EQ(Progress().Level(), 5000);
-    EXPECT_EQ(Progress().LevelRecord().Level, kNoSuchLevel);
-    EXPECT_EQ(Play().Level->text->text, "Level: 5001");
-    EXPECT_TRUE(Play().Level->active);
+    EXPECT_EQ(Progress().LevelRecord().level, kNoSuchLevel);
+    EXPECT_EQ(Play().levelElement->text->text, "Level: 5001");
+    EXPECT_TRUE(Play().levelElement->active);
 
     Play().OnCardClick(Card(25));
     Seconds(1.1);
@@ -301,7 +301,7 @@ TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
     EXPECT_TRUE(Play().isAnimDraw);
     EXPECT_EQ(Progress().Level(), 21);
     EXPECT_EQ(Progress().Page(), 2) << "level index 21 is on the second page";
-    EXPECT_EQ(Play().Level->text->text, "Level: 22");
+    EXPECT_EQ(Play().levelElement->text->text, "Level: 22");
 }
 
 TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
@@ -315,13 +315,13 @@ TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
     const int moves = Play().Session().Moves();
 
     Play().OnButtonBackClick();
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     EXPECT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
     EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_TRUE(Play().CardLeftValue().empty());
-    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 0);
-    EXPECT_FALSE(Play().CardLeft->CardBg.image->takesTouches);
-    EXPECT_EQ(Play().CardBack->image->color.a, 0);
+    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 0);
+    EXPECT_FALSE(Play().cardLeft->cardBg.image->takesTouches);
+    EXPECT_EQ(Play().cardBack->image->color.a, 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(8));
     Play().OnCardClick(Card(0));
     EXPECT_TRUE(Card(0).IsRemoved());
@@ -336,7 +336,7 @@ TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
     ASSERT_TRUE(Play().Session().EndRecorded());
     Seconds(0.5);
     Play().OnButtonBackClick();
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     EXPECT_TRUE(Play().isAnimDraw);
     EXPECT_FALSE(Play().Session().EndRecorded());
     EXPECT_EQ(Play().Session().Moves(), 0);
@@ -345,23 +345,23 @@ TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
 // Leaving a deal while it is being dealt and resuming another mode's deal: the
 // deal animation of the first must not fly or draw the resumed one.
 TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     Seconds(0.3);
     Play().OnButtonBackClick();
     Arrangement arcade = TwoPlays();
     arcade.moves = 7;
     WriteSavedDeal(Prefs(), 0, arcade.Build());
-    game->homeController().OnButtonArcadeClick();
+    m_game->homeController().OnButtonArcadeClick();
     ASSERT_FALSE(Play().isAnimDraw);
     Seconds(3);
     EXPECT_EQ(Play().Session().Moves(), 7);
     EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
-    EXPECT_TRUE(Play().DrawBtn->button->enabled);
-    EXPECT_EQ(host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
+    EXPECT_TRUE(Play().drawBtn->button->enabled);
+    EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "back to the lock of a fresh install";
     for (int i = 0; i < kTableau; ++i) {
-        EXPECT_EQ(Card(i).CardBg.LocalPosition(), Card(i).HomePosition) << "card " << i;
-        EXPECT_EQ(Card(i).CardBg.scale, (Vec2{1, 1})) << "card " << i;
+        EXPECT_EQ(Card(i).cardBg.LocalPosition(), Card(i).homePosition) << "card " << i;
+        EXPECT_EQ(Card(i).cardBg.scale, (Vec2{1, 1})) << "card " << i;
     }
 }
 

@@ -18,10 +18,10 @@ protected:
 
     // The game quits and starts again on the same store.
     void Restart() {
-        game.reset();
-        auto made = Game::Create(host->GetPlatform());
+        m_game.reset();
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         Seconds(1.1);
     }
 
@@ -65,7 +65,7 @@ TEST_F(StatisticsSession, FiguresWorkedOutByHand) {
     WinArranged(40);
     ExpectFigures(1, 1, 1, 1, 40, 40);
 
-    game->popupController().OnButtonNextClick();
+    m_game->popupController().OnButtonNextClick();
     Seconds(2.5);
     ExpectFigures(1, 1, 1, 1, 40, 40);
     Play().OnDrawClick();
@@ -88,12 +88,12 @@ TEST_F(StatisticsSession, FiguresWorkedOutByHand) {
 
     WinArranged(60);
     ExpectFigures(3, 2, 1, 1, 40, 50);
-    game->popupController().OnButtonNextClick();
+    m_game->popupController().OnButtonNextClick();
     Seconds(2.5);
     WinArranged(30);
     ExpectFigures(4, 3, 2, 2, 30, 43);  // (40 + 60 + 30) / 3
 
-    game->popupController().OnButtonNextClick();
+    m_game->popupController().OnButtonNextClick();
     Seconds(2.5);
     LoseArranged();
     ExpectFigures(5, 3, 0, 2, 30, 43);
@@ -137,12 +137,12 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
         ASSERT_EQ(Saved(kSaveKey), 1) << "saved at the touch";
         Restart();
 
-        game->homeController().OnButtonClassisClick();
+        m_game->homeController().OnButtonClassisClick();
         Frames(1);
         EXPECT_TRUE(Play().Session().EndRecorded());
         EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
-        EXPECT_EQ(game->popupController().IsShown(), win);
-        EXPECT_EQ(IsScreenVisible(*Play().LosePopUp), !win);
+        EXPECT_EQ(m_game->popupController().IsShown(), win);
+        EXPECT_EQ(IsScreenVisible(*Play().losePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);
         EXPECT_EQ(Stats().played, 1);
         EXPECT_EQ(Stats().won, win ? 1 : 0);
@@ -172,20 +172,20 @@ TEST_F(StatisticsSession, ADealOfAnotherModeAbandonsNothing) {
 // Choosing another day abandons the daily deal in progress; choosing its day
 // again while its deal is saved resumes it.
 TEST_F(StatisticsSession, ADailyDaySwitchedAbandonsTheDealInProgress) {
-    DailyController& daily = game->dailyController();
+    DailyController& daily = m_game->dailyController();
     const auto playDay = [&](int day) {
-        game->homeController().ButtonDailyClick();
-        daily.CurrentDaily = day;
+        m_game->homeController().ButtonDailyClick();
+        daily.currentDaily = day;
         daily.onButtonPlayClick();
         // Another day's deal moved in is given up once confirmed.
-        if (game->confirmNewDeal().IsShown()) game->confirmNewDeal().NewDeal();
+        if (m_game->confirmNewDeal().IsShown()) m_game->confirmNewDeal().NewDeal();
         Seconds(2.5);
         Play().OnDrawClick();
         Seconds(0.5);
         Play().OnButtonBackClick();
     };
-    game->homeController().ButtonDailyClick();
-    const int today = daily.CurrentDaily;  // the day chosen when the screen opens
+    m_game->homeController().ButtonDailyClick();
+    const int today = daily.currentDaily;  // the day chosen when the screen opens
     ASSERT_GT(today, 1);
     playDay(today);
     EXPECT_EQ(Stats(Daily).played, 1);

@@ -38,7 +38,7 @@ protected:
         Seconds(1.5);
         ASSERT_TRUE(Play().Session().EndRecorded());
         ASSERT_NE(Play().Session().End(), DealEnd::Won);
-        ASSERT_TRUE(IsScreenVisible(*Play().LosePopUp));
+        ASSERT_TRUE(IsScreenVisible(*Play().losePopUp));
     }
 
     void AwaitDeal() {
@@ -54,10 +54,10 @@ TEST_F(TryAgain, DealsTheLostDealsCardsAgainAsANewDeal) {
     const int number = Play().Session().Number();
     EXPECT_EQ(ReadStatistics(Prefs(), Classis).played, 1);
 
-    game->popupController().OnTryAgainClick();
+    m_game->popupController().OnTryAgainClick();
     AwaitDeal();
     const DealState& again = Play().Deal();
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
     EXPECT_EQ(again.tableau, lost.tableau);
     ASSERT_EQ(again.waste.size(), 1u);
     EXPECT_EQ(again.waste.front(), lost.stock.front()) << "the same first waste card";
@@ -79,7 +79,7 @@ TEST_F(TryAgain, TheLosePopupOffersIt) {
     EnterClassis();
     LoseAfterTwoDraws();
     Seconds(1);
-    Element* tryAgain = Play().LosePopUp->Find("Panel/TryAgain");
+    Element* tryAgain = Play().losePopUp->Find("Panel/TryAgain");
     ASSERT_NE(tryAgain, nullptr);
     ASSERT_TRUE(tryAgain->button);
     EXPECT_TRUE(tryAgain->ActiveInHierarchy());
@@ -103,7 +103,7 @@ TEST_F(TryAgain, AClassicDealIsItsNumbersDealInEveryGame) {
             const DealtCards ofNumber = CardsOfDealNumber(number, kTableau);
             EXPECT_EQ(dealt.tableau, ofNumber.tableau) << number;
             EXPECT_EQ(dealt.stock, ofNumber.stock) << number;
-            EXPECT_EQ(Play().DealNumberText->text->text, "Deal " + std::to_string(number));
+            EXPECT_EQ(Play().dealNumberText->text->text, "Deal " + std::to_string(number));
         }
         Play().OnButtonBackClick();
         Seconds(1);
@@ -144,14 +144,14 @@ TEST_F(TryAgain, AResumedDealShowsItsNumberOnlyWhenTheNumberDealsIt) {
         EnterClassis();
         EXPECT_EQ(Play().Session().Moves(), 2) << c.name << ": the deal resumed";
         EXPECT_EQ(Play().Session().Number(), 0) << c.name;
-        EXPECT_FALSE(Play().DealNumberText->active) << c.name;
+        EXPECT_FALSE(Play().dealNumberText->active) << c.name;
     }
 }
 
 TEST_F(TryAgain, OnlyClassicDealsHaveANumber) {
     Arrange(Deal({}, {V(1)}), SceneManager::Arcade);
     EXPECT_EQ(Play().Session().Number(), 0);
-    EXPECT_FALSE(Play().DealNumberText->active);
+    EXPECT_FALSE(Play().dealNumberText->active);
 }
 
 }  // namespace

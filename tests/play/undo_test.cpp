@@ -18,8 +18,8 @@ struct Snapshot {
 Snapshot Take(PlayGameController& play) {
     Snapshot s{play.CardLeftValue(), play.CardRightValue(), {}, {}, {}};
     for (int i = 0; i < kTableau; ++i) {
-        const CardController& card = *play.AllCardList[static_cast<std::size_t>(i)];
-        s.values.push_back(card.RealIndex);
+        const CardController& card = *play.allCardList[static_cast<std::size_t>(i)];
+        s.values.push_back(card.realIndex);
         s.removed.push_back(card.IsRemoved());
         s.faceUp.push_back(!card.IsRemoved() && !card.ShowsBack());
     }
@@ -37,10 +37,10 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
 
     Play().Undo();
     EXPECT_FALSE(Card(1).IsRemoved());
-    EXPECT_EQ(Card(1).RealIndex, V(6));
+    EXPECT_EQ(Card(1).realIndex, V(6));
     EXPECT_FALSE(Card(1).ShowsBack());
     EXPECT_EQ(Play().CardRightValue().back(), V(5));
-    EXPECT_EQ(Play().CardRight->CardIndex, 5);
+    EXPECT_EQ(Play().cardRight->cardIndex, 5);
     EXPECT_TRUE(Play().isBlock);
     Play().Undo();
     EXPECT_EQ(Play().Session().History().size(), 2u)
@@ -49,7 +49,7 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     Seconds(0.5);
     EXPECT_FALSE(Play().isBlock);
     EXPECT_TRUE(Card(10).ShowsBack());
-    EXPECT_EQ(Card(1).CardBg.scale, (Vec2{1, 1}));
+    EXPECT_EQ(Card(1).cardBg.scale, (Vec2{1, 1}));
     EXPECT_EQ(Play().Session().Moves(), moves + 1);
     EXPECT_EQ(Saved(kMoveKey), moves + 1) << "saved when the undone play landed";
     EXPECT_EQ(SavedText(kUndoDataKey), "1-;0-0-" + std::to_string(V(5)) + "-;");
@@ -60,7 +60,7 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
 TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
     auto flying = [this] {
         int count = 0;
-        for (const auto& image : Play().DropHolder->Children())
+        for (const auto& image : Play().dropHolder->Children())
             if (image->image && image->scale != Vec2{0, 0}) ++count;
         return count;
     };
@@ -71,13 +71,13 @@ TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
     Play().Undo();
     Frames(1);
     EXPECT_EQ(flying(), 0);
-    EXPECT_EQ(Play().DropList.size(), 8u);
+    EXPECT_EQ(Play().dropList.size(), 8u);
 
     Seconds(1.2);
     EXPECT_EQ(flying(), 0);
     EXPECT_FALSE(Card(0).IsRemoved());
     EXPECT_EQ(Play().CardRightValue().back(), V(4));
-    EXPECT_EQ(Play().CardRight->RealIndex, V(4));
+    EXPECT_EQ(Play().cardRight->realIndex, V(4));
     EXPECT_FALSE(Play().isBlock);
     EXPECT_TRUE(EveryCardOnce());
 }
@@ -95,7 +95,7 @@ TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
     Seconds(0.3);
     EXPECT_FALSE(Play().isBlock);
     EXPECT_EQ(Play().CardLeftValue().front(), V(8));
-    EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
+    EXPECT_EQ(Play().cardLeft->realIndex, V(8));
     EXPECT_EQ(
         SavedText(kCardLeftKey).rfind(std::to_string(V(8)) + "-" + std::to_string(V(9)) + "-", 0),
         0u);
@@ -110,12 +110,12 @@ TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
     Play().OnDrawClick();
     Seconds(0.3);
     ASSERT_TRUE(Play().CardLeftValue().empty());
-    ASSERT_EQ(Play().CardBack->image->color.a, 0);
+    ASSERT_EQ(Play().cardBack->image->color.a, 0);
     Play().Undo();
     Seconds(0.3);
     EXPECT_EQ(Play().CardLeftValue(), std::vector<int>{V(8)});
-    EXPECT_EQ(Play().CardLeft->CardBg.image->color.a, 1);
-    EXPECT_EQ(Play().CardBack->image->color.a, 1);
+    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 1);
+    EXPECT_EQ(Play().cardBack->image->color.a, 1);
 }
 
 // A play's landing unlocks the touches while an undone draw's card still flies
@@ -136,7 +136,7 @@ TEST_F(UndoTest, ADrawWhileAnUndoneDrawFliesBackTakesTheCardUnderIt) {
     EXPECT_EQ(Play().CardRightValue().back(), V(9));
     Seconds(0.3);
     EXPECT_EQ(Play().CardLeftValue().front(), V(8));
-    EXPECT_EQ(Play().CardLeft->RealIndex, V(8));
+    EXPECT_EQ(Play().cardLeft->realIndex, V(8));
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -161,7 +161,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     for (int step = 0; step < 40 && !Play().Session().EndRecorded(); ++step) {
         CardController* playable = nullptr;
         for (int i = 0; i < kTableau && !playable; ++i) {
-            const int difference = std::abs(Card(i).CardIndex - Play().CardRight->CardIndex);
+            const int difference = std::abs(Card(i).cardIndex - Play().cardRight->cardIndex);
             if (Card(i).CheckCardClick() && (difference == 1 || difference == 12))
                 playable = &Card(i);
         }
@@ -180,7 +180,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     ASSERT_GT(actions, 10);
     // The history as saved takes the resumed deal back just as well.
     Play().OnButtonBackClick();
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     ASSERT_FALSE(Play().isAnimDraw) << "the deal was resumed";
     while (!Play().Session().History().empty()) {
         Play().Undo();

@@ -41,21 +41,21 @@ class WinnableDealsTest : public ::testing::Test {
 protected:
     // Starts the game afresh, as a first start on an empty store.
     void Start(bool winnableOnly) {
-        game.reset();
+        m_game.reset();
         HeadlessOptions options;
         options.seed = kSeed;
         options.dataDirectory = TP_SOURCE_DIR "/data";
-        host = std::make_unique<HeadlessHost>(options);
-        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
-        SetOption(host->Prefs(), kWinnableOnlyKey, winnableOnly);
+        m_game = made.Take();
+        SetOption(m_host->Prefs(), kWinnableOnlyKey, winnableOnly);
         Frames(66);
     }
 
-    PlayGameController& Play() { return game->playGameController(); }
-    void Frames(int count) { host->Frames(count); }
+    PlayGameController& Play() { return m_game->playGameController(); }
+    void Frames(int count) { m_host->Frames(count); }
 
     // Lets the deal animation run to its first draw.
     void AwaitDeal() {
@@ -66,7 +66,7 @@ protected:
     // The deals of `count` new Classis deals in a row, each right after the last.
     std::vector<Cards> ClassisDeals(int count) {
         std::vector<Cards> deals;
-        game->homeController().OnButtonClassisClick();
+        m_game->homeController().OnButtonClassisClick();
         for (int deal = 0; deal < count; ++deal) {
             if (deal > 0) Play().NewGame();
             AwaitDeal();
@@ -78,15 +78,15 @@ protected:
         return deals;
     }
 
-    void TearDown() override { game.reset(); }
+    void TearDown() override { m_game.reset(); }
 
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
 };
 
 TEST_F(WinnableDealsTest, TwoHundredDealsInARowAreEachWonByTheirSolvedLine) {
     Start(true);
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     for (int deal = 0; deal < 200; ++deal) {
         if (deal > 0) Play().NewGame();
         AwaitDeal();
@@ -138,8 +138,8 @@ TEST_F(WinnableDealsTest, EveryModeDealsOnlyWinnableDeals) {
     Start(true);
     for (const SceneManager::GameMode mode :
          {SceneManager::Arcade, SceneManager::Classis, SceneManager::Daily}) {
-        game->progress().EnterMode(mode);
-        game->homeController().HideHome();
+        m_game->progress().EnterMode(mode);
+        m_game->homeController().HideHome();
         Play().ShowPlayGame(false, false);
         for (int deal = 0; deal < 20; ++deal) {
             Play().NewGame();
@@ -173,9 +173,9 @@ TEST_F(WinnableDealsTest, AResumedDealIsKeptAsItWas) {
     }
     saved.stock = rest;
     saved.undo.assign(9, SavedUndoRecord{});
-    WriteSavedDeal(host->Prefs(), 1, saved);
+    WriteSavedDeal(m_host->Prefs(), 1, saved);
 
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     Frames(120);
     ASSERT_EQ(DealVerdict(Play().Deal()), SolveResult::Outcome::NotWinnable);
     std::vector<int> tableau;

@@ -20,22 +20,22 @@ constexpr int kLastLevel = kPerPage * kPages - 1;
 class PlayerProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        progress.CreateNewRecords();
-        progress.LoadRecords();
+        m_progress.CreateNewRecords();
+        m_progress.LoadRecords();
     }
 
     // Level `level`, open, won with two stars.
     int Win(int level) {
-        progress.SelectLevel(level);
-        MapData won = progress.RecordOf(level);
-        won.IsLock = false;
-        won.Star = 2;
-        won.Score = 5000;
-        return progress.WinLevel(level, won);
+        m_progress.SelectLevel(level);
+        MapData won = m_progress.RecordOf(level);
+        won.isLock = false;
+        won.star = 2;
+        won.score = 5000;
+        return m_progress.WinLevel(level, won);
     }
 
-    MemoryPrefs prefs;
-    PlayerProgress progress{prefs, kPerPage, kPages};
+    MemoryPrefs m_prefs;
+    PlayerProgress m_progress{m_prefs, kPerPage, kPages};
 };
 
 TEST_F(PlayerProgressTest, AWinOpensTheNextLevelAndBringsItIntoForce) {
@@ -53,15 +53,15 @@ TEST_F(PlayerProgressTest, AWinOpensTheNextLevelAndBringsItIntoForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won);
         EXPECT_EQ(Win(c.won), c.next);
-        EXPECT_EQ(progress.Level(), c.next);
-        EXPECT_EQ(progress.Page(), c.page);
-        EXPECT_EQ(progress.LastWinMovedOn(), c.movedOn);
-        EXPECT_FALSE(progress.RecordOf(c.next).IsLock);
-        EXPECT_EQ(progress.RecordOf(c.won).Star, 2);
+        EXPECT_EQ(m_progress.Level(), c.next);
+        EXPECT_EQ(m_progress.Page(), c.page);
+        EXPECT_EQ(m_progress.LastWinMovedOn(), c.movedOn);
+        EXPECT_FALSE(m_progress.RecordOf(c.next).isLock);
+        EXPECT_EQ(m_progress.RecordOf(c.won).star, 2);
         // The win is kept in the store, as a new game would read it.
-        PlayerProgress reread(prefs, kPerPage, kPages);
+        PlayerProgress reread(m_prefs, kPerPage, kPages);
         reread.LoadRecords();
-        EXPECT_EQ(reread.Levels(), progress.Levels());
+        EXPECT_EQ(reread.Levels(), m_progress.Levels());
     }
 }
 
@@ -82,45 +82,45 @@ TEST_F(PlayerProgressTest, RetryStepsBackOnlyAfterAWinThatMovedOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        progress.EnterMode(Arcade);
+        m_progress.EnterMode(Arcade);
         Win(c.won);
-        progress.EnterMode(c.retryIn);
-        progress.Retry();
-        progress.Retry();
-        EXPECT_EQ(progress.Level(), c.afterRetry);
-        progress.EnterMode(Arcade);
-        progress.Retry();
-        EXPECT_EQ(progress.Level(), c.afterRetryBackInArcade);
-        EXPECT_FALSE(progress.LastWinMovedOn());
+        m_progress.EnterMode(c.retryIn);
+        m_progress.Retry();
+        m_progress.Retry();
+        EXPECT_EQ(m_progress.Level(), c.afterRetry);
+        m_progress.EnterMode(Arcade);
+        m_progress.Retry();
+        EXPECT_EQ(m_progress.Level(), c.afterRetryBackInArcade);
+        EXPECT_FALSE(m_progress.LastWinMovedOn());
         // The level back in force shows its record as the win left it.
-        EXPECT_EQ(progress.LevelRecord(), progress.RecordOf(c.afterRetryBackInArcade));
+        EXPECT_EQ(m_progress.LevelRecord(), m_progress.RecordOf(c.afterRetryBackInArcade));
     }
 }
 
 TEST_F(PlayerProgressTest, EachModeComesIntoForceWithItsSlot) {
     for (const GameMode mode : {Daily, Classis, Arcade}) {
-        progress.EnterMode(mode);
-        EXPECT_EQ(progress.Mode(), mode);
-        EXPECT_EQ(progress.Slot(), static_cast<int>(mode));
+        m_progress.EnterMode(mode);
+        EXPECT_EQ(m_progress.Mode(), mode);
+        EXPECT_EQ(m_progress.Slot(), static_cast<int>(mode));
     }
 }
 
 TEST_F(PlayerProgressTest, PickingALevelOrAPage) {
-    progress.SelectLevel(21);
-    EXPECT_EQ(progress.Level(), 21);
-    EXPECT_EQ(progress.Page(), 2) << "level index 21 is on the second page";
-    EXPECT_EQ(progress.LevelRecord(), progress.RecordOf(21));
+    m_progress.SelectLevel(21);
+    EXPECT_EQ(m_progress.Level(), 21);
+    EXPECT_EQ(m_progress.Page(), 2) << "level index 21 is on the second page";
+    EXPECT_EQ(m_progress.LevelRecord(), m_progress.RecordOf(21));
 
     // The map's button gives the record it shows; the page shown stays.
-    progress.SelectPage(3);
+    m_progress.SelectPage(3);
     const MapData shown = MakeMapData(5, 1, 3, 7000);
-    progress.PickLevel(44, shown);
-    EXPECT_EQ(progress.Level(), 44);
-    EXPECT_EQ(progress.Page(), 3);
-    EXPECT_EQ(progress.LevelRecord(), shown);
+    m_progress.PickLevel(44, shown);
+    EXPECT_EQ(m_progress.Level(), 44);
+    EXPECT_EQ(m_progress.Page(), 3);
+    EXPECT_EQ(m_progress.LevelRecord(), shown);
 
-    progress.LeaveLevel();
-    EXPECT_EQ(progress.Level(), -1);
+    m_progress.LeaveLevel();
+    EXPECT_EQ(m_progress.Level(), -1);
 }
 
 // Every stored value is outside input: what can't be read gets its fallback,
@@ -138,7 +138,7 @@ TEST_F(PlayerProgressTest, StoredValuesThatCantBeReadGetTheirFallback) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.summary);
-        PlayerProgress fresh(prefs, kPerPage, kPages);
+        PlayerProgress fresh(m_prefs, kPerPage, kPages);
         fresh.ResumeStoredLevel(c.summary);
         EXPECT_EQ(fresh.Level(), c.level);
         EXPECT_EQ(fresh.Page(), c.page);
@@ -147,15 +147,15 @@ TEST_F(PlayerProgressTest, StoredValuesThatCantBeReadGetTheirFallback) {
         }
     }
 
-    prefs.SetString(kUserDataKey, "*+1-3-oops");
-    prefs.SetInt(kLevelMaxKey, 7);
-    progress.LoadRecords();
-    ASSERT_EQ(progress.Levels().size(), static_cast<std::size_t>(kPerPage * kPages));
-    EXPECT_FALSE(progress.Levels()[0].IsLock) << "a new player's table";
-    EXPECT_EQ(prefs.GetInt(kLevelMaxKey), 7);
+    m_prefs.SetString(kUserDataKey, "*+1-3-oops");
+    m_prefs.SetInt(kLevelMaxKey, 7);
+    m_progress.LoadRecords();
+    ASSERT_EQ(m_progress.Levels().size(), static_cast<std::size_t>(kPerPage * kPages));
+    EXPECT_FALSE(m_progress.Levels()[0].isLock) << "a new player's table";
+    EXPECT_EQ(m_prefs.GetInt(kLevelMaxKey), 7);
 
     // A table shape below one level still leaves a level to play.
-    PlayerProgress tiny(prefs, 0, -2);
+    PlayerProgress tiny(m_prefs, 0, -2);
     EXPECT_EQ(tiny.LevelPerMap(), 1);
     EXPECT_EQ(tiny.MapNumber(), 1);
 }

@@ -29,8 +29,8 @@ struct Player {
         int currentLevel = level;
         int currentMap = level / kLevelsPerPage + 1;
         MapData record = GetMapData(all, level);
-        record.Star = StarsForTime(time, kTimeRate);
-        record.Score = ScoreForTime(time, kTimeRate);
+        record.star = StarsForTime(time, kTimeRate);
+        record.score = ScoreForTime(time, kTimeRate);
         data.SavePoint(all, record, currentLevel, currentMap, kLevelPerMap, kMapNumber);
     }
 

@@ -109,21 +109,21 @@ private:
 
 class DealLife : public testing::Test {
 protected:
-    ModeStatistics Stats(GameMode mode = Classis) { return ReadStatistics(prefs, mode); }
+    ModeStatistics Stats(GameMode mode = Classis) { return ReadStatistics(m_prefs, mode); }
 
     // A deal dealt, played and ended in `mode`.
     void Win(int seconds, GameMode mode = Classis) {
-        NoteDealDealt(prefs, mode);
-        NoteDealPlayed(prefs, mode);
-        NoteDealWon(prefs, mode, seconds);
+        NoteDealDealt(m_prefs, mode);
+        NoteDealPlayed(m_prefs, mode);
+        NoteDealWon(m_prefs, mode, seconds);
     }
     void Lose(GameMode mode = Classis) {
-        NoteDealDealt(prefs, mode);
-        NoteDealPlayed(prefs, mode);
-        NoteDealLost(prefs, mode);
+        NoteDealDealt(m_prefs, mode);
+        NoteDealPlayed(m_prefs, mode);
+        NoteDealLost(m_prefs, mode);
     }
 
-    GroupedPrefs prefs;
+    GroupedPrefs m_prefs;
 };
 
 TEST_F(DealLife, WinsLossesAndStreaks) {
@@ -145,38 +145,38 @@ TEST_F(DealLife, WinsLossesAndStreaks) {
 }
 
 TEST_F(DealLife, ADealCountsOnceHoweverOftenItIsPlayed) {
-    NoteDealDealt(prefs, Daily);
+    NoteDealDealt(m_prefs, Daily);
     EXPECT_EQ(Stats(Daily).played, 0);  // dealt, but no card moved by the player yet
-    for (int move = 0; move < 5; ++move) NoteDealPlayed(prefs, Daily);
+    for (int move = 0; move < 5; ++move) NoteDealPlayed(m_prefs, Daily);
     EXPECT_EQ(Stats(Daily).played, 1);
-    NoteDealWon(prefs, Daily, 60);
+    NoteDealWon(m_prefs, Daily, 60);
     EXPECT_EQ(Stats(Daily).played, 1);
     EXPECT_EQ(Stats(Daily).won, 1);
 }
 
 TEST_F(DealLife, AnAbandonedDealIsLostAndALostOneIsNotLostAgain) {
     Win(50);
-    NoteDealDealt(prefs, Classis);
-    NoteDealPlayed(prefs, Classis);
-    NoteDealDealt(prefs, Classis);  // a new deal over the one in progress
+    NoteDealDealt(m_prefs, Classis);
+    NoteDealPlayed(m_prefs, Classis);
+    NoteDealDealt(m_prefs, Classis);  // a new deal over the one in progress
     EXPECT_EQ(Stats().played, 2);
     EXPECT_EQ(Stats().won, 1);
     EXPECT_EQ(Stats().streak, 0);
 
     Lose();
-    NoteDealDealt(prefs, Classis);  // the deal after the loss
+    NoteDealDealt(m_prefs, Classis);  // the deal after the loss
     EXPECT_EQ(Stats().played, 3);
     // A deal dealt and replaced before the player moved counts not at all.
-    NoteDealDealt(prefs, Classis);
+    NoteDealDealt(m_prefs, Classis);
     EXPECT_EQ(Stats().played, 3);
 }
 
 TEST_F(DealLife, ClassisWinsAreCountedByTheOptionTheDealWasDealtWith) {
-    prefs.SetInt("WINNABLE_ONLY", 1);
-    NoteDealDealt(prefs, Classis);
-    prefs.SetInt("WINNABLE_ONLY", 0);  // turned off during the deal
-    NoteDealPlayed(prefs, Classis);
-    NoteDealWon(prefs, Classis, 70);
+    m_prefs.SetInt("WINNABLE_ONLY", 1);
+    NoteDealDealt(m_prefs, Classis);
+    m_prefs.SetInt("WINNABLE_ONLY", 0);  // turned off during the deal
+    NoteDealPlayed(m_prefs, Classis);
+    NoteDealWon(m_prefs, Classis, 70);
     Win(90);
     EXPECT_EQ(Stats().wonWinnableOnly, 1);
     EXPECT_EQ(Stats().wonAnyDeal, 1);
@@ -184,8 +184,8 @@ TEST_F(DealLife, ClassisWinsAreCountedByTheOptionTheDealWasDealtWith) {
 
 TEST_F(DealLife, AnEndedDealNeverCountedIsCountedAsPlayed) {
     // A deal saved before statistics were kept ends: it was played all the same.
-    NoteDealWon(prefs, Arcade, 40);
-    NoteDealLost(prefs, Daily);
+    NoteDealWon(m_prefs, Arcade, 40);
+    NoteDealLost(m_prefs, Daily);
     EXPECT_EQ(Stats(Arcade).played, 1);
     EXPECT_EQ(Stats(Arcade).won, 1);
     EXPECT_EQ(Stats(Daily).played, 1);
@@ -195,48 +195,48 @@ TEST_F(DealLife, AnEndedDealNeverCountedIsCountedAsPlayed) {
 TEST_F(DealLife, AMalformedFigureIsRepairedAtTheNextWriteAndNothingElseIsLost) {
     Win(100);
     Win(60);
-    prefs.SetString(StatisticsKey(Classis),
-                    "played=2;won=2;streak=two;bestStreak=2;bestSeconds=60;totalSeconds=160;"
-                    "winnableOnly=0;anyDeal=2");
+    m_prefs.SetString(StatisticsKey(Classis),
+                      "played=2;won=2;streak=two;bestStreak=2;bestSeconds=60;totalSeconds=160;"
+                      "winnableOnly=0;anyDeal=2");
     EXPECT_EQ(Stats().streak, 0);
     Win(40);
-    EXPECT_EQ(prefs.GetString(StatisticsKey(Classis)),
+    EXPECT_EQ(m_prefs.GetString(StatisticsKey(Classis)),
               "played=3;won=3;streak=1;bestStreak=2;bestSeconds=40;winnableOnly=0;anyDeal=3;"
               "totalSeconds=200");
     // A key of the wrong kind reads as nothing, and so does a damaged mark.
-    prefs.SetInt(StatisticsKey(Daily), 7);
-    prefs.SetString(DealMarkKey(Daily), "counted");
+    m_prefs.SetInt(StatisticsKey(Daily), 7);
+    m_prefs.SetString(DealMarkKey(Daily), "counted");
     EXPECT_EQ(Stats(Daily), ModeStatistics{});
-    NoteDealDealt(prefs, Daily);
+    NoteDealDealt(m_prefs, Daily);
     EXPECT_EQ(Stats(Daily).played, 0);
 }
 
 TEST_F(DealLife, ResetEmptiesEveryModeAndTheDealInProgressCountsWhenItEnds) {
     Win(30, Arcade);
     Win(30, Daily);
-    NoteDealDealt(prefs, Classis);
-    NoteDealPlayed(prefs, Classis);
-    ResetStatistics(prefs);
+    NoteDealDealt(m_prefs, Classis);
+    NoteDealPlayed(m_prefs, Classis);
+    ResetStatistics(m_prefs);
     for (const GameMode mode : {Arcade, Classis, Daily}) EXPECT_EQ(Stats(mode), ModeStatistics{});
-    NoteDealPlayed(prefs, Classis);  // a move after the reset
-    NoteDealWon(prefs, Classis, 45);
+    NoteDealPlayed(m_prefs, Classis);  // a move after the reset
+    NoteDealWon(m_prefs, Classis, 45);
     EXPECT_EQ(Stats().played, 1);
     EXPECT_EQ(Stats().won, 1);
 }
 
 TEST_F(DealLife, EveryChangeIsOneGroupOfWrites) {
     const auto groupsOf = [this](auto change) {
-        const int before = prefs.groups;
+        const int before = m_prefs.groups;
         change();
-        return prefs.groups - before;
+        return m_prefs.groups - before;
     };
-    EXPECT_EQ(groupsOf([this] { NoteDealDealt(prefs, Classis); }), 1);
-    EXPECT_EQ(groupsOf([this] { NoteDealPlayed(prefs, Classis); }), 1);
-    EXPECT_EQ(groupsOf([this] { NoteDealPlayed(prefs, Classis); }), 0);  // nothing to write
-    EXPECT_EQ(groupsOf([this] { NoteDealDealt(prefs, Classis); }), 1);   // abandoned and dealt
-    EXPECT_EQ(groupsOf([this] { NoteDealWon(prefs, Classis, 20); }), 1);
-    EXPECT_EQ(groupsOf([this] { ResetStatistics(prefs); }), 1);
-    EXPECT_EQ(prefs.writesOutsideGroups, 0);
+    EXPECT_EQ(groupsOf([this] { NoteDealDealt(m_prefs, Classis); }), 1);
+    EXPECT_EQ(groupsOf([this] { NoteDealPlayed(m_prefs, Classis); }), 1);
+    EXPECT_EQ(groupsOf([this] { NoteDealPlayed(m_prefs, Classis); }), 0);  // nothing to write
+    EXPECT_EQ(groupsOf([this] { NoteDealDealt(m_prefs, Classis); }), 1);   // abandoned and dealt
+    EXPECT_EQ(groupsOf([this] { NoteDealWon(m_prefs, Classis, 20); }), 1);
+    EXPECT_EQ(groupsOf([this] { ResetStatistics(m_prefs); }), 1);
+    EXPECT_EQ(m_prefs.writesOutsideGroups, 0);
 }
 
 // Each mode's longest run has a key of its own: a bad value reads as 0, costs
@@ -266,11 +266,11 @@ TEST_F(DealLife, TheLongestRunIsTheLongestNotedAndABadValueReadsAsZero) {
         EXPECT_EQ(ReadLongestRun(store, Arcade), 0) << c.name << ": each mode its own";
     }
     EXPECT_EQ(LongestRunKey(Classis), "STATS_CLASSIS_RUN");
-    NoteLongestRun(prefs, Classis, 9);
+    NoteLongestRun(m_prefs, Classis, 9);
     EXPECT_EQ(Stats().longestRun, 9);
     Win(30);
     EXPECT_EQ(Stats().longestRun, 9) << "the other figures' writes keep it";
-    ResetStatistics(prefs);
+    ResetStatistics(m_prefs);
     EXPECT_EQ(Stats().longestRun, 0);
 }
 

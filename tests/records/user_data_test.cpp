@@ -19,28 +19,28 @@ constexpr int kMapNumber = 5;
 class Records : public testing::Test {
 protected:
     void SetUp() override {
-        data.CreateNewDataUser(kLevelPerMap, kMapNumber);
-        all = data.LoadUserData(kLevelPerMap, kMapNumber);
+        m_data.CreateNewDataUser(kLevelPerMap, kMapNumber);
+        m_all = m_data.LoadUserData(kLevelPerMap, kMapNumber);
     }
 
     // What a won Arcade deal does: the level's record takes the win's stars and
     // score, and the win is saved.
     void Win(int level, int time) {
-        currentLevel = level;
-        currentMap = level / kLevelsPerPage + 1;
-        MapData record = GetMapData(all, currentLevel);
-        record.Star = StarsForTime(time, kTimeRate);
-        record.Score = ScoreForTime(time, kTimeRate);
-        data.SavePoint(all, record, currentLevel, currentMap, kLevelPerMap, kMapNumber);
+        m_currentLevel = level;
+        m_currentMap = level / kLevelsPerPage + 1;
+        MapData record = GetMapData(m_all, m_currentLevel);
+        record.star = StarsForTime(time, kTimeRate);
+        record.score = ScoreForTime(time, kTimeRate);
+        m_data.SavePoint(m_all, record, m_currentLevel, m_currentMap, kLevelPerMap, kMapNumber);
     }
 
-    std::string Stored() { return prefs.GetString(kUserDataKey); }
+    std::string Stored() { return m_prefs.GetString(kUserDataKey); }
 
-    MemoryPrefs prefs;
-    UserData data{prefs};
-    std::vector<MapData> all;
-    int currentLevel = -1;
-    int currentMap = 0;
+    MemoryPrefs m_prefs;
+    UserData m_data{m_prefs};
+    std::vector<MapData> m_all;
+    int m_currentLevel = -1;
+    int m_currentMap = 0;
 };
 
 TEST(UserDataText, InitialRecords) {
@@ -93,102 +93,104 @@ TEST_F(Records, UnreadableTextsAreReplacedByTheInitialRecords) {
           "**+1-0-0", "*+1-0-0*", "*+1-0-0+"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseUserData(text).Ok());
-        prefs.SetString(kUserDataKey, text);
-        prefs.SetInt(kCardBackKey, 4);
-        EXPECT_EQ(data.LoadUserData(kLevelPerMap, kMapNumber), ParseUserData(initial).Value());
+        m_prefs.SetString(kUserDataKey, text);
+        m_prefs.SetInt(kCardBackKey, 4);
+        EXPECT_EQ(m_data.LoadUserData(kLevelPerMap, kMapNumber), ParseUserData(initial).Value());
         EXPECT_EQ(Stored(), initial);
-        EXPECT_EQ(data.GetCardBack(), 4);  // nothing else is lost
+        EXPECT_EQ(m_data.GetCardBack(), 4);  // nothing else is lost
     }
     // A store whose records were written as a number reads as an empty text.
-    prefs.SetInt(kUserDataKey, 7);
-    EXPECT_EQ(data.LoadUserData(kLevelPerMap, kMapNumber).size(), 100u);
+    m_prefs.SetInt(kUserDataKey, 7);
+    EXPECT_EQ(m_data.LoadUserData(kLevelPerMap, kMapNumber).size(), 100u);
     // No pages configured: nothing to load, and loading ends.
-    prefs.SetString(kUserDataKey, "garbage");
-    EXPECT_TRUE(data.LoadUserData(20, 0).empty());
+    m_prefs.SetString(kUserDataKey, "garbage");
+    EXPECT_TRUE(m_data.LoadUserData(20, 0).empty());
 }
 
 TEST_F(Records, WinsRecordStarsScoreAndOpenTheNextLevel) {
     Win(0, 95);
     EXPECT_EQ(Stored().substr(0, 23), "*+1-3-8500+1-0-0+0-0-0+");
-    EXPECT_EQ(currentLevel, 1);
+    EXPECT_EQ(m_currentLevel, 1);
     Win(1, 150);
     EXPECT_EQ(Stored().substr(0, 27), "*+1-3-8500+1-2-7500+1-0-0+0");
     Win(0, 200);  // the last win counts, even a worse one
     EXPECT_EQ(Stored().substr(0, 27), "*+1-1-1000+1-2-7500+1-0-0+0");
     EXPECT_EQ(Stored().size(), 605u + 6);
-    EXPECT_EQ(prefs.GetInt(kLevelMaxKey), 2);
-    EXPECT_EQ(data.LoadUserData(kLevelPerMap, kMapNumber), all);
+    EXPECT_EQ(m_prefs.GetInt(kLevelMaxKey), 2);
+    EXPECT_EQ(m_data.LoadUserData(kLevelPerMap, kMapNumber), m_all);
 }
 
 TEST_F(Records, TheLastLevelOfAPageOpensTheNextPage) {
     Win(19, 100);
-    EXPECT_EQ(currentLevel, 20);
-    EXPECT_EQ(currentMap, 1);
-    EXPECT_FALSE(GetMapData(all, 20).IsLock);
-    EXPECT_EQ(GetMapData(all, 19).Star, 3);
-    EXPECT_TRUE(GetMapData(all, 21).IsLock);
-    EXPECT_EQ(ParseUserData(Stored()).Value(), all);
+    EXPECT_EQ(m_currentLevel, 20);
+    EXPECT_EQ(m_currentMap, 1);
+    EXPECT_FALSE(GetMapData(m_all, 20).isLock);
+    EXPECT_EQ(GetMapData(m_all, 19).star, 3);
+    EXPECT_TRUE(GetMapData(m_all, 21).isLock);
+    EXPECT_EQ(ParseUserData(Stored()).Value(), m_all);
 }
 
 TEST_F(Records, TheLastLevelOfTheLastPageOpensNothing) {
     Win(99, 100);
-    EXPECT_EQ(currentLevel, 99);
-    EXPECT_EQ(currentMap, 5);
-    EXPECT_EQ(GetMapData(all, 99).Score, ScoreForTime(100, kTimeRate));
-    EXPECT_EQ(ParseUserData(Stored()).Value(), all);
-    EXPECT_EQ(prefs.GetInt(kLevelMaxKey), 99);
+    EXPECT_EQ(m_currentLevel, 99);
+    EXPECT_EQ(m_currentMap, 5);
+    EXPECT_EQ(GetMapData(m_all, 99).score, ScoreForTime(100, kTimeRate));
+    EXPECT_EQ(ParseUserData(Stored()).Value(), m_all);
+    EXPECT_EQ(m_prefs.GetInt(kLevelMaxKey), 99);
 }
 
 TEST_F(Records, APageKeyOneBehindIsBroughtUpToTheLevelWon) {
     // A resumed deal of the first level of page 2 computes page 1.
-    currentLevel = 20;
-    currentMap = 1;
-    MapData record = GetMapData(all, currentLevel);
-    record.Star = 2;
-    record.Score = 7000;
-    data.SavePoint(all, record, currentLevel, currentMap, kLevelPerMap, kMapNumber);
-    EXPECT_EQ(currentMap, 2);
-    EXPECT_EQ(GetMapData(all, 20).Score, 7000);
-    EXPECT_EQ(GetMapData(all, 0).Score, 0);
-    EXPECT_FALSE(GetMapData(all, 21).IsLock);
+    m_currentLevel = 20;
+    m_currentMap = 1;
+    MapData record = GetMapData(m_all, m_currentLevel);
+    record.star = 2;
+    record.score = 7000;
+    m_data.SavePoint(m_all, record, m_currentLevel, m_currentMap, kLevelPerMap, kMapNumber);
+    EXPECT_EQ(m_currentMap, 2);
+    EXPECT_EQ(GetMapData(m_all, 20).score, 7000);
+    EXPECT_EQ(GetMapData(m_all, 0).score, 0);
+    EXPECT_FALSE(GetMapData(m_all, 21).isLock);
 }
 
 TEST_F(Records, AWinOutsideTheTableSavesNothing) {
-    currentLevel = 3;
-    currentMap = 9;
-    data.SavePoint(all, NotFoundMapData(), currentLevel, currentMap, kLevelPerMap, kMapNumber);
-    EXPECT_EQ(currentLevel, 4);
+    m_currentLevel = 3;
+    m_currentMap = 9;
+    m_data.SavePoint(m_all, NotFoundMapData(), m_currentLevel, m_currentMap, kLevelPerMap,
+                     kMapNumber);
+    EXPECT_EQ(m_currentLevel, 4);
     EXPECT_EQ(Stored(), InitialUserData(kLevelPerMap, kMapNumber));
-    EXPECT_FALSE(prefs.HasKey(kLevelMaxKey));
+    EXPECT_FALSE(m_prefs.HasKey(kLevelMaxKey));
 
     // The detached record of a missing level matches no record of a real page.
-    currentLevel = INT_MAX;
-    currentMap = 1;
-    data.SavePoint(all, NotFoundMapData(), currentLevel, currentMap, kLevelPerMap, kMapNumber);
-    EXPECT_EQ(currentLevel, 99);
+    m_currentLevel = INT_MAX;
+    m_currentMap = 1;
+    m_data.SavePoint(m_all, NotFoundMapData(), m_currentLevel, m_currentMap, kLevelPerMap,
+                     kMapNumber);
+    EXPECT_EQ(m_currentLevel, 99);
     EXPECT_EQ(ParseUserData(Stored()).Value(), ParseUserData(InitialUserData(20, 5)).Value());
-    EXPECT_EQ(prefs.GetInt(kLevelMaxKey), 99);
+    EXPECT_EQ(m_prefs.GetInt(kLevelMaxKey), 99);
 }
 
 TEST_F(Records, FindingLevelsByGlobalIndex) {
-    EXPECT_EQ(GetMapData(all, 0), MakeMapData(1, 1, 0, 0));
-    EXPECT_EQ(GetMapData(all, 21), MakeMapData(2, 0, 0, 0));
-    EXPECT_EQ(GetMapData(all, 99).Level, 20);
+    EXPECT_EQ(GetMapData(m_all, 0), MakeMapData(1, 1, 0, 0));
+    EXPECT_EQ(GetMapData(m_all, 21), MakeMapData(2, 0, 0, 0));
+    EXPECT_EQ(GetMapData(m_all, 99).level, 20);
     for (const int missing : {-1, 100, 998, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(missing);
-        EXPECT_EQ(GetMapData(all, missing), MakeMapData(kNoSuchLevel, 1, 1, 1));
+        EXPECT_EQ(GetMapData(m_all, missing), MakeMapData(kNoSuchLevel, 1, 1, 1));
     }
-    EXPECT_EQ(GetMapData({}, 0).Level, kNoSuchLevel);
-    EXPECT_EQ(FindMapData(all, 100), nullptr);
-    FindMapData(all, 21)->Star = 2;  // the table's own record
-    EXPECT_EQ(all[21].Star, 2);
+    EXPECT_EQ(GetMapData({}, 0).level, kNoSuchLevel);
+    EXPECT_EQ(FindMapData(m_all, 100), nullptr);
+    FindMapData(m_all, 21)->star = 2;  // the table's own record
+    EXPECT_EQ(m_all[21].star, 2);
 
     // Pages count 20 levels each in the index, however many they hold.
     const std::vector<MapData> shortPages = ParseUserData("*+1-3-10+1-0-0*+1-2-20+0-0-0").Value();
     EXPECT_EQ(GetMapData(shortPages, 1), MakeMapData(2, 1, 0, 0));
     EXPECT_EQ(GetMapData(shortPages, 20), MakeMapData(1, 1, 2, 20));
     EXPECT_EQ(GetMapData(shortPages, 21), MakeMapData(2, 0, 0, 0));
-    for (const int missing : {2, 19, 22}) EXPECT_EQ(GetMapData(shortPages, missing).Level, 999);
+    for (const int missing : {2, 19, 22}) EXPECT_EQ(GetMapData(shortPages, missing).level, 999);
 }
 
 TEST(Score, StarsAndScoreOfAWinningTime) {

@@ -39,8 +39,8 @@ class MixerAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        WriteTone(sounds.File("short.wav"), 0.05);
-        std::ofstream(sounds.File("sounds.json")) << R"({"clips": ["short.wav", "gone.wav", 7]})";
+        WriteTone(m_sounds.File("short.wav"), 0.05);
+        std::ofstream(m_sounds.File("sounds.json")) << R"({"clips": ["short.wav", "gone.wav", 7]})";
     }
     void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
@@ -48,11 +48,11 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
 
-    testing::ScratchFolder sounds;
+    testing::ScratchFolder m_sounds;
 };
 
 TEST_F(MixerAudioTest, ClipsAreReadInTableOrderAndBadEntriesStaySilent) {
-    MixerAudio audio(sounds.Path());
+    MixerAudio audio(m_sounds.Path());
     ASSERT_FALSE(audio.Silent());
     EXPECT_EQ(audio.ClipCount(), 3);
     EXPECT_NE(audio.Clip(0), nullptr);
@@ -70,7 +70,7 @@ TEST_F(MixerAudioTest, ClipsAreReadInTableOrderAndBadEntriesStaySilent) {
 }
 
 TEST_F(MixerAudioTest, PlayersPlayLoopAndStopTheirOwnSounds) {
-    MixerAudio audio(sounds.Path());
+    MixerAudio audio(m_sounds.Path());
     AudioPlayer& effects = audio.CreatePlayer();
     AudioPlayer& losing = audio.CreatePlayer();
 
@@ -101,7 +101,7 @@ TEST_F(MixerAudioTest, PlayersPlayLoopAndStopTheirOwnSounds) {
 }
 
 TEST_F(MixerAudioTest, MasterVolumeIsKeptBetweenSilenceAndFull) {
-    MixerAudio audio(sounds.Path());
+    MixerAudio audio(m_sounds.Path());
     const struct {
         float set;
         float expected;
@@ -115,11 +115,11 @@ TEST_F(MixerAudioTest, MasterVolumeIsKeptBetweenSilenceAndFull) {
 
 TEST_F(MixerAudioTest, MasterVolumeReachesTheOutput) {
     for (const float volume : {0.0f, 1.0f}) {
-        const std::string output = sounds.File("output.raw");
+        const std::string output = m_sounds.File("output.raw");
         SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
         SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         {
-            MixerAudio audio(sounds.Path());
+            MixerAudio audio(m_sounds.Path());
             ASSERT_FALSE(audio.Silent());
             audio.SetMasterVolume(volume);
             audio.CreatePlayer().PlayOneShot(0);
@@ -137,7 +137,7 @@ TEST_F(MixerAudioTest, MasterVolumeReachesTheOutput) {
 TEST_F(MixerAudioTest, WithoutADeviceOrClipsTheGameRunsSilent) {
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
-        MixerAudio audio(sounds.Path());
+        MixerAudio audio(m_sounds.Path());
         EXPECT_TRUE(audio.Silent());
         AudioPlayer& player = audio.CreatePlayer();
         player.PlayOneShot(0);

@@ -41,21 +41,22 @@ protected:
 
     // A screen of width × height pixels for a canvas of `reference` units.
     void UseScreen(int width, int height, Vec2 reference) {
-        renderer.reset();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-        ASSERT_TRUE(surface);
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        ASSERT_TRUE(renderer);
-        mapping = CanvasMapping({width, height}, reference);
-        FitRoot(canvas, mapping);
+        m_renderer.reset();
+        m_surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+        ASSERT_TRUE(m_surface);
+        m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+        ASSERT_TRUE(m_renderer);
+        m_mapping = CanvasMapping({width, height}, reference);
+        FitRoot(m_canvas, m_mapping);
     }
 
     void UseTestAtlas() {
-        testing::WriteQuartersPng(assets.File("quarters.png"), 40, 20);
-        sprites.AddAtlas("quarters.png");
-        sprites.AddAtlas("missing.png");
-        sprites.Add("quarters", {.atlas = 0, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
-        sprites.Add("lost", {.atlas = 1, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
+        testing::WriteQuartersPng(m_assets.File("quarters.png"), 40, 20);
+        m_sprites.AddAtlas("quarters.png");
+        m_sprites.AddAtlas("missing.png");
+        m_sprites.Add("quarters", {.atlas = 0, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
+        m_sprites.Add("lost", {.atlas = 1, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
     }
 
     Element& AddImage(Element& parent, Vec2 position, Vec2 size, Color color = {},
@@ -70,7 +71,7 @@ protected:
     }
 
     Element& AddText(Vec2 size, std::string text, float fontSize = 30) {
-        Element& e = canvas.AddChild("Text");
+        Element& e = m_canvas.AddChild("Text");
         e.sizeDelta = size;
         e.text.emplace();
         e.text->text = std::move(text);
@@ -80,42 +81,42 @@ protected:
     }
 
     void Draw() {
-        TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+        TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
         DrawWith(tree);
     }
 
     // A frame of a renderer that lives on between frames, as the window's does.
     void DrawWith(TreeRenderer& tree) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
-        tree.Draw(canvas, mapping);
-        SDL_RenderFlush(renderer.get());
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer.get());
+        tree.Draw(m_canvas, m_mapping);
+        SDL_RenderFlush(m_renderer.get());
     }
 
     Rgb AtPixel(float x, float y) const {
-        return testing::PixelOf(surface.get(), static_cast<int>(std::floor(x)),
+        return testing::PixelOf(m_surface.get(), static_cast<int>(std::floor(x)),
                                 static_cast<int>(std::floor(y)));
     }
 
     // The pixel under a point of an element's own space.
     Rgb AtLocal(const Element& e, Vec2 local) const {
-        const Vec2 screen = mapping.WorldToScreen(e.LocalToWorld().Apply(local));
+        const Vec2 screen = m_mapping.WorldToScreen(e.LocalToWorld().Apply(local));
         return AtPixel(screen.x, screen.y);
     }
 
     std::vector<Rgb> Pixels() const {
         std::vector<Rgb> all;
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x)
-                all.push_back(testing::PixelOf(surface.get(), x, y));
+        for (int y = 0; y < m_surface->h; ++y)
+            for (int x = 0; x < m_surface->w; ++x)
+                all.push_back(testing::PixelOf(m_surface.get(), x, y));
         return all;
     }
 
     Bounds LitPixels(int threshold = 100) const {
         Bounds b;
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x) {
-                const Rgb c = testing::PixelOf(surface.get(), x, y);
+        for (int y = 0; y < m_surface->h; ++y)
+            for (int x = 0; x < m_surface->w; ++x) {
+                const Rgb c = testing::PixelOf(m_surface.get(), x, y);
                 if (std::max({c.r, c.g, c.b}) <= threshold) continue;
                 b.left = std::min(b.left, x), b.right = std::max(b.right, x);
                 b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
@@ -124,12 +125,12 @@ protected:
         return b;
     }
 
-    testing::ScratchFolder assets;
-    SurfacePtr surface;
-    RendererPtr renderer;
-    SpriteCatalogue sprites;
-    Element canvas{"Canvas"};
-    CanvasMapping mapping;
+    testing::ScratchFolder m_assets;
+    SurfacePtr m_surface;
+    RendererPtr m_renderer;
+    SpriteCatalogue m_sprites;
+    Element m_canvas{"Canvas"};
+    CanvasMapping m_mapping;
 };
 
 void ExpectNear(Rgb actual, Rgb expected, const char* what) {
@@ -140,7 +141,7 @@ void ExpectNear(Rgb actual, Rgb expected, const char* what) {
 
 TEST_F(TreeRendererTest, PlainImageCoversItsRectangleAndNothingElse) {
     // World x -70..-30, y 40..60 (y up), so screen x 30..70 and y 40..60.
-    AddImage(canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
+    AddImage(m_canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
     Draw();
     const Rgb red{255, 0, 0};
     EXPECT_EQ(AtPixel(50, 50), red);
@@ -174,8 +175,8 @@ TEST_F(TreeRendererTest, DrawnColourFollowsTintOpacityGroupsAndPress) {
         {"hidden", {1, 1, 1, 1}, {1}, false, true, kBlack},
     };
     for (const Case& c : cases) {
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-        Element* parent = &canvas;
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+        Element* parent = &m_canvas;
         for (const float alpha : c.groups) {
             parent = &parent->AddChild("Group");
             parent->group.emplace();
@@ -215,8 +216,8 @@ TEST_F(TreeRendererTest, SpritePixelsLandWhereTheTreePlacesThem) {
         {"mirrored, turned, in a stretched parent", 60, 180, {1, 1}, 0, {1.4f, 0.9f}},
     };
     for (const Case& c : cases) {
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-        Element& parent = canvas.AddChild("Parent");
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+        Element& parent = m_canvas.AddChild("Parent");
         parent.sizeDelta = {200, 200};
         parent.rotation = c.parentRotation;
         parent.scale = c.parentScale;
@@ -236,7 +237,7 @@ TEST_F(TreeRendererTest, SpritePixelsLandWhereTheTreePlacesThem) {
 }
 
 TEST_F(TreeRendererTest, TurnedPlainRectangleCoversItsTurnedShape) {
-    Element& bar = AddImage(canvas, {0, 0}, {120, 16}, {0, 1, 0, 1});
+    Element& bar = AddImage(m_canvas, {0, 0}, {120, 16}, {0, 1, 0, 1});
     for (const float rotation : {90.0f, 45.0f}) {
         bar.rotation = rotation;
         Draw();
@@ -250,8 +251,8 @@ TEST_F(TreeRendererTest, TurnedPlainRectangleCoversItsTurnedShape) {
 TEST_F(TreeRendererTest, FillAmountShowsTheLeftShareOfThePictureUnsqueezed) {
     UseTestAtlas();
     for (const float width : {1.0f, -1.0f}) {  // upright and mirrored
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-        Element& bar = AddImage(canvas, {0, 0}, {80, 40}, {1, 1, 1, 1}, "quarters");
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+        Element& bar = AddImage(m_canvas, {0, 0}, {80, 40}, {1, 1, 1, 1}, "quarters");
         bar.scale = {width, 1};
         bar.image->fillAmount = 0.5f;
         Draw();
@@ -263,8 +264,8 @@ TEST_F(TreeRendererTest, FillAmountShowsTheLeftShareOfThePictureUnsqueezed) {
         EXPECT_EQ(AtLocal(bar, {30, -10}), kBlack);
     }
     // A plain rectangle fills the same way; nothing at all at zero.
-    while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-    Element& plain = AddImage(canvas, {0, 0}, {80, 40}, {1, 1, 1, 1});
+    while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+    Element& plain = AddImage(m_canvas, {0, 0}, {80, 40}, {1, 1, 1, 1});
     plain.image->fillAmount = 0.5f;
     Draw();
     EXPECT_EQ(AtLocal(plain, {-20, 0}), (Rgb{255, 255, 255}));
@@ -276,7 +277,7 @@ TEST_F(TreeRendererTest, FillAmountShowsTheLeftShareOfThePictureUnsqueezed) {
 
 TEST_F(TreeRendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
     UseTestAtlas();
-    Element& square = AddImage(canvas, {0, 0}, {80, 80}, {1, 1, 1, 1}, "quarters");
+    Element& square = AddImage(m_canvas, {0, 0}, {80, 80}, {1, 1, 1, 1}, "quarters");
     Draw();
     ExpectNear(AtLocal(square, {-20, 30}), kTopLeft, "stretched over the square");
     square.image->preserveAspect = true;
@@ -290,18 +291,18 @@ TEST_F(TreeRendererTest, PreserveAspectFitsThePictureInsideItsRectangle) {
 
 TEST_F(TreeRendererTest, PictureResizedEveryFrameIsSmoothedOnceItStays) {
     UseTestAtlas();
-    Element& card = AddImage(canvas, {0, 0}, {60, 30}, {1, 1, 1, 1}, "quarters");
+    Element& card = AddImage(m_canvas, {0, 0}, {60, 30}, {1, 1, 1, 1}, "quarters");
     // Pixels of a row of the top half that blend the red and the blue quarter,
     // as smoothing does.
     const auto blended = [&] {
         int count = 0;
         for (int x = 50; x < 150; ++x) {
-            const Rgb c = testing::PixelOf(surface.get(), x, 92);
+            const Rgb c = testing::PixelOf(m_surface.get(), x, 92);
             if (c.r > 20 && c.r < 235 && c.b > 20 && c.b < 235) ++count;
         }
         return count;
     };
-    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
     DrawWith(tree);
     EXPECT_GT(blended(), 0) << "first drawn: smooth";
     card.sizeDelta = {70, 30};
@@ -313,8 +314,8 @@ TEST_F(TreeRendererTest, PictureResizedEveryFrameIsSmoothedOnceItStays) {
 
 TEST_F(TreeRendererTest, SpritesThatCannotBeFoundDrawNothing) {
     UseTestAtlas();
-    AddImage(canvas, {-40, 0}, {60, 60}, {1, 1, 1, 1}, "no such sprite");
-    AddImage(canvas, {40, 0}, {60, 60}, {1, 1, 1, 1}, "lost");  // its atlas is missing
+    AddImage(m_canvas, {-40, 0}, {60, 60}, {1, 1, 1, 1}, "no such sprite");
+    AddImage(m_canvas, {40, 0}, {60, 60}, {1, 1, 1, 1}, "lost");  // its atlas is missing
     Draw();
     EXPECT_TRUE(LitPixels().Empty());
 }
@@ -333,14 +334,14 @@ void WriteOpaquePng(const std::string& path, Rgb colour) {
 // gone, uncovering it shows nothing. A see-through veil hides nothing.
 TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
     UseTestAtlas();
-    WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
-    sprites.AddAtlas("cover.png");
-    sprites.Add("cover", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
-    Element& under = AddImage(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}, "quarters");
-    Element& cover = AddImage(canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "cover");
+    WriteOpaquePng(m_assets.File("cover.png"), {0, 0, 255});
+    m_sprites.AddAtlas("cover.png");
+    m_sprites.Add("cover", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
+    Element& under = AddImage(m_canvas, {0, 0}, {100, 100}, {1, 1, 1, 1}, "quarters");
+    Element& cover = AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "cover");
     cover.anchorMin = {0, 0};
     cover.anchorMax = {1, 1};
-    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
     under.active = false;
     DrawWith(tree);  // the cover's atlas is read
     under.active = true;
@@ -348,7 +349,7 @@ TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
     ExpectNear(AtPixel(100, 100), {0, 0, 255}, "the cover");
 
     cover.active = false;
-    Element& veil = AddImage(canvas, {0, 0}, {0, 0}, {0, 0, 1, 0.5f});
+    Element& veil = AddImage(m_canvas, {0, 0}, {0, 0}, {0, 0, 1, 0.5f});
     veil.anchorMin = {0, 0};
     veil.anchorMax = {1, 1};
     DrawWith(tree);
@@ -358,7 +359,7 @@ TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
     veil.active = false;
     cover.active = true;
     for (int frame = 0; frame < 3700; ++frame) DrawWith(tree);
-    std::filesystem::remove(assets.File("quarters.png"));
+    std::filesystem::remove(m_assets.File("quarters.png"));
     cover.active = false;
     DrawWith(tree);
     EXPECT_TRUE(LitPixels().Empty());
@@ -368,15 +369,15 @@ TEST_F(TreeRendererTest, WhatAnOpaqueScreenHidesIsNeitherDrawnNorLoaded) {
 // not those of the parts hidden inside it; a screen just shown has those too.
 TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
     UseTestAtlas();
-    WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
-    sprites.AddAtlas("cover.png");
-    sprites.Add("overlay", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
+    WriteOpaquePng(m_assets.File("cover.png"), {0, 0, 255});
+    m_sprites.AddAtlas("cover.png");
+    m_sprites.Add("overlay", {.atlas = 2, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
     for (const bool hiddenParts : {false, true}) {
         SCOPED_TRACE(hiddenParts ? "with its hidden parts" : "what it shows");
-        WriteOpaquePng(assets.File("cover.png"), {0, 0, 255});
-        testing::WriteQuartersPng(assets.File("quarters.png"), 40, 20);
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-        Element& screen = canvas.AddChild("Screen");
+        WriteOpaquePng(m_assets.File("cover.png"), {0, 0, 255});
+        testing::WriteQuartersPng(m_assets.File("quarters.png"), 40, 20);
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+        Element& screen = m_canvas.AddChild("Screen");
         screen.group.emplace();
         screen.group->alpha = 0;
         AddImage(screen, {-50, 0}, {60, 60}, {1, 1, 1, 1}, "quarters");
@@ -385,12 +386,12 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
         overlay.group->alpha = 0;
         AddImage(overlay, {50, 0}, {60, 60}, {1, 1, 1, 1}, "overlay");
 
-        TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+        TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
         tree.Prepare(screen, hiddenParts);
         EXPECT_FALSE(tree.LoadPrepared(std::chrono::steady_clock::time_point::max()))
             << "all read, with time to spare";
-        std::filesystem::remove(assets.File("quarters.png"));
-        std::filesystem::remove(assets.File("cover.png"));
+        std::filesystem::remove(m_assets.File("quarters.png"));
+        std::filesystem::remove(m_assets.File("cover.png"));
         screen.group->alpha = 1;
         overlay.group->alpha = 1;
         DrawWith(tree);
@@ -405,8 +406,8 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsPicturesReadAhead) {
 // A hidden screen's labels are rendered ahead too, and look as they would
 // rendered when first drawn.
 TEST_F(TreeRendererTest, PreparedScreenHasItsTextsRenderedAhead) {
-    testing::CopyFonts(assets);
-    Element& screen = canvas.AddChild("Screen");
+    testing::CopyFonts(m_assets);
+    Element& screen = m_canvas.AddChild("Screen");
     screen.group.emplace();
     screen.group->alpha = 0;
     Element& label = screen.AddChild("Label");
@@ -424,20 +425,20 @@ TEST_F(TreeRendererTest, PreparedScreenHasItsTextsRenderedAhead) {
     ASSERT_FALSE(LitPixels().Empty());
 
     screen.group->alpha = 0;
-    TreeRenderer tree(renderer.get(), &sprites, assets.Path());
+    TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
     tree.Prepare(screen);
     EXPECT_FALSE(tree.LoadPrepared(std::chrono::steady_clock::time_point::max()))
         << "all rendered, with time to spare";
-    std::filesystem::remove_all(assets.File("fonts"));
+    std::filesystem::remove_all(m_assets.File("fonts"));
     screen.group->alpha = 1;
     DrawWith(tree);
     EXPECT_EQ(Pixels(), asFirstDrawn) << "drawn from the text rendered ahead, unchanged";
 }
 
 TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
-    Element& parent = AddImage(canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
+    Element& parent = AddImage(m_canvas, {0, 0}, {100, 100}, {1, 0, 0, 1});
     AddImage(parent, {0, 0}, {50, 50}, {0, 1, 0, 1});
-    AddImage(canvas, {40, 40}, {40, 40}, {0, 0, 1, 1});
+    AddImage(m_canvas, {40, 40}, {40, 40}, {0, 0, 1, 1});
     Draw();
     EXPECT_EQ(AtPixel(70, 130), (Rgb{255, 0, 0}));
     EXPECT_EQ(AtPixel(100, 100), (Rgb{0, 255, 0}));
@@ -446,7 +447,7 @@ TEST_F(TreeRendererTest, LaterSiblingsAndChildrenDrawOverEarlierOnes) {
 
 TEST_F(TreeRendererTest, CanvasIsScaledFromItsReferenceToTheScreen) {
     UseScreen(400, 400, {200, 200});  // two pixels a unit
-    AddImage(canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
+    AddImage(m_canvas, {-50, 50}, {40, 20}, {1, 0, 0, 1});
     Draw();
     const Bounds b = LitPixels();
     EXPECT_EQ(b.left, 60);
@@ -456,7 +457,7 @@ TEST_F(TreeRendererTest, CanvasIsScaledFromItsReferenceToTheScreen) {
 }
 
 TEST_F(TreeRendererTest, TextIsDrawnInsideItsRectangleAsAligned) {
-    testing::CopyFonts(assets);
+    testing::CopyFonts(m_assets);
     struct Case {
         TextAlign align;
         TextVAlign valign;
@@ -467,7 +468,7 @@ TEST_F(TreeRendererTest, TextIsDrawnInsideItsRectangleAsAligned) {
     // The rectangle: x 20..180, y 60..140 on the screen.
     std::vector<Bounds> drawn;
     for (const Case& c : cases) {
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
         Element& label = AddText({160, 80}, "Hello");
         label.text->align = c.align;
         label.text->valign = c.valign;
@@ -489,7 +490,7 @@ TEST_F(TreeRendererTest, TextIsDrawnInsideItsRectangleAsAligned) {
 }
 
 TEST_F(TreeRendererTest, TextBreaksLinesScalesWithTheCanvasAndTakesItsColour) {
-    testing::CopyFonts(assets);
+    testing::CopyFonts(m_assets);
     Element& label = AddText({180, 180}, "Hi");
     label.text->color = {1, 0, 0, 1};
     Draw();
@@ -510,14 +511,14 @@ TEST_F(TreeRendererTest, TextBreaksLinesScalesWithTheCanvasAndTakesItsColour) {
 }
 
 TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
-    testing::CopyFonts(assets);
-    AddImage(canvas, {0, 0}, {200, 200}, {0.5f, 0.5f, 0.5f, 1});
+    testing::CopyFonts(m_assets);
+    AddImage(m_canvas, {0, 0}, {200, 200}, {0.5f, 0.5f, 0.5f, 1});
     Element& label = AddText({180, 80}, "Wow", 40);
     const auto darkPixels = [this] {
         int dark = 0;
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x)
-                if (testing::PixelOf(surface.get(), x, y).r < 60) ++dark;
+        for (int y = 0; y < m_surface->h; ++y)
+            for (int x = 0; x < m_surface->w; ++x)
+                if (testing::PixelOf(m_surface.get(), x, y).r < 60) ++dark;
         return dark;
     };
     Draw();
@@ -535,17 +536,17 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
 TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
     UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
     UseTestAtlas();
-    testing::CopyFonts(assets);
+    testing::CopyFonts(m_assets);
     {
         SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
         ASSERT_TRUE(noise);
         std::mt19937 random(3);
         auto* bytes = static_cast<unsigned char*>(noise->pixels);
         for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
-        ASSERT_EQ(IMG_SavePNG(noise.get(), assets.File("ground.png").c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(noise.get(), m_assets.File("ground.png").c_str()), 0);
     }
-    sprites.AddAtlas("ground.png");
-    sprites.Add("ground", {.atlas = 2, .x = 0, .y = 0, .w = 50, .h = 50, .scale = 1});
+    m_sprites.AddAtlas("ground.png");
+    m_sprites.Add("ground", {.atlas = 2, .x = 0, .y = 0, .w = 50, .h = 50, .scale = 1});
 
     struct Scene {
         Element* ground;
@@ -575,16 +576,16 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
         Scene scene{};
-        scene.ground = &AddImage(canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
+        scene.ground = &AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
         scene.ground->anchorMin = {0, 0};
         scene.ground->anchorMax = {1, 1};
-        scene.button = &AddImage(canvas, {-40, 40}, {50, 30}, {1, 1, 1, 1}, "quarters");
+        scene.button = &AddImage(m_canvas, {-40, 40}, {50, 30}, {1, 1, 1, 1}, "quarters");
         scene.button->button.emplace();
-        scene.veil = &AddImage(canvas, {30, -30}, {60, 60}, {0, 0, 1, 0.5f});
+        scene.veil = &AddImage(m_canvas, {30, -30}, {60, 60}, {0, 0, 1, 0.5f});
         scene.clock = &AddText({120, 40}, "0:07", 20);
-        scene.card = &AddImage(canvas, {60, 60}, {20, 20}, {1, 1, 1, 1}, "quarters");
+        scene.card = &AddImage(m_canvas, {60, 60}, {20, 20}, {1, 1, 1, 1}, "quarters");
 
         // Two windows through the same frames; the last drawn in part in one,
         // whole in the other.
@@ -599,10 +600,10 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
                 SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGB888));
             w.renderer.reset(SDL_CreateSoftwareRenderer(w.surface.get()));
             ASSERT_TRUE(w.renderer);
-            w.tree = std::make_unique<TreeRenderer>(w.renderer.get(), &sprites, assets.Path());
+            w.tree = std::make_unique<TreeRenderer>(w.renderer.get(), &m_sprites, m_assets.Path());
         }
         const auto frame = [&](Window& w, bool whole) {
-            const Redraw redraw = w.tree->Record(canvas, mapping, whole);
+            const Redraw redraw = w.tree->Record(m_canvas, m_mapping, whole);
             if (redraw == Redraw::Whole) {
                 SDL_SetRenderDrawColor(w.renderer.get(), 0, 0, 0, 255);
                 SDL_RenderClear(w.renderer.get());

@@ -24,9 +24,9 @@ protected:
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        options.prefsPath = folder.File("prefs.sqlite3");
-        options.assetsDirectory = folder.Path();  // no art, no sounds: the game runs without
-        options.size = {300, 400};
+        m_options.prefsPath = m_folder.File("prefs.sqlite3");
+        m_options.assetsDirectory = m_folder.Path();  // no art, no sounds: the game runs without
+        m_options.size = {300, 400};
     }
 
     // A factory of games that only do what `start` sets up.
@@ -43,8 +43,8 @@ protected:
                                     [&platform] { platform.app.Quit(); });
     }
 
-    testing::ScratchFolder folder;
-    WindowOptions options;
+    testing::ScratchFolder m_folder;
+    WindowOptions m_options;
 };
 
 TEST_F(WindowHostTest, IdleWindowSleepsUntilTheNextTimer) {
@@ -52,7 +52,7 @@ TEST_F(WindowHostTest, IdleWindowSleepsUntilTheNextTimer) {
     double firedAfter = 0;
     const auto start = std::chrono::steady_clock::now();
     const int status = RunWindow(
-        options, Games([&](Platform& platform) {
+        m_options, Games([&](Platform& platform) {
             platform.loop.AddStep(&frames, [&](float) { ++frames; });
             platform.loop.timers.Invoke(&frames, "tick", 0.3f, [&] {
                 firedAfter =
@@ -69,7 +69,7 @@ TEST_F(WindowHostTest, IdleWindowSleepsUntilTheNextTimer) {
 
 TEST_F(WindowHostTest, ClickOnAButtonRunsItsHandler) {
     int clicks = 0;
-    RunWindow(options, Games([&](Platform& platform) {
+    RunWindow(m_options, Games([&](Platform& platform) {
                   Element& button = platform.canvas.AddChild("Button");
                   button.sizeDelta = {300, 300};
                   button.image.emplace();
@@ -103,9 +103,9 @@ Uint32 OpenWindowId() {
 // SDL places a finger within the renderer's viewport as the finger arrives; a
 // letterboxed screen must still get the touch where the finger is.
 TEST_F(WindowHostTest, TouchOnALetterboxedScreenReachesWhatIsUnderTheFinger) {
-    options.size = {600, 300};
+    m_options.size = {600, 300};
     int clicks = 0;
-    RunWindow(options, Games([&](Platform& platform) {
+    RunWindow(m_options, Games([&](Platform& platform) {
                   platform.screen.SetOrientationLock(OrientationLock::Portrait);
                   // The left half of the game's screen.
                   Element& button = platform.canvas.AddChild("Button");
@@ -145,7 +145,7 @@ TEST_F(WindowHostTest, ReloadBuildsTheGameAgainOnAFreshPlatform) {
         std::vector<std::string>& log;
     };
     int built = 0;
-    const int status = RunWindow(options, [&](Platform& platform) -> Result<GameHandle> {
+    const int status = RunWindow(m_options, [&](Platform& platform) -> Result<GameHandle> {
         ++built;
         // The canvas holds the advertising service's own elements, but never the
         // screens of the game built before.
@@ -165,14 +165,14 @@ TEST_F(WindowHostTest, ReloadBuildsTheGameAgainOnAFreshPlatform) {
 }
 
 TEST_F(WindowHostTest, WindowOpensAtTheSizeItHadLastTime) {
-    options.size = {320, 480};
-    RunWindow(options, Games([](Platform& platform) { QuitAfter(platform, 0.05f); }));
-    EXPECT_EQ(OpenPreferences(options.prefsPath).prefs->GetString("WINDOW_SIZE"), "320*480");
+    m_options.size = {320, 480};
+    RunWindow(m_options, Games([](Platform& platform) { QuitAfter(platform, 0.05f); }));
+    EXPECT_EQ(OpenPreferences(m_options.prefsPath).prefs->GetString("WINDOW_SIZE"), "320*480");
 
-    options.size = {};
+    m_options.size = {};
     const auto screenOfARun = [this] {
         ScreenSize seen;
-        RunWindow(options, Games([&](Platform& platform) {
+        RunWindow(m_options, Games([&](Platform& platform) {
                       platform.loop.timers.Invoke(&seen, "look", 0.01f,
                                                   [&] { seen = platform.screen.Size(); });
                       QuitAfter(platform, 0.05f);
@@ -183,25 +183,25 @@ TEST_F(WindowHostTest, WindowOpensAtTheSizeItHadLastTime) {
 
     // Locked to portrait when it closed, or a stored size that makes no sense:
     // a phone's shape.
-    OpenPreferences(options.prefsPath).prefs->SetString("WINDOW_LOCK", "portrait");
+    OpenPreferences(m_options.prefsPath).prefs->SetString("WINDOW_LOCK", "portrait");
     const ScreenSize phone = screenOfARun();
     EXPECT_NE(phone, (ScreenSize{320, 480}));
     EXPECT_LT(phone.width, phone.height);
-    OpenPreferences(options.prefsPath).prefs->SetString("WINDOW_SIZE", "320 by 480");
+    OpenPreferences(m_options.prefsPath).prefs->SetString("WINDOW_SIZE", "320 by 480");
     EXPECT_EQ(screenOfARun(), phone);
 }
 
 TEST_F(WindowHostTest, GameThatCannotBeBuiltEndsTheRunWithAnError) {
-    const int status = RunWindow(options, [](Platform&) -> Result<GameHandle> {
+    const int status = RunWindow(m_options, [](Platform&) -> Result<GameHandle> {
         return Error{"home.json: no element \"Home\""};
     });
     EXPECT_EQ(status, 1);
 }
 
 TEST_F(WindowHostTest, StoreThatCannotBeOpenedIsReportedToTheGame) {
-    options.prefsPath = folder.Path();  // a folder, not a database
+    m_options.prefsPath = m_folder.Path();  // a folder, not a database
     std::string warning;
-    RunWindow(options, Games([&](Platform& platform) {
+    RunWindow(m_options, Games([&](Platform& platform) {
                   warning = platform.startupWarning;
                   QuitAfter(platform, 0.05f);
               }));

@@ -34,55 +34,55 @@ protected:
         options.noAds = service == Service::None;
         options.houseAds = service == Service::House;
         options.dataDirectory = TP_SOURCE_DIR "/data";
-        host = std::make_unique<HeadlessHost>(options);
-        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         SecondsTo(1.7);
     }
 
     // Runs frames until `seconds` of running time have passed since start.
     void SecondsTo(double seconds) {
-        const double left = seconds - host->GetClock().Elapsed();
-        if (left > 0) host->Frames(std::llround(left * host->Fps()));
+        const double left = seconds - m_host->GetClock().Elapsed();
+        if (left > 0) m_host->Frames(std::llround(left * m_host->Fps()));
     }
-    void Seconds(double seconds) { host->Frames(std::llround(seconds * host->Fps())); }
+    void Seconds(double seconds) { m_host->Frames(std::llround(seconds * m_host->Fps())); }
     void Rotate(ScreenSize size) {
-        host->GetScreen().SetSize(size);
-        host->Frame();  // the size change is reported at the next frame
+        m_host->GetScreen().SetSize(size);
+        m_host->Frame();  // the size change is reported at the next frame
     }
     void PlayClassis() {
-        game->homeController().OnButtonClassisClick();
+        m_game->homeController().OnButtonClassisClick();
         Seconds(2);  // the deal's animation
     }
     // A new deal of a deal that was lost: it asks for a full-screen advertisement.
     void NewDealAfterALoss() {
-        Play().ShowAds = true;
+        Play().showAds = true;
         Play().NewGame();
     }
     // A finger's tap at the centre of `element`; returns what it landed on.
     const Element* Tap(const Element& element) {
         const Vec2 world = element.LocalToWorld().Apply(element.LocalRect().Centre());
         InputEvent touch;
-        touch.position = host->Mapping().WorldToScreen(world);
+        touch.position = m_host->Mapping().WorldToScreen(world);
         touch.kind = InputEvent::Kind::TouchDown;
-        host->GetInput().Push(touch);
-        host->Frame();
+        m_host->GetInput().Push(touch);
+        m_host->Frame();
         touch.kind = InputEvent::Kind::TouchUp;
-        host->GetInput().Push(touch);
-        host->Frame();
-        return host->Dispatcher().LastHit();
+        m_host->GetInput().Push(touch);
+        m_host->Frame();
+        return m_host->Dispatcher().LastHit();
     }
 
-    SceneManager& Manager() { return game->sceneManager(); }
-    PlayGameController& Play() { return game->playGameController(); }
-    AdService* Ads() { return host->GetPlatform().ads; }
+    SceneManager& Manager() { return m_game->sceneManager(); }
+    PlayGameController& Play() { return m_game->playGameController(); }
+    AdService* Ads() { return m_host->GetPlatform().ads; }
     bool Banner() { return Ads()->IsBannerShown(); }
-    int Shown() const { return host->InterstitialsShown(); }
+    int Shown() const { return m_host->InterstitialsShown(); }
 
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;  // declared after the host: it goes first
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;  // declared after the host: it goes first
 };
 
 bool IsInside(const Element* element, const Element& root) {
@@ -104,11 +104,11 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
 
     // The request was dropped, not kept for when the interval has passed.
     SecondsTo(95);
-    EXPECT_TRUE(game->adPacing().isShowInterstitial);
+    EXPECT_TRUE(m_game->adPacing().isShowInterstitial);
     EXPECT_EQ(Shown(), 0);
 
     // A deal that starts without asking shows none either.
-    Play().ShowAds = false;
+    Play().showAds = false;
     Play().NewGame();
     EXPECT_EQ(Shown(), 0);
 
@@ -122,8 +122,8 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
     // Closed: the banner comes back, the next one loads, the interval restarts.
     Seconds(RecordingAds::kViewSeconds + RecordingAds::kLoadSeconds + 0.1);
     EXPECT_TRUE(Banner());
-    EXPECT_TRUE(game->adPacing().isLoadBanner);
-    EXPECT_FALSE(game->adPacing().isShowInterstitial);
+    EXPECT_TRUE(m_game->adPacing().isLoadBanner);
+    EXPECT_FALSE(m_game->adPacing().isShowInterstitial);
     Seconds(80);
     NewDealAfterALoss();
     EXPECT_EQ(Shown(), 1);
@@ -139,16 +139,16 @@ TEST_F(AdsTest, AResumedDealOffersOne) {
     Play().OnDrawClick();
     Seconds(1);  // the draw lands and the deal is saved
     SecondsTo(91);
-    game->sceneManager().OnButtonBackNativeClick();  // home: no loss pending
-    EXPECT_FALSE(Play().ShowAds);
+    m_game->sceneManager().OnButtonBackNativeClick();  // home: no loss pending
+    EXPECT_FALSE(Play().showAds);
     EXPECT_EQ(Shown(), 0);
-    game->homeController().OnButtonClassisClick();
+    m_game->homeController().OnButtonClassisClick();
     EXPECT_EQ(Shown(), 1);
 }
 
 TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     ASSERT_NO_FATAL_FAILURE(Start(Service::Recording));
-    host->Prefs().SetInt("ORIENT_MODE", 0);  // the game turns with the device
+    m_host->Prefs().SetInt("ORIENT_MODE", 0);  // the game turns with the device
     Manager().checkOrientOnLoad();
     EXPECT_TRUE(Banner());
     Rotate({1920, 1080});
@@ -163,7 +163,7 @@ TEST_F(AdsTest, BannerInPortraitOnlyAndAsBeforeAfterAFullScreenAd) {
     NewDealAfterALoss();
     ASSERT_EQ(Shown(), 1);
     Seconds(RecordingAds::kViewSeconds + 0.1);
-    EXPECT_FALSE(game->adPacing().isShowInterstitial);  // it was closed
+    EXPECT_FALSE(m_game->adPacing().isShowInterstitial);  // it was closed
     EXPECT_FALSE(Banner());
     Seconds(2);  // the new deal's animation holds the screen's shape until it ends
     EXPECT_FALSE(Banner());
@@ -181,8 +181,8 @@ TEST_F(AdsTest, TheGameRunsWithoutAService) {
     SecondsTo(95);
     NewDealAfterALoss();
     Seconds(3);
-    EXPECT_TRUE(game->adPacing().isShowInterstitial);
-    EXPECT_FALSE(game->adPacing().isLoadBanner);  // nothing ever loads
+    EXPECT_TRUE(m_game->adPacing().isShowInterstitial);
+    EXPECT_FALSE(m_game->adPacing().isLoadBanner);  // nothing ever loads
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);  // the new deal is up
 }
@@ -191,7 +191,7 @@ TEST_F(AdsTest, TheGameRunsWithoutAService) {
 // player taps its close button; then the game is played again.
 TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     ASSERT_NO_FATAL_FAILURE(Start(Service::House));
-    HouseAdService& house = *host->GetHouseAds();
+    HouseAdService& house = *m_host->GetHouseAds();
     EXPECT_TRUE(house.IsBannerShown());
     EXPECT_TRUE(house.IsInterstitialLoaded());
     PlayClassis();
@@ -200,7 +200,7 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     ASSERT_TRUE(house.IsInterstitialOnScreen());
     EXPECT_FALSE(house.IsBannerShown());
 
-    const Element& draw = *Play().DrawBtn;
+    const Element& draw = *Play().drawBtn;
     EXPECT_TRUE(IsInside(Tap(draw), house.Interstitial()));
     Seconds(30);  // it waits for the player
     EXPECT_TRUE(house.IsInterstitialOnScreen());
@@ -208,19 +208,19 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     EXPECT_EQ(Tap(house.CloseButton()), &house.CloseButton());
     EXPECT_FALSE(house.IsInterstitialOnScreen());
     EXPECT_TRUE(house.IsBannerShown());
-    EXPECT_FALSE(game->adPacing().isShowInterstitial);
+    EXPECT_FALSE(m_game->adPacing().isShowInterstitial);
     Seconds(HouseAdService::kLoadSeconds + 0.1);
-    EXPECT_TRUE(game->adPacing().isLoadBanner);
+    EXPECT_TRUE(m_game->adPacing().isLoadBanner);
 
     const Element* hit = Tap(draw);
-    EXPECT_TRUE(IsInside(hit, *Play().PlayGame)) << (hit ? hit->Path() : "");
+    EXPECT_TRUE(IsInside(hit, *Play().playGame)) << (hit ? hit->Path() : "");
 }
 
 // The deal's time is the player's: behind the card the clock stands still, and
 // it runs again once the card is closed.
 TEST_F(AdsTest, TheDealsClockStandsStillBehindAFullScreenAdvertisement) {
     ASSERT_NO_FATAL_FAILURE(Start(Service::House));
-    HouseAdService& house = *host->GetHouseAds();
+    HouseAdService& house = *m_host->GetHouseAds();
     PlayClassis();
     SecondsTo(91);
     NewDealAfterALoss();
@@ -243,14 +243,14 @@ TEST_F(AdsTest, BackKeyClosesTheHouseCardAndNotThePlayScreen) {
     PlayClassis();
     SecondsTo(91);
     NewDealAfterALoss();
-    Driver driver(*host, {});
+    Driver driver(*m_host, {});
     EXPECT_EQ(driver.State()["ads"]["onScreen"], true);
     driver.Execute("key back");
     EXPECT_EQ(driver.State()["ads"]["onScreen"], false);
     EXPECT_EQ(driver.State()["ads"]["banner"], true);
-    EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
     driver.Execute("key back");  // nothing over the game now: it goes home
-    EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
 }
 
 }  // namespace

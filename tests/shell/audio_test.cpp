@@ -15,9 +15,9 @@ using Log = std::vector<std::string>;
 
 class AudioTest : public ::testing::Test {
 protected:
-    TestPlatform test;
-    std::unique_ptr<AudioController> audio = AudioController::Create(test.platform);
-    Log& log = test.audio.log;
+    TestPlatform m_test;
+    std::unique_ptr<AudioController> m_audio = AudioController::Create(m_test.platform);
+    Log& m_log = m_test.audio.log;
 };
 
 // Player 0 plays the effects, player 1 only the lose sound.
@@ -48,30 +48,30 @@ TEST_F(AudioTest, EachOperationUsesItsClipAndPlayer) {
         {"swap off", [](auto& a) { a.PlaySwapCard(false); }, {"0:stop"}},
     };
     for (const Case& c : cases) {
-        log.clear();
-        c.run(*audio);
-        EXPECT_EQ(log, c.expected) << c.name;
+        m_log.clear();
+        c.run(*m_audio);
+        EXPECT_EQ(m_log, c.expected) << c.name;
     }
 }
 
 TEST_F(AudioTest, SwapSoundStopsTheEffectsPlayerATenthOfASecondLater) {
-    audio->PlaySwapCard(true);
-    audio->PlayButton(true);
-    EXPECT_EQ(log, (Log{"0:shot9", "0:shot4"}));
-    test.Frames(5);  // 0.083 s
-    EXPECT_EQ(log.size(), 2u);
-    test.Frames(2);  // 0.117 s: the cut also ends the click started meanwhile
-    EXPECT_EQ(log, (Log{"0:shot9", "0:shot4", "0:stop"}));
-    test.Frames(30);
-    EXPECT_EQ(log.size(), 3u);
+    m_audio->PlaySwapCard(true);
+    m_audio->PlayButton(true);
+    EXPECT_EQ(m_log, (Log{"0:shot9", "0:shot4"}));
+    m_test.Frames(5);  // 0.083 s
+    EXPECT_EQ(m_log.size(), 2u);
+    m_test.Frames(2);  // 0.117 s: the cut also ends the click started meanwhile
+    EXPECT_EQ(m_log, (Log{"0:shot9", "0:shot4", "0:stop"}));
+    m_test.Frames(30);
+    EXPECT_EQ(m_log.size(), 3u);
 }
 
 TEST_F(AudioTest, MuteSetsTheMasterVolume) {
-    audio->Mute(true);
-    EXPECT_TRUE(audio->isMute);
-    EXPECT_EQ(test.audio.MasterVolume(), 0.0f);
-    audio->Mute(false);
-    EXPECT_EQ(test.audio.MasterVolume(), 1.0f);
+    m_audio->Mute(true);
+    EXPECT_TRUE(m_audio->isMute);
+    EXPECT_EQ(m_test.audio.MasterVolume(), 0.0f);
+    m_audio->Mute(false);
+    EXPECT_EQ(m_test.audio.MasterVolume(), 1.0f);
 }
 
 TEST(SoundManagerTest, FirstStartStoresSoundOnAtFullVolume) {

@@ -27,37 +27,37 @@ namespace tp {
 
 class GameFixture : public ::testing::Test {
 protected:
-    explicit GameFixture(ScreenSize screen = {1080, 1920}) : test(screen) {}
+    explicit GameFixture(ScreenSize screen = {1080, 1920}) : m_test(screen) {}
 
     void SetUp() override {
-        MarkHowToPlayClosed(test.prefs);  // a player who has seen how to play
+        MarkHowToPlayClosed(m_test.prefs);  // a player who has seen how to play
         Restart();
     }
 
     // The game made (again) on the same store, past its loading screen, with
     // its game-wide values adjusted when `adjust` is given.
     void Restart(const std::function<void(ShellConfig&)>& adjust = nullptr) {
-        game.reset();
-        auto made = Game::Create(test.platform, adjust);
+        m_game.reset();
+        auto made = Game::Create(m_test.platform, adjust);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
-        test.Seconds(1.1);
+        m_game = made.Take();
+        m_test.Seconds(1.1);
     }
 
     static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
-    bool HomeShown() { return Shown(game->homeController().Alpha); }
-    bool PlayShown() { return Shown(game->playGameController().PlayGame); }
-    bool MapShown() { return Shown(game->mapController().Map); }
-    bool DailyShown() { return Shown(game->dailyController().Alpha); }
-    bool SettingShown() { return Shown(game->mainSettingController().MainSetting); }
-    bool CardPackShown() { return Shown(game->cardPackController().Group); }
-    bool Quit() { return test.host.QuitRequested(); }
-    SceneManager& Manager() { return game->sceneManager(); }
-    PlayerProgress& Progress() { return game->progress(); }
-    HomeController& Home() { return game->homeController(); }
+    bool HomeShown() { return Shown(m_game->homeController().alpha); }
+    bool PlayShown() { return Shown(m_game->playGameController().playGame); }
+    bool MapShown() { return Shown(m_game->mapController().map); }
+    bool DailyShown() { return Shown(m_game->dailyController().alpha); }
+    bool SettingShown() { return Shown(m_game->mainSettingController().mainSetting); }
+    bool CardPackShown() { return Shown(m_game->cardPackController().group); }
+    bool Quit() { return m_test.host.QuitRequested(); }
+    SceneManager& Manager() { return m_game->sceneManager(); }
+    PlayerProgress& Progress() { return m_game->progress(); }
+    HomeController& Home() { return m_game->homeController(); }
 
-    TestPlatform test;
-    std::unique_ptr<Game> game;
+    TestPlatform m_test;
+    std::unique_ptr<Game> m_game;
 };
 
 }  // namespace tp

@@ -12,9 +12,9 @@ using HomeTest = GameFixture;
 TEST_F(HomeTest, ArcadeResumesOnlyWhenTheSlotIsMarkedResumable) {
     for (const int mark : {0, 2, 1}) {
         Home().ShowHome(false);
-        game->mapController().HideMap();
-        game->playGameController().HidePlayGame();
-        test.prefs.SetInt("SAVE0", mark);
+        m_game->mapController().HideMap();
+        m_game->playGameController().HidePlayGame();
+        m_test.prefs.SetInt("SAVE0", mark);
         Home().OnButtonArcadeClick();
         EXPECT_EQ(Progress().Mode(), SceneManager::Arcade);
         EXPECT_EQ(Progress().Slot(), 0);
@@ -32,8 +32,8 @@ TEST_F(HomeTest, ClassisAlwaysPlays) {
     EXPECT_EQ(Progress().Level(), -1);
     EXPECT_FALSE(HomeShown());
     EXPECT_TRUE(PlayShown());
-    test.Seconds(2);
-    const PlayGameController& play = game->playGameController();
+    m_test.Seconds(2);
+    const PlayGameController& play = m_game->playGameController();
     EXPECT_EQ(play.CardRightValue().size(), 1u);  // the deal's first card was drawn
     EXPECT_EQ(play.CardLeftValue().size() + 1 + static_cast<size_t>(play.TableauCount()), 52u);
 }
@@ -47,23 +47,25 @@ TEST_F(HomeTest, DailyLeavesHomeUnderTheDailyScreen) {
 }
 
 TEST_F(HomeTest, LinksAndClicks) {
-    test.audio.log.clear();
+    m_test.audio.log.clear();
     Home().OnButtonMoreClick();
     Home().OnRateGameClick();
-    EXPECT_EQ(test.host.GetApp().Urls(), (std::vector<std::string>{game->shellConfig().moreGameUrl,
-                                                                   game->shellConfig().rateUrl}));
-    EXPECT_EQ(test.audio.log, (std::vector<std::string>{"0:shot4"}));  // the rating link is silent
+    EXPECT_EQ(m_test.host.GetApp().Urls(),
+              (std::vector<std::string>{m_game->shellConfig().moreGameUrl,
+                                        m_game->shellConfig().rateUrl}));
+    EXPECT_EQ(m_test.audio.log,
+              (std::vector<std::string>{"0:shot4"}));  // the rating link is silent
 }
 
 TEST_F(HomeTest, ShowingClearsTheAdRequestAndTheDailyOverlay) {
-    game->playGameController().ShowAds = true;
+    m_game->playGameController().showAds = true;
     Home().OnDailyClick();
-    EXPECT_TRUE(Shown(Home().Daily));
+    EXPECT_TRUE(Shown(Home().daily));
     Home().ShowHome(true);
-    EXPECT_FALSE(game->playGameController().ShowAds);
-    EXPECT_FALSE(Shown(Home().Daily));
+    EXPECT_FALSE(m_game->playGameController().showAds);
+    EXPECT_FALSE(Shown(Home().daily));
     EXPECT_TRUE(Home().isPlayGame);
-    EXPECT_TRUE(Home().IsShowing);
+    EXPECT_TRUE(Home().isShowing);
 }
 
 // The orientation setting ("ORIENT_MODE": 1 portrait, 0 follows the device)
@@ -149,31 +151,31 @@ TEST_F(HomeTest, LayoutTable) {
     for (const LayoutCase& c : kLayouts) {
         // A game started on a screen of the case's shape: the flags are set
         // once and never cleared, so each case has a game of its own.
-        test.prefs.SetInt("ORIENT_MODE", c.orientSetting);
+        m_test.prefs.SetInt("ORIENT_MODE", c.orientSetting);
         Restart();
         // The screen takes every shape; the game's own setting is what is tested.
-        test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
-        test.SetScreen({1000, 1000});  // a shape of no flag, so that the next is reported
-        test.Frames(1);
-        test.SetScreen(c.screen);
-        test.Frames(1);
+        m_test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);
+        m_test.SetScreen({1000, 1000});  // a shape of no flag, so that the next is reported
+        m_test.Frames(1);
+        m_test.SetScreen(c.screen);
+        m_test.Frames(1);
         const ScreenShape shape = Manager().Shape();
-        ASSERT_EQ((std::array{shape.IsS8_1, shape.IsS8_2, shape.IsS8_3}),
-                  (std::array{c.shape.IsS8_1, c.shape.IsS8_2, c.shape.IsS8_3}))
+        ASSERT_EQ((std::array{shape.isS81, shape.isS82, shape.isS83}),
+                  (std::array{c.shape.isS81, c.shape.isS82, c.shape.isS83}))
             << c.name;
         Home().ShowHome(false);
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(Home().AllObject[i]->LocalPosition(), c.blocks[i])
+            EXPECT_EQ(Home().allObject[i]->LocalPosition(), c.blocks[i])
                 << c.name << " block " << i;
-        EXPECT_EQ(Home().ButtonBox->scale, (Vec2{c.scale, c.scale})) << c.name;
-        EXPECT_EQ(Home().m_More->scale, Home().ButtonBox->scale) << c.name;
-        EXPECT_EQ(Home().RateBtn->scale, Home().ButtonBox->scale) << c.name;
-        EXPECT_EQ(Home().Title->image->sprite, c.title) << c.name;
+        EXPECT_EQ(Home().buttonBox->scale, (Vec2{c.scale, c.scale})) << c.name;
+        EXPECT_EQ(Home().moreElement->scale, Home().buttonBox->scale) << c.name;
+        EXPECT_EQ(Home().rateBtn->scale, Home().buttonBox->scale) << c.name;
+        EXPECT_EQ(Home().title->image->sprite, c.title) << c.name;
         // The two buttons stand on their markers' heights, one above the other.
-        const Vec2 more = Home().m_More->WorldPosition();
-        const Vec2 rate = Home().RateBtn->WorldPosition();
-        EXPECT_FLOAT_EQ(more.y, Home().MoreBtnPos->WorldPosition().y) << c.name;
-        EXPECT_FLOAT_EQ(rate.y, Home().RateBtnPos->WorldPosition().y) << c.name;
+        const Vec2 more = Home().moreElement->WorldPosition();
+        const Vec2 rate = Home().rateBtn->WorldPosition();
+        EXPECT_FLOAT_EQ(more.y, Home().moreBtnPos->WorldPosition().y) << c.name;
+        EXPECT_FLOAT_EQ(rate.y, Home().rateBtnPos->WorldPosition().y) << c.name;
         EXPECT_FLOAT_EQ(rate.x, more.x) << c.name;
     }
 }
@@ -181,20 +183,20 @@ TEST_F(HomeTest, LayoutTable) {
 // With the Auto setting a hidden home screen is not laid out when the device
 // turns; it is when it is next shown.
 TEST_F(HomeTest, AutoRelayoutOnlyWhileShown) {
-    test.prefs.SetInt("ORIENT_MODE", 0);  // the setting follows the device
+    m_test.prefs.SetInt("ORIENT_MODE", 0);  // the setting follows the device
     Manager().checkOrientOnLoad();
     Home().ShowHome(false);
-    ASSERT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
-    test.SetScreen({1920, 1080});
-    test.Frames(1);
-    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{-250, 15}));  // 9:16 landscape
+    ASSERT_EQ(Home().allObject[1]->LocalPosition(), (Vec2{0, 154}));
+    m_test.SetScreen({1920, 1080});
+    m_test.Frames(1);
+    EXPECT_EQ(Home().allObject[1]->LocalPosition(), (Vec2{-250, 15}));  // 9:16 landscape
 
     Home().HideHome();
-    test.SetScreen({1080, 1920});
-    test.Frames(1);
-    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{-250, 15}));
+    m_test.SetScreen({1080, 1920});
+    m_test.Frames(1);
+    EXPECT_EQ(Home().allObject[1]->LocalPosition(), (Vec2{-250, 15}));
     Home().ShowHome(false);
-    EXPECT_EQ(Home().AllObject[1]->LocalPosition(), (Vec2{0, 154}));
+    EXPECT_EQ(Home().allObject[1]->LocalPosition(), (Vec2{0, 154}));
 }
 
 }  // namespace

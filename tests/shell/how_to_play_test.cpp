@@ -28,35 +28,35 @@ class HowToPlayTest : public ::testing::Test {
 protected:
     // A start of the game on the test's store, past the loading screen.
     void Start() {
-        game.reset();
-        auto made = Game::Create(test.platform);
+        m_game.reset();
+        auto made = Game::Create(m_test.platform);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
-        test.Seconds(1.1);
+        m_game = made.Take();
+        m_test.Seconds(1.1);
     }
-    HowToPlayController& Guide() { return game->howToPlayController(); }
+    HowToPlayController& Guide() { return m_game->howToPlayController(); }
     bool Shown() { return Guide().IsShown(); }
-    bool Closed() { return HowToPlayClosed(test.prefs); }
-    bool Playing() { return IsScreenVisible(*game->playGameController().PlayGame); }
-    bool HomeShown() { return IsScreenVisible(*game->homeController().Alpha); }
+    bool Closed() { return HowToPlayClosed(m_test.prefs); }
+    bool Playing() { return IsScreenVisible(*m_game->playGameController().playGame); }
+    bool HomeShown() { return IsScreenVisible(*m_game->homeController().alpha); }
     // The Classic button of the home screen: how to play first, or the deal.
-    void AskForClassic() { game->homeController().OnButtonClassisClick(); }
+    void AskForClassic() { m_game->homeController().OnButtonClassisClick(); }
     void PressKey(Key key) {
         InputEvent event;
         event.kind = InputEvent::Kind::KeyDown;
         event.key = key;
-        test.host.GetInput().Push(event);
-        test.host.Frame();
+        m_test.host.GetInput().Push(event);
+        m_test.host.Frame();
     }
 
-    TestPlatform test;
-    std::unique_ptr<Game> game;
+    TestPlatform m_test;
+    std::unique_ptr<Game> m_game;
 };
 
 TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed) {
     Start();
     EXPECT_FALSE(Shown()) << "not over the home screen after loading";
-    test.Seconds(5);
+    m_test.Seconds(5);
     EXPECT_FALSE(Shown()) << "nor later, before a deal is asked for";
     AskForClassic();
     ASSERT_TRUE(Shown()) << "at once, as the deal is asked for";
@@ -64,7 +64,7 @@ TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed
     EXPECT_TRUE(HomeShown()) << "over the home screen";
     EXPECT_FALSE(Playing()) << "the deal waits";
     EXPECT_FALSE(Closed()) << "not before it is closed";
-    test.Seconds(3);
+    m_test.Seconds(3);
     EXPECT_FALSE(Playing()) << "the deal still waits";
     for (int step = 2; step <= Guide().StepCount(); ++step) {
         Guide().OnNextClick();
@@ -77,9 +77,9 @@ TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(Playing()) << "the deal goes ahead";
     EXPECT_FALSE(HomeShown());
-    EXPECT_EQ(game->progress().Mode(), SceneManager::Classis);
-    test.Seconds(2.5);
-    EXPECT_FALSE(game->playGameController().Deal().stock.empty()) << "dealt";
+    EXPECT_EQ(m_game->progress().Mode(), SceneManager::Classis);
+    m_test.Seconds(2.5);
+    EXPECT_FALSE(m_game->playGameController().Deal().stock.empty()) << "dealt";
 
     Start();
     AskForClassic();
@@ -92,20 +92,20 @@ TEST_F(HowToPlayTest, ShownOnceBeforeAFreshGamesFirstDealAndNeverAgainOnceClosed
 TEST_F(HowToPlayTest, SkippableAtEveryStep) {
     for (const bool backKey : {false, true}) {
         for (int step = 1; step <= 5; ++step) {
-            test.prefs.DeleteKey(kHowToPlayKey);
+            m_test.prefs.DeleteKey(kHowToPlayKey);
             Start();
             AskForClassic();
             ASSERT_TRUE(Shown());
             for (int next = 1; next < step; ++next) Guide().OnNextClick();
             ASSERT_EQ(Guide().Step(), step);
             if (backKey)
-                test.PressBack();
+                m_test.PressBack();
             else
                 Guide().OnCloseClick();
             EXPECT_FALSE(Shown()) << "step " << step;
             EXPECT_TRUE(Closed()) << "step " << step;
             EXPECT_TRUE(Playing()) << "step " << step;
-            EXPECT_FALSE(test.host.QuitRequested()) << "the back key only closes it";
+            EXPECT_FALSE(m_test.host.QuitRequested()) << "the back key only closes it";
         }
     }
 }
@@ -133,7 +133,7 @@ TEST_F(HowToPlayTest, NotShownByItselfToAPlayerWhoPlayedBeforeOrClosedIt) {
         EXPECT_FALSE(started->howToPlayController().IsShown()) << c.name << ": over home";
         started->homeController().OnButtonClassisClick();
         EXPECT_EQ(started->howToPlayController().IsShown(), c.shown) << c.name;
-        EXPECT_NE(IsScreenVisible(*started->playGameController().PlayGame), c.shown) << c.name;
+        EXPECT_NE(IsScreenVisible(*started->playGameController().playGame), c.shown) << c.name;
     }
 }
 
@@ -150,33 +150,33 @@ TEST_F(HowToPlayTest, EachModesFirstDealWaitsForIt) {
     const Way ways[] = {
         {"Classic", SceneManager::Classis,
          [](Game& g) { g.homeController().OnButtonClassisClick(); },
-         [](Game& g) { return g.homeController().Alpha; }},
+         [](Game& g) { return g.homeController().alpha; }},
         {"an Arcade level", SceneManager::Arcade,
          [](Game& g) {
              g.homeController().OnButtonArcadeClick();
              MapController& map = g.mapController();
-             map.OnThisLevelClick(*map.ShownPage().CurrentLevelList[0].Button);
+             map.OnThisLevelClick(*map.ShownPage().currentLevelList[0].button);
          },
-         [](Game& g) { return g.mapController().Map; }},
+         [](Game& g) { return g.mapController().map; }},
         {"the daily deal", SceneManager::Daily,
          [](Game& g) {
              g.homeController().ButtonDailyClick();
              g.dailyController().onButtonPlayClick();
          },
-         [](Game& g) { return g.dailyController().Alpha; }},
+         [](Game& g) { return g.dailyController().alpha; }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        test.prefs.DeleteKey(kHowToPlayKey);
+        m_test.prefs.DeleteKey(kHowToPlayKey);
         Start();
-        way.ask(*game);
+        way.ask(*m_game);
         ASSERT_TRUE(Shown());
-        EXPECT_TRUE(IsScreenVisible(*way.beneath(*game))) << "over the screen it was asked from";
+        EXPECT_TRUE(IsScreenVisible(*way.beneath(*m_game))) << "over the screen it was asked from";
         EXPECT_FALSE(Playing());
         Guide().OnCloseClick();
         EXPECT_TRUE(Playing()) << "the deal goes ahead";
-        EXPECT_FALSE(IsScreenVisible(*way.beneath(*game)));
-        EXPECT_EQ(game->progress().Mode(), way.mode);
+        EXPECT_FALSE(IsScreenVisible(*way.beneath(*m_game)));
+        EXPECT_EQ(m_game->progress().Mode(), way.mode);
     }
 }
 
@@ -184,39 +184,39 @@ TEST_F(HowToPlayTest, EachModesFirstDealWaitsForIt) {
 // pages, reach only how to play.
 TEST_F(HowToPlayTest, TheMapBeneathKeepsItsPage) {
     Start();
-    game->homeController().OnButtonArcadeClick();
-    test.Seconds(1);
-    MapController& map = game->mapController();
-    const int page = map._currentLevel;
-    map.OnThisLevelClick(*map.ShownPage().CurrentLevelList[0].Button);
+    m_game->homeController().OnButtonArcadeClick();
+    m_test.Seconds(1);
+    MapController& map = m_game->mapController();
+    const int page = map.currentLevel;
+    map.OnThisLevelClick(*map.ShownPage().currentLevelList[0].button);
     ASSERT_TRUE(Shown());
     for (const Key key : {Key::Left, Key::Right, Key::Left}) PressKey(key);
-    test.Seconds(1);
-    EXPECT_EQ(map._currentLevel, page);
+    m_test.Seconds(1);
+    EXPECT_EQ(map.currentLevel, page);
     Guide().OnCloseClick();
     EXPECT_TRUE(Playing());
 }
 
 TEST_F(HowToPlayTest, TheHomeAndSettingsButtonsOpenItAtItsFirstStep) {
-    MarkHowToPlayClosed(test.prefs);
+    MarkHowToPlayClosed(m_test.prefs);
     Start();
     ASSERT_FALSE(Shown());
-    game->homeController().OnHowToPlayClick();
+    m_game->homeController().OnHowToPlayClick();
     EXPECT_EQ(Guide().Step(), 1);
     Guide().OnNextClick();
     Guide().OnCloseClick();
     EXPECT_FALSE(Playing()) << "no deal was asked for";
 
-    game->homeController().ButtonSettingClick();
-    test.Seconds(0.5);
-    ASSERT_TRUE(IsScreenVisible(*game->mainSettingController().MainSetting));
-    Element* button = game->mainSettingController().MainSetting->Find("HowToPlay");
+    m_game->homeController().ButtonSettingClick();
+    m_test.Seconds(0.5);
+    ASSERT_TRUE(IsScreenVisible(*m_game->mainSettingController().mainSetting));
+    Element* button = m_game->mainSettingController().mainSetting->Find("HowToPlay");
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(RunClick(*button, test.platform.handlers, nullptr));
+    ASSERT_TRUE(RunClick(*button, m_test.platform.handlers, nullptr));
     EXPECT_EQ(Guide().Step(), 1) << "from settings";
-    test.PressBack();
+    m_test.PressBack();
     EXPECT_FALSE(Shown());
-    EXPECT_TRUE(IsScreenVisible(*game->mainSettingController().MainSetting))
+    EXPECT_TRUE(IsScreenVisible(*m_game->mainSettingController().mainSetting))
         << "the back key closes how to play, not the settings under it";
 }
 

@@ -37,15 +37,15 @@ TEST(PopupTimeDigitsTest, DrawsMinutesAndSecondsAndClampsWhatFourDigitsCannotHol
 
 class PopupTest : public PlayFixture {
 protected:
-    PopupController& Popup() { return game->popupController(); }
+    PopupController& Popup() { return m_game->popupController(); }
     PopupView Shown() { return Popup().Drawn(); }
 
     // The game made again on the same store, with its game-wide values adjusted.
     void Restart(const std::function<void(ShellConfig&)>& adjust) {
-        game.reset();
-        auto made = Game::Create(host->GetPlatform(), adjust);
+        m_game.reset();
+        auto made = Game::Create(m_host->GetPlatform(), adjust);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         Seconds(1.1);
     }
 
@@ -67,7 +67,7 @@ protected:
 
     // A click as the screen definition binds it.
     void Click(Element* button) {
-        ASSERT_TRUE(RunClick(*button, host->GetPlatform().handlers, nullptr));
+        ASSERT_TRUE(RunClick(*button, m_host->GetPlatform().handlers, nullptr));
     }
 
     static bool Visible(const Element* button) { return button->ActiveInHierarchy(); }
@@ -209,12 +209,12 @@ TEST_F(PopupTest, EachLayoutOffersItsOwnButtons) {
         Progress().SelectLevel(0);
         ShowIn(c.mode, 100);
         EXPECT_EQ(Shown().layout, c.layout);
-        EXPECT_EQ(Visible(Popup().Retry), c.retry);
-        EXPECT_EQ(Visible(Popup().Next), c.next);
-        EXPECT_EQ(Visible(Popup().Menu), c.menu);
-        EXPECT_EQ(Visible(Popup().DailyText), c.caption);
+        EXPECT_EQ(Visible(Popup().retry), c.retry);
+        EXPECT_EQ(Visible(Popup().nextElement), c.next);
+        EXPECT_EQ(Visible(Popup().menu), c.menu);
+        EXPECT_EQ(Visible(Popup().dailyText), c.caption);
     }
-    EXPECT_EQ(Popup().DailyText->text->text, "Daily Challenge  ");
+    EXPECT_EQ(Popup().dailyText->text->text, "Daily Challenge  ");
     Popup().HidePopup();
     EXPECT_EQ(Shown().layout, "");
     EXPECT_EQ(Shown().stars, 0);
@@ -229,12 +229,12 @@ TEST_F(PopupTest, RetryAfterAnArcadeWinReplaysTheLevelJustWon) {
         SCOPED_TRACE("level index " + std::to_string(level));
         WinIn(95, SceneManager::Arcade, level);
         EXPECT_EQ(Progress().Level(), std::min(level + 1, lastLevel));
-        Click(Popup().Retry);
+        Click(Popup().retry);
         EXPECT_FALSE(Popup().IsShown());
         EXPECT_EQ(Progress().Level(), level);
         EXPECT_EQ(Progress().LevelRecord(), Progress().RecordOf(level));
         EXPECT_TRUE(Play().isAnimDraw) << "the level is dealt again";
-        EXPECT_EQ(Play().CurrentLevel, level + 1);
+        EXPECT_EQ(Play().currentLevel, level + 1);
         EXPECT_FALSE(Progress().LastWinMovedOn()) << "Retry steps back once";
     }
 }
@@ -242,18 +242,18 @@ TEST_F(PopupTest, RetryAfterAnArcadeWinReplaysTheLevelJustWon) {
 TEST_F(PopupTest, AFirstArcadeWinRecordsItsStarsAndOpensTheNextLevel) {
     WinIn(95, SceneManager::Arcade, 0);
     EXPECT_EQ(Prefs().GetString(kUserDataKey).substr(0, 18), "*+1-3-8500+1-0-0+0");
-    Click(Popup().Next);
+    Click(Popup().nextElement);
     EXPECT_FALSE(Popup().IsShown());
     EXPECT_EQ(Progress().Level(), 1);
     Seconds(7.1);  // the win celebration
-    EXPECT_EQ(Play().CurrentLevel, 2) << "Next deals level 2";
+    EXPECT_EQ(Play().currentLevel, 2) << "Next deals level 2";
 }
 
 TEST_F(PopupTest, MenuAfterADailyWinReturnsToTheDailyScreen) {
     WinIn(80, SceneManager::Daily);
-    Click(Popup().Menu);
-    EXPECT_TRUE(IsScreenVisible(*game->dailyController().Alpha));
-    EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
+    Click(Popup().menu);
+    EXPECT_TRUE(IsScreenVisible(*m_game->dailyController().alpha));
+    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
 }
 
 // The back key closes the result or the lose popup first and leaves the
@@ -263,35 +263,35 @@ TEST_F(PopupTest, TheBackKeyClosesTheResultOrTheLosePopupAndLeavesTheTable) {
         InputEvent event;
         event.kind = InputEvent::Kind::KeyDown;
         event.key = Key::Back;
-        host->GetInput().Push(event);
+        m_host->GetInput().Push(event);
         Frames(1);
     };
     for (const bool lost : {false, true}) {
         SCOPED_TRACE(lost ? "lost" : "won");
         if (lost) {
             Arrange(NearlyWon(0));
-            ShowScreen(*Play().LosePopUp);
+            ShowScreen(*Play().losePopUp);
         } else {
             WinIn(95, SceneManager::Classis);
             ASSERT_TRUE(Popup().IsShown());
         }
         back();
         EXPECT_FALSE(Popup().IsShown());
-        EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
-        EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+        EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+        EXPECT_TRUE(IsScreenVisible(*Play().playGame));
         back();
-        EXPECT_FALSE(IsScreenVisible(*Play().PlayGame));
-        EXPECT_TRUE(IsScreenVisible(*game->homeController().Alpha));
+        EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+        EXPECT_TRUE(IsScreenVisible(*m_game->homeController().alpha));
     }
 }
 
 TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
     Arrange(NearlyWon(0));
-    ShowScreen(*Play().LosePopUp);
-    host->GetPlatform().loop.timeScale = 0.5f;
-    Click(Play().LosePopUp->Find("Continue"));
-    EXPECT_FALSE(IsScreenVisible(*Play().LosePopUp));
-    EXPECT_EQ(host->GetPlatform().loop.timeScale, 1);
+    ShowScreen(*Play().losePopUp);
+    m_host->GetPlatform().loop.timeScale = 0.5f;
+    Click(Play().losePopUp->Find("Continue"));
+    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_EQ(m_host->GetPlatform().loop.timeScale, 1);
     EXPECT_TRUE(Play().isAnimDraw);
 }
 
@@ -299,14 +299,14 @@ TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
 // size back, and another landscape screen keeps what they had. A hidden result
 // popup is left alone, except when the lose popup asks.
 TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
-    host->GetScreen().SetOrientationLock(OrientationLock::Auto);  // the game turns
+    m_host->GetScreen().SetOrientationLock(OrientationLock::Auto);  // the game turns
     const auto resize = [this](ScreenSize size) {
-        host->GetScreen().SetSize(size);
+        m_host->GetScreen().SetSize(size);
         Frames(1);
     };
     const auto scales = [this](float expected) {
-        EXPECT_FLOAT_EQ(Popup().Alpha->scale.x, expected);
-        EXPECT_FLOAT_EQ(Play().LoseDialog->scale.x, expected);
+        EXPECT_FLOAT_EQ(Popup().alpha->scale.x, expected);
+        EXPECT_FLOAT_EQ(Play().loseDialog->scale.x, expected);
     };
     Progress().SelectLevel(0);
     ShowIn(SceneManager::Classis, 100);

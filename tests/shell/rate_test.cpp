@@ -17,17 +17,17 @@ namespace {
 
 class RateTest : public PlayFixture {
 protected:
-    PopupController& Popup() { return game->popupController(); }
-    PopUpRateController& Prompt() { return game->popUpRateController(); }
-    bool PromptShown() { return IsScreenVisible(*Prompt().Alpha); }
-    const std::vector<std::string>& Urls() { return host->GetApp().Urls(); }
+    PopupController& Popup() { return m_game->popupController(); }
+    PopUpRateController& Prompt() { return m_game->popUpRateController(); }
+    bool PromptShown() { return IsScreenVisible(*Prompt().alpha); }
+    const std::vector<std::string>& Urls() { return m_host->GetApp().Urls(); }
 
     // The game made again on the same store, with its game-wide values adjusted.
     void Restart(const std::function<void(ShellConfig&)>& adjust) {
-        game.reset();
-        auto made = Game::Create(host->GetPlatform(), adjust);
+        m_game.reset();
+        auto made = Game::Create(m_host->GetPlatform(), adjust);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
+        m_game = made.Take();
         Seconds(1.1);
     }
 
@@ -39,9 +39,9 @@ protected:
     }
 
     void Click(const std::string& path) {
-        Element* button = Prompt().Alpha->Find(path);
+        Element* button = Prompt().alpha->Find(path);
         ASSERT_TRUE(button) << path;
-        ASSERT_TRUE(RunClick(*button, host->GetPlatform().handlers, nullptr));
+        ASSERT_TRUE(RunClick(*button, m_host->GetPlatform().handlers, nullptr));
     }
 };
 
@@ -68,14 +68,14 @@ TEST_F(RateTest, ThePromptComesInsteadOfThePopupOnEveryTwentiethArcadeLevel) {
 // comes up on the play screen, which stays.
 TEST_F(RateTest, TheBackKeyClosesThePromptAndLeavesThePlayScreen) {
     Progress().EnterMode(SceneManager::Arcade);
-    game->homeController().HideHome();
+    m_game->homeController().HideHome();
     Play().ShowPlayGame(true, false);
     ArcadeWin(19, 100);
     ASSERT_TRUE(PromptShown());
     Manager().OnButtonBackNativeClick();
     EXPECT_FALSE(PromptShown());
     EXPECT_TRUE(Popup().IsShown());
-    EXPECT_TRUE(IsScreenVisible(*Play().PlayGame));
+    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
     EXPECT_TRUE(Urls().empty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(RateTest, ClosingThePromptShowsTheResultPopupOfTheWin) {
         Play().OnCardClick(Card(25));
         Seconds(1.1);
         // The first win of level 40 shows its reward first.
-        if (!rate) game->rewardController().HideReward();
+        if (!rate) m_game->rewardController().HideReward();
         ASSERT_TRUE(PromptShown());
         EXPECT_FALSE(Popup().IsShown());
         EXPECT_EQ(Progress().Level(), 40);
@@ -116,24 +116,24 @@ TEST_F(RateTest, TheSecondRatingPanelStoresItsAnswerAndCloses) {
         int rateData, levelRating;
         bool opensStore;
     };
-    RateGameController& panel = game->rateGameController();
-    EXPECT_FALSE(IsScreenVisible(*panel.Panel)) << "nothing shows it";
+    RateGameController& panel = m_game->rateGameController();
+    EXPECT_FALSE(IsScreenVisible(*panel.panel)) << "nothing shows it";
     for (const Case c :
          {Case{"RateNow", 1, 7, true}, Case{"Later", 0, 0, false}, Case{"Never", 1, 7, false}}) {
         SCOPED_TRACE(c.button);
         Prefs().SetInt(kRateDataKey, 5);
         Prefs().SetInt(kLevelRatingKey, 7);
-        ShowScreen(*panel.Panel);
+        ShowScreen(*panel.panel);
         const std::size_t opened = Urls().size();
-        Element* button = panel.Panel->Find(c.button);
+        Element* button = panel.panel->Find(c.button);
         ASSERT_TRUE(button);
-        ASSERT_TRUE(RunClick(*button, host->GetPlatform().handlers, nullptr));
+        ASSERT_TRUE(RunClick(*button, m_host->GetPlatform().handlers, nullptr));
         EXPECT_EQ(Prefs().GetInt(kRateDataKey), c.rateData);
         EXPECT_EQ(Prefs().GetInt(kLevelRatingKey), c.levelRating);
-        EXPECT_FALSE(IsScreenVisible(*panel.Panel));
+        EXPECT_FALSE(IsScreenVisible(*panel.panel));
         ASSERT_EQ(Urls().size(), opened + (c.opensStore ? 1 : 0));
         if (c.opensStore) {
-            EXPECT_EQ(Urls().back(), "market://details?id=" + host->GetApp().PackageIdentifier());
+            EXPECT_EQ(Urls().back(), "market://details?id=" + m_host->GetApp().PackageIdentifier());
         }
     }
 }

@@ -42,63 +42,63 @@ protected:
     // A new controller, with the player's progress it loads and the
     // advertisements' pacing it steps.
     std::unique_ptr<SceneManager> Make() {
-        progress.emplace(test.platform.prefs, 20, 5);
-        pacing.emplace(test.platform.ads, test.platform.screen);
-        auto made = SceneManager::Create(test.platform, test.platform.canvas, config, *progress,
-                                         *pacing, screens, nullptr);
+        m_progress.emplace(m_test.platform.prefs, 20, 5);
+        m_pacing.emplace(m_test.platform.ads, m_test.platform.screen);
+        auto made = SceneManager::Create(m_test.platform, m_test.platform.canvas, m_config,
+                                         *m_progress, *m_pacing, m_screens, nullptr);
         EXPECT_TRUE(made.Ok());
         return made.Take();
     }
-    RecordingAds& Ads() { return *test.host.GetAds(); }
+    RecordingAds& Ads() { return *m_test.host.GetAds(); }
     bool Wrote(const std::string& key) const {
-        return std::count(test.prefs.writes.begin(), test.prefs.writes.end(), key) > 0;
+        return std::count(m_test.prefs.writes.begin(), m_test.prefs.writes.end(), key) > 0;
     }
 
-    TestPlatform test;
-    ShellConfig config;
-    std::optional<PlayerProgress> progress;
-    std::optional<AdPacing> pacing;
-    NoScreens screens;
+    TestPlatform m_test;
+    ShellConfig m_config;
+    std::optional<PlayerProgress> m_progress;
+    std::optional<AdPacing> m_pacing;
+    NoScreens m_screens;
 };
 
 TEST_F(SceneManagerTest, FirstRunWritesTheDefaultsInOrder) {
     auto manager = Make();
     const Keys expected = {"CARD_BACK", "CARD_FACE", "BACK_GROUND", "RATE_DATA",  "LEVEL_RATING",
                            "ISLEFT",    "USER_DATA", "HAND_MODE",   "ORIENT_MODE"};
-    ASSERT_GE(test.prefs.writes.size(), expected.size());
-    EXPECT_EQ(Keys(test.prefs.writes.begin(), test.prefs.writes.begin() + 9), expected);
-    EXPECT_EQ(test.prefs.GetInt("ISLEFT"), 1);
-    EXPECT_EQ(test.prefs.GetInt("HAND_MODE"), 1);
-    EXPECT_EQ(test.prefs.GetInt("TOP_SCORE1"), 10000);
-    EXPECT_TRUE(test.prefs.HasKey("BEST_SCORE"));
+    ASSERT_GE(m_test.prefs.writes.size(), expected.size());
+    EXPECT_EQ(Keys(m_test.prefs.writes.begin(), m_test.prefs.writes.begin() + 9), expected);
+    EXPECT_EQ(m_test.prefs.GetInt("ISLEFT"), 1);
+    EXPECT_EQ(m_test.prefs.GetInt("HAND_MODE"), 1);
+    EXPECT_EQ(m_test.prefs.GetInt("TOP_SCORE1"), 10000);
+    EXPECT_TRUE(m_test.prefs.HasKey("BEST_SCORE"));
     // "ORIENT_MODE" 1 locks the screen to portrait.
     EXPECT_EQ(manager->OrientMode(), SceneManager::Portrait);
-    EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
-    EXPECT_EQ(progress->Levels().size(), 100u);
-    EXPECT_FALSE(progress->Levels()[0].IsLock);
+    EXPECT_EQ(m_test.platform.screen.GetOrientationLock(), OrientationLock::Portrait);
+    EXPECT_EQ(m_progress->Levels().size(), 100u);
+    EXPECT_FALSE(m_progress->Levels()[0].isLock);
 }
 
 TEST_F(SceneManagerTest, DefaultsAreWrittenOnlyWhenMissing) {
-    test.prefs.SetInt("CARD_BACK", 5);
-    test.prefs.SetInt("RATE_DATA", 1);  // without "LEVEL_RATING"
-    test.prefs.SetInt("ORIENT_MODE", 0);
-    test.prefs.SetString("USER_DATA", "*+1-3-8500+1-0-0");
-    test.prefs.writes.clear();
+    m_test.prefs.SetInt("CARD_BACK", 5);
+    m_test.prefs.SetInt("RATE_DATA", 1);  // without "LEVEL_RATING"
+    m_test.prefs.SetInt("ORIENT_MODE", 0);
+    m_test.prefs.SetString("USER_DATA", "*+1-3-8500+1-0-0");
+    m_test.prefs.writes.clear();
     auto manager = Make();
     for (const char* key : {"CARD_BACK", "RATE_DATA", "LEVEL_RATING", "ORIENT_MODE", "USER_DATA"})
         EXPECT_FALSE(Wrote(key)) << key;
-    EXPECT_FALSE(test.prefs.HasKey("LEVEL_RATING"));
-    EXPECT_EQ(test.prefs.GetInt("CARD_BACK"), 5);
+    EXPECT_FALSE(m_test.prefs.HasKey("LEVEL_RATING"));
+    EXPECT_EQ(m_test.prefs.GetInt("CARD_BACK"), 5);
     EXPECT_EQ(manager->OrientMode(), SceneManager::Auto);
-    EXPECT_EQ(test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
-    ASSERT_EQ(progress->Levels().size(), 2u);
-    EXPECT_EQ(progress->Levels()[0].Score, 8500);
+    EXPECT_EQ(m_test.platform.screen.GetOrientationLock(), OrientationLock::Auto);
+    ASSERT_EQ(m_progress->Levels().size(), 2u);
+    EXPECT_EQ(m_progress->Levels()[0].score, 8500);
 }
 
 TEST_F(SceneManagerTest, ScreenShapeFlags) {
     struct Case {
         ScreenSize size;
-        bool s8_1, s8_2, s8_3;
+        bool s81, s82, s83;
     };
     const Case cases[] = {
         {{1440, 2960}, false, true, false},  // a = 0.486
@@ -110,9 +110,9 @@ TEST_F(SceneManagerTest, ScreenShapeFlags) {
     for (const Case& c : cases) {
         auto manager = Make();
         manager->OnScreenSizeChanged(c.size);
-        EXPECT_EQ(manager->Shape().IsS8_1, c.s8_1) << c.size.width << "x" << c.size.height;
-        EXPECT_EQ(manager->Shape().IsS8_2, c.s8_2) << c.size.width << "x" << c.size.height;
-        EXPECT_EQ(manager->Shape().IsS8_3, c.s8_3) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().isS81, c.s81) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().isS82, c.s82) << c.size.width << "x" << c.size.height;
+        EXPECT_EQ(manager->Shape().isS83, c.s83) << c.size.width << "x" << c.size.height;
     }
 }
 
@@ -121,52 +121,52 @@ TEST_F(SceneManagerTest, ShapeFlagsAreNeverCleared) {
     manager->OnScreenSizeChanged({1536, 2048});
     manager->OnScreenSizeChanged({1080, 1920});
     manager->OnScreenSizeChanged({1000, 1000});
-    EXPECT_TRUE(manager->Shape().IsS8_3);
-    EXPECT_TRUE(manager->Shape().IsS8_1);
+    EXPECT_TRUE(manager->Shape().isS83);
+    EXPECT_TRUE(manager->Shape().isS81);
 }
 
 TEST_F(SceneManagerTest, ReferenceResolutionAndBannerFollowTheShape) {
     auto manager = Make();
-    pacing->StartShowBanner = true;
-    test.SetScreen({1080, 1920});
+    m_pacing->startShowBanner = true;
+    m_test.SetScreen({1080, 1920});
     manager->OnScreenSizeChanged({1080, 1920});
-    EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{800, 1280}));
+    EXPECT_EQ(m_test.platform.scaler.referenceResolution, (Vec2{800, 1280}));
     EXPECT_TRUE(Ads().IsBannerShown());
     // A square screen counts as landscape.
-    test.SetScreen({1000, 1000});
+    m_test.SetScreen({1000, 1000});
     manager->OnScreenSizeChanged({1000, 1000});
-    EXPECT_EQ(test.platform.scaler.referenceResolution, (Vec2{1280, 800}));
+    EXPECT_EQ(m_test.platform.scaler.referenceResolution, (Vec2{1280, 800}));
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(pacing->checkHide);
+    EXPECT_TRUE(m_pacing->checkHide);
 }
 
 TEST_F(SceneManagerTest, NoBannerBeforeTheLoadingScreenEnds) {
     auto manager = Make();
-    pacing->ShowBanner(true);
+    m_pacing->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_FALSE(pacing->checkHide);
+    EXPECT_FALSE(m_pacing->checkHide);
 }
 
 // A rotation that no size change reported leaves the banner over a landscape
 // screen for at most two seconds.
 TEST_F(SceneManagerTest, LandscapeBannerCheck) {
     auto manager = Make();
-    test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);  // it turns
-    pacing->StartShowBanner = true;
-    pacing->ShowBanner(true);
+    m_test.host.GetScreen().SetOrientationLock(OrientationLock::Auto);  // it turns
+    m_pacing->startShowBanner = true;
+    m_pacing->ShowBanner(true);
     ASSERT_TRUE(Ads().IsBannerShown());
-    test.SetScreen({1920, 1080});
+    m_test.SetScreen({1920, 1080});
     manager->Update(1.5f);
     EXPECT_TRUE(Ads().IsBannerShown());
     manager->Update(0.6f);
     EXPECT_FALSE(Ads().IsBannerShown());
-    EXPECT_TRUE(pacing->checkHide);
+    EXPECT_TRUE(m_pacing->checkHide);
     // Quiet until the banner is placed again.
     Ads().ShowBanner();
     manager->Update(5);
     EXPECT_TRUE(Ads().IsBannerShown());
     // Placing it restarts the check: in landscape it is hidden at once.
-    pacing->ShowBanner(true);
+    m_pacing->ShowBanner(true);
     EXPECT_FALSE(Ads().IsBannerShown());
 }
 
@@ -175,10 +175,10 @@ TEST_F(SceneManagerTest, LandscapeBannerCheck) {
 // last one going leaves none pointing into it.
 TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
     auto older = Make();
-    PlayerProgress newerProgress(test.platform.prefs, 20, 5);
-    AdPacing newerPacing(test.platform.ads, test.platform.screen);
-    auto newer = SceneManager::Create(test.platform, test.platform.canvas, config, newerProgress,
-                                      newerPacing, screens, nullptr);
+    PlayerProgress newerProgress(m_test.platform.prefs, 20, 5);
+    AdPacing newerPacing(m_test.platform.ads, m_test.platform.screen);
+    auto newer = SceneManager::Create(m_test.platform, m_test.platform.canvas, m_config,
+                                      newerProgress, newerPacing, m_screens, nullptr);
     ASSERT_TRUE(newer.Ok());
     older.reset();
     newerPacing.LoadInterstitial();
@@ -191,23 +191,23 @@ TEST_F(SceneManagerTest, TheNewestControllerKeepsTheAdNotifications) {
 
 TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     auto manager = Make();
-    pacing->StartShowBanner = true;
-    pacing->ShowBanner(true);
+    m_pacing->startShowBanner = true;
+    m_pacing->ShowBanner(true);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);
 
-    pacing->LoadInterstitial();
+    m_pacing->LoadInterstitial();
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(pacing->isLoadBanner);
+    EXPECT_TRUE(m_pacing->isLoadBanner);
     manager->Update(89.9f);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 0);  // the interval has not passed
 
     manager->Update(0.1f);
-    EXPECT_TRUE(pacing->isShowInterstitial);
-    EXPECT_EQ(pacing->_preTimeShowAds, 0.0f);
+    EXPECT_TRUE(m_pacing->isShowInterstitial);
+    EXPECT_EQ(m_pacing->preTimeShowAds, 0.0f);
     manager->Update(50);  // no counting while an ad may be shown
-    EXPECT_EQ(pacing->_preTimeShowAds, 0.0f);
+    EXPECT_EQ(m_pacing->preTimeShowAds, 0.0f);
     manager->ShowInterstitialBanner();
     EXPECT_EQ(Ads().InterstitialsShown(), 1);
     EXPECT_FALSE(Ads().IsBannerShown());
@@ -215,19 +215,19 @@ TEST_F(SceneManagerTest, FullScreenAdNeedsTheIntervalAndALoad) {
     // Closing restores the banner, restarts the interval and loads the next one.
     Ads().Advance(RecordingAds::kViewSeconds + 0.1);
     EXPECT_TRUE(Ads().IsBannerShown());
-    EXPECT_FALSE(pacing->isShowInterstitial);
-    EXPECT_FALSE(pacing->isLoadBanner);
+    EXPECT_FALSE(m_pacing->isShowInterstitial);
+    EXPECT_FALSE(m_pacing->isLoadBanner);
     Ads().Advance(RecordingAds::kLoadSeconds + 0.1);
-    EXPECT_TRUE(pacing->isLoadBanner);
+    EXPECT_TRUE(m_pacing->isLoadBanner);
 }
 
 TEST_F(SceneManagerTest, MissingSummaryKeysAreCreatedInOrder) {
     auto manager = Make();
-    test.prefs.SetString("DATA_GAME_CLASSIS", "");
-    test.prefs.writes.clear();
+    m_test.prefs.SetString("DATA_GAME_CLASSIS", "");
+    m_test.prefs.writes.clear();
     manager->ReadSummaryKeys();
-    EXPECT_EQ(test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
-    EXPECT_EQ(progress->Level(), -1);
+    EXPECT_EQ(m_test.prefs.writes, (Keys{"DATA_GAME_ARCADE", "DATA_GAME_DAILY"}));
+    EXPECT_EQ(m_progress->Level(), -1);
 }
 
 TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
@@ -238,14 +238,14 @@ TEST_F(SceneManagerTest, TheArcadeSummaryIsRead) {
     const Case cases[] = {{"41*7*x", 41, 3}, {"", -1, 0}, {"abc*1", -1, 0}, {"-3", -1, 0}};
     for (const Case& c : cases) {
         auto manager = Make();
-        test.prefs.SetString("DATA_GAME_ARCADE", c.arcade);
-        test.prefs.SetString("DATA_GAME_CLASSIS", "");
-        test.prefs.SetString("DATA_GAME_DAILY", "");
+        m_test.prefs.SetString("DATA_GAME_ARCADE", c.arcade);
+        m_test.prefs.SetString("DATA_GAME_CLASSIS", "");
+        m_test.prefs.SetString("DATA_GAME_DAILY", "");
         manager->ReadSummaryKeys();
-        EXPECT_EQ(progress->Level(), c.level) << c.arcade;
-        EXPECT_EQ(progress->Page(), c.map) << c.arcade;
+        EXPECT_EQ(m_progress->Level(), c.level) << c.arcade;
+        EXPECT_EQ(m_progress->Page(), c.map) << c.arcade;
         if (c.level >= 0) {
-            EXPECT_EQ(progress->LevelRecord().Level, c.level + 1);
+            EXPECT_EQ(m_progress->LevelRecord().level, c.level + 1);
         }
     }
 }
@@ -254,7 +254,7 @@ TEST_F(SceneManagerTest, ChangeOrientStoresTheNegation) {
     auto manager = Make();
     const std::pair<int, int> cases[] = {{1, 0}, {0, 1}, {5, 0}};
     for (const auto& [stored, next] : cases) {
-        test.prefs.SetInt("ORIENT_MODE", stored);
+        m_test.prefs.SetInt("ORIENT_MODE", stored);
         manager->ChangeOrient();
         EXPECT_EQ(manager->getOrient(), next) << stored;
     }
@@ -265,9 +265,9 @@ TEST_F(SceneManagerTest, ChangeOrientStoresTheNegation) {
 TEST_F(SceneManagerTest, GameModeIsWrittenOnlyWhenItChanges) {
     auto manager = Make();
     manager->SetGameMode(2);
-    test.prefs.writes.clear();
+    m_test.prefs.writes.clear();
     manager->SetGameMode(2);
-    EXPECT_TRUE(test.prefs.writes.empty());
+    EXPECT_TRUE(m_test.prefs.writes.empty());
     EXPECT_EQ(manager->GetGameMode(), 2);
 }
 
@@ -277,14 +277,14 @@ TEST_F(SceneManagerTest, TemplatesKeepOneSlotEach) {
     source.AddChild("Inside");
     manager->SetTemplateSource(
         [&](std::string_view name) { return name == "PlayGame" ? &source : nullptr; });
-    const int before = test.platform.canvas.ChildCount();
+    const int before = m_test.platform.canvas.ChildCount();
     Element* first = manager->InitGameScene(SceneManager::PlayGame, SceneManager::Immediately);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Size(), (Vec2{800, 1280}));
     EXPECT_EQ(first->LocalPosition(), (Vec2{0, 0}));
     Element* second = manager->InitGameScene(SceneManager::PlayGame, SceneManager::Immediately);
-    EXPECT_EQ(test.platform.canvas.Children().back().get(), second);  // the slot holds it
-    EXPECT_EQ(test.platform.canvas.ChildCount(), before + 1);         // the first was destroyed
+    EXPECT_EQ(m_test.platform.canvas.Children().back().get(), second);  // the slot holds it
+    EXPECT_EQ(m_test.platform.canvas.ChildCount(), before + 1);         // the first was destroyed
     EXPECT_EQ(manager->InitGameScene(SceneManager::MainMenu, SceneManager::Delays), nullptr);
 }
 

@@ -85,39 +85,39 @@ std::optional<std::string> DealFault(const DealState& deal) {
 
 std::optional<std::string> ViewFault(PlayGameController& play) {
     const DealState& deal = play.Deal();
-    if (NeverDealt(deal) || play.CardsInFlight() || !IsVisibleScreen(play.PlayGame))
+    if (NeverDealt(deal) || play.CardsInFlight() || !IsVisibleScreen(play.playGame))
         return std::nullopt;
     for (int i = 0; i < play.TableauCount(); ++i) {
-        const CardController& card = *play.AllCardList[static_cast<std::size_t>(i)];
+        const CardController& card = *play.allCardList[static_cast<std::size_t>(i)];
         const bool removed = deal.removed[static_cast<std::size_t>(i)];
-        if (Drawn(card.CardBg) == removed)
+        if (Drawn(card.cardBg) == removed)
             return "tableau card " + std::to_string(i) + " is " +
                    (removed ? "removed but drawn" : "in play but not drawn");
     }
-    if (!deal.waste.empty() && play.CardRight->CardIndex != RankOf(deal.waste.back()))
-        return "the waste view shows rank " + std::to_string(play.CardRight->CardIndex) + " over " +
+    if (!deal.waste.empty() && play.cardRight->cardIndex != RankOf(deal.waste.back()))
+        return "the waste view shows rank " + std::to_string(play.cardRight->cardIndex) + " over " +
                Where(deal.waste.back());
     return std::nullopt;
 }
 
 std::vector<std::string> VisibleScreens(Game& game) {
     const std::pair<const char*, const Element*> screens[] = {
-        {"Loading", game.loadingController().Loading},
-        {"Home", game.homeController().Alpha},
-        {"PlayGame", game.playGameController().PlayGame},
-        {"Map", game.mapController().Map},
-        {"Setting", game.mainSettingController().MainSetting},
-        {"CardPack", game.cardPackController().Group},
-        {"CardFace", game.cardFaceController().Group},
-        {"BackGround", game.backGroundController().Group},
-        {"Daily", game.dailyController().Alpha},
+        {"Loading", game.loadingController().loading},
+        {"Home", game.homeController().alpha},
+        {"PlayGame", game.playGameController().playGame},
+        {"Map", game.mapController().map},
+        {"Setting", game.mainSettingController().mainSetting},
+        {"CardPack", game.cardPackController().group},
+        {"CardFace", game.cardFaceController().group},
+        {"BackGround", game.backGroundController().group},
+        {"Daily", game.dailyController().alpha},
         {"Trophy", game.trophyController().group},
-        {"Popup", game.popupController().Alpha},
-        {"LosePopUp", game.playGameController().LosePopUp},
-        {"RatePopUp", game.popUpRateController().Alpha},
-        {"Reward", game.rewardController().Reward},
+        {"Popup", game.popupController().alpha},
+        {"LosePopUp", game.playGameController().losePopUp},
+        {"RatePopUp", game.popUpRateController().alpha},
+        {"Reward", game.rewardController().rewardElement},
         {"Statistics", &game.statisticsController().Screen()},
-        {"HowToPlay", game.howToPlayController().Screen},
+        {"HowToPlay", game.howToPlayController().screen},
     };
     std::vector<std::string> visible;
     for (const auto& [name, root] : screens)

@@ -25,24 +25,24 @@ protected:
         HeadlessOptions options;
         options.seed = static_cast<std::uint64_t>(GetParam());
         options.dataDirectory = TP_SOURCE_DIR "/data";
-        host = std::make_unique<HeadlessHost>(options);
-        MarkHowToPlayClosed(host->Prefs());  // a player who has seen how to play
-        auto made = Game::Create(host->GetPlatform());
+        m_host = std::make_unique<HeadlessHost>(options);
+        MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
+        auto made = Game::Create(m_host->GetPlatform());
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        game = made.Take();
-        driver = std::make_unique<Driver>(
-            *host, DriverGame{.dumpState = {},
-                              .cardViews = [this] { return Play().CardViews(); },
-                              .screenshot = {}});
+        m_game = made.Take();
+        m_driver = std::make_unique<Driver>(
+            *m_host, DriverGame{.dumpState = {},
+                                .cardViews = [this] { return Play().CardViews(); },
+                                .screenshot = {}});
         Run("wait 1.2");
         Run("tap @HomeController.OnButtonClassisClick");
         Run("wait 2.5");
     }
 
-    PlayGameController& Play() { return game->playGameController(); }
+    PlayGameController& Play() { return m_game->playGameController(); }
 
     nlohmann::json Run(const std::string& line) {
-        auto reply = driver->Execute(line);
+        auto reply = m_driver->Execute(line);
         EXPECT_TRUE(reply && reply->value("ok", false))
             << line << ": " << (reply ? reply->dump() : "");
         return reply ? *reply : nlohmann::json();
@@ -51,10 +51,10 @@ protected:
     // The deal as the player sees it: the tableau, the stock and the waste card.
     Position Seen() {
         Position position;
-        const int tableau = static_cast<int>(Play().AllCardList.size()) - 2;
+        const int tableau = static_cast<int>(Play().allCardList.size()) - 2;
         for (int i = 0; i < tableau; ++i) {
-            const CardController& card = *Play().AllCardList[static_cast<size_t>(i)];
-            position.tableauValues.push_back(card.RealIndex);
+            const CardController& card = *Play().allCardList[static_cast<size_t>(i)];
+            position.tableauValues.push_back(card.realIndex);
             position.removed.push_back(card.IsRemoved());
         }
         position.stock = Play().CardLeftValue();
@@ -62,9 +62,9 @@ protected:
         return position;
     }
 
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Driver> driver;
+    std::unique_ptr<HeadlessHost> m_host;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<Driver> m_driver;
 };
 
 TEST_P(ReplayTest, AWinningLineReplayedThroughTheGameWins) {

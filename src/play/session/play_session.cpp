@@ -133,15 +133,15 @@ SavedDeal PlaySession::Saved(int mapLevel) const {
     };
     for (const UndoData& action : m_history) {
         SavedUndoRecord record;
-        record.type = action.TypeAction;
-        if (action.FirstCard != kNoCard) {
+        record.type = action.typeAction;
+        if (action.firstCard != kNoCard) {
             record.hasFirst = true;
-            record.firstPlace = placeOf(action.FirstCard);
-            record.firstValue = action.CardValueLeft;
-            if (action.SecondCard != kNoCard) {
+            record.firstPlace = placeOf(action.firstCard);
+            record.firstValue = action.cardValueLeft;
+            if (action.secondCard != kNoCard) {
                 record.hasSecond = true;
-                record.secondPlace = placeOf(action.SecondCard);
-                record.secondValue = action.CardValueRight;
+                record.secondPlace = placeOf(action.secondCard);
+                record.secondValue = action.cardValueRight;
             }
         }
         deal.undo.push_back(record);
@@ -154,13 +154,13 @@ void PlaySession::Save(Preferences& prefs, int slot, int mapLevel) const {
 }
 
 Move PlaySession::MoveOfRecord(const UndoData& record) const {
-    if (record.TypeAction == kActionDraw) return {MoveKind::Draw, -1};
-    if (record.TypeAction != kActionPlay || record.FirstCard == kNoCard)
+    if (record.typeAction == kActionDraw) return {MoveKind::Draw, -1};
+    if (record.typeAction != kActionPlay || record.firstCard == kNoCard)
         return {MoveKind::Other, -1};
-    if (record.FirstCard == StockPlace()) return {MoveKind::StockPlay, -1};
+    if (record.firstCard == StockPlace()) return {MoveKind::StockPlay, -1};
     // Taken back, the waste stays as it is.
-    if (record.FirstCard == WastePlace()) return {MoveKind::Other, -1};
-    return {MoveKind::Play, record.FirstCard};
+    if (record.firstCard == WastePlace()) return {MoveKind::Other, -1};
+    return {MoveKind::Play, record.firstCard};
 }
 
 bool PlaySession::Resume(const SavedDeal& deal) {

@@ -124,10 +124,10 @@ TEST(PlaySessionTest, EveryMoveAndUndoCountsAndKeepsTheHistoryInStep) {
     ASSERT_TRUE(session.Draw().drawn);
     EXPECT_EQ(session.Moves(), 3) << "a refused play is no move";
     ASSERT_EQ(session.History().size(), session.Deal().history.size());
-    EXPECT_EQ(session.History()[1].TypeAction, kActionPlay);
-    EXPECT_EQ(session.History()[1].FirstCard, 0);
-    EXPECT_EQ(session.History()[1].CardValueLeft, Three);
-    EXPECT_EQ(session.History()[2].TypeAction, kActionDraw);
+    EXPECT_EQ(session.History()[1].typeAction, kActionPlay);
+    EXPECT_EQ(session.History()[1].firstCard, 0);
+    EXPECT_EQ(session.History()[1].cardValueLeft, Three);
+    EXPECT_EQ(session.History()[2].typeAction, kActionDraw);
 
     const UndoChange draw = session.Undo();
     ASSERT_TRUE(draw.undone);
@@ -135,7 +135,7 @@ TEST(PlaySessionTest, EveryMoveAndUndoCountsAndKeepsTheHistoryInStep) {
     EXPECT_EQ(draw.toStock, Six) << "the drawn card goes back on top of the stock";
     const UndoChange play = session.Undo();
     ASSERT_TRUE(play.undone);
-    EXPECT_EQ(play.record.FirstCard, 0);
+    EXPECT_EQ(play.record.firstCard, 0);
     EXPECT_FALSE(play.toStock);
     EXPECT_FALSE(session.Deal().removed[0]);
     EXPECT_EQ(session.Moves(), 5);
