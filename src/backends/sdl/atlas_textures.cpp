@@ -78,12 +78,12 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
         Prepare(sprite);
         return {};
     }
-    if (!piece && Decode(sprite.atlas, m_frame)) piece = Cut(key);
+    if (!piece && Decode(sprite.atlas)) piece = Cut(key);
     if (!piece) return {};
     piece->lastUsed = m_frame;
     piece->drawnFrame = m_frame;
     // A picture made now makes room at once, not at the end of the frame.
-    if (m_pictureBytes > PictureRoom()) TrimPictures(m_frame);
+    if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
     piece->lastDrawn = ++m_draws;
     return {{piece->texture.get(), sprite.w, sprite.h, piece->version},
             piece->pixels.get(),
@@ -142,9 +142,7 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
-        // Between frames: the last one is on screen.
-        if (atlas.loading || Begin(atlas, next, false, m_frame - 1))
-            Continue(atlas, next, deadline);
+        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
         if (atlas.loading) return true;  // the deadline passed
     }
 }
@@ -164,15 +162,15 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
     return atlas.fetching && page::FetchMissing(PathOf(index)) == page::Fetch::Pending;
 }
 
-bool AtlasTextures::Decode(int index, std::uint64_t shownFrame) {
+bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
-    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true, shownFrame)) return false;
+    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
     if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
     return atlas.decoded && !atlas.loading;
 }
 
-bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch, std::uint64_t shownFrame) {
+bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     // An atlas a page did not package is decoded once it has been fetched.
     if (AwaitsFetch(atlas, index)) return false;
     const std::string path = PathOf(index);
@@ -202,7 +200,6 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch, std::uint64_t 
     atlas.opaque = !decoder.HasAlpha();
     atlas.absent = false;
     atlas.loading = std::move(loading);
-    TrimPictures(shownFrame);  // the atlas takes its room from the pictures'
     return true;
 }
 
@@ -294,20 +291,10 @@ void AtlasTextures::EndFrame() {
     ++m_frame;
 }
 
-// The pictures' share of the budget: an atlas decoded for a moment takes its
-// room from it, so that decoding one does not raise the memory held above
-// the budget. Stills keep atlases for the next, and the budget for pictures.
-std::size_t AtlasTextures::PictureRoom() const {
-    if (m_stills) return kPictureBytesLimit;
-    const std::size_t atlases = AtlasBytes();
-    return atlases < kPictureBytesLimit ? kPictureBytesLimit - atlases : 0;
-}
-
-// Past their room, the pictures least recently drawn (or made ahead) go, never
+// Past the budget, the pictures least recently drawn (or made ahead) go, never
 // one the frame on screen draws (a frame that shows more keeps them all).
 void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
-    const std::size_t room = PictureRoom();
-    while (m_pictureBytes > room) {
+    while (m_pictureBytes > kPictureBytesLimit) {
         auto oldest = m_pieces.end();
         for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it)
             if (it->second.drawnFrame != shownFrame &&

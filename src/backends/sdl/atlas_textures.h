@@ -4,9 +4,8 @@
 // when a picture of it is first drawn, or ahead, a slice at a time between
 // frames, for a screen about to come up; the decoded atlas goes a moment after
 // its pictures are cut. A picture not drawn for a while is released, and
-// sooner when the pictures held pass a budget, which an atlas decoded at the
-// moment shares: those least recently drawn first, never one the last frame
-// drew. In a page, an atlas left out of the
+// sooner when the pictures held pass a budget: those least recently drawn
+// first, never one the last frame drew. In a page, an atlas left out of the
 // package is fetched when first needed.
 #pragma once
 
@@ -111,16 +110,14 @@ private:
     static Key KeyOf(const SpriteInfo& sprite);
     std::string PathOf(int atlas) const;
     bool AwaitsFetch(Atlas& atlas, int index) const;
-    // Decodes the atlas whole, now; false when it cannot be (yet). The
-    // pictures `shownFrame` draws stay while it makes its room.
-    bool Decode(int index, std::uint64_t shownFrame);
+    // Decodes the atlas whole, now; false when it cannot be (yet).
+    bool Decode(int index);
     // Starts decoding the atlas; false when it cannot (yet). Only with
     // `mayFetch` does a page fetch an atlas it did not package.
-    bool Begin(Atlas& atlas, int index, bool mayFetch, std::uint64_t shownFrame);
+    bool Begin(Atlas& atlas, int index, bool mayFetch);
     void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
     void Fail(Atlas& atlas, int index, const std::string& why);
     Piece* Cut(const Key& key);
-    std::size_t PictureRoom() const;
     void TrimPictures(std::uint64_t shownFrame);
     void TrimAtlases(std::size_t room);
 
