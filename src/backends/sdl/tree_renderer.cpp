@@ -250,17 +250,14 @@ void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLoc
         if (!sprite) return;
         const AtlasPicture picture = m_atlases.Get(*sprite);
         if (!picture.texture.texture) return;
-        if (picture.uniform && (brush.color.a == 255 || !m_atlases.IsOpaque(*sprite))) {
-            // Filled with its colour, tinted as the picture would be (a
-            // picture of an opaque atlas is not blended: only at full opacity).
-            brush.color = Modulate(brush.color, *picture.uniform);
-            if (brush.color.a == 0) return;
-        } else {
-            brush.texture = picture.texture;
-            brush.pixels = picture.pixels;
-            brush.atlas = picture.id;
-            brush.source = {0, 0, static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
-        }
+        brush.texture = picture.texture;
+        brush.pixels = picture.pixels;
+        brush.atlas = picture.id;
+        brush.source = {0, 0, static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+        // Its colour tinted as the picture would be (a picture of an opaque
+        // atlas is not blended: only at full opacity).
+        if (picture.uniform && (brush.color.a == 255 || !m_atlases.IsOpaque(*sprite)))
+            brush.uniform = Modulate(brush.color, *picture.uniform);
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }
