@@ -47,10 +47,12 @@ LAP = [
     "@MainSettingController.OnBackGroundClick", "wait 1", "@BackGroundController.OnBackClick",
     "wait 1", "@MainSettingController.OnBackClick", "wait 1",
     "@PlayGameController.OnButtonBackClick", "wait 1",
-    "@HomeController.OnButtonArcadeClick", "wait 1.5",
-    "@MapController.OnChangeMapClick", "wait 1", "@MapController.OnChangeMapClick#1", "wait 1",
-    "@LevelController.OnThisLevelClick", "wait 3", "card 3", "card 5", "wait 1",
-    "@PlayGameController.OnButtonBackClick", "wait 1",
+    # Arcade resumes the level in play; its back leads to the level map.
+    "@HomeController.OnButtonArcadeClick", "wait 2", "card 3", "wait 1",
+    "@PlayGameController.OnButtonBackClick", "wait 1.5",
+    "@MapController.OnChangeMapClick(true)", "wait 1", "@MapController.OnChangeMapClick(false)",
+    "wait 1", "@LevelController.OnThisLevelClick", "wait 3", "card 3", "card 5", "wait 1",
+    "@PlayGameController.OnButtonBackClick", "wait 1", "@MapController.OnBackClick", "wait 1",
     "@HomeController.ButtonDailyClick", "wait 1.5", "@DailyController.onButtonTrophyClick", "wait 1",
     "key back", "wait 1", "@DailyController.onButtonBackClick", "wait 1",
     "@HomeController.ButtonSettingClick", "wait 1", "@MainSettingController.OnBackClick", "wait 1",
@@ -71,7 +73,8 @@ WINNING_DEAL = [
 ]
 CELEBRATION = ["@HomeController.OnButtonArcadeClick", "wait 2", "card 25", "wait 1.5",
                "@PopupController.OnButtonNextClick", "wait 8",
-               "@PlayGameController.OnButtonBackClick", "wait 1.5"]
+               "@PlayGameController.OnButtonBackClick", "wait 1.5", "@MapController.OnBackClick",
+               "wait 1.5"]
 
 # Entering each screen once, from a fresh start: the touch, the screen it
 # brings up, and how long to watch its frames.
@@ -87,9 +90,11 @@ ENTER = [
     ("@MainSettingController.OnBackClick", "play", 1),
     ("@PlayGameController.OnButtonBackClick", "home", 1.5),
     ("@HomeController.OnButtonArcadeClick", "map", 2),
-    ("@MapController.OnChangeMapClick#1", "map", 1.5),
+    ("@MapController.OnChangeMapClick(true)", "map", 1.5),
+    ("@MapController.OnChangeMapClick(false)", "map", 1.5),
     ("@LevelController.OnThisLevelClick", "play", 3),
-    ("@PlayGameController.OnButtonBackClick", "home", 1.5),
+    ("@PlayGameController.OnButtonBackClick", "map", 1.5),
+    ("@MapController.OnBackClick", "home", 1.5),
     ("@HomeController.ButtonDailyClick", "daily", 2),
     ("@DailyController.onButtonTrophyClick", "trophies", 1.5),
     ("key back", "daily", 1),
@@ -211,9 +216,11 @@ def play_steps(window, steps, positions):
 
 def session(exe, minutes, portrait):
     landscape = portrait[::-1]
+    # Located along the same way as the window goes: after the celebration,
+    # with an Arcade level in play.
     celebration = headless_positions(exe, portrait, CELEBRATION, WINNING_DEAL)
-    positions = {portrait: headless_positions(exe, portrait),
-                 landscape: headless_positions(exe, landscape)}
+    positions = {size: headless_positions(exe, size, CELEBRATION + LAP, WINNING_DEAL)
+                 for size in (portrait, landscape)}
     window = Window(exe, portrait, WINNING_DEAL)
     samples = []
     done = threading.Event()

@@ -1,8 +1,10 @@
 // Sound through SDL2_mixer on SDL's dummy and disk audio drivers: players play,
 // loop and stop their own sounds only; the master volume reaches the output; a
-// missing device or clip leaves the game silent, never broken.
+// missing device or clip leaves the game silent, never broken; a quiet device
+// rests and wakes for the next sound without losing any of it.
 #include "backends/sdl/mixer_audio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -154,6 +157,71 @@ TEST_F(MixerAudioTest, WithoutADeviceOrClipsTheGameRunsSilent) {
     EXPECT_FALSE(audio.Silent());
     EXPECT_EQ(audio.ClipCount(), 0);
     audio.CreatePlayer().PlayOneShot(0);
+}
+
+// A quiet game closes its device; the sound that opens it again plays from
+// its first sample to its last, and the players keep their own channels.
+TEST_F(MixerAudioTest, AQuietDeviceRestsAndTheSoundThatWakesItPlaysWhole) {
+    const std::string output = sounds.File("woken.raw");
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    std::vector<char> clip;
+    {
+        MixerAudio audio(sounds.Path(), std::chrono::milliseconds(0));
+        ASSERT_FALSE(audio.Silent());
+        const Mix_Chunk& chunk = *audio.Clip(0);
+        clip.assign(chunk.abuf, chunk.abuf + chunk.alen);
+        AudioPlayer& effects = audio.CreatePlayer();
+        audio.RestWhenQuiet();
+        ASSERT_TRUE(audio.Resting());
+        EXPECT_FALSE(audio.SecondsUntilRest());
+        AudioPlayer& music = audio.CreatePlayer();  // made while resting
+        EXPECT_FALSE(effects.IsPlaying());
+        effects.Stop();
+
+        effects.PlayOneShot(0);  // opens the device (and a new output file)
+        EXPECT_FALSE(audio.Resting());
+        EXPECT_TRUE(effects.IsPlaying());
+        music.SetClip(0);
+        music.SetLoop(true);
+        music.Play();
+        Wait(300);  // the clip lasts 0.05 s
+        audio.RestWhenQuiet();
+        EXPECT_FALSE(audio.Resting()) << "a looping sound plays on";
+        EXPECT_FALSE(effects.IsPlaying());
+        effects.PlayOneShot(0);
+        EXPECT_TRUE(effects.IsPlaying()) << "its one-shot channels, grouped again";
+        effects.Stop();
+        EXPECT_TRUE(music.IsPlaying()) << "a stop ends the player's own sounds only";
+        music.Stop();
+        audio.RestWhenQuiet();
+        EXPECT_TRUE(audio.Resting());
+        audio.ReleasePlayers();
+    }
+    std::ifstream file(output, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                  std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(clip.empty());
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), clip.begin(), clip.end()), bytes.end())
+        << "the first sound after a rest plays whole";
+}
+
+TEST_F(MixerAudioTest, TheDeviceStaysOpenUntilTheGameHasBeenQuietForTheRestDelay) {
+    const struct {
+        std::optional<MixerAudio::Clock::duration> restAfter;
+        bool rests;
+    } cases[] = {{std::nullopt, false}, {std::chrono::hours(1), false}};
+    for (const auto& c : cases) {
+        MixerAudio audio(sounds.Path(), c.restAfter);
+        audio.CreatePlayer().PlayOneShot(0);
+        audio.RestWhenQuiet();
+        EXPECT_EQ(audio.Resting(), c.rests);
+        const auto left = audio.SecondsUntilRest();
+        EXPECT_EQ(left.has_value(), c.restAfter.has_value());
+        if (left) {
+            EXPECT_GT(*left, 3500);
+        }
+    }
 }
 
 // The game's own clips are compressed: each decodes, in the table's order, to

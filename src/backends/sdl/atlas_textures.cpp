@@ -29,6 +29,22 @@ std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// The one colour of every pixel of the rectangle at `pixels` (rows `pitch`
+// bytes apart, 32 bits a pixel), if it has only one.
+std::optional<SDL_Color> UniformColour(const unsigned char* pixels, int pitch, int w, int h,
+                                       const SDL_PixelFormat* format) {
+    Uint32 first = 0;
+    std::memcpy(&first, pixels, 4);
+    for (int row = 0; row < h; ++row) {
+        const unsigned char* line = pixels + static_cast<size_t>(row) * static_cast<size_t>(pitch);
+        for (int x = 0; x < w; ++x)
+            if (std::memcmp(line + static_cast<size_t>(x) * 4, &first, 4) != 0) return std::nullopt;
+    }
+    SDL_Color colour;
+    SDL_GetRGBA(first, format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
+}
+
 }  // namespace
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
@@ -69,8 +85,10 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
     // A picture made now makes room at once, not at the end of the frame.
     if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
     piece->lastDrawn = ++m_draws;
-    return {
-        {piece->texture.get(), sprite.w, sprite.h, piece->version}, piece->pixels.get(), piece->id};
+    return {{piece->texture.get(), sprite.w, sprite.h, piece->version},
+            piece->pixels.get(),
+            piece->id,
+            piece->uniform};
 }
 
 bool AtlasTextures::IsOpaque(const SpriteInfo& sprite) const {
@@ -242,6 +260,7 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
     SDL_SetTextureBlendMode(piece.texture.get(),
                             atlas.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(piece.texture.get(), SDL_ScaleModeLinear);
+    piece.uniform = UniformColour(source, from.pitch, w, h, from.format);
     piece.id = m_nextId++;
     piece.version = NextTextureVersion();
     // Counted as drawn now: a picture made ahead is about to be.

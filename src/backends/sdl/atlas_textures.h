@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,10 +31,14 @@ struct SpriteInfo;
 // A sprite as drawn: its texture, the whole of which is the picture, and for a
 // software renderer its pixels, from which it is resampled (the texture's
 // own, not a second copy). `id` names the picture among all those ever cut.
+// A picture of one colour throughout (a square of white that a dimming layer
+// stretches over the screen) says which: it is painted as a plain fill, at any
+// size, instead of as a copy the size of what it covers.
 struct AtlasPicture {
     SizedTexture texture;
     SDL_Surface* pixels = nullptr;
     int id = -1;
+    std::optional<SDL_Color> uniform;
 };
 
 class AtlasTextures {
@@ -99,6 +104,7 @@ private:
         std::uint64_t lastUsed = 0;
         std::uint64_t lastDrawn = 0;                   // the count of draws when last drawn
         std::uint64_t drawnFrame = ~std::uint64_t{0};  // the frame that last drew it
+        std::optional<SDL_Color> uniform;
     };
 
     static Key KeyOf(const SpriteInfo& sprite);

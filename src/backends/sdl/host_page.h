@@ -4,7 +4,9 @@
 // one of host_page_desktop.cpp and host_page_browser.cpp.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tp::page {
@@ -37,6 +39,10 @@ enum class Fetch {
 Fetch FetchMissing(const std::string& path);
 // Counts the fetches that have ended, so that a frame shows what arrived.
 unsigned FetchesEnded();
+
+// How long the game must be quiet before its audio device is closed to rest,
+// until the next sound opens it again; nothing keeps the device open.
+std::optional<std::chrono::milliseconds> AudioRestAfter();
 
 // Buzzes the device for `milliseconds` where the browser offers vibration (a
 // phone's), and records it in the page as window.threepeaks.lastVibration; a

@@ -140,6 +140,12 @@ EM_JS(void, tp_vibrate, (int milliseconds), {
 
 namespace tp::page {
 
+// A browser lets a page's audio start only from a touch: a device closed
+// while quiet could not sound again for a win that comes without one.
+std::optional<std::chrono::milliseconds> AudioRestAfter() {
+    return std::nullopt;
+}
+
 void Vibrate(int milliseconds) {
     tp_vibrate(milliseconds);
 }

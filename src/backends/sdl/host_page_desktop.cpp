@@ -25,6 +25,12 @@ unsigned FetchesEnded() {
     return 0;
 }
 
+// A pause in play: long enough that a player tapping away keeps the device
+// open, short enough that a game left alone soon stops waking for silence.
+std::optional<std::chrono::milliseconds> AudioRestAfter() {
+    return std::chrono::seconds(2);
+}
+
 void Vibrate(int) {}
 
 }  // namespace tp::page

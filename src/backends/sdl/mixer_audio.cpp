@@ -1,4 +1,5 @@
-// Players as groups of mixer channels, and the clip table read from sounds.json.
+// Players as groups of mixer channels, the clip table read from sounds.json, and
+// the device resting while the game is quiet.
 #include "backends/sdl/mixer_audio.h"
 
 #include <SDL.h>
@@ -17,19 +18,28 @@ namespace {
 // The first channel of a player's group plays its current clip; the others
 // take its one-shots, so that a few may sound at once (a click over a chime).
 constexpr int kChannelsPerPlayer = 4;
+constexpr int kFrequency = 44100;
+constexpr int kChunkSamples = 1024;
 
+}  // namespace
+
+// While the device rests SDL_mixer has no channels at all: a player asks
+// nothing of them then, and a sound wakes the device before it starts.
 class MixerPlayer final : public AudioPlayer {
 public:
     // `firstChannel` is -1 when the game runs silent.
-    MixerPlayer(const MixerAudio& audio, int firstChannel)
+    MixerPlayer(MixerAudio& audio, int firstChannel)
         : m_audio(audio), m_main(firstChannel), m_tag(firstChannel + 1) {
-        if (m_main < 0) return;
-        Mix_GroupChannels(m_main + 1, m_main + kChannelsPerPlayer - 1, m_tag);
+        if (m_main >= 0 && !m_audio.Resting()) Group();
     }
+
+    // The one-shot channels as one group, which the mixer forgets when its
+    // device closes.
+    void Group() const { Mix_GroupChannels(m_main + 1, m_main + kChannelsPerPlayer - 1, m_tag); }
 
     void PlayOneShot(int clip) override {
         Mix_Chunk* chunk = m_audio.Clip(clip);
-        if (!chunk || m_main < 0) return;
+        if (!chunk || m_main < 0 || !m_audio.Wake()) return;
         int channel = Mix_GroupAvailable(m_tag);
         if (channel < 0) channel = Mix_GroupOldest(m_tag);  // all busy: the oldest gives way
         if (channel >= 0) Mix_PlayChannel(channel, chunk, 0);
@@ -38,53 +48,60 @@ public:
     void SetLoop(bool loop) override { m_loop = loop; }
     void Play() override {
         Mix_Chunk* chunk = m_audio.Clip(m_clip);
-        if (!chunk || m_main < 0) return;
+        if (!chunk || m_main < 0 || !m_audio.Wake()) return;
         Mix_PlayChannel(m_main, chunk, m_loop ? -1 : 0);
     }
     void Stop() override {
-        if (m_main < 0) return;
+        if (m_main < 0 || m_audio.Resting()) return;
         Mix_HaltChannel(m_main);
         Mix_HaltGroup(m_tag);
     }
     bool IsPlaying() override {
-        if (m_main < 0) return false;
+        if (m_main < 0 || m_audio.Resting()) return false;
         for (int channel = m_main; channel < m_main + kChannelsPerPlayer; ++channel)
             if (Mix_Playing(channel)) return true;
         return false;
     }
 
 private:
-    const MixerAudio& m_audio;
+    MixerAudio& m_audio;
     int m_main;
     int m_tag;
     int m_clip = -1;
     bool m_loop = false;
 };
 
-}  // namespace
-
-MixerAudio::MixerAudio(const std::string& soundsDirectory) {
+MixerAudio::MixerAudio(const std::string& soundsDirectory, std::optional<Clock::duration> restAfter)
+    : m_soundsDirectory(soundsDirectory), m_restAfter(restAfter), m_lastHeard(Clock::now()) {
     m_audioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    m_open = m_audioSubsystem && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    m_open = m_audioSubsystem && OpenDevice();
     if (!m_open) {
         std::fprintf(stderr, "threepeaks: no sound (%s)\n", Mix_GetError());
         return;
     }
-    Mix_AllocateChannels(0);
-    LoadClips(soundsDirectory);
+    Mix_QuerySpec(&m_frequency, &m_format, &m_channels);
+    LoadClips();
 }
 
 MixerAudio::~MixerAudio() {
     m_players.clear();
-    if (m_open) {
-        Mix_HaltChannel(-1);
-        m_clips.clear();
-        Mix_CloseAudio();
-    }
+    if (m_open && !m_resting) Mix_HaltChannel(-1);
+    m_clips.clear();
+    if (m_open && !m_resting) Mix_CloseAudio();
     if (m_audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::LoadClips(const std::string& soundsDirectory) {
+bool MixerAudio::OpenDevice() {
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) return false;
+    // The players' channels are made as they come.
+    Mix_AllocateChannels(static_cast<int>(m_players.size()) * kChannelsPerPlayer);
+    return true;
+}
+
+// Each clip is converted to the device's format as it is read.
+void MixerAudio::LoadClips() {
+    m_clips.clear();
+    const std::string& soundsDirectory = m_soundsDirectory;
     const std::string index = soundsDirectory + "/sounds.json";
     std::ifstream file(index, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -117,7 +134,7 @@ AudioPlayer& MixerAudio::CreatePlayer() {
     int firstChannel = -1;
     if (m_open) {
         firstChannel = static_cast<int>(m_players.size()) * kChannelsPerPlayer;
-        Mix_AllocateChannels(firstChannel + kChannelsPerPlayer);
+        if (!m_resting) Mix_AllocateChannels(firstChannel + kChannelsPerPlayer);
     }
     m_players.push_back(std::make_unique<MixerPlayer>(*this, firstChannel));
     return *m_players.back();
@@ -129,12 +146,52 @@ void MixerAudio::SetMasterVolume(float volume) {
 }
 
 void MixerAudio::ReleasePlayers() {
-    if (m_open) {
+    if (m_open && !m_resting) {
         Mix_HaltChannel(-1);
         // Channels made again start in no group.
         Mix_AllocateChannels(0);
     }
     m_players.clear();
+}
+
+bool MixerAudio::Wake() {
+    if (!m_open) return false;
+    Heard();
+    if (!m_resting) return true;
+    if (!OpenDevice()) {
+        // Silent for this sound; the next one tries again.
+        std::fprintf(stderr, "threepeaks: the sound device did not open again (%s)\n",
+                     Mix_GetError());
+        return false;
+    }
+    m_resting = false;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != m_frequency || format != m_format || channels != m_channels) {
+        // Another device, in another format: the clips are read again for it.
+        m_frequency = frequency, m_format = format, m_channels = channels;
+        LoadClips();
+    }
+    for (const auto& player : m_players) player->Group();
+    return true;
+}
+
+void MixerAudio::RestWhenQuiet() {
+    if (!m_open || m_resting || !m_restAfter) return;
+    if (Mix_Playing(-1) > 0) {
+        Heard();
+        return;
+    }
+    if (Clock::now() - m_lastHeard < *m_restAfter) return;
+    Mix_CloseAudio();
+    m_resting = true;
+}
+
+std::optional<double> MixerAudio::SecondsUntilRest() const {
+    if (!m_open || m_resting || !m_restAfter) return std::nullopt;
+    const auto left = m_lastHeard + *m_restAfter - Clock::now();
+    return std::max(0.0, std::chrono::duration<double>(left).count());
 }
 
 }  // namespace tp

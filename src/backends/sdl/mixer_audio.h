@@ -3,11 +3,18 @@
 // channels: one for its current clip and the rest for one-shots that play over
 // it, so that stopping a player ends everything it plays and nothing else.
 // Without an audio device (or without the clips) the game runs silent.
+//
+// An open device keeps SDL's audio thread waking dozens of times a second,
+// silence or not. So, where the host allows it, the device rests (is closed)
+// once the game has been quiet for a while, and the next sound opens it again
+// before it starts: that sound plays from its first sample.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +22,18 @@
 
 namespace tp {
 
+class MixerPlayer;
+
 class MixerAudio final : public Audio {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Opens the default audio device and loads the clips of `soundsDirectory`;
-    // what fails is reported on stderr and leaves the game silent.
-    explicit MixerAudio(const std::string& soundsDirectory);
+    // what fails is reported on stderr and leaves the game silent. With
+    // `restAfter` the device rests once nothing has played for that long;
+    // without, it stays open for the whole run.
+    explicit MixerAudio(const std::string& soundsDirectory,
+                        std::optional<Clock::duration> restAfter = std::nullopt);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -37,18 +51,41 @@ public:
     // from its first screen and makes its players anew.
     void ReleasePlayers();
 
+    // Closes the device when the game has been quiet for the rest delay; for
+    // a host with nothing else to do.
+    void RestWhenQuiet();
+    // How long until RestWhenQuiet may close the device; nothing when it
+    // will not (resting already, silent, or a device kept open).
+    std::optional<double> SecondsUntilRest() const;
+    bool Resting() const { return m_resting; }
+
 private:
+    friend class MixerPlayer;
+
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
-    void LoadClips(const std::string& soundsDirectory);
+    bool OpenDevice();
+    void LoadClips();
+    // The device open for a sound about to start (opened again after a
+    // rest); false when the game is silent.
+    bool Wake();
+    // Something plays or is about to: the quiet starts again from now.
+    void Heard() { m_lastHeard = Clock::now(); }
 
+    std::string m_soundsDirectory;
+    std::optional<Clock::duration> m_restAfter;
     bool m_audioSubsystem = false;
-    bool m_open = false;
+    bool m_open = false;     // a device was opened: the game is not silent
+    bool m_resting = false;  // and is closed for now
+    int m_frequency = 0;     // the device's format, which the clips are held in
+    Uint16 m_format = 0;
+    int m_channels = 0;
+    Clock::time_point m_lastHeard;
     float m_volume = 1;
     std::vector<std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_clips;
-    std::vector<std::unique_ptr<AudioPlayer>> m_players;
+    std::vector<std::unique_ptr<MixerPlayer>> m_players;
 };
 
 }  // namespace tp

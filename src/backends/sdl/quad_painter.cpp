@@ -46,7 +46,9 @@ QuadPainter::QuadPainter(SDL_Renderer* renderer) : m_renderer(renderer) {
 
 void QuadPainter::Paint(const Affine& m, Rect local, const Brush& brush) {
     if (!(local.w > 0) || !(local.h > 0)) return;
-    if (IsUpright(m))
+    if (IsUpright(m) && brush.uniform)
+        PaintUniform(m, local, brush);
+    else if (IsUpright(m))
         PaintUpright(m, local, brush);
     else if (brush.texture.texture && IsTurnedCopy(m))
         PaintTurned(m, local, brush);
@@ -124,6 +126,26 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
     else
         Emit(DrawCommand::CopyEx(texture, source, target, 0, static_cast<SDL_RendererFlip>(flip),
                                  c));
+}
+
+// A picture of one colour as a fill of the pixels its copy would cover.
+void QuadPainter::PaintUniform(const Affine& m, Rect local, const Brush& brush) {
+    const Vec2 upperLeft = m.Apply({local.x, local.y + local.h});
+    const Vec2 lowerRight = m.Apply({local.x + local.w, local.y});
+    SDL_FRect target{std::min(upperLeft.x, lowerRight.x), std::min(upperLeft.y, lowerRight.y),
+                     std::abs(lowerRight.x - upperLeft.x), std::abs(lowerRight.y - upperLeft.y)};
+    if (Outside(target.x, target.y, target.x + target.w, target.y + target.h)) return;
+    const int width = static_cast<int>(std::lround(target.w));
+    const int height = static_cast<int>(std::lround(target.h));
+    const auto area = [](long long w, long long h) { return w * h; };
+    const bool copiedWhole =
+        width > 0 && height > 0 &&
+        ((std::lround(brush.source.w) == width && std::lround(brush.source.h) == height) ||
+         (m_resampled && area(width, height) <= area(m_screen.width, m_screen.height)));
+    if (copiedWhole)
+        target = {std::round(target.x), std::round(target.y), static_cast<float>(width),
+                  static_cast<float>(height)};
+    Emit(DrawCommand::Fill(target, *brush.uniform));
 }
 
 // A picture turned (and maybe mirrored and stretched along its own axes): one

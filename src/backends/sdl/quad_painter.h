@@ -26,6 +26,9 @@ struct Brush {
     int atlas = -1;                 // names `pixels` among the pictures
     SDL_FRect source{};             // in texture pixels
     SDL_Color color{255, 255, 255, 255};
+    // The picture is of one colour throughout, which tinted is this: upright,
+    // it is painted as a fill, as the copy of it would cover the screen.
+    std::optional<SDL_Color> uniform;
 };
 
 class QuadPainter {
@@ -64,6 +67,7 @@ public:
 
 private:
     void PaintUpright(const Affine& m, Rect local, const Brush& brush);
+    void PaintUniform(const Affine& m, Rect local, const Brush& brush);
     void PaintTurned(const Affine& m, Rect local, const Brush& brush);
     void PaintTriangles(const Affine& m, Rect local, const Brush& brush);
     // The texture and source rectangle to draw `brush` at width × height.

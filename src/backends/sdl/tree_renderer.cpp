@@ -25,6 +25,13 @@ SDL_Color Tint(const Color& color, float alpha, float shade) {
             ToByte(color.a * alpha)};
 }
 
+// A picture's colour tinted as SDL tints a texture's pixels.
+SDL_Color Modulate(SDL_Color tint, SDL_Color pixel) {
+    const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    return {times(tint.r, pixel.r), times(tint.g, pixel.g), times(tint.b, pixel.b),
+            times(tint.a, pixel.a)};
+}
+
 // World space (canvas units, y up, origin at the canvas centre) to the pixels
 // of the screen (y down, origin top left).
 Affine ScreenFromWorld(const CanvasMapping& mapping) {
@@ -247,6 +254,10 @@ void TreeRenderer::DrawImage(const Element& element, const Affine& screenFromLoc
         brush.pixels = picture.pixels;
         brush.atlas = picture.id;
         brush.source = {0, 0, static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+        // Its colour tinted as the picture would be (a picture of an opaque
+        // atlas is not blended: only at full opacity).
+        if (picture.uniform && (brush.color.a == 255 || !m_atlases.IsOpaque(*sprite)))
+            brush.uniform = Modulate(brush.color, *picture.uniform);
         if (image.preserveAspect && sprite->h > 0)
             local = FitAspect(local, static_cast<float>(sprite->w) / static_cast<float>(sprite->h));
     }

@@ -92,7 +92,8 @@ WindowHost::WindowHost(const WindowOptions& options)
         m_sprites = std::make_unique<SpriteCatalogue>(sprites.Take());
     else
         std::fprintf(stderr, "threepeaks: no pictures: %s\n", sprites.Failure().message.c_str());
-    m_audio = std::make_unique<MixerAudio>(m_options.assetsDirectory + "/sounds");
+    m_audio =
+        std::make_unique<MixerAudio>(m_options.assetsDirectory + "/sounds", page::AudioRestAfter());
 
     // The game sets its lock as it starts; the last run's lock only shapes the
     // window it opens into.
@@ -260,9 +261,12 @@ void WindowHost::WaitForWork() {
     }
     // Pictures to decode: a look at the events, and back to them.
     if (m_preparing) return;
+    // Nothing to do: a quiet game lets its audio device rest, or wakes when it may.
+    m_audio->RestWhenQuiet();
     // A frame at least once a minute, for whatever a step looks at without a
     // timer (the date turning over).
     double wait = std::min(SecondsUntilDeadline().value_or(kLongestWait), kLongestWait);
+    if (const auto rest = m_audio->SecondsUntilRest()) wait = std::min(wait, *rest);
     if (m_opened.lock.Held()) wait = std::min(wait, kShowRequestSeconds);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
     m_work = m_work || Now() - m_lastFrame >= kLongestWait;
