@@ -162,12 +162,12 @@ TEST_F(MixerAudioTest, WithoutADeviceOrClipsTheGameRunsSilent) {
 // A quiet game closes its device; the sound that opens it again plays from
 // its first sample to its last, and the players keep their own channels.
 TEST_F(MixerAudioTest, AQuietDeviceRestsAndTheSoundThatWakesItPlaysWhole) {
-    const std::string output = sounds.File("woken.raw");
+    const std::string output = m_sounds.File("woken.raw");
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     std::vector<char> clip;
     {
-        MixerAudio audio(sounds.Path(), std::chrono::milliseconds(0));
+        MixerAudio audio(m_sounds.Path(), std::chrono::milliseconds(0));
         ASSERT_FALSE(audio.Silent());
         const Mix_Chunk& chunk = *audio.Clip(0);
         clip.assign(chunk.abuf, chunk.abuf + chunk.alen);
@@ -212,7 +212,7 @@ TEST_F(MixerAudioTest, TheDeviceStaysOpenUntilTheGameHasBeenQuietForTheRestDelay
         bool rests;
     } cases[] = {{std::nullopt, false}, {std::chrono::hours(1), false}};
     for (const auto& c : cases) {
-        MixerAudio audio(sounds.Path(), c.restAfter);
+        MixerAudio audio(m_sounds.Path(), c.restAfter);
         audio.CreatePlayer().PlayOneShot(0);
         audio.RestWhenQuiet();
         EXPECT_EQ(audio.Resting(), c.rests);

@@ -282,10 +282,10 @@ TEST_F(TreeRendererTest, APictureOfOneColourIsPaintedTintedAtAnySize) {
         SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
         ASSERT_TRUE(square);
         SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 255, 255, 255, 128));
-        ASSERT_EQ(IMG_SavePNG(square.get(), assets.File("white.png").c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(square.get(), m_assets.File("white.png").c_str()), 0);
     }
-    sprites.AddAtlas("white.png");
-    sprites.Add("white", {.atlas = 0, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
+    m_sprites.AddAtlas("white.png");
+    m_sprites.Add("white", {.atlas = 0, .x = 0, .y = 0, .w = 8, .h = 8, .scale = 1});
     const struct {
         const char* name;
         Vec2 size;
@@ -303,9 +303,9 @@ TEST_F(TreeRendererTest, APictureOfOneColourIsPaintedTintedAtAnySize) {
         {"its left share", {200, 200}, 0.25f, {1, 1, 1, 1}, {255, 0, 0}, {128, 128, 128}},
     };
     for (const auto& c : cases) {
-        while (canvas.ChildCount() > 0) canvas.Child(0)->Detach();
-        AddImage(canvas, {0, 0}, {60, 60}, {1, 0, 0, 1});
-        AddImage(canvas, {0, 0}, c.size, c.tint, "white").image->fillAmount = c.fill;
+        while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
+        AddImage(m_canvas, {0, 0}, {60, 60}, {1, 0, 0, 1});
+        AddImage(m_canvas, {0, 0}, c.size, c.tint, "white").image->fillAmount = c.fill;
         Draw();
         ExpectNear(AtPixel(100, 100), c.overRed, c.name);
         ExpectNear(AtPixel(30, 100), c.overBlack, c.name);

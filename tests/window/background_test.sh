@@ -58,9 +58,9 @@ xdotool mousemove --window "$window" "$stock_x" "$stock_y" click 1
 wait_for 5 moves_at_least 2 || fail "the first draw did not reach the store"
 first=$(peek TIMEPLAY1)
 
-xdotool windowunmap --sync "$window"
+timeout 10 xdotool windowunmap --sync "$window" || fail "xdotool windowunmap did not finish"
 sleep 6
-xdotool windowmap --sync "$window"
+timeout 10 xdotool windowmap --sync "$window" || fail "xdotool windowmap did not finish"
 sleep 0.3
 xdotool mousemove --window "$window" "$stock_x" "$stock_y" click 1
 wait_for 5 moves_at_least 3 || fail "the draw after the window came back did not reach the store"

@@ -84,7 +84,13 @@ xdotool mousemove --window "$window" "$stock_x" "$stock_y" click 1
 wait_for 5 moves_at_least 2 || fail "the click on the stock drew no card (MOVE1 is $(moves))"
 
 # The back key to the home screen, and from there out of the game.
-xdotool windowfocus --sync "$window"
+# Without a window manager the focus can take a while to arrive on a loaded
+# machine, and --sync waits for it without end: a few bounded tries instead.
+focused=
+for _ in 1 2 3 4 5; do
+  timeout 3 xdotool windowfocus --sync "$window" && { focused=1; break; }
+done
+[[ -n $focused ]] || fail "the window did not take the keyboard's focus"
 xdotool key Escape
 sleep 0.5
 xdotool key Escape
