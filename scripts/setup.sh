@@ -18,7 +18,7 @@ for set in "$@"; do
   case "$set" in
     --test)
       packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-                 xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format clang-tidy-14 clang-tools-14 python3 python3-yaml
+                 xvfb xdotool imagemagick clang-14 libclang-rt-14-dev clang-format clang-tidy-14 python3
                  dpkg-dev file lintian appstream desktop-file-utils) ;;
     --web)
       packages+=(emscripten dpkg-dev tcl python3 fonttools brotli) ;;
