@@ -24,7 +24,9 @@ pins=(
   libsdl2-mixer=2.6.2+dfsg-2
   libsdl2-image=2.6.3+dfsg-1
 )
-emcc_version="$(emcc --version | head -1)"
+# sed reads to the end: with head, emcc could be cut off mid-write and fail
+# the pipeline under pipefail.
+emcc_version="$(emcc --version | sed -n 1p)"
 json_version="$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
 recipe_hash="$( (printf '%s\n' "${pins[@]}" "$emcc_version" "$json_version"
                  cat "$here/build-libs.sh" "$here/sdl2-checks.cmake") | sha256sum | cut -c1-12)"
@@ -65,7 +67,7 @@ fetch_sources() {
 }
 
 # The unpacked source of a package: its name, a dash, then the version.
-source_dir() { find "$sources" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+source_dir() { find "$sources" -maxdepth 1 -type d -name "$1-[0-9]*" -print -quit; }
 
 # Every CMake project of the prefix: static, Release, finding only the prefix.
 cmake_project() {
