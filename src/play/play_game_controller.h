@@ -2,12 +2,14 @@
 // buttons. The deal itself, its rules, the move counter, the clock's seconds,
 // the history as saved, its end and its saved form are its PlaySession's
 // (play/session/play_session.h), and so are what is dealt next (Try again's
-// cards, a Classic deal's number) and what a replaced or lost deal records. The
-// screen makes each move there, then shows and animates what the move changed:
-// the card views, the flights, the deal animation, the texts, hints, the
-// clock's timer and the result of the deal, with what a win records (the
-// statistics, best times, the host's win of a level). The mode, slot and level
-// in force are read from the player's progress (records/player_progress.h).
+// cards, a Classic deal's number) and what a replaced, lost or won deal records
+// (the statistics, the best times, the run; an Arcade level's record is asked
+// of the host within it). The screen makes each move there, then shows and
+// animates what the move changed: the card views, the flights, the deal
+// animation, the texts, hints, the clock's timer and the result of the deal,
+// recording its end in the session at the moment it shows it. The mode, slot
+// and level in force are read from the player's progress
+// (records/player_progress.h).
 //
 // The controller is split by concern over a few files: play_game_controller.cpp
 // (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
@@ -270,9 +272,7 @@ private:
     void ShowMissedPlays(const DrawChange& drawn);
     void ShowWin();
     void ShowLose();
-    void SaveGame();
     LevelWinFacts WonLevel() const;
-    void MarkNotResumable();
     GameMode StatisticsMode() const;
     // The game's random numbers, for the shuffle.
     RandomRange DealRandom();

@@ -8,7 +8,6 @@
 #include "play/play_texts.h"
 #include "records/map_data.h"
 #include "records/player_progress.h"
-#include "records/saved_game.h"
 #include "records/statistics.h"
 
 namespace tp {
@@ -186,33 +185,23 @@ void PlayGameController::OnCardClick(CardController& card) {
 
 // ---- the end of the deal ----------------------------------------------------------
 
-// The win and what it records are written together: the slot no longer
-// resumable, the level or the best times, the statistics and the runs. An
-// Arcade win is recorded and shown by the game around the screen, as one.
+// The win is recorded by the session, in one group of writes; the screen takes
+// its part in it: the result of a Classis or Daily deal, shown before the time
+// joins the best times, or the host's record of an Arcade level, which the game
+// around the screen shows itself.
 void PlayGameController::ShowWin() {
-    PrefsTransaction transaction(m_platform.prefs);
     isWin = true;
     m_platform.loop.timers.Cancel(this);
     m_host.Sound(PlaySound::WinGame, true);
-
+    WinSteps steps;
     if (Mode() != Arcade) {
-        MarkNotResumable();
-        m_host.ShowResult(Time());
-        SaveGame();
-        NoteDealWon(m_platform.prefs, StatisticsMode(), Time());
+        steps.showResult = [this] { m_host.ShowResult(Time()); };
     } else {
-        m_host.WinLevel(WonLevel());
+        steps.recordLevel = [this] { m_host.WinLevel(WonLevel()); };
     }
-    m_session.NoteRun(m_platform.prefs, Slot());
-    transaction.Commit();
+    m_session.RecordWin(m_platform.prefs, m_progress.Records(), Slot(), steps);
     Vibrate(kWinBuzz);
     isBlock = true;
-    m_session.RecordEnd();
-}
-
-// Records the won Classis or Daily deal's time among the best times.
-void PlayGameController::SaveGame() {
-    m_progress.Records().SaveTopScore(Time());
 }
 
 // The won Arcade deal as the records take it: its stars and score by the
@@ -267,10 +256,6 @@ void PlayGameController::ShowWinAnim() {
                                  showAds = true;
                                  NewGame();
                              });
-}
-
-void PlayGameController::MarkNotResumable() {
-    tp::MarkNotResumable(m_platform.prefs, Slot());
 }
 
 // The statistics of the slot's deal: a mode shares its number with its slot.
