@@ -212,7 +212,7 @@ void RandomPlay(benchmark::State& state) {
             }
             const int card = static_cast<int>(random() % 36);
             if (card < 28) {
-                play.OnCardClick(*play.allCardList[static_cast<std::size_t>(card)]);
+                play.OnCardClick(*play.Elements().allCardList[static_cast<std::size_t>(card)]);
             } else {
                 play.OnDrawClick();
             }

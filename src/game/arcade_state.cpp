@@ -104,7 +104,7 @@ json Layouts(Game& game) {
     const CosmeticPicker& backs = game.cardPackController();
     const HomeController& home = game.homeController();
     return {{"Home", Shape(home.title->image->sprite == home.title2)},
-            {"PlayGame", Shape(game.playGameController().left->active)},
+            {"PlayGame", Shape(game.playGameController().Elements().left->active)},
             {"Map", Shape(map.mapBox1->gridLayout->grid->columns == 10)},
             {"Setting", Shape(game.mainSettingController().isLandscapeLayout)},
             {"CardPack", Shape(backs.parentItem->grid->cellSize.x == 120)}};
@@ -123,9 +123,9 @@ void FillArcadeState(Game& game, json& state) {
     state["reward"] = {{"picture", reward.shownPicture}, {"sprite", reward.shownSprite}};
     state["layouts"] = Layouts(game);
     const PlayGameController& play = game.playGameController();
-    state["table"] = {{"background", play.backGround->image->sprite},
-                      {"cardBack", play.cardBack->image->sprite},
-                      {"face", play.cardValue.empty() ? "" : play.cardValue.front()}};
+    state["table"] = {{"background", play.Elements().backGround->image->sprite},
+                      {"cardBack", play.Elements().cardBack->image->sprite},
+                      {"face", play.CardValue().empty() ? "" : play.CardValue().front()}};
 }
 
 }  // namespace tp

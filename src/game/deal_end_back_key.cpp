@@ -13,7 +13,7 @@ namespace tp {
 
 bool CloseDealEndOnBackKey(PlayGameController& play, PopupController& popup,
                            RewardController& reward, AudioController& audio) {
-    if (!IsScreenVisible(*play.playGame)) return false;
+    if (!IsScreenVisible(*play.Elements().playGame)) return false;
     if (reward.shownPicture >= 0 && IsScreenVisible(*reward.rewardElement)) {
         reward.HideReward();
         return true;
@@ -23,7 +23,7 @@ bool CloseDealEndOnBackKey(PlayGameController& play, PopupController& popup,
         popup.HidePopup();
         return true;
     }
-    if (IsScreenVisible(*play.losePopUp)) {
+    if (IsScreenVisible(*play.Elements().losePopUp)) {
         play.HideLosePopUp();
         return true;
     }

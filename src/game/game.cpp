@@ -306,8 +306,8 @@ void Game::AttachPopups() {
         play->AddChild(scene.root->Detach());
         scene.insidePlay = true;
     }
-    m_popup->popUpLose = m_play->losePopUp;
-    m_popup->popUpLosePanel = m_play->loseDialog;
+    m_popup->popUpLose = m_play->Elements().losePopUp;
+    m_popup->popUpLosePanel = m_play->Elements().loseDialog;
 }
 
 void Game::RegisterHandlers() {

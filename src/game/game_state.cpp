@@ -51,7 +51,7 @@ json Screens(Game& game) {
     return {
         {"Loading", Visible(game.loadingController().loading)},
         {"Home", Visible(game.homeController().alpha)},
-        {"PlayGame", Visible(game.playGameController().playGame)},
+        {"PlayGame", Visible(game.playGameController().Elements().playGame)},
         {"Map", Visible(game.mapController().map)},
         {"Setting", Visible(game.mainSettingController().mainSetting)},
         {"CardPack", Visible(game.cardPackController().group)},
@@ -60,7 +60,7 @@ json Screens(Game& game) {
         {"Daily", Visible(game.dailyController().alpha)},
         {"Trophy", Visible(game.trophyController().group)},
         {"Popup", Visible(game.popupController().alpha)},
-        {"LosePopUp", Visible(game.playGameController().losePopUp)},
+        {"LosePopUp", Visible(game.playGameController().Elements().losePopUp)},
         {"RatePopUp", Visible(game.popUpRateController().alpha)},
         {"Reward", false},  // filled in with the Arcade screens
         {"Statistics", Visible(&game.statisticsController().Screen())},
@@ -88,7 +88,7 @@ json Deal(const PlayGameController& play) {
     json tableau = json::array();
     const int count = play.TableauCount();
     for (int i = 0; i < count; ++i) {
-        const CardController& card = *play.allCardList[static_cast<size_t>(i)];
+        const CardController& card = *play.Elements().allCardList[static_cast<size_t>(i)];
         json coveredBy = json::array();
         for (const CardController* over : card.cardRelated) coveredBy.push_back(play.IndexOf(over));
         tableau.push_back({{"value", card.realIndex},
@@ -103,21 +103,22 @@ json Deal(const PlayGameController& play) {
     return {
         {"stock", play.CardLeftValue()},
         {"waste", play.CardRightValue()},
-        {"wasteRank", play.cardRight ? play.cardRight->cardIndex : 0},
+        {"wasteRank", play.Elements().cardRight ? play.Elements().cardRight->cardIndex : 0},
         {"tableau", tableau},
         {"keys",
-         {play.IndexOf(play.cardKey), play.IndexOf(play.cardKey2), play.IndexOf(play.cardKey3)}},
+         {play.IndexOf(play.Elements().cardKey), play.IndexOf(play.Elements().cardKey2),
+          play.IndexOf(play.Elements().cardKey3)}},
         {"moves", play.Session().Moves()},
         {"seconds", play.Session().Seconds()},
-        {"isBlock", play.isBlock},
-        {"isAnimDraw", play.isAnimDraw},
+        {"isBlock", play.IsBlock()},
+        {"isAnimDraw", play.IsAnimDraw()},
         {"isEndGame", play.Session().EndRecorded()},
-        {"isWin", play.isWin},
-        {"isHinting", play.isHinting},
+        {"isWin", play.IsWin()},
+        {"isHinting", play.IsHinting()},
         {"isStartTime", play.Session().ClockStarted()},
         {"undo", undo},
         {"winnable", Winnable(play.Deal())},
-        {"hint", play.hintShown ? json(*play.hintShown) : json(nullptr)},
+        {"hint", play.HintShown() ? json(*play.HintShown()) : json(nullptr)},
         {"run", CurrentRun(play.Deal())},
         {"longestRun", LongestRun(play.Deal())},
         {"number", play.Session().Number() > 0 ? json(play.Session().Number()) : json(nullptr)},
@@ -126,11 +127,15 @@ json Deal(const PlayGameController& play) {
 
 json Texts(const PlayGameController& play) {
     return {
-        {"MoveText", ShownText(play.moveText)},         {"TimeText", ShownText(play.timeText)},
-        {"LevelText", ShownText(play.levelText)},       {"Level", ShownText(play.levelElement)},
-        {"Toast", ShownText(play.toastText)},           {"DailyText", ShownText(play.dailyText)},
-        {"StockCount", ShownText(play.stockCount)},     {"RunCount", ShownText(play.runCount)},
-        {"DealNumber", ShownText(play.dealNumberText)},
+        {"MoveText", ShownText(play.Elements().moveText)},
+        {"TimeText", ShownText(play.Elements().timeText)},
+        {"LevelText", ShownText(play.Elements().levelText)},
+        {"Level", ShownText(play.Elements().levelElement)},
+        {"Toast", ShownText(play.Elements().toastText)},
+        {"DailyText", ShownText(play.Elements().dailyText)},
+        {"StockCount", ShownText(play.Elements().stockCount)},
+        {"RunCount", ShownText(play.Elements().runCount)},
+        {"DealNumber", ShownText(play.Elements().dealNumberText)},
     };
 }
 

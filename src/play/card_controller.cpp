@@ -27,11 +27,11 @@ CardController::~CardController() {
 }
 
 void CardController::SetCardValue(int value) {
-    if (value < 0 || value >= static_cast<int>(m_game.cardValue.size())) return;
+    if (value < 0 || value >= static_cast<int>(m_game.CardValue().size())) return;
     realIndex = value;
     m_cleared = false;
     cardBg.image->takesTouches = true;
-    cardBg.image->sprite = m_game.cardValue[static_cast<std::size_t>(value)];
+    cardBg.image->sprite = m_game.CardValue()[static_cast<std::size_t>(value)];
     cardIndex = RankOf(value);
     cardBg.image->color = kOpaqueWhite;
     isHint = false;
@@ -128,16 +128,16 @@ void CardController::Flip() {
 }
 
 bool CardController::ShowsBack() const {
-    return cardBg.image->sprite == m_game.cardBack->image->sprite;
+    return cardBg.image->sprite == m_game.Elements().cardBack->image->sprite;
 }
 
 void CardController::ShowFace() {
-    if (realIndex >= 0 && realIndex < static_cast<int>(m_game.cardValue.size()))
-        cardBg.image->sprite = m_game.cardValue[static_cast<std::size_t>(realIndex)];
+    if (realIndex >= 0 && realIndex < static_cast<int>(m_game.CardValue().size()))
+        cardBg.image->sprite = m_game.CardValue()[static_cast<std::size_t>(realIndex)];
 }
 
 void CardController::ShowBack() {
-    cardBg.image->sprite = m_game.cardBack->image->sprite;
+    cardBg.image->sprite = m_game.Elements().cardBack->image->sprite;
 }
 
 void CardController::ResetView() {

@@ -26,15 +26,15 @@ Routine PlayGameController::StartShackle() {
     screen.SetOrientationLock(size.width > size.height ? OrientationLock::LandscapeLeft
                                                        : OrientationLock::Portrait);
     // The first card is drawn by the animation itself.
-    drawBtn->button->enabled = false;
+    m_elements.drawBtn->button->enabled = false;
     co_await WaitSeconds{CardSeconds(kOrientationSettle)};
 
     m_host.Sound(PlaySound::FlipCard, true);
     m_platform.loop.tweens.DelayedCall(this, kFlipSoundLength,
                                        [this] { m_host.Sound(PlaySound::FlipCard, false); });
     SetStockPileVisible(false);
-    const Vec2 start = splitTarget->WorldPosition();
-    for (CardController* card : allCardList) {
+    const Vec2 start = m_elements.splitTarget->WorldPosition();
+    for (CardController* card : m_elements.allCardList) {
         card->ShowBack();
         card->cardBg.scale = {1, 1};
         card->SetDefault();
@@ -45,19 +45,19 @@ Routine PlayGameController::StartShackle() {
     // The tableau cards leave one a frame, the last one first; quick cards two
     // a frame.
     const int perFrame = CardSeconds(1) < 1 ? 2 : 1;
-    for (int i = static_cast<int>(allCardList.size()) - 3; i >= 0; --i) {
-        CardController& card = *allCardList[static_cast<std::size_t>(i)];
+    for (int i = static_cast<int>(m_elements.allCardList.size()) - 3; i >= 0; --i) {
+        CardController& card = *m_elements.allCardList[static_cast<std::size_t>(i)];
         card.ShowBack();
         if (i % perFrame == 0) co_await NextFrame{};
         card.ShackleCard(card.CheckCardClick());
     }
     co_await NextFrame{};
-    cardLeft->ShackleCard(false);
+    m_elements.cardLeft->ShackleCard(false);
     co_await NextFrame{};
-    cardRight->ShackleCard(false);
+    m_elements.cardRight->ShackleCard(false);
 
     SetStockPileVisible(true);
-    isBlock = false;
+    m_isBlock = false;
     OnDrawClick();
     co_await WaitSeconds{CardSeconds(kOrientationSettle)};
     EndDealAnimation();
@@ -65,9 +65,9 @@ Routine PlayGameController::StartShackle() {
 
 // The screen goes back to the orientation the player chose.
 void PlayGameController::EndDealAnimation() {
-    isAnimDraw = false;
+    m_isAnimDraw = false;
     ShowPileTexts();
-    drawBtn->button->enabled = true;
+    m_elements.drawBtn->button->enabled = true;
     m_host.RestoreOrientation();
 }
 
@@ -85,22 +85,23 @@ void PlayGameController::AnimShackleCard() {
 }
 
 void PlayGameController::SetStockPileVisible(bool visible) {
-    cardBack->image->color.a = visible ? 1 : 0;
+    m_elements.cardBack->image->color.a = visible ? 1 : 0;
 }
 
 // ---- a draw -------------------------------------------------------------------
 
 void PlayGameController::PrepareDrop1(const std::string& sprite, Vec2 worldPosition) {
-    drop1->image->sprite = sprite;
-    drop1->image->color = Color{1, 1, 1, 1};
-    drop1->scale = {1, 1};
-    drop1->rotation = 0;
-    drop1->SetWorldPosition(worldPosition);
+    m_elements.drop1->image->sprite = sprite;
+    m_elements.drop1->image->color = Color{1, 1, 1, 1};
+    m_elements.drop1->scale = {1, 1};
+    m_elements.drop1->rotation = 0;
+    m_elements.drop1->SetWorldPosition(worldPosition);
 }
 
 void PlayGameController::AnimDraw() {
-    isBlock = true;
-    PrepareDrop1(cardLeft->cardBg.image->sprite, cardLeft->cardBg.WorldPosition());
+    m_isBlock = true;
+    PrepareDrop1(m_elements.cardLeft->cardBg.image->sprite,
+                 m_elements.cardLeft->cardBg.WorldPosition());
     // A card still flying back from an undone draw lands on top of the stock
     // after this one has left it.
     const DrawChange drawn =
@@ -112,24 +113,23 @@ void PlayGameController::AnimDraw() {
     if (drawn.end == DealEnd::Lost) ShowLose();
 
     Tweener& tweens = m_platform.loop.tweens;
-    cardLeft->cardBg.scale.x = 0;
-    tweens.ScaleX(cardLeft->cardBg, 1, CardSeconds(timeDraw));
+    m_elements.cardLeft->cardBg.scale.x = 0;
+    tweens.ScaleX(m_elements.cardLeft->cardBg, 1, CardSeconds(m_timeDraw));
     ShowMissedPlays(drawn);
 
     const std::uint64_t deal = m_dealNumber;
-    tweens.MoveToElement(*drop1, cardRight->cardBg, CardSeconds(timeDraw)).OnComplete([this, deal] {
-        OnDrawFlightEnd(deal);
-    });
+    tweens.MoveToElement(*m_elements.drop1, m_elements.cardRight->cardBg, CardSeconds(m_timeDraw))
+        .OnComplete([this, deal] { OnDrawFlightEnd(deal); });
 }
 
 // An ended deal keeps its lock and is not saved again: the loss may have come
 // with this very draw.
 void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
     if (deal != m_dealNumber) return;
-    if (!m_session.EndRecorded()) isBlock = false;
+    if (!m_session.EndRecorded()) m_isBlock = false;
     HideDrop();
-    if (!cardLeft->IsRemoved() && !Deal().waste.empty())
-        cardRight->SetCardValue(Deal().waste.back());
+    if (!m_elements.cardLeft->IsRemoved() && !Deal().waste.empty())
+        m_elements.cardRight->SetCardValue(Deal().waste.back());
     SetStockPileVisible(!CardLeftValue().empty());
     HideCardRight(false);
     ShowPileTexts();
@@ -139,8 +139,8 @@ void PlayGameController::OnDrawFlightEnd(std::uint64_t deal) {
 // ---- a play -------------------------------------------------------------------
 
 Element* PlayGameController::TakeFromPool() {
-    Element* image = dropList.front();
-    dropList.erase(dropList.begin());
+    Element* image = m_elements.dropList.front();
+    m_elements.dropList.erase(m_elements.dropList.begin());
     return image;
 }
 
@@ -157,7 +157,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
     image.rotation = 0;
     image.SetWorldPosition(card.cardBg.WorldPosition());
     // The waste view takes the played card's rank at once, its picture on landing.
-    cardRight->cardIndex = card.cardIndex;
+    m_elements.cardRight->cardIndex = card.cardIndex;
 
     Tweener& tweens = m_platform.loop.tweens;
     const std::uint64_t deal = m_dealNumber;
@@ -166,15 +166,15 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
         .OnComplete([this, deal] { OnPlaySpinEnd(deal); });
 
     const Vec2 from = image.WorldPosition();
-    const float turn = m_heart1->WorldPosition().x;
-    const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + jumpHeight},
-                                   Vec2{turn, from.y + jumpHeight}, Vec2{turn, from.y}};
+    const float turn = m_elements.heart1->WorldPosition().x;
+    const std::array<Vec2, 4> jump{from, Vec2{(from.x + turn) / 3, from.y + m_jumpHeight},
+                                   Vec2{turn, from.y + m_jumpHeight}, Vec2{turn, from.y}};
     Element* flying = &image;
-    const float leg = CardSeconds(timeDrop * 0.5f);
+    const float leg = CardSeconds(m_timeDrop * 0.5f);
     tweens.MovePath(image, jump, leg)
         .SetEase(Ease::OutQuad)
         .OnComplete([this, &tweens, flying, deal, flight, leg] {
-            tweens.MoveToElement(*flying, *targetDrop, leg)
+            tweens.MoveToElement(*flying, *m_elements.targetDrop, leg)
                 .OnComplete(
                     [this, flying, deal, flight] { OnPlayFlightEnd(*flying, deal, flight); });
         });
@@ -204,13 +204,13 @@ void PlayGameController::OnPlayFlightEnd(Element& image, std::uint64_t deal, std
     const auto owner = m_dropFlight.find(&image);
     if (owner != m_dropFlight.end() && owner->second.number == flight) HideDroppingList(image);
     if (deal != m_dealNumber) return;
-    if (!m_session.EndRecorded()) isBlock = false;
-    if (!Deal().waste.empty()) cardRight->SetCardValue(Deal().waste.back());
+    if (!m_session.EndRecorded()) m_isBlock = false;
+    if (!Deal().waste.empty()) m_elements.cardRight->SetCardValue(Deal().waste.back());
     HideCardRight(false);
 }
 
 void PlayGameController::CancelPlayFlight(const CardController& card) {
-    for (const auto& image : dropHolder->Children()) {
+    for (const auto& image : m_elements.dropHolder->Children()) {
         const auto flight = m_dropFlight.find(image.get());
         if (flight == m_dropFlight.end() || flight->second.card != &card) continue;
         m_platform.loop.tweens.Kill(image.get());
@@ -222,21 +222,21 @@ void PlayGameController::CancelPlayFlight(const CardController& card) {
 // ---- the flying images --------------------------------------------------------
 
 void PlayGameController::HideDrop() {
-    for (Element* drop : {drop1, m_drop2}) {
+    for (Element* drop : {m_elements.drop1, m_elements.drop2}) {
         drop->scale = {0, 0};
         drop->rotation = 0;
     }
 }
 
 void PlayGameController::HideAllDrop() {
-    dropList.clear();
+    m_elements.dropList.clear();
     m_dropFlight.clear();
-    for (const auto& child : dropHolder->Children()) {
+    for (const auto& child : m_elements.dropHolder->Children()) {
         if (!child->image) continue;
         child->scale = {0, 0};
         child->rotation = 0;
         child->SetLocalPosition(kPoolPlace);
-        dropList.push_back(child.get());
+        m_elements.dropList.push_back(child.get());
     }
 }
 
@@ -245,8 +245,9 @@ void PlayGameController::HideDroppingList(Element& image) {
     image.SetAsLastSibling();
     image.scale = {0, 0};
     image.rotation = 0;
-    if (std::find(dropList.begin(), dropList.end(), &image) == dropList.end())
-        dropList.push_back(&image);
+    if (std::find(m_elements.dropList.begin(), m_elements.dropList.end(), &image) ==
+        m_elements.dropList.end())
+        m_elements.dropList.push_back(&image);
 }
 
 }  // namespace tp

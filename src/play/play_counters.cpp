@@ -20,12 +20,12 @@ void SetShownText(Element& element, const std::string& text) {
 }  // namespace
 
 void PlayGameController::ShowPileTexts() {
-    const bool dealing = isAnimDraw;
+    const bool dealing = m_isAnimDraw;
     const std::size_t stock = CardLeftValue().size();
-    SetShownText(*stockCount, dealing || stock == 0 ? "" : std::to_string(stock));
+    SetShownText(*m_elements.stockCount, dealing || stock == 0 ? "" : std::to_string(stock));
     const int run = CurrentRun(Deal());
-    SetShownText(*runCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
-    SetShownText(*dealNumberText,
+    SetShownText(*m_elements.runCount, dealing || run < kFirstRunShown ? "" : RunLabel(run));
+    SetShownText(*m_elements.dealNumberText,
                  m_session.Number() > 0 ? DealNumberLabel(m_session.Number()) : "");
 }
 

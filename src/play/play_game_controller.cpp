@@ -50,10 +50,11 @@ PlayGameController::~PlayGameController() {
     loop.routines.StopAll(this);
     loop.timers.Cancel(this);
     loop.tweens.Kill(this);
-    for (Element* element : {drop1, m_drop2, hint1, hint2, hintObject, dailyObj})
+    for (Element* element : {m_elements.drop1, m_elements.drop2, m_elements.hint1, m_elements.hint2,
+                             m_elements.hintObject, m_elements.dailyObj})
         if (element) loop.tweens.Kill(element);
-    if (dropHolder)
-        for (const auto& child : dropHolder->Children()) loop.tweens.Kill(child.get());
+    if (m_elements.dropHolder)
+        for (const auto& child : m_elements.dropHolder->Children()) loop.tweens.Kill(child.get());
     m_cards.clear();  // the cards stop their own animations
 }
 
@@ -80,10 +81,10 @@ Result<std::unique_ptr<PlayGameController>> PlayGameController::Create(Platform&
 
 void PlayGameController::ReadConfig(const SceneConfig& config) {
     m_timeRate = config.GetInt(kController, "TIME_RATE", m_timeRate);
-    timeDraw = config.GetFloat(kController, "TIME_DRAW", timeDraw);
-    timeDrop = config.GetFloat(kController, "timeDrop", timeDrop);
+    m_timeDraw = config.GetFloat(kController, "TIME_DRAW", m_timeDraw);
+    m_timeDrop = config.GetFloat(kController, "timeDrop", m_timeDrop);
     m_timeAnim = config.GetFloat(kController, "TIME_ANIM", m_timeAnim);
-    jumpHeight = config.GetFloat(kController, "jumpHeight", jumpHeight);
+    m_jumpHeight = config.GetFloat(kController, "jumpHeight", m_jumpHeight);
     m_timeBlinkDraw = config.GetFloat(kController, "TimeBlinkDraw", m_timeBlinkDraw);
     m_timeDelayHideDaily = config.GetFloat(kController, "TimeDelayHideDaily", m_timeDelayHideDaily);
     // A rate of 0 or less would put every win into one band and break the score.
@@ -92,56 +93,56 @@ void PlayGameController::ReadConfig(const SceneConfig& config) {
     std::vector<std::string> faces;
     for (int value = 0; value < kDeckSize; ++value)
         faces.push_back("face/0/" + std::to_string(value));
-    cardValue = config.GetStrings(kController, "CardValue", faces);
+    m_cardValue = config.GetStrings(kController, "CardValue", faces);
 }
 
 Result<void> PlayGameController::FindElements(Element& screen) {
     Lookup look(screen);
-    playGame = look.Get("PlayGame", Needs::Group);
-    backGround = look.Get("BackGround", Needs::Image);
-    cardBack = look.Get("CardBack", Needs::Image);
-    levelText = look.Get("LevelText", Needs::Text);
-    levelElement = look.Get("Level", Needs::Text);
-    moveText = look.Get("MoveText", Needs::Text);
-    timeText = look.Get("TimeText", Needs::Text);
-    m_currentTurnText = look.Get("CurrentTurnText", Needs::Text);
-    m_textEnd = look.Get("TextEnd");
-    losePopUp = look.Get("LosePopUp", Needs::Group);
-    loseDialog = look.Get("LosePopUp/Panel");
-    endAnim = look.Get("EndAnim", Needs::Group);
-    drop1 = look.Get("Drop1", Needs::Image);
-    m_drop2 = look.Get("Drop2", Needs::Image);
-    dropHolder = look.Get("DropHolder");
-    splitTarget = look.Get("SplitTarget");
-    targetDrop = look.Get("TargetDrop");
-    m_heart1 = look.Get("Heart1");
-    drawBtn = look.Get("DrawBtn", Needs::Button);
-    hint1 = look.Get("Hint1", Needs::Image);
-    hint2 = look.Get("Hint2", Needs::Image);
-    hintObject = look.Get("HintObject", Needs::Image);
-    toast = look.Get("Toast");
-    toastText = look.Get("ToastText", Needs::Text);
-    blinkDraw = look.Get("BlinkDraw");
-    textPlayGame = look.Get("TextPlayGame");
-    rectAllText = look.Get("RectAllText");
-    buttonBoxBottom = look.Get("ButtonBoxBottom");
-    buttonBoxPortrait = look.Get("ButtonBoxPortrait");
-    left = look.Get("Left");
-    right = look.Get("Right");
-    gameBox = look.Get("GameBox");
-    drawBox = look.Get("DrawBox");
-    dailyObj = look.Get("DailyObj");
-    dailyText = look.Get("DailyText", Needs::Text);
-    stockCount = look.Get("StockCount", Needs::Text);
-    runCount = look.Get("RunCount", Needs::Text);
-    dealNumberText = look.Get("DealNumber", Needs::Text);
+    m_elements.playGame = look.Get("PlayGame", Needs::Group);
+    m_elements.backGround = look.Get("BackGround", Needs::Image);
+    m_elements.cardBack = look.Get("CardBack", Needs::Image);
+    m_elements.levelText = look.Get("LevelText", Needs::Text);
+    m_elements.levelElement = look.Get("Level", Needs::Text);
+    m_elements.moveText = look.Get("MoveText", Needs::Text);
+    m_elements.timeText = look.Get("TimeText", Needs::Text);
+    m_elements.currentTurnText = look.Get("CurrentTurnText", Needs::Text);
+    m_elements.textEnd = look.Get("TextEnd");
+    m_elements.losePopUp = look.Get("LosePopUp", Needs::Group);
+    m_elements.loseDialog = look.Get("LosePopUp/Panel");
+    m_elements.endAnim = look.Get("EndAnim", Needs::Group);
+    m_elements.drop1 = look.Get("Drop1", Needs::Image);
+    m_elements.drop2 = look.Get("Drop2", Needs::Image);
+    m_elements.dropHolder = look.Get("DropHolder");
+    m_elements.splitTarget = look.Get("SplitTarget");
+    m_elements.targetDrop = look.Get("TargetDrop");
+    m_elements.heart1 = look.Get("Heart1");
+    m_elements.drawBtn = look.Get("DrawBtn", Needs::Button);
+    m_elements.hint1 = look.Get("Hint1", Needs::Image);
+    m_elements.hint2 = look.Get("Hint2", Needs::Image);
+    m_elements.hintObject = look.Get("HintObject", Needs::Image);
+    m_elements.toast = look.Get("Toast");
+    m_elements.toastText = look.Get("ToastText", Needs::Text);
+    m_elements.blinkDraw = look.Get("BlinkDraw");
+    m_elements.textPlayGame = look.Get("TextPlayGame");
+    m_elements.rectAllText = look.Get("RectAllText");
+    m_elements.buttonBoxBottom = look.Get("ButtonBoxBottom");
+    m_elements.buttonBoxPortrait = look.Get("ButtonBoxPortrait");
+    m_elements.left = look.Get("Left");
+    m_elements.right = look.Get("Right");
+    m_elements.gameBox = look.Get("GameBox");
+    m_elements.drawBox = look.Get("DrawBox");
+    m_elements.dailyObj = look.Get("DailyObj");
+    m_elements.dailyText = look.Get("DailyText", Needs::Text);
+    m_elements.stockCount = look.Get("StockCount", Needs::Text);
+    m_elements.runCount = look.Get("RunCount", Needs::Text);
+    m_elements.dealNumberText = look.Get("DealNumber", Needs::Text);
     if (!look.Ok()) return look.Failure();
     TP_TRY(CheckLayoutElements());
 
-    for (const auto& child : dropHolder->Children())
-        if (child->image) dropList.push_back(child.get());
-    if (dropList.empty())
-        return Error{"element '" + dropHolder->Path() + "' holds no flying image"};
+    for (const auto& child : m_elements.dropHolder->Children())
+        if (child->image) m_elements.dropList.push_back(child.get());
+    if (m_elements.dropList.empty())
+        return Error{"element '" + m_elements.dropHolder->Path() + "' holds no flying image"};
     return {};
 }
 
@@ -171,15 +172,15 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
                          "view (IsDrawLeft) and the waste view (IsDrawRight), and only they"};
         }
         card->place = static_cast<int>(i);
-        allCardList.push_back(card);
+        m_elements.allCardList.push_back(card);
         byName[name] = card;
         data.push_back(read.Take());
     }
-    cardLeft = allCardList[allCardList.size() - 2];
-    cardRight = allCardList.back();
+    m_elements.cardLeft = m_elements.allCardList[m_elements.allCardList.size() - 2];
+    m_elements.cardRight = m_elements.allCardList.back();
 
-    for (std::size_t i = 0; i < allCardList.size(); ++i) {
-        CardController& card = *allCardList[i];
+    for (std::size_t i = 0; i < m_elements.allCardList.size(); ++i) {
+        CardController& card = *m_elements.allCardList[i];
         for (const std::string& coverName : data[i].coveredBy) {
             const auto cover = byName.find(coverName);
             if (!card.IsTableauCard() || cover == byName.end() || !cover->second->IsTableauCard() ||
@@ -193,7 +194,8 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
     TableauLayout layout;
     for (int i = 0; i < TableauCount(); ++i) {
         std::vector<int> covers;
-        for (const CardController* cover : allCardList[static_cast<std::size_t>(i)]->cardRelated)
+        for (const CardController* cover :
+             m_elements.allCardList[static_cast<std::size_t>(i)]->cardRelated)
             covers.push_back(cover->place);
         layout.coveredBy.push_back(std::move(covers));
     }
@@ -203,19 +205,20 @@ Result<void> PlayGameController::BuildCards(Element& screen, const SceneConfig& 
         const char* field;
         const char* fallback;
     };
-    for (const KeyField& k :
-         {KeyField{&cardKey, "CardKey", "Card25"}, KeyField{&cardKey2, "CardKey2", "Card26"},
-          KeyField{&cardKey3, "CardKey3", "Card27"}}) {
+    for (const KeyField& k : {KeyField{&m_elements.cardKey, "CardKey", "Card25"},
+                              KeyField{&m_elements.cardKey2, "CardKey2", "Card26"},
+                              KeyField{&m_elements.cardKey3, "CardKey3", "Card27"}}) {
         const std::string name = config.GetString(kController, k.field, k.fallback);
         const auto key = byName.find(name);
         if (key == byName.end() || !key->second->IsTableauCard())
             return Error{std::string("\"") + k.field + "\" '" + name + "' is not a tableau card"};
         *k.key = key->second;
     }
-    layout.keys = {cardKey->place, cardKey2->place, cardKey3->place};
+    layout.keys = {m_elements.cardKey->place, m_elements.cardKey2->place,
+                   m_elements.cardKey3->place};
     m_session = PlaySession(layout);
 
-    for (CardController* card : allCardList) {
+    for (CardController* card : m_elements.allCardList) {
         if (!card->cardBg.button) card->cardBg.button.emplace();
         card->cardBg.button->onClick.emplace_back([card](Element&) { card->OnCardClick(); });
     }
@@ -248,18 +251,18 @@ void PlayGameController::RegisterHandlers(HandlerRegistry& handlers) {
 // ---- the screen ---------------------------------------------------------------
 
 void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
-    isShow = true;
+    m_isShow = true;
     ApplyLayout(m_platform.screen.Size());
-    ShowScreen(*playGame);
+    ShowScreen(*m_elements.playGame);
     PrepareCardFaces();
-    PrepareHiddenParts(m_platform.loop, *playGame);
-    PrepareNextScreens(m_platform.loop, *playGame, {"Setting", "Map", "Home"});
+    PrepareHiddenParts(m_platform.loop, *m_elements.playGame);
+    PrepareNextScreens(m_platform.loop, *m_elements.playGame, {"Setting", "Map", "Home"});
     m_host.HideResult();
 
-    backGround->image->sprite = m_host.BackgroundSprite();
-    cardBack->image->sprite = m_host.CardBackSprite();
+    m_elements.backGround->image->sprite = m_host.BackgroundSprite();
+    m_elements.cardBack->image->sprite = m_host.CardBackSprite();
     SetCardFace();
-    for (CardController* card : allCardList) {
+    for (CardController* card : m_elements.allCardList) {
         if (card->CheckCardClick()) {
             card->ShowFace();
         } else {
@@ -275,15 +278,15 @@ void PlayGameController::ShowPlayGame(bool isSetting, bool isNewGame) {
 // The panel only turns transparent and stops taking touches; it stays in place,
 // because the deal goes on behind it and its cards fly to world positions.
 void PlayGameController::HidePlayGame() {
-    SetGroupVisible(*playGame, false);
-    isShow = false;
+    SetGroupVisible(*m_elements.playGame, false);
+    m_isShow = false;
 }
 
 void PlayGameController::SetCardFace() {
     const std::vector<std::string> faces = m_host.CardFaces();
-    const std::size_t count = std::min(faces.size(), cardValue.size());
+    const std::size_t count = std::min(faces.size(), m_cardValue.size());
     for (std::size_t i = 1; i <= count; ++i)
-        cardValue[cardValue.size() - i] = faces[faces.size() - i];
+        m_cardValue[m_cardValue.size() - i] = faces[faces.size() - i];
 }
 
 void PlayGameController::PrepareCardFaces() {
@@ -292,26 +295,26 @@ void PlayGameController::PrepareCardFaces() {
 }
 
 void PlayGameController::LoadLevelText() {
-    levelText->active = true;
+    m_elements.levelText->active = true;
     switch (Mode()) {
         case Classis:
-            levelText->text->text = kClassicModeText;
+            m_elements.levelText->text->text = kClassicModeText;
             break;
         case Daily:
-            levelText->text->text = kDailyChallengeText;
+            m_elements.levelText->text->text = kDailyChallengeText;
             break;
         default:
             // The level itself has a label of its own beside the mode's.
-            levelText->text->text = kArcadeModeText;
+            m_elements.levelText->text->text = kArcadeModeText;
     }
 }
 
 void PlayGameController::ShowMove(int move) {
-    moveText->text->text = MoveLabel(move);
+    m_elements.moveText->text->text = MoveLabel(move);
 }
 
 void PlayGameController::ShowTime(int time) {
-    timeText->text->text = TimeLabel(time);
+    m_elements.timeText->text->text = TimeLabel(time);
 }
 
 void PlayGameController::SetMoveCount(int move) {
@@ -337,18 +340,18 @@ void PlayGameController::OnButtonBackClick() {
 }
 
 void PlayGameController::ShowTextEnd() {
-    m_textEnd->active = true;
-    m_platform.loop.tweens.DelayedCall(this, 1, [this] { m_textEnd->active = false; });
+    m_elements.textEnd->active = true;
+    m_platform.loop.tweens.DelayedCall(this, 1, [this] { m_elements.textEnd->active = false; });
 }
 
 void PlayGameController::HideLosePopUp() {
-    HideScreen(*losePopUp);
+    HideScreen(*m_elements.losePopUp);
 }
 
 // ---- the card views as a whole --------------------------------------------------
 
 void PlayGameController::CheckAllFaceUp(bool isUp) {
-    for (CardController* card : allCardList) {
+    for (CardController* card : m_elements.allCardList) {
         if (!card->IsTableauCard()) continue;
         if (isUp) {
             card->FaceUp();
@@ -359,13 +362,13 @@ void PlayGameController::CheckAllFaceUp(bool isUp) {
 }
 
 void PlayGameController::HideCardLeft(bool isHide) {
-    cardLeft->cardBg.image->color.a = isHide ? 0 : 1;
-    cardLeft->cardBg.image->takesTouches = !isHide;
+    m_elements.cardLeft->cardBg.image->color.a = isHide ? 0 : 1;
+    m_elements.cardLeft->cardBg.image->takesTouches = !isHide;
 }
 
 void PlayGameController::HideCardRight(bool isHide) {
-    cardRight->cardBg.image->color.a = isHide ? 0 : 1;
-    cardRight->cardBg.image->takesTouches = !isHide;
+    m_elements.cardRight->cardBg.image->color.a = isHide ? 0 : 1;
+    m_elements.cardRight->cardBg.image->takesTouches = !isHide;
 }
 
 std::vector<int> PlayGameController::CardLeftValue() const {
@@ -376,20 +379,23 @@ std::vector<int> PlayGameController::CardLeftValue() const {
 
 bool PlayGameController::CardsInFlight() const {
     const Tweener& tweens = m_platform.loop.tweens;
-    return m_platform.loop.routines.IsRunning(m_dealRoutine) || isAnimDraw ||
-           tweens.IsTweening(drop1) || m_stockInFlight > 0 || !m_dropFlight.empty();
+    return m_platform.loop.routines.IsRunning(m_dealRoutine) || m_isAnimDraw ||
+           tweens.IsTweening(m_elements.drop1) || m_stockInFlight > 0 || !m_dropFlight.empty();
 }
 
 std::vector<Element*> PlayGameController::CardViews() const {
     std::vector<Element*> views;
-    views.reserve(allCardList.size());
-    for (const CardController* card : allCardList) views.push_back(&card->cardBg);
+    views.reserve(m_elements.allCardList.size());
+    for (const CardController* card : m_elements.allCardList) views.push_back(&card->cardBg);
     return views;
 }
 
 int PlayGameController::IndexOf(const CardController* card) const {
-    const auto found = std::find(allCardList.begin(), allCardList.end(), card);
-    return found == allCardList.end() ? -1 : static_cast<int>(found - allCardList.begin());
+    const auto found =
+        std::find(m_elements.allCardList.begin(), m_elements.allCardList.end(), card);
+    return found == m_elements.allCardList.end()
+               ? -1
+               : static_cast<int>(found - m_elements.allCardList.begin());
 }
 
 GameMode PlayGameController::Mode() const {

@@ -2,12 +2,18 @@
 // buttons. The deal itself, its rules, the move counter, the clock's seconds,
 // the history as saved, its end and its saved form are its PlaySession's
 // (play/session/play_session.h), and so are what is dealt next (Try again's
-// cards, a Classic deal's number) and what a replaced or lost deal records. The
-// screen makes each move there, then shows and animates what the move changed:
-// the card views, the flights, the deal animation, the texts, hints, the
-// clock's timer and the result of the deal, with what a win records (the
-// statistics, best times, the host's win of a level). The mode, slot and level
-// in force are read from the player's progress (records/player_progress.h).
+// cards, a Classic deal's number) and what a replaced, lost or won deal records
+// (the statistics, the best times, the run; an Arcade level's record is asked
+// of the host within it). The screen makes each move there, then shows and
+// animates what the move changed: the card views, the flights, the deal
+// animation, the texts, hints, the clock's timer and the result of the deal,
+// recording its end in the session at the moment it shows it. The mode, slot
+// and level in force are read from the player's progress
+// (records/player_progress.h).
+//
+// The screen's elements and card views, found by name when it is made, are one
+// plain struct (play/play_screen_elements.h), read through Elements(); the
+// controller's own members are what it does and the few flags of what it shows.
 //
 // The controller is split by concern over a few files: play_game_controller.cpp
 // (creation, the screen, its texts), play_rules.cpp (deal, draw, play, end of
@@ -32,6 +38,7 @@
 #include "platform/ui/handlers.h"
 #include "play/card_controller.h"
 #include "play/play_host.h"
+#include "play/play_screen_elements.h"
 #include "play/session/play_session.h"
 #include "play/undo_data.h"
 #include "records/game_mode.h"
@@ -97,7 +104,7 @@ public:
     std::vector<Element*> CardViews() const;
     // The position of `card` in AllCardList; -1 when it is none of them.
     int IndexOf(const CardController* card) const;
-    int TableauCount() const { return static_cast<int>(allCardList.size()) - 2; }
+    int TableauCount() const { return static_cast<int>(m_elements.allCardList.size()) - 2; }
 
     // ---- the deal -----------------------------------------------------------------
     // The deal as it is played: its rules, counters, history and end.
@@ -175,72 +182,39 @@ public:
     // has not turned it off.
     void Vibrate(int milliseconds);
 
-    // ---- state of the screen (read by the shell and the test driver) -----------
-    bool isBlock = false;
-    bool isAnimDraw = false;
+    // ---- what the screen shows (read by the shell and the test driver) ----------
+    // The screen's elements and card views.
+    const PlayScreenElements& Elements() const { return m_elements; }
+    // Whether touches on the table are held: a deal being dealt, or one ended.
+    bool IsBlock() const { return m_isBlock; }
+    bool IsAnimDraw() const { return m_isAnimDraw; }
     // Whether the last deal whose end was shown was won: it stays so through the
     // next deal until that one ends (the result popup and the driver read it).
     // The deal's own end is its session's.
-    bool isWin = false;
-    bool showAds = false;
-    bool isHinting = false;
+    bool IsWin() const { return m_isWin; }
+    // Whether the next deal may begin with a full-screen advertisement.
+    bool WillShowAds() const { return m_showAds; }
+    void SetShowAds(bool show) { m_showAds = show; }
+    bool IsHinting() const { return m_isHinting; }
     // The tableau card the running hint points at, kHintAtStock while it says
     // to draw; none while no hint points anywhere.
     static constexpr int kHintAtStock = -1;
-    std::optional<int> hintShown;
-    bool isShow = false;
-    std::vector<CardController*> allCardList;
-    CardController* cardLeft = nullptr;
-    CardController* cardRight = nullptr;
-    CardController* cardKey = nullptr;
-    CardController* cardKey2 = nullptr;
-    CardController* cardKey3 = nullptr;
-    std::vector<std::string> cardValue;  // the 52 face sprites by card value
-    int currentLevel = 0;                // the Arcade level number shown
-    float preTimeBlinkDraw = 0;
-
-    // ---- configuration -----------------------------------------------------------
-    float timeDraw = 0.2f;
-    float timeDrop = 1;
-    float jumpHeight = 200;
-
-    // ---- elements of the screen -----------------------------------------------
-    Element* playGame = nullptr;  // the panel (its opacity group)
-    Element* backGround = nullptr;
-    Element* cardBack = nullptr;  // the card back's picture, and the stock pile image
-    Element* levelText = nullptr;
-    Element* levelElement = nullptr;
-    Element* moveText = nullptr;
-    Element* timeText = nullptr;
-    Element* losePopUp = nullptr;
-    Element* loseDialog = nullptr;  // the lose popup's panel, placed by the layout
-    Element* endAnim = nullptr;
-    Element* drop1 = nullptr;
-    Element* dropHolder = nullptr;
-    std::vector<Element*> dropList;  // the pool of flying images for plays
-    Element* splitTarget = nullptr;
-    Element* targetDrop = nullptr;
-    Element* drawBtn = nullptr;
-    Element* hint1 = nullptr;
-    Element* hint2 = nullptr;
-    Element* hintObject = nullptr;
-    Element* toast = nullptr;
-    Element* toastText = nullptr;
-    Element* blinkDraw = nullptr;
-    // Containers that the layout for portrait, landscape and hand moves.
-    Element* textPlayGame = nullptr;
-    Element* rectAllText = nullptr;
-    Element* buttonBoxBottom = nullptr;
-    Element* buttonBoxPortrait = nullptr;
-    Element* left = nullptr;
-    Element* right = nullptr;
-    Element* gameBox = nullptr;
-    Element* drawBox = nullptr;
-    Element* dailyObj = nullptr;  // the daily banner
-    Element* dailyText = nullptr;
-    Element* stockCount = nullptr;  // the cards left in the stock, under it
-    Element* runCount = nullptr;    // "Run 4", under the waste
-    Element* dealNumberText = nullptr;
+    std::optional<int> HintShown() const { return m_hintShown; }
+    // The 52 face sprites by card value.
+    const std::vector<std::string>& CardValue() const { return m_cardValue; }
+    // The Arcade level number shown.
+    int CurrentLevel() const { return m_currentLevel; }
+    // Whether the screen is shown.
+    bool IsShown() const { return m_isShow; }
+    // The seconds a card takes to move, and a play's flight.
+    float TimeDraw() const { return m_timeDraw; }
+    float TimeDrop() const { return m_timeDrop; }
+    // For tests that time a play's flight.
+    void SetTimeDrop(float seconds) { m_timeDrop = seconds; }
+    // The seconds the player has been idle, towards the draw marker's blink.
+    float PreTimeBlinkDraw() const { return m_preTimeBlinkDraw; }
+    // For tests that let the player be idle.
+    void SetPreTimeBlinkDraw(float seconds) { m_preTimeBlinkDraw = seconds; }
 
 private:
     PlayGameController(Platform& platform, PlayerProgress& progress, PlayHost& host);
@@ -270,9 +244,7 @@ private:
     void ShowMissedPlays(const DrawChange& drawn);
     void ShowWin();
     void ShowLose();
-    void SaveGame();
     LevelWinFacts WonLevel() const;
-    void MarkNotResumable();
     GameMode StatisticsMode() const;
     // The game's random numbers, for the shuffle.
     RandomRange DealRandom();
@@ -320,13 +292,23 @@ private:
     float m_timeAnim = 0.4f;
     float m_timeBlinkDraw = 5;
     float m_timeDelayHideDaily = 2;
-    // The turns counter, the end text, the undo's second flying image and the
-    // turning point of a played card's jump.
-    int m_currentTurn = 4;
-    Element* m_currentTurnText = nullptr;
-    Element* m_textEnd = nullptr;
-    Element* m_drop2 = nullptr;
-    Element* m_heart1 = nullptr;
+    // A card's move, a play's flight and the height of a played card's jump.
+    float m_timeDraw = 0.2f;
+    float m_timeDrop = 1;
+    float m_jumpHeight = 200;
+    PlayScreenElements m_elements;
+    bool m_isBlock = false;
+    bool m_isAnimDraw = false;
+    bool m_isWin = false;
+    bool m_showAds = false;
+    bool m_isHinting = false;
+    std::optional<int> m_hintShown;
+    bool m_isShow = false;
+    std::vector<std::string> m_cardValue;
+    int m_currentLevel = 0;
+    // The seconds the player has been idle, for the draw marker's blink.
+    float m_preTimeBlinkDraw = 0;
+    int m_currentTurn = 4;  // the turns counter
     std::vector<std::unique_ptr<CardController>> m_cards;
     PlaySession m_session;  // over the tableau read from the card views' data
     // Undone draws whose card still flies back to the stock: the top entries of

@@ -23,9 +23,9 @@ const Vec2 kParked{10000, 10000};
 }  // namespace
 
 void PlayGameController::Hint() {
-    if (isAnimDraw) return;
+    if (m_isAnimDraw) return;
     ResetBlinkDraw();
-    if (isHinting) return;
+    if (m_isHinting) return;
     m_host.Sound(PlaySound::Button, true);
     m_hintRoutine = m_platform.loop.routines.Start(this, RunHint());
 }
@@ -76,8 +76,8 @@ HintPlan SmartPlan(const DealState& deal) {
 }  // namespace
 
 Routine PlayGameController::RunHint() {
-    isHinting = true;
-    for (CardController* card : allCardList) card->isHint = false;
+    m_isHinting = true;
+    for (CardController* card : m_elements.allCardList) card->isHint = false;
     // Every touch of the deal stops the hint, so the plan stays true while it runs.
     const HintPlan plan = SmartHints(m_platform.prefs) ? SmartPlan(Deal()) : PlainHint(Deal());
     const int count = static_cast<int>(plan.cards.size());
@@ -85,57 +85,58 @@ Routine PlayGameController::RunHint() {
     if (plan.message) {
         ShowToast(plan.message);
         if (plan.pointsAtStock) {
-            hintShown = kHintAtStock;
-            blinkDraw->active = true;
+            m_hintShown = kHintAtStock;
+            m_elements.blinkDraw->active = true;
         }
         co_await WaitSeconds{kHintStep};
-        if (plan.pointsAtStock) blinkDraw->active = false;
-        hintShown.reset();
+        if (plan.pointsAtStock) m_elements.blinkDraw->active = false;
+        m_hintShown.reset();
     } else {
         int step = 1;
         for (const int place : plan.cards) {
-            CardController* card = allCardList[static_cast<std::size_t>(place)];
+            CardController* card = m_elements.allCardList[static_cast<std::size_t>(place)];
             card->isHint = true;
-            hintShown = place;
-            hint1->SetWorldPosition(card->cardBg.WorldPosition());
+            m_hintShown = place;
+            m_elements.hint1->SetWorldPosition(card->cardBg.WorldPosition());
             BlinkHint1();
-            hintObject->image->sprite = card->cardBg.image->sprite;
-            hintObject->SetWorldPosition(card->cardBg.WorldPosition());
-            Element* copy = hintObject;
+            m_elements.hintObject->image->sprite = card->cardBg.image->sprite;
+            m_elements.hintObject->SetWorldPosition(card->cardBg.WorldPosition());
+            Element* copy = m_elements.hintObject;
             m_platform.loop.tweens
-                .MoveToElement(*hintObject, cardRight->cardBg, CardSeconds(kHintFlight))
+                .MoveToElement(*m_elements.hintObject, m_elements.cardRight->cardBg,
+                               CardSeconds(kHintFlight))
                 .OnComplete([copy] { copy->SetWorldPosition(kParked); });
             ShowToast(HintStepLabel(step, count));
             ++step;
             co_await WaitSeconds{kHintStep};
         }
-        hintShown.reset();
+        m_hintShown.reset();
     }
 
-    isHinting = false;
-    toast->active = false;
+    m_isHinting = false;
+    m_elements.toast->active = false;
     co_await NextFrame{};
 }
 
 void PlayGameController::OnCancelAllHinting() {
     m_platform.loop.routines.Stop(m_hintRoutine);
     m_hintRoutine = 0;
-    hintShown.reset();
-    toast->active = false;
-    m_platform.loop.tweens.Kill(playGame);
+    m_hintShown.reset();
+    m_elements.toast->active = false;
+    m_platform.loop.tweens.Kill(m_elements.playGame);
     HideHint();
-    hintObject->SetWorldPosition(kParked);
-    isHinting = false;
+    m_elements.hintObject->SetWorldPosition(kParked);
+    m_isHinting = false;
 }
 
 void PlayGameController::HideHint() {
-    hint1->image->color = Color{1, 1, 1, 0};
-    hint2->image->color = Color{1, 1, 1, 0};
+    m_elements.hint1->image->color = Color{1, 1, 1, 0};
+    m_elements.hint2->image->color = Color{1, 1, 1, 0};
 }
 
 void PlayGameController::ResetBlinkDraw() {
-    preTimeBlinkDraw = 0;
-    blinkDraw->active = false;
+    m_preTimeBlinkDraw = 0;
+    m_elements.blinkDraw->active = false;
 }
 
 namespace {
@@ -151,26 +152,26 @@ void Blink(Tweener& tweens, Element& marker) {
 }  // namespace
 
 void PlayGameController::BlinkHint1() {
-    Blink(m_platform.loop.tweens, *hint1);
+    Blink(m_platform.loop.tweens, *m_elements.hint1);
 }
 
 void PlayGameController::BlinkHint2() {
-    Blink(m_platform.loop.tweens, *hint2);
+    Blink(m_platform.loop.tweens, *m_elements.hint2);
 }
 
 void PlayGameController::ShowToast(const std::string& text) {
-    toastText->text->text = text;
-    toast->active = true;
+    m_elements.toastText->text->text = text;
+    m_elements.toast->active = true;
 }
 
 // Every frame: the draw marker shows once the player has been idle long enough,
 // and stays until the next action. An ended deal counts no more.
 void PlayGameController::UpdateIdle(float dt) {
     if (m_session.EndRecorded()) return;
-    if (preTimeBlinkDraw >= m_timeBlinkDraw) {
-        if (!blinkDraw->active) blinkDraw->active = true;
+    if (m_preTimeBlinkDraw >= m_timeBlinkDraw) {
+        if (!m_elements.blinkDraw->active) m_elements.blinkDraw->active = true;
     } else {
-        preTimeBlinkDraw += dt;
+        m_preTimeBlinkDraw += dt;
     }
 }
 

@@ -87,7 +87,7 @@ void SetAnchorsAndPivot(Element& element, Vec2 point) {
 }  // namespace
 
 Result<void> PlayGameController::CheckLayoutElements() const {
-    for (const Element* row : {textPlayGame, rectAllText}) {
+    for (const Element* row : {m_elements.textPlayGame, m_elements.rectAllText}) {
         if (!row->horizontal)
             return Error{"element '" + row->Path() + "' must have a horizontal layout"};
     }
@@ -95,57 +95,57 @@ Result<void> PlayGameController::CheckLayoutElements() const {
 }
 
 void PlayGameController::OnScreenSizeChanged(ScreenSize size) {
-    if (isShow) ApplyLayout(size);
+    if (m_isShow) ApplyLayout(size);
 }
 
 void PlayGameController::ApplyLayout(ScreenSize size) {
     // A screen of no size (a minimised window) has no shape; the layout stays.
     if (size.width <= 0 || size.height <= 0) return;
     const ShapeLayout& shape = IsPortrait(size) ? kPortraitLayout : kLandscapeLayout;
-    textPlayGame->horizontal->spacing = shape.movesAndTimeSpacing;
-    buttonBoxBottom->SetHeight(shape.bottomBarHeight);
-    left->active = shape.landscape;
-    right->active = shape.landscape;
-    buttonBoxPortrait->active = !shape.landscape;
+    m_elements.textPlayGame->horizontal->spacing = shape.movesAndTimeSpacing;
+    m_elements.buttonBoxBottom->SetHeight(shape.bottomBarHeight);
+    m_elements.left->active = shape.landscape;
+    m_elements.right->active = shape.landscape;
+    m_elements.buttonBoxPortrait->active = !shape.landscape;
     // The anchors change under the row's offset from them: the row keeps its
     // distance from the edge it hangs from or stands on.
-    SetAnchorsAndPivot(*rectAllText, shape.textsAnchor);
-    rectAllText->SetLocalX(shape.textsX);
-    rectAllText->horizontal->spacing = shape.textsSpacing;
+    SetAnchorsAndPivot(*m_elements.rectAllText, shape.textsAnchor);
+    m_elements.rectAllText->SetLocalX(shape.textsX);
+    m_elements.rectAllText->horizontal->spacing = shape.textsSpacing;
     SetScreen(size);
     const bool leftHand = shape.landscape && m_progress.Records().GetHand() != kRightHand;
-    toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
-    loseDialog->SetLocalPosition(shape.loseDialogTop);
+    m_elements.toast->SetLocalPosition(Mirrored(shape.toast, leftHand));
+    m_elements.loseDialog->SetLocalPosition(shape.loseDialogTop);
 }
 
 void PlayGameController::SetScreen(ScreenSize size) {
     // Everything starts from the portrait places, so that a screen turned back
     // from landscape loses the mirror and the landscape scale.
-    PlacePiles(*drawBox, false);
-    dailyObj->SetHeight(kDailyBannerHeight);
-    gameBox->scale = {kGameBoxScale, kGameBoxScale};
-    splitTarget->SetLocalPosition(kSplitTarget);
+    PlacePiles(*m_elements.drawBox, false);
+    m_elements.dailyObj->SetHeight(kDailyBannerHeight);
+    m_elements.gameBox->scale = {kGameBoxScale, kGameBoxScale};
+    m_elements.splitTarget->SetLocalPosition(kSplitTarget);
     if (IsPortrait(size)) {
-        gameBox->SetLocalPosition(kPortraitGameBox);
-        drawBox->SetLocalPosition(kPortraitDrawBox);
+        m_elements.gameBox->SetLocalPosition(kPortraitGameBox);
+        m_elements.drawBox->SetLocalPosition(kPortraitDrawBox);
         return;
     }
 
     const bool rightHand = m_progress.Records().GetHand() == kRightHand;
     const bool leftHand = !rightHand;  // the piles on the left: the mirror image
-    gameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
-    drawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
+    m_elements.gameBox->SetLocalPosition(Mirrored(kLandscapeGameBox, leftHand));
+    m_elements.drawBox->SetLocalPosition(Mirrored(kLandscapeDrawBox, leftHand));
     if (m_host.IsVeryTallOrWide()) {
-        gameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
-        gameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
-        dailyObj->SetHeight(kTallDailyBannerHeight);
+        m_elements.gameBox->scale = {kTallGameBoxScale, kTallGameBoxScale};
+        m_elements.gameBox->SetLocalPosition(Mirrored(kTallLandscapeGameBox, leftHand));
+        m_elements.dailyObj->SetHeight(kTallDailyBannerHeight);
     }
     // With the piles on the right the stock goes to the outer side, nearest the
     // thumb.
-    if (rightHand) PlacePiles(*drawBox, true);
+    if (rightHand) PlacePiles(*m_elements.drawBox, true);
     // The deal flies out of the draw button, so the piles are placed first: the
     // button moves with the stock.
-    splitTarget->SetWorldPosition(drawBtn->WorldPosition());
+    m_elements.splitTarget->SetWorldPosition(m_elements.drawBtn->WorldPosition());
 }
 
 }  // namespace tp

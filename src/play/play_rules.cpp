@@ -8,7 +8,6 @@
 #include "play/play_texts.h"
 #include "records/map_data.h"
 #include "records/player_progress.h"
-#include "records/saved_game.h"
 #include "records/statistics.h"
 
 namespace tp {
@@ -39,22 +38,22 @@ void PlayGameController::NewGame() {
 void PlayGameController::ClearTheEndShown() {
     StopDealAnimation();
     HideLosePopUp();
-    HideScreen(*endAnim);
+    HideScreen(*m_elements.endAnim);
 }
 
 // The timers, texts, sounds and popups of the deal replaced; an advertisement
 // may come first.
 void PlayGameController::ResetScreenForDeal() {
     ResetBlinkDraw();
-    toast->active = false;
+    m_elements.toast->active = false;
     m_platform.loop.timers.Cancel(this);
 
     m_currentTurn = 4;
-    m_currentTurnText->text->text = std::to_string(m_currentTurn);
-    isBlock = false;
+    m_elements.currentTurnText->text->text = std::to_string(m_currentTurn);
+    m_isBlock = false;
 
     m_host.Sound(PlaySound::Button, true);
-    if (showAds) m_host.DealStarting();
+    if (m_showAds) m_host.DealStarting();
     m_host.HideResult();
     HideLosePopUp();
 
@@ -66,31 +65,31 @@ void PlayGameController::ResetScreenForDeal() {
 void PlayGameController::ShowNewDeal() {
     m_stockInFlight = 0;
     for (std::size_t i = 0; i < Deal().tableau.size(); ++i)
-        allCardList[i]->SetCardValue(Deal().tableau[i]);
-    if (!Deal().stock.empty()) cardLeft->SetCardValue(Deal().stock.front());
+        m_elements.allCardList[i]->SetCardValue(Deal().tableau[i]);
+    if (!Deal().stock.empty()) m_elements.cardLeft->SetCardValue(Deal().stock.front());
     HideCardRight(true);
 
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
-    cardRight->RemoveCard();
+    m_elements.cardRight->RemoveCard();
 
-    cardLeft->cardBg.scale = {1, 1};
+    m_elements.cardLeft->cardBg.scale = {1, 1};
     SetStockPileVisible(false);
 
     if (Mode() == Arcade) {
-        currentLevel = m_progress.Level() + 1;
-        levelElement->text->text = LevelLabel(currentLevel);
-        levelElement->active = true;
+        m_currentLevel = m_progress.Level() + 1;
+        m_elements.levelElement->text->text = LevelLabel(m_currentLevel);
+        m_elements.levelElement->active = true;
     } else {
-        levelElement->active = false;
+        m_elements.levelElement->active = false;
     }
 
-    for (CardController* card : allCardList) {
+    for (CardController* card : m_elements.allCardList) {
         card->ResetView();
         card->cardBg.scale = {0, 0};
     }
-    isAnimDraw = true;
+    m_isAnimDraw = true;
     ShowPileTexts();
     m_dealRoutine = m_platform.loop.routines.Start(this, StartShackle());
     LoadLevelText();
@@ -108,7 +107,7 @@ RandomRange PlayGameController::DealRandom() {
 // ---- drawing --------------------------------------------------------------------
 
 void PlayGameController::OnDrawClick() {
-    if (isBlock || m_session.IsOver()) return;
+    if (m_isBlock || m_session.IsOver()) return;
     StartClockOnFirstMove();
     m_host.Sound(PlaySound::SwapCard, true);
     ResetBlinkDraw();
@@ -124,7 +123,7 @@ void PlayGameController::OnDrawClick() {
 void PlayGameController::ShowStockTop() {
     const std::vector<int> shown = CardLeftValue();
     if (!shown.empty()) {
-        cardLeft->SetCardValue(shown.front());
+        m_elements.cardLeft->SetCardValue(shown.front());
         return;
     }
     HideCardLeft(true);
@@ -135,17 +134,18 @@ void PlayGameController::ShowWasteTop() {
     if (Deal().waste.empty()) {
         HideCardRight(true);
     } else {
-        cardRight->SetCardValue(Deal().waste.back());
+        m_elements.cardRight->SetCardValue(Deal().waste.back());
     }
 }
 
 void PlayGameController::ShowMissedPlays(const DrawChange& drawn) {
-    for (const int card : drawn.missed) allCardList[static_cast<std::size_t>(card)]->CardShackle();
+    for (const int card : drawn.missed)
+        m_elements.allCardList[static_cast<std::size_t>(card)]->CardShackle();
     // The stock view shakes too when the card it shows next is a neighbour of
     // the covered card.
-    if (drawn.covered && cardLeft->CheckCardClick() &&
-        AreNeighbourRanks(cardLeft->cardIndex, RankOf(*drawn.covered)))
-        cardLeft->CardShackle();
+    if (drawn.covered && m_elements.cardLeft->CheckCardClick() &&
+        AreNeighbourRanks(m_elements.cardLeft->cardIndex, RankOf(*drawn.covered)))
+        m_elements.cardLeft->CardShackle();
 }
 
 // ---- playing --------------------------------------------------------------------
@@ -166,7 +166,7 @@ void PlayGameController::OnCardClick(CardController& card) {
     // still flying onto it, and playing that would put it on the waste twice.
     // With every flying image in the air the play waits for the next touch.
     if (card.IsTableauCard() && CanPlay(Deal(), card.place)) {
-        if (dropList.empty()) return;
+        if (m_elements.dropList.empty()) return;
         const PlayChange played = m_session.Play(card.place);
         NoteDealPlayed(m_platform.prefs, StatisticsMode());
         ShowAnimDrop(card);
@@ -186,33 +186,23 @@ void PlayGameController::OnCardClick(CardController& card) {
 
 // ---- the end of the deal ----------------------------------------------------------
 
-// The win and what it records are written together: the slot no longer
-// resumable, the level or the best times, the statistics and the runs. An
-// Arcade win is recorded and shown by the game around the screen, as one.
+// The win is recorded by the session, in one group of writes; the screen takes
+// its part in it: the result of a Classis or Daily deal, shown before the time
+// joins the best times, or the host's record of an Arcade level, which the game
+// around the screen shows itself.
 void PlayGameController::ShowWin() {
-    PrefsTransaction transaction(m_platform.prefs);
-    isWin = true;
+    m_isWin = true;
     m_platform.loop.timers.Cancel(this);
     m_host.Sound(PlaySound::WinGame, true);
-
+    WinSteps steps;
     if (Mode() != Arcade) {
-        MarkNotResumable();
-        m_host.ShowResult(Time());
-        SaveGame();
-        NoteDealWon(m_platform.prefs, StatisticsMode(), Time());
+        steps.showResult = [this] { m_host.ShowResult(Time()); };
     } else {
-        m_host.WinLevel(WonLevel());
+        steps.recordLevel = [this] { m_host.WinLevel(WonLevel()); };
     }
-    m_session.NoteRun(m_platform.prefs, Slot());
-    transaction.Commit();
+    m_session.RecordWin(m_platform.prefs, m_progress.Records(), Slot(), steps);
     Vibrate(kWinBuzz);
-    isBlock = true;
-    m_session.RecordEnd();
-}
-
-// Records the won Classis or Daily deal's time among the best times.
-void PlayGameController::SaveGame() {
-    m_progress.Records().SaveTopScore(Time());
+    m_isBlock = true;
 }
 
 // The won Arcade deal as the records take it: its stars and score by the
@@ -229,19 +219,19 @@ LevelWinFacts PlayGameController::WonLevel() const {
 }
 
 void PlayGameController::ShowLose() {
-    isWin = false;
+    m_isWin = false;
     m_session.RecordLoss(m_platform.prefs, Slot());
-    ShowScreen(*losePopUp);
-    isBlock = true;
+    ShowScreen(*m_elements.losePopUp);
+    m_isBlock = true;
     m_host.Sound(PlaySound::LoseGame, true);
-    showAds = true;
+    m_showAds = true;
     m_host.ShowLoseResult();
 }
 
 // The level after the one won is shown next.
 void PlayGameController::RunWin() {
     m_progress.GoOnToNextLevel();
-    isAnimDraw = true;
+    m_isAnimDraw = true;
     ShowWinAnim();
     m_host.HideResult();
 }
@@ -251,26 +241,22 @@ void PlayGameController::RunLose() {
     m_host.Sound(PlaySound::Button, true);
     HideLosePopUp();
     NewGame();
-    HideScreen(*endAnim);
+    HideScreen(*m_elements.endAnim);
 }
 
 // The table is cleared for the celebration; the next level is dealt after it,
 // unless another deal has begun meanwhile.
 void PlayGameController::ShowWinAnim() {
-    showAds = true;
-    cardBack->image->color = Color{1, 1, 1, 0};
-    for (CardController* card : allCardList) card->cardBg.scale = {0, 0};
-    m_host.RunWinCelebration({cardValue, targetDrop->WorldPosition(), CardSeconds(1)},
+    m_showAds = true;
+    m_elements.cardBack->image->color = Color{1, 1, 1, 0};
+    for (CardController* card : m_elements.allCardList) card->cardBg.scale = {0, 0};
+    m_host.RunWinCelebration({m_cardValue, m_elements.targetDrop->WorldPosition(), CardSeconds(1)},
                              [this](bool dealNext) {
-                                 isAnimDraw = false;
+                                 m_isAnimDraw = false;
                                  if (!dealNext) return;
-                                 showAds = true;
+                                 m_showAds = true;
                                  NewGame();
                              });
-}
-
-void PlayGameController::MarkNotResumable() {
-    tp::MarkNotResumable(m_platform.prefs, Slot());
 }
 
 // The statistics of the slot's deal: a mode shares its number with its slot.

@@ -52,9 +52,9 @@ bool PlayGameController::LoadGame() {
 
 void PlayGameController::ApplyArcadeLevel(int level) {
     m_progress.SelectLevel(level);
-    currentLevel = level + 1;
-    levelElement->text->text = LevelLabel(currentLevel);
-    levelElement->active = true;
+    m_currentLevel = level + 1;
+    m_elements.levelElement->text->text = LevelLabel(m_currentLevel);
+    m_elements.levelElement->active = true;
 }
 
 // Everything a resumed deal starts from: no lock, no end, no animation, no hint,
@@ -62,13 +62,13 @@ void PlayGameController::ApplyArcadeLevel(int level) {
 void PlayGameController::ResetForResume() {
     ++m_dealNumber;
     if (StopDealAnimation()) EndDealAnimation();
-    for (CardController* card : allCardList) card->ResetView();
+    for (CardController* card : m_elements.allCardList) card->ResetView();
 
     ResetBlinkDraw();
-    toast->active = false;
+    m_elements.toast->active = false;
     m_platform.loop.timers.Cancel(this);
-    isBlock = false;
-    m_textEnd->active = false;
+    m_isBlock = false;
+    m_elements.textEnd->active = false;
     m_host.Sound(PlaySound::Button, true);
     m_host.DealStarting();
     m_host.HideResult();
@@ -84,8 +84,8 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     OnCancelAllHinting();
     HideAllDrop();
     HideDrop();
-    cardRight->RemoveCard();
-    if (Mode() != Arcade) levelElement->active = false;
+    m_elements.cardRight->RemoveCard();
+    if (Mode() != Arcade) m_elements.levelElement->active = false;
 
     m_stockInFlight = 0;
 
@@ -93,13 +93,13 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
     if (Deal().stock.empty()) {
         HideCardLeft(true);
     } else {
-        cardLeft->SetCardValue(Deal().stock.front());
+        m_elements.cardLeft->SetCardValue(Deal().stock.front());
     }
     SetStockPileVisible(Deal().stock.size() >= 2);
     ShowWasteTop();
 
     for (std::size_t i = 0; i < deal.tableau.size(); ++i) {
-        CardController& card = *allCardList[i];
+        CardController& card = *m_elements.allCardList[i];
         card.SetCardValue(deal.tableau[i].value);
         if (!deal.tableau[i].present) card.RemoveCard();
         if (!card.CheckCardClick()) card.ShowBack();

@@ -6,7 +6,7 @@
 namespace tp {
 
 void PlayGameController::Undo() {
-    if (isBlock) return;
+    if (m_isBlock) return;
     ResetBlinkDraw();
     OnCancelAllHinting();
     HideHint();
@@ -20,7 +20,7 @@ void PlayGameController::Undo() {
     if (change.undone->kind == MoveKind::Draw) {
         if (change.toStock) UndoDraw(*change.toStock);
     } else if (last.typeAction == kActionPlay && last.firstCard != kNoCard) {
-        UndoDrop(*allCardList[static_cast<std::size_t>(last.firstCard)], last);
+        UndoDrop(*m_elements.allCardList[static_cast<std::size_t>(last.firstCard)], last);
     }
 }
 
@@ -28,25 +28,25 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
     CancelPlayFlight(card);
     // The card waits, shrunk, for the flying image to land on it.
     if (card.IsTableauCard()) card.cardBg.scale = {0, 0};
-    isBlock = true;
+    m_isBlock = true;
     const int value = data.cardValueLeft;
-    const std::string sprite = value >= 0 && value < static_cast<int>(cardValue.size())
-                                   ? cardValue[static_cast<std::size_t>(value)]
+    const std::string sprite = value >= 0 && value < static_cast<int>(m_cardValue.size())
+                                   ? m_cardValue[static_cast<std::size_t>(value)]
                                    : "";
-    PrepareDrop1(sprite, targetDrop->WorldPosition());
+    PrepareDrop1(sprite, m_elements.targetDrop->WorldPosition());
 
     ShowWasteTop();
     card.SetCardValue(value);
     CheckAllFaceUp(false);
 
     Tweener& tweens = m_platform.loop.tweens;
-    tweens.RotateTo(*drop1, 180, CardSeconds(m_timeAnim));
+    tweens.RotateTo(*m_elements.drop1, 180, CardSeconds(m_timeAnim));
     const std::uint64_t deal = m_dealNumber;
     CardController* restored = &card;
-    tweens.MoveToElement(*drop1, card.cardBg, CardSeconds(m_timeAnim))
+    tweens.MoveToElement(*m_elements.drop1, card.cardBg, CardSeconds(m_timeAnim))
         .OnComplete([this, deal, restored] {
             if (deal != m_dealNumber) return;
-            if (!m_session.EndRecorded()) isBlock = false;
+            if (!m_session.EndRecorded()) m_isBlock = false;
             HideDrop();
             restored->cardBg.scale = {1, 1};
             ShowPileTexts();
@@ -57,19 +57,21 @@ void PlayGameController::UndoDrop(CardController& card, const UndoData& data) {
 // The drawn card is back on the model's stock already; the stock view shows it
 // once its flight lands. The deal's first draw is never taken back.
 void PlayGameController::UndoDraw(int drawn) {
-    isBlock = true;
+    m_isBlock = true;
     ++m_stockInFlight;
-    PrepareDrop1(cardRight->cardBg.image->sprite, cardRight->cardBg.WorldPosition());
+    PrepareDrop1(m_elements.cardRight->cardBg.image->sprite,
+                 m_elements.cardRight->cardBg.WorldPosition());
     ShowWasteTop();
 
     const std::uint64_t deal = m_dealNumber;
-    m_platform.loop.tweens.MoveToElement(*drop1, cardLeft->cardBg, CardSeconds(timeDraw))
+    m_platform.loop.tweens
+        .MoveToElement(*m_elements.drop1, m_elements.cardLeft->cardBg, CardSeconds(m_timeDraw))
         .OnComplete([this, deal, drawn] {
             if (deal != m_dealNumber) return;
-            if (!m_session.EndRecorded()) isBlock = false;
+            if (!m_session.EndRecorded()) m_isBlock = false;
             HideDrop();
             if (m_stockInFlight > 0) --m_stockInFlight;
-            cardLeft->SetCardValue(drawn);
+            m_elements.cardLeft->SetCardValue(drawn);
             HideCardLeft(false);
             SetStockPileVisible(!CardLeftValue().empty());
             ShowPileTexts();

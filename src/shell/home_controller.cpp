@@ -110,7 +110,7 @@ void HomeController::StartUp() {
 void HomeController::ShowHome(bool isplay) {
     isPlayGame = isplay;
     // Coming home forgets a pending full-screen advertisement.
-    m_manager.Screens().play().showAds = false;
+    m_manager.Screens().play().SetShowAds(false);
     ShowScreen(*alpha);
     isShowing = true;
     changeOrient();

@@ -515,7 +515,7 @@ void PopupController::OnButtonNextClick() {
     if (CurrentMode(m_progress) != SceneManager::Arcade) {
         HidePopup();
         play.NewGame();
-    } else if (play.isWin) {
+    } else if (play.IsWin()) {
         play.RunWin();
     } else {
         play.NewGame();

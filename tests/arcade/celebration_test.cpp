@@ -18,7 +18,7 @@ protected:
         Play().ShowPlayGame(true, false);
         WriteSavedDeal(Prefs(), 0, NearlyWon(0).Build());
         ASSERT_TRUE(Play().LoadGame());
-        Play().OnCardClick(*Play().allCardList[25]);
+        Play().OnCardClick(*Play().Elements().allCardList[25]);
         Seconds(1.1);
         ASSERT_EQ(Play().Session().End(), DealEnd::Won);
         m_game->popupController().OnButtonNextClick();
@@ -45,11 +45,12 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     Start({2026, 3, 15, 9, 0, 0});
     WinLevelOneAndGoOn();
     EXPECT_TRUE(Celebration().IsRunning());
-    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_TRUE(Play().IsAnimDraw());
     EXPECT_FALSE(m_game->popupController().IsShown());
-    EXPECT_TRUE(IsScreenVisible(*Play().endAnim));
-    EXPECT_EQ(Play().cardBack->image->color.a, 0);
-    for (const CardController* card : Play().allCardList) EXPECT_EQ(card->cardBg.scale.x, 0);
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().endAnim));
+    EXPECT_EQ(Play().Elements().cardBack->image->color.a, 0);
+    for (const CardController* card : Play().Elements().allCardList)
+        EXPECT_EQ(card->cardBg.scale.x, 0);
     EXPECT_EQ(Lock(), OrientationLock::Portrait);
 
     Seconds(2);
@@ -73,11 +74,11 @@ TEST_F(CelebrationTest, ThirteenCardsGoToEachCornerInTurnAndTheNextLevelFollows)
     EXPECT_TRUE(Celebration().IsRunning());
     Seconds(0.15);  // 5.2 + 1.78 s in all
     EXPECT_FALSE(Celebration().IsRunning());
-    EXPECT_FALSE(IsScreenVisible(*Play().endAnim));
-    EXPECT_EQ(Play().currentLevel, 2) << "level 2 is dealt";
-    EXPECT_TRUE(Play().isAnimDraw) << "by the deal animation";
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().endAnim));
+    EXPECT_EQ(Play().CurrentLevel(), 2) << "level 2 is dealt";
+    EXPECT_TRUE(Play().IsAnimDraw()) << "by the deal animation";
     Seconds(2.5);
-    EXPECT_FALSE(Play().isAnimDraw);
+    EXPECT_FALSE(Play().IsAnimDraw());
     EXPECT_FALSE(Play().CardLeftValue().empty());
 }
 
@@ -100,10 +101,10 @@ TEST_F(CelebrationTest, ANewDealMeanwhileEndsItWithoutAnotherAndTheSettingReturn
         Seconds(1);
         Play().NewGame();
         Seconds(3);
-        ASSERT_FALSE(Play().isAnimDraw) << "the new deal's animation is over";
+        ASSERT_FALSE(Play().IsAnimDraw()) << "the new deal's animation is over";
         Seconds(3.2);
         EXPECT_FALSE(Celebration().IsRunning());
-        EXPECT_FALSE(Play().isAnimDraw) << "no second deal";
+        EXPECT_FALSE(Play().IsAnimDraw()) << "no second deal";
         EXPECT_EQ(Lock(), c.after);
     }
 }
@@ -115,8 +116,8 @@ TEST_F(CelebrationTest, StoppedDuringTheDealOutItNeverSweepsNorDeals) {
     Celebration().rect().StopAnimation();
     Seconds(10);
     EXPECT_TRUE(Celebration().IsRunning());
-    EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_TRUE(IsScreenVisible(*Play().endAnim));
+    EXPECT_TRUE(Play().IsAnimDraw());
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().endAnim));
     EXPECT_EQ(Lock(), OrientationLock::LandscapeLeft);
     EXPECT_LT(Celebration().rect().listResult[0].size(), 13u);
 }

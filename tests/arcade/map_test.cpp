@@ -290,7 +290,7 @@ TEST_F(MapTest, TheCurrentLevelResumesItsSavedDealAndAnotherLevelIsDealtAnew) {
     Map().OnThisLevelClick(*Button(4).button);
     Seconds(1);
     EXPECT_FALSE(Shown(Map().map));
-    EXPECT_TRUE(Shown(Play().playGame));
+    EXPECT_TRUE(Shown(Play().Elements().playGame));
     EXPECT_EQ(Play().Session().Moves(), moves) << "the saved deal resumed";
     EXPECT_EQ(Progress().LevelRecord().level, 5);
 

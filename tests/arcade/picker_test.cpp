@@ -110,8 +110,8 @@ TEST_F(PickerTest, AStoredChoiceThatNamesNoItemDrawsTheFirstItemsPicture) {
     EXPECT_EQ(Marked(CardBacks()), -1);
     EXPECT_EQ(Marked(Backgrounds()), -1);
     EnterClassis();
-    EXPECT_EQ(Play().cardBack->image->sprite, "back/0");
-    EXPECT_EQ(Play().backGround->image->sprite, "bg/0");
+    EXPECT_EQ(Play().Elements().cardBack->image->sprite, "back/0");
+    EXPECT_EQ(Play().Elements().backGround->image->sprite, "bg/0");
     Setting().ShowMainSetting(true);
     EXPECT_EQ(Setting().cardPackImg->image->sprite, "back/0");
     EXPECT_EQ(Setting().backGroundImg->image->sprite, "bg/0/thumb");

@@ -192,12 +192,12 @@ TEST_F(RewardFlowTest, LeavingTheDealTakesTheRewardPictureAwayWithIt) {
     EXPECT_TRUE(PopupShown());
     PressKey(Key::Back);
     EXPECT_FALSE(PopupShown());
-    EXPECT_TRUE(Shown(Play().playGame));
+    EXPECT_TRUE(Shown(Play().Elements().playGame));
     PressKey(Key::Back);
     EXPECT_TRUE(Shown(m_game->homeController().alpha));
     m_game->homeController().OnButtonArcadeClick();
     Map().OnThisLevelClick(*Map().ShownPage().currentLevelList[5].button);
-    EXPECT_TRUE(Shown(Play().playGame));
+    EXPECT_TRUE(Shown(Play().Elements().playGame));
     EXPECT_FALSE(RewardShown());
     EXPECT_EQ(Counter(kBackGroundRewardKey) + Counter(kCardBackRewardKey), 1);
 }

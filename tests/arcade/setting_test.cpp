@@ -101,11 +101,11 @@ TEST_F(SettingTest, BackLeadsWhereTheScreenWasOpenedFromAndPickersComeBackToIt) 
     CardFaces().OnBackClick();
     EXPECT_EQ(Setting().cardFaceImg->image->sprite, "face/1/8");
     Setting().OnBackClick();
-    ASSERT_TRUE(Shown(Play().playGame));
+    ASSERT_TRUE(Shown(Play().Elements().playGame));
     EXPECT_EQ(Play().CardRightValue(), waste) << "the same deal";
-    EXPECT_EQ(Play().cardBack->image->sprite, "back/2");
-    EXPECT_EQ(Play().backGround->image->sprite, "bg/3");
-    EXPECT_EQ(Play().cardValue[0], "face/1/0");
+    EXPECT_EQ(Play().Elements().cardBack->image->sprite, "back/2");
+    EXPECT_EQ(Play().Elements().backGround->image->sprite, "bg/3");
+    EXPECT_EQ(Play().CardValue()[0], "face/1/0");
 }
 
 // A stored value other than 1 (a text, another number) shows off and a touch

@@ -99,7 +99,7 @@ TEST_F(DailyScreenTest, AFutureDayStartsNothing) {
     EXPECT_FALSE(Daily().buttonPlay->button->enabled);
     Daily().onButtonPlayClick();
     Frames(2);
-    EXPECT_FALSE(Shown(Play().playGame));
+    EXPECT_FALSE(Shown(Play().Elements().playGame));
     EXPECT_TRUE(Shown(Daily().alpha));
     EXPECT_EQ(Prefs().GetInt("SAVE2"), 1);
 }
@@ -221,17 +221,17 @@ TEST_F(DailyScreenTest, PlayStartsTheDaysDealWithItsBannerForTwoSeconds) {
     Click(Cell(7).buttonElement);
     Click(Daily().buttonPlay);
     Frames(1);
-    EXPECT_TRUE(Shown(Play().playGame));
+    EXPECT_TRUE(Shown(Play().Elements().playGame));
     EXPECT_FALSE(Shown(Daily().alpha));
     EXPECT_FALSE(Shown(m_game->homeController().alpha));
     EXPECT_EQ(Progress().Mode(), SceneManager::Daily);
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), kMarch1 + 6);
-    EXPECT_TRUE(Play().dailyObj->active);
-    EXPECT_EQ(Text(Play().dailyText), "Playing Daily Challenge 3/7/2026");
+    EXPECT_TRUE(Play().Elements().dailyObj->active);
+    EXPECT_EQ(Text(Play().Elements().dailyText), "Playing Daily Challenge 3/7/2026");
     Seconds(1.9);
-    EXPECT_TRUE(Play().dailyObj->active);
+    EXPECT_TRUE(Play().Elements().dailyObj->active);
     Seconds(0.2);
-    EXPECT_FALSE(Play().dailyObj->active);
+    EXPECT_FALSE(Play().Elements().dailyObj->active);
 }
 
 // The daily slot's deal is kept only for the day it was dealt for.

@@ -193,7 +193,8 @@ void PlaySome(HeadlessHost& host, PlayGameController& play, int moves) {
     for (int i = 0; i < moves && !play.Session().EndRecorded(); ++i) {
         const std::vector<int> playable = PlayableCards(play.Deal());
         if (!playable.empty())
-            play.OnCardClick(*play.allCardList[static_cast<std::size_t>(playable.front())]);
+            play.OnCardClick(
+                *play.Elements().allCardList[static_cast<std::size_t>(playable.front())]);
         else
             play.OnDrawClick();
         Frames(host, 0.5);
@@ -304,7 +305,7 @@ void StartOnAndPlay(const Case& bad) {
     home.OnButtonArcadeClick();  // resumes the Arcade deal or opens the map
     Frames(host, 0.6);
     EXPECT_TRUE(IsScreenVisible(*game.mapController().map) ||
-                IsScreenVisible(*game.playGameController().playGame));
+                IsScreenVisible(*game.playGameController().Elements().playGame));
     manager.OnButtonBackNativeClick();
     Frames(host, 0.6);
     game.mapController().ShowMap();
@@ -361,7 +362,7 @@ void StartOnAndPlay(const Case& bad) {
     PlayGameController& play = game.playGameController();
     home.OnButtonClassisClick();
     Frames(host, 2.5);
-    expectShown(play.playGame, "PlayGame");
+    expectShown(play.Elements().playGame, "PlayGame");
     EXPECT_TRUE(EveryCardOnce(play.Deal()));
     PlaySome(host, play, 30);
     EXPECT_TRUE(EveryCardOnce(play.Deal()));

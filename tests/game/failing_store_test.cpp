@@ -89,7 +89,7 @@ protected:
         PlayGameController& play = m_game->playGameController();
         m_game->homeController().OnButtonClassisClick();
         if (m_game->howToPlayController().IsShown()) m_game->howToPlayController().OnCloseClick();
-        ASSERT_TRUE(play.isShow) << "the deal goes ahead";
+        ASSERT_TRUE(play.IsShown()) << "the deal goes ahead";
         Seconds(2.5);
         for (int i = 0; i < 3; ++i) {
             play.OnDrawClick();

@@ -21,7 +21,7 @@ TEST(GameStartUpTest, LoadingScreenForOneSecondThenHome) {
     for (const Element* hidden :
          {game.homeController().alpha, game.mainSettingController().mainSetting,
           game.cardPackController().group, game.backGroundController().group,
-          game.cardFaceController().group, game.playGameController().playGame,
+          game.cardFaceController().group, game.playGameController().Elements().playGame,
           game.mapController().map, game.dailyController().alpha})
         EXPECT_FALSE(shown(hidden)) << hidden->name;
 

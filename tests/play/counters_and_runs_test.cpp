@@ -20,8 +20,8 @@ protected:
     static std::string Shown(const Element* text) {
         return text->ActiveInHierarchy() ? text->text->text : "";
     }
-    std::string StockCount() { return Shown(Play().stockCount); }
-    std::string RunCount() { return Shown(Play().runCount); }
+    std::string StockCount() { return Shown(Play().Elements().stockCount); }
+    std::string RunCount() { return Shown(Play().Elements().runCount); }
 
     void Tap(int card) {
         Play().OnCardClick(Card(card));
@@ -56,7 +56,7 @@ TEST_F(CountersAndRuns, TheStockCountFollowsDrawsAndUndoAndHidesWhenTheStockIsEm
     DrawCard();
     EXPECT_TRUE(Play().CardLeftValue().empty());
     EXPECT_EQ(StockCount(), "") << "an empty stock shows no count";
-    EXPECT_FALSE(Play().stockCount->active);
+    EXPECT_FALSE(Play().Elements().stockCount->active);
 }
 
 TEST_F(CountersAndRuns, ARunOfFourThenADrawThenARunOfTwo) {

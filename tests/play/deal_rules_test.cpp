@@ -15,15 +15,15 @@ using DealTest = PlayFixture;
 
 TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunning) {
     m_game->homeController().OnButtonClassisClick();
-    EXPECT_TRUE(Play().isAnimDraw);
-    EXPECT_FALSE(Play().drawBtn->button->enabled);
+    EXPECT_TRUE(Play().IsAnimDraw());
+    EXPECT_FALSE(Play().Elements().drawBtn->button->enabled);
     EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_TRUE(Play().CardRightValue().empty());
 
     Seconds(2.5);
-    EXPECT_FALSE(Play().isAnimDraw);
-    EXPECT_TRUE(Play().drawBtn->button->enabled);
+    EXPECT_FALSE(Play().IsAnimDraw());
+    EXPECT_TRUE(Play().Elements().drawBtn->button->enabled);
     EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "the lock of a fresh install";
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
@@ -32,7 +32,7 @@ TEST_F(DealTest, ANewDealEndsItsAnimationWithOneWasteCardOneMoveAndTheClockRunni
     EXPECT_EQ(Play().Session().History().size(), 1u);
     EXPECT_TRUE(Play().Session().ClockStarted());
     EXPECT_TRUE(EveryCardOnce());
-    EXPECT_EQ(Play().cardRight->cardIndex, Play().CardRightValue().back() / 4 + 1);
+    EXPECT_EQ(Play().Elements().cardRight->cardIndex, Play().CardRightValue().back() / 4 + 1);
     EXPECT_EQ(Saved(kSaveKey), 1);
     for (int i = 0; i < kTableau; ++i) {
         EXPECT_EQ(Card(i).ShowsBack(), !Card(i).CheckCardClick()) << "card " << i;
@@ -62,7 +62,7 @@ TEST_F(DealTest, APlayNeedsANeighbourRankWithKingAndAceAsNeighbours) {
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         EXPECT_EQ(Play().Session().Moves(), moves + (c.plays ? 1 : 0));
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.cardRank, 1) : V(c.wasteRank, 2));
-        EXPECT_EQ(Play().cardRight->cardIndex, c.plays ? c.cardRank : c.wasteRank);
+        EXPECT_EQ(Play().Elements().cardRight->cardIndex, c.plays ? c.cardRank : c.wasteRank);
         Frames(1);
         EXPECT_EQ(Card(0).cardBg.rotation != 0, !c.plays) << "a card that can't be played shakes";
         Seconds(1.2);
@@ -103,16 +103,16 @@ Arrangement LastStockCard(int firstBaseCard) {
 TEST_F(DealTest, DrawingTheLastStockCardLosesAtOnceWhenNothingPlaysOnIt) {
     Arrange(LastStockCard(V(1)));
     Play().OnDrawClick();
-    EXPECT_TRUE(IsScreenVisible(*Play().losePopUp)) << "lost while the card still flies";
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().losePopUp)) << "lost while the card still flies";
     EXPECT_TRUE(Play().Session().EndRecorded());
     EXPECT_NE(Play().Session().End(), DealEnd::Won);
-    EXPECT_TRUE(Play().showAds);
+    EXPECT_TRUE(Play().WillShowAds());
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
 
     // The draw's flight lands after the loss: the deal stays locked and unsaved.
     Seconds(0.5);
-    EXPECT_TRUE(Play().isBlock);
+    EXPECT_TRUE(Play().IsBlock());
     EXPECT_EQ(Saved(kSaveKey), 0);
     const int moves = Play().Session().Moves();
     Play().Undo();
@@ -123,12 +123,13 @@ TEST_F(DealTest, DrawingTheLastStockCardGoesOnWhenACardPlaysOnIt) {
     Arrange(LastStockCard(V(8)));
     Play().OnDrawClick();
     EXPECT_FALSE(Play().Session().EndRecorded());
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
     Seconds(0.5);
-    EXPECT_FALSE(Play().isBlock);
+    EXPECT_FALSE(Play().IsBlock());
     EXPECT_EQ(Saved(kSaveKey), 1);
-    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 0) << "the empty stock's view is hidden";
-    EXPECT_EQ(Play().cardBack->image->color.a, 0) << "and so is the stock pile";
+    EXPECT_EQ(Play().Elements().cardLeft->cardBg.image->color.a, 0)
+        << "the empty stock's view is hidden";
+    EXPECT_EQ(Play().Elements().cardBack->image->color.a, 0) << "and so is the stock pile";
 }
 
 // Everything removed but the peaks named; the stock is empty and 2 is on the waste.
@@ -151,9 +152,9 @@ TEST_F(DealTest, RemovingTheLastPeakWinsEvenWithNoMoveLeft) {
     Seconds(1.1);
     EXPECT_EQ(Play().Session().End(), DealEnd::Won);
     EXPECT_TRUE(Play().Session().EndRecorded());
-    EXPECT_TRUE(Play().isBlock);
+    EXPECT_TRUE(Play().IsBlock());
     EXPECT_TRUE(m_game->popupController().IsShown());
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
     EXPECT_EQ(Saved(kSaveKey), 0);
 }
 
@@ -161,15 +162,15 @@ TEST_F(DealTest, APlayThatLeavesNoMoveWithTheStockEmptyLosesWhenItsSpinEnds) {
     Arrange(EndGame({{25, V(3)}, {26, V(9)}}));
     Play().OnCardClick(Card(25));
     EXPECT_EQ(Play().Session().End(), DealEnd::Lost) << "the play decides the end";
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
     EXPECT_EQ(Saved(kSaveKey), 1) << "the end is recorded when the spin ends";
     Seconds(1.1);
-    EXPECT_TRUE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().losePopUp));
     EXPECT_NE(Play().Session().End(), DealEnd::Won);
     EXPECT_EQ(Saved(kSaveKey), 0);
     Play().RunLose();
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
-    EXPECT_TRUE(Play().isAnimDraw) << "a new deal is being dealt";
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
+    EXPECT_TRUE(Play().IsAnimDraw()) << "a new deal is being dealt";
 }
 
 // The play saves when its card lands; the end of the deal comes with its spin.
@@ -179,12 +180,12 @@ TEST_F(DealTest, AnEndedDealStaysLockedAndUnsavedWhicheverCompletionComesFirst) 
         for (const bool win : {true, false}) {
             SCOPED_TRACE("flight " + std::to_string(flight) + (win ? " win" : " loss"));
             Arrange(win ? EndGame({{25, V(3)}}) : EndGame({{25, V(3)}, {26, V(9)}}));
-            Play().timeDrop = flight;
+            Play().SetTimeDrop(flight);
             Play().OnCardClick(Card(25));
             Seconds(2.5);
             EXPECT_TRUE(Play().Session().EndRecorded());
             EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
-            EXPECT_TRUE(Play().isBlock);
+            EXPECT_TRUE(Play().IsBlock());
             EXPECT_EQ(Saved(kSaveKey), 0);
             m_game->popupController().HidePopup();
             Play().HideLosePopUp();
@@ -314,12 +315,12 @@ TEST_F(DealTest, ATouchWhileADrawnCardFliesIsJudgedAgainstTheDrawnCard) {
         Arrange(Deal({{0, V(c.rank, 1)}}, {V(4)}, {V(7), V(10)}));
         Play().OnDrawClick();
         Frames(3);
-        ASSERT_TRUE(Play().isBlock) << "the drawn card still flies";
+        ASSERT_TRUE(Play().IsBlock()) << "the drawn card still flies";
         Play().OnCardClick(Card(0));
         EXPECT_EQ(Card(0).IsRemoved(), c.plays);
         Seconds(1.2);
         EXPECT_EQ(Play().CardRightValue().back(), c.plays ? V(c.rank, 1) : V(7));
-        EXPECT_EQ(Play().cardRight->realIndex, Play().CardRightValue().back());
+        EXPECT_EQ(Play().Elements().cardRight->realIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -336,8 +337,8 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
             Play().NewGame();
             for (int frame = 0; frame < 200 && Play().CardRightValue().empty(); ++frame) Frames(1);
             ASSERT_EQ(Play().CardRightValue().size(), 1u);
-            ASSERT_TRUE(Play().isAnimDraw);
-            left = Play().cardRight->cardIndex;
+            ASSERT_TRUE(Play().IsAnimDraw());
+            left = Play().Elements().cardRight->cardIndex;
             drawn = RankOf(Play().CardRightValue().back());
             for (int r = 1; r <= 13 && rank == 0; ++r)
                 if (AreNeighbourRanks(r, drawn) == fitsDrawn &&
@@ -360,7 +361,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         const auto inStock = std::find(stock.begin(), stock.end(), wanted);
         if (inStock != stock.end()) {
             *inStock = value;
-            if (inStock == stock.begin()) Play().cardLeft->SetCardValue(value);
+            if (inStock == stock.begin()) Play().Elements().cardLeft->SetCardValue(value);
         } else {
             for (int i = 1; i < kTableau; ++i) {
                 if (deal.tableau[static_cast<std::size_t>(i)] != wanted) continue;
@@ -376,7 +377,7 @@ TEST_F(DealTest, ATouchDuringTheFirstDrawOfANewDealIsJudgedAgainstTheDrawnCard) 
         EXPECT_EQ(Card(0).IsRemoved(), fitsDrawn);
         Seconds(2);
         EXPECT_EQ(Play().CardRightValue().back(), fitsDrawn ? wanted : Play().CardRightValue()[0]);
-        EXPECT_EQ(Play().cardRight->realIndex, Play().CardRightValue().back());
+        EXPECT_EQ(Play().Elements().cardRight->realIndex, Play().CardRightValue().back());
         EXPECT_TRUE(EveryCardOnce());
     }
 }
@@ -387,11 +388,11 @@ TEST_F(DealTest, ATapOnTheWasteViewWhileADrawnCardFliesPlaysNothing) {
     Arrange(Deal({{0, V(1)}}, {V(4)}, {V(5)}));
     Play().OnDrawClick();
     const std::size_t history = Play().Session().History().size();
-    Play().OnCardClick(*Play().cardRight);
+    Play().OnCardClick(*Play().Elements().cardRight);
     EXPECT_EQ(Play().Session().History().size(), history);
     Seconds(1.2);
     EXPECT_EQ(Play().CardRightValue(), (std::vector<int>{V(4), V(5)}));
-    EXPECT_EQ(Play().cardRight->realIndex, V(5));
+    EXPECT_EQ(Play().Elements().cardRight->realIndex, V(5));
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -400,7 +401,7 @@ TEST_F(DealTest, DrawingFromAnEmptyStockCountsNoMove) {
     const int moves = Play().Session().Moves();
     Play().OnDrawClick();
     EXPECT_EQ(Play().Session().Moves(), moves);
-    EXPECT_FALSE(Play().isBlock);
+    EXPECT_FALSE(Play().IsBlock());
 }
 
 // The stale flights of a deal replaced while a card flew must not save the new
@@ -413,22 +414,22 @@ TEST_F(DealTest, ANewDealWhileACardFliesIsNotDisturbedByThatFlight) {
     Seconds(0.8);
     EXPECT_EQ(Saved(kSaveKey), 0);
     EXPECT_TRUE(Play().CardRightValue().empty());
-    EXPECT_EQ(Play().dropList.size(), 8u);
+    EXPECT_EQ(Play().Elements().dropList.size(), 8u);
     Seconds(1.7);
     EXPECT_EQ(Play().Session().Moves(), 1);
     EXPECT_EQ(Play().CardRightValue().size(), 1u);
     EXPECT_TRUE(EveryCardOnce());
-    EXPECT_EQ(Play().dropList.size(), 8u);
+    EXPECT_EQ(Play().Elements().dropList.size(), 8u);
 }
 
 TEST_F(DealTest, SeveralQuickPlaysEachFlyTheirOwnImage) {
     Arrange(Deal({{0, V(5)}, {1, V(6)}, {2, V(7)}}, {V(4)}));
     for (int i = 0; i < 3; ++i) Play().OnCardClick(Card(i));
-    EXPECT_EQ(Play().dropList.size(), 5u);
+    EXPECT_EQ(Play().Elements().dropList.size(), 5u);
     EXPECT_EQ(Play().CardRightValue().back(), V(7));
     Seconds(1.1);
-    EXPECT_EQ(Play().dropList.size(), 8u);
-    EXPECT_EQ(Play().cardRight->realIndex, V(7));
+    EXPECT_EQ(Play().Elements().dropList.size(), 8u);
+    EXPECT_EQ(Play().Elements().cardRight->realIndex, V(7));
 }
 
 }  // namespace

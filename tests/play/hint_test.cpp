@@ -13,7 +13,7 @@ namespace {
 using HintTest = PlayFixture;
 
 std::string Toast(PlayGameController& play) {
-    return play.toast->active ? play.toastText->text->text : "";
+    return play.Elements().toast->active ? play.Elements().toastText->text->text : "";
 }
 
 // Base cards 0 and 3 play on the 4 on the waste; no other free card does.
@@ -28,20 +28,20 @@ Arrangement TwoHints() {
 TEST_F(HintTest, TheHintShowsEachPlayableCardInLayoutOrderOneSecondApart) {
     Arrange(TwoHints());
     Play().Hint();
-    EXPECT_TRUE(Play().isHinting);
+    EXPECT_TRUE(Play().IsHinting());
     EXPECT_EQ(Toast(Play()), "Move 1 of 2");
-    EXPECT_EQ(Play().hint1->WorldPosition(), Card(0).cardBg.WorldPosition());
+    EXPECT_EQ(Play().Elements().hint1->WorldPosition(), Card(0).cardBg.WorldPosition());
     Seconds(0.5);
     Play().Hint();
     EXPECT_EQ(Toast(Play()), "Move 1 of 2") << "a second press does not restart the run";
     Seconds(0.55);
     EXPECT_EQ(Toast(Play()), "Move 2 of 2");
-    EXPECT_EQ(Play().hint1->WorldPosition(), Card(3).cardBg.WorldPosition());
+    EXPECT_EQ(Play().Elements().hint1->WorldPosition(), Card(3).cardBg.WorldPosition());
     Seconds(1);
     EXPECT_EQ(Toast(Play()), "");
     Frames(2);
-    EXPECT_FALSE(Play().isHinting);
-    EXPECT_EQ(Play().hintObject->WorldPosition(), (Vec2{10000, 10000}))
+    EXPECT_FALSE(Play().IsHinting());
+    EXPECT_EQ(Play().Elements().hintObject->WorldPosition(), (Vec2{10000, 10000}))
         << "its copy is parked again";
 }
 
@@ -52,17 +52,17 @@ TEST_F(HintTest, WithNoPlayTheHintSaysToDrawOrThatNoMoveIsLeft) {
     Arrange(draw);
     Play().Hint();
     EXPECT_EQ(Toast(Play()), "Draw a new card");
-    EXPECT_TRUE(Play().blinkDraw->active);
+    EXPECT_TRUE(Play().Elements().blinkDraw->active);
     Seconds(1.05);
     EXPECT_EQ(Toast(Play()), "");
-    EXPECT_FALSE(Play().blinkDraw->active);
+    EXPECT_FALSE(Play().Elements().blinkDraw->active);
 
     Arrangement stuck = draw;
     stuck.leftoversToWaste = true;
     Arrange(stuck);
     Play().Hint();
     EXPECT_EQ(Toast(Play()), "No Moves Detected!");
-    EXPECT_FALSE(Play().blinkDraw->active);
+    EXPECT_FALSE(Play().Elements().blinkDraw->active);
     Seconds(1.05);
     EXPECT_EQ(Toast(Play()), "");
 }
@@ -71,7 +71,7 @@ TEST_F(HintTest, APlayDuringTheRunStopsIt) {
     Arrange(TwoHints());
     Play().Hint();
     Play().OnCardClick(Card(0));
-    EXPECT_FALSE(Play().isHinting);
+    EXPECT_FALSE(Play().IsHinting());
     EXPECT_EQ(Toast(Play()), "");
     Seconds(1.5);
     EXPECT_EQ(Toast(Play()), "");
@@ -80,23 +80,23 @@ TEST_F(HintTest, APlayDuringTheRunStopsIt) {
 TEST_F(HintTest, TheHintDoesNothingDuringTheDealAnimation) {
     m_game->homeController().OnButtonClassisClick();
     Seconds(0.3);
-    Play().preTimeBlinkDraw = 3;
+    Play().SetPreTimeBlinkDraw(3);
     Play().Hint();
-    EXPECT_FALSE(Play().isHinting);
-    EXPECT_GE(Play().preTimeBlinkDraw, 3) << "not even the idle count restarts";
+    EXPECT_FALSE(Play().IsHinting());
+    EXPECT_GE(Play().PreTimeBlinkDraw(), 3) << "not even the idle count restarts";
 }
 
 TEST_F(HintTest, TheDrawMarkerShowsAfterFiveIdleSecondsUntilTheNextAction) {
     Arrange(TwoHints());
     Play().ResetBlinkDraw();
     Seconds(4.9);
-    EXPECT_FALSE(Play().blinkDraw->active);
+    EXPECT_FALSE(Play().Elements().blinkDraw->active);
     Seconds(0.2);
-    EXPECT_TRUE(Play().blinkDraw->active);
+    EXPECT_TRUE(Play().Elements().blinkDraw->active);
     Seconds(2);
-    EXPECT_TRUE(Play().blinkDraw->active);
+    EXPECT_TRUE(Play().Elements().blinkDraw->active);
     Play().OnDrawClick();
-    EXPECT_FALSE(Play().blinkDraw->active);
+    EXPECT_FALSE(Play().Elements().blinkDraw->active);
 }
 
 TEST_F(HintTest, TheIdleCountStopsWhenTheDealHasEnded) {
@@ -110,31 +110,31 @@ TEST_F(HintTest, TheIdleCountStopsWhenTheDealHasEnded) {
     Play().OnDrawClick();
     ASSERT_TRUE(Play().Session().EndRecorded());
     Seconds(6);
-    EXPECT_FALSE(Play().blinkDraw->active);
+    EXPECT_FALSE(Play().Elements().blinkDraw->active);
 }
 
 TEST_F(HintTest, TheHintTellsWhereItPoints) {
     Arrange(TwoHints());
-    EXPECT_EQ(Play().hintShown, std::nullopt);
+    EXPECT_EQ(Play().HintShown(), std::nullopt);
     Play().Hint();
-    EXPECT_EQ(Play().hintShown, 0);
+    EXPECT_EQ(Play().HintShown(), 0);
     Seconds(1.05);
-    EXPECT_EQ(Play().hintShown, 3);
+    EXPECT_EQ(Play().HintShown(), 3);
     Seconds(1.05);
-    EXPECT_EQ(Play().hintShown, std::nullopt) << "the run is over";
+    EXPECT_EQ(Play().HintShown(), std::nullopt) << "the run is over";
 
     Play().Hint();
     Play().OnCancelAllHinting();
-    EXPECT_EQ(Play().hintShown, std::nullopt) << "a touch ends the run";
+    EXPECT_EQ(Play().HintShown(), std::nullopt) << "a touch ends the run";
 
     Arrangement draw = TwoHints();
     draw.cards[0] = V(6, 1);
     draw.cards[3] = V(6, 2);
     Arrange(draw);
     Play().Hint();
-    EXPECT_EQ(Play().hintShown, PlayGameController::kHintAtStock);
+    EXPECT_EQ(Play().HintShown(), PlayGameController::kHintAtStock);
     Seconds(1.05);
-    EXPECT_EQ(Play().hintShown, std::nullopt);
+    EXPECT_EQ(Play().HintShown(), std::nullopt);
 }
 
 // Only the named tableau cards are left; the stock holds `stock` alone.
@@ -189,13 +189,14 @@ TEST_F(HintTest, HintsThatLeadToAWinShowTheWinningMoveFirst) {
             Play().Hint();
             const Shown& first = smart ? c.smart : c.plain;
             EXPECT_EQ(Toast(Play()), first.toast) << c.name << (smart ? ", smart" : "");
-            EXPECT_EQ(Play().hintShown, first.at) << c.name << (smart ? ", smart" : "");
-            EXPECT_EQ(Play().blinkDraw->active, first.at == PlayGameController::kHintAtStock)
+            EXPECT_EQ(Play().HintShown(), first.at) << c.name << (smart ? ", smart" : "");
+            EXPECT_EQ(Play().Elements().blinkDraw->active,
+                      first.at == PlayGameController::kHintAtStock)
                 << c.name;
             if (!smart) continue;
             Seconds(1.05);
             EXPECT_EQ(Toast(Play()), c.smartNext.toast) << c.name << ", a second later";
-            EXPECT_EQ(Play().hintShown, c.smartNext.at) << c.name << ", a second later";
+            EXPECT_EQ(Play().HintShown(), c.smartNext.at) << c.name << ", a second later";
         }
     }
 }

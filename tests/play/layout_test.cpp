@@ -70,18 +70,18 @@ void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
 
 // The containers that only the shape decides.
 void ExpectShape(PlayGameController& play, bool landscape) {
-    EXPECT_FLOAT_EQ(play.textPlayGame->horizontal->spacing, landscape ? 20 : 50);
-    EXPECT_FLOAT_EQ(play.buttonBoxBottom->Size().y, landscape ? 100 : 300);
-    EXPECT_FLOAT_EQ(play.buttonBoxBottom->Size().x, 800);
-    EXPECT_EQ(play.left->active, landscape);
-    EXPECT_EQ(play.right->active, landscape);
-    EXPECT_EQ(play.buttonBoxPortrait->active, !landscape);
+    EXPECT_FLOAT_EQ(play.Elements().textPlayGame->horizontal->spacing, landscape ? 20 : 50);
+    EXPECT_FLOAT_EQ(play.Elements().buttonBoxBottom->Size().y, landscape ? 100 : 300);
+    EXPECT_FLOAT_EQ(play.Elements().buttonBoxBottom->Size().x, 800);
+    EXPECT_EQ(play.Elements().left->active, landscape);
+    EXPECT_EQ(play.Elements().right->active, landscape);
+    EXPECT_EQ(play.Elements().buttonBoxPortrait->active, !landscape);
     const Vec2 anchor = landscape ? Vec2{0.5f, 0} : Vec2{0.5f, 1};
-    EXPECT_EQ(play.rectAllText->anchorMin, anchor);
-    EXPECT_EQ(play.rectAllText->anchorMax, anchor);
-    EXPECT_EQ(play.rectAllText->pivot, anchor);
-    EXPECT_FLOAT_EQ(play.rectAllText->LocalPosition().x, landscape ? 70 : 0);
-    EXPECT_FLOAT_EQ(play.rectAllText->horizontal->spacing, landscape ? 60 : 40);
+    EXPECT_EQ(play.Elements().rectAllText->anchorMin, anchor);
+    EXPECT_EQ(play.Elements().rectAllText->anchorMax, anchor);
+    EXPECT_EQ(play.Elements().rectAllText->pivot, anchor);
+    EXPECT_FLOAT_EQ(play.Elements().rectAllText->LocalPosition().x, landscape ? 70 : 0);
+    EXPECT_FLOAT_EQ(play.Elements().rectAllText->horizontal->spacing, landscape ? 60 : 40);
 }
 
 struct Placement {
@@ -99,23 +99,24 @@ constexpr Placement kWidePilesRight{0.85f, {-200, 90}, {400, 55}, 120, 60};
 constexpr Placement kWidePilesLeft{0.85f, {200, 90}, {-400, 55}, -120, 60};
 
 void ExpectPlacement(PlayGameController& play, const Placement& expected, bool landscape) {
-    EXPECT_FLOAT_EQ(play.gameBox->scale.x, expected.gameBoxScale);
-    EXPECT_FLOAT_EQ(play.gameBox->scale.y, expected.gameBoxScale);
-    ExpectNear(play.gameBox->LocalPosition(), expected.gameBox, "GameBox");
-    ExpectNear(play.drawBox->LocalPosition(), expected.drawBox, "DrawBox");
-    ExpectNear(play.drawBox->Child(0)->LocalPosition(), {expected.stockX, 25}, "stock");
-    ExpectNear(play.drawBox->Child(2)->LocalPosition(), {-expected.stockX, 25}, "waste");
+    EXPECT_FLOAT_EQ(play.Elements().gameBox->scale.x, expected.gameBoxScale);
+    EXPECT_FLOAT_EQ(play.Elements().gameBox->scale.y, expected.gameBoxScale);
+    ExpectNear(play.Elements().gameBox->LocalPosition(), expected.gameBox, "GameBox");
+    ExpectNear(play.Elements().drawBox->LocalPosition(), expected.drawBox, "DrawBox");
+    ExpectNear(play.Elements().drawBox->Child(0)->LocalPosition(), {expected.stockX, 25}, "stock");
+    ExpectNear(play.Elements().drawBox->Child(2)->LocalPosition(), {-expected.stockX, 25}, "waste");
     // The arrow between the piles is mirrored exactly when the stock is right of
     // the waste, so that it points from the stock to the waste.
-    EXPECT_FLOAT_EQ(play.drawBox->Child(1)->rotationY, expected.stockX > 0 ? 180 : 0);
-    EXPECT_FLOAT_EQ(play.drawBox->Child(1)->rotation, 0);
-    EXPECT_FLOAT_EQ(play.dailyObj->Size().y, expected.dailyHeight);
-    EXPECT_FLOAT_EQ(play.dailyObj->Size().x, 800);
+    EXPECT_FLOAT_EQ(play.Elements().drawBox->Child(1)->rotationY, expected.stockX > 0 ? 180 : 0);
+    EXPECT_FLOAT_EQ(play.Elements().drawBox->Child(1)->rotation, 0);
+    EXPECT_FLOAT_EQ(play.Elements().dailyObj->Size().y, expected.dailyHeight);
+    EXPECT_FLOAT_EQ(play.Elements().dailyObj->Size().x, 800);
     // In landscape the deal flies out of the draw button.
     if (landscape) {
-        ExpectNear(play.splitTarget->WorldPosition(), play.drawBtn->WorldPosition(), "SplitTarget");
+        ExpectNear(play.Elements().splitTarget->WorldPosition(),
+                   play.Elements().drawBtn->WorldPosition(), "SplitTarget");
     } else {
-        ExpectNear(play.splitTarget->LocalPosition(), {-240, 0}, "SplitTarget");
+        ExpectNear(play.Elements().splitTarget->LocalPosition(), {-240, 0}, "SplitTarget");
     }
 }
 
@@ -232,7 +233,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 std::vector<Element*> ShownButtons(PlayGameController& play) {
     std::vector<Element*> cards = play.CardViews();
     std::vector<Element*> shown;
-    for (Element* e : FindWithComponent(*play.playGame, &Element::button)) {
+    for (Element* e : FindWithComponent(*play.Elements().playGame, &Element::button)) {
         const bool isCard = std::find(cards.begin(), cards.end(), e) != cards.end();
         if (!isCard && e->ActiveInHierarchy() && e->EffectiveAlpha() > 0) shown.push_back(e);
     }
@@ -242,7 +243,7 @@ std::vector<Element*> ShownButtons(PlayGameController& play) {
 // The texts on the table that are shown and say something.
 std::vector<Element*> ShownTexts(PlayGameController& play) {
     std::vector<Element*> shown;
-    for (Element* e : FindWithComponent(*play.playGame, &Element::text))
+    for (Element* e : FindWithComponent(*play.Elements().playGame, &Element::text))
         if (e->ActiveInHierarchy() && e->EffectiveAlpha() > 0 && !e->text->text.empty())
             shown.push_back(e);
     return shown;
@@ -285,7 +286,7 @@ TEST_P(DeviceLayoutTest, EveryCardAndButtonLiesOnTheScreenClearOfTheOthers) {
         }
         // The draw button lies over the stock by design, and only there.
         for (const Element* card : cards) {
-            if (e == play.drawBtn && card == &play.cardLeft->cardBg) continue;
+            if (e == play.Elements().drawBtn && card == &play.Elements().cardLeft->cardBg) continue;
             EXPECT_FALSE(Overlap(e->WorldBounds(), card->WorldBounds()))
                 << e->Path() << " and " << card->Path();
         }

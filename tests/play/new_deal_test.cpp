@@ -20,7 +20,7 @@ protected:
     void Handle(const std::string& name) {
         const Handler* handler = m_host->GetPlatform().handlers.Find(name);
         ASSERT_NE(handler, nullptr) << name;
-        (*handler)(*Play().playGame, {});
+        (*handler)(*Play().Elements().playGame, {});
         Frames(1);
     }
     void PressBack() {
@@ -75,7 +75,8 @@ TEST_F(NewDealTest, ADealMovedInIsKeptUntilTheNewDealIsConfirmed) {
             Handle("PlayGameController.OnKeepPlayingClick");
         }
         EXPECT_FALSE(Asking());
-        EXPECT_TRUE(IsScreenVisible(*Play().playGame)) << "the deal is still on the table";
+        EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame))
+            << "the deal is still on the table";
         EXPECT_EQ(Now(), drawn);
     }
     Seconds(1.05);
@@ -119,7 +120,7 @@ TEST_F(NewDealTest, LeavingADailyDealForAnotherDayAsksFirst) {
                     : "PlayGameController.OnConfirmNewDealClick");
         EXPECT_FALSE(Asking());
         Seconds(2.5);
-        EXPECT_TRUE(IsScreenVisible(*Play().playGame));
+        EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame));
         if (keep) {
             EXPECT_EQ(Prefs().GetInt(kSetDateKey), today);
             EXPECT_EQ(Play().CardLeftValue(), drawn.stock);
@@ -150,7 +151,7 @@ TEST_F(NewDealTest, TheBackKeyClosesTheDailyQuestionAndLeavesTheCalendar) {
     PressBack();
     EXPECT_FALSE(Asking());
     EXPECT_TRUE(daily.IsDailyShown());
-    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().playGame));
     EXPECT_EQ(Prefs().GetInt(kSetDateKey), today);
     EXPECT_TRUE(IsDealCounted(Prefs(), Daily));
 }

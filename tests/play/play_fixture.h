@@ -129,7 +129,9 @@ protected:
     SceneManager& Manager() { return m_game->sceneManager(); }
     PlayerProgress& Progress() { return m_game->progress(); }
     Preferences& Prefs() { return m_host->Prefs(); }
-    CardController& Card(int index) { return *Play().allCardList[static_cast<std::size_t>(index)]; }
+    CardController& Card(int index) {
+        return *Play().Elements().allCardList[static_cast<std::size_t>(index)];
+    }
 
     void Seconds(double seconds) { m_host->Frames(std::llround(seconds * m_host->Fps())); }
     void Frames(int count) { m_host->Frames(count); }

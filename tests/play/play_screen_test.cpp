@@ -20,19 +20,19 @@ using PlayScreenTest = PlayFixture;
 
 TEST_F(PlayScreenTest, TheTableauIsTheStandardThreePeaksLaidOutToFitThePortraitCanvas) {
     PlayGameController& play = Play();
-    ASSERT_EQ(play.allCardList.size(), 30u);
-    EXPECT_TRUE(play.cardLeft->isDrawLeft);
-    EXPECT_TRUE(play.cardRight->isDrawRight);
-    EXPECT_EQ(play.cardLeft, play.allCardList[kStockView]);
-    EXPECT_EQ(play.cardRight, play.allCardList[kWasteView]);
+    ASSERT_EQ(play.Elements().allCardList.size(), 30u);
+    EXPECT_TRUE(play.Elements().cardLeft->isDrawLeft);
+    EXPECT_TRUE(play.Elements().cardRight->isDrawRight);
+    EXPECT_EQ(play.Elements().cardLeft, play.Elements().allCardList[kStockView]);
+    EXPECT_EQ(play.Elements().cardRight, play.Elements().allCardList[kWasteView]);
     EXPECT_EQ(play.CardViews().size(), 30u);
     EXPECT_EQ(play.CardViews()[5], &Card(5).cardBg);
 
     const TableauLayout standard = StandardLayout();
-    EXPECT_EQ(play.IndexOf(play.cardKey), standard.keys[0]);
-    EXPECT_EQ(play.IndexOf(play.cardKey2), standard.keys[1]);
-    EXPECT_EQ(play.IndexOf(play.cardKey3), standard.keys[2]);
-    const float scale = play.gameBox->scale.x;
+    EXPECT_EQ(play.IndexOf(play.Elements().cardKey), standard.keys[0]);
+    EXPECT_EQ(play.IndexOf(play.Elements().cardKey2), standard.keys[1]);
+    EXPECT_EQ(play.IndexOf(play.Elements().cardKey3), standard.keys[2]);
+    const float scale = play.Elements().gameBox->scale.x;
     EXPECT_FLOAT_EQ(scale, 0.9f);
     for (int i = 0; i < kTableau; ++i) {
         std::vector<int> covers;
@@ -56,13 +56,13 @@ TEST_F(PlayScreenTest, TheTableauIsTheStandardThreePeaksLaidOutToFitThePortraitC
     EXPECT_GT(Card(0).cardBg.SiblingIndex(), Card(10).cardBg.SiblingIndex());
     EXPECT_GT(Card(10).cardBg.SiblingIndex(), Card(19).cardBg.SiblingIndex());
     EXPECT_GT(Card(19).cardBg.SiblingIndex(), Card(25).cardBg.SiblingIndex());
-    EXPECT_GE(play.dropList.size(), 8u);
+    EXPECT_GE(play.Elements().dropList.size(), 8u);
 }
 
 TEST_F(PlayScreenTest, TheDrawButtonLiesOverTheStock) {
     Play().ShowPlayGame(true, false);
-    Element* hit = HitTest(m_host->Canvas(), Play().cardLeft->cardBg.WorldPosition());
-    EXPECT_EQ(ButtonOf(hit), Play().drawBtn);
+    Element* hit = HitTest(m_host->Canvas(), Play().Elements().cardLeft->cardBg.WorldPosition());
+    EXPECT_EQ(ButtonOf(hit), Play().Elements().drawBtn);
 }
 
 TEST(PlayTextsTest, TheClockAndTheCounterAreWrittenAsThePlayerReadsThem) {
@@ -78,21 +78,21 @@ TEST(PlayTextsTest, TheClockAndTheCounterAreWrittenAsThePlayerReadsThem) {
 
 TEST_F(PlayScreenTest, TheLabelsFollowTheMode) {
     EnterClassis();
-    EXPECT_EQ(Play().levelText->text->text, "Classic Mode");
-    EXPECT_FALSE(Play().levelElement->active);
-    EXPECT_EQ(Play().moveText->text->text, "Move : 1");
+    EXPECT_EQ(Play().Elements().levelText->text->text, "Classic Mode");
+    EXPECT_FALSE(Play().Elements().levelElement->active);
+    EXPECT_EQ(Play().Elements().moveText->text->text, "Move : 1");
 
     Progress().EnterMode(SceneManager::Daily);
     Play().NewGame();
-    EXPECT_EQ(Play().levelText->text->text, "Daily Challenge");
+    EXPECT_EQ(Play().Elements().levelText->text->text, "Daily Challenge");
 
     Progress().EnterMode(SceneManager::Arcade);
     Progress().SelectLevel(6);
     Play().NewGame();
-    EXPECT_EQ(Play().levelText->text->text, "Arcade Mode");
-    EXPECT_TRUE(Play().levelElement->active);
-    EXPECT_EQ(Play().levelElement->text->text, "Level: 7");
-    EXPECT_EQ(Play().currentLevel, 7);
+    EXPECT_EQ(Play().Elements().levelText->text->text, "Arcade Mode");
+    EXPECT_TRUE(Play().Elements().levelElement->active);
+    EXPECT_EQ(Play().Elements().levelElement->text->text, "Level: 7");
+    EXPECT_EQ(Play().CurrentLevel(), 7);
 }
 
 TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
@@ -100,11 +100,11 @@ TEST_F(PlayScreenTest, TheSettingsScreenAndBackKeepTheDealAndItsClock) {
     const std::vector<int> stock = Play().CardLeftValue();
     const int moves = Play().Session().Moves(), time = Play().Session().Seconds();
     Play().OnSettingClick();
-    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().playGame));
     EXPECT_TRUE(IsScreenVisible(*m_game->mainSettingController().mainSetting));
     Seconds(2);
     m_game->mainSettingController().OnBackClick();
-    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame));
     EXPECT_EQ(Play().CardLeftValue(), stock);
     EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_EQ(Play().Session().Seconds(), time + 2);
@@ -173,8 +173,8 @@ TEST(PlayScreenDefinitionTest, AFaultInTheDefinitionIsAnErrorThatNamesIt) {
     auto made = CreateFromChangedScene(host.GetPlatform(), "\"TIME_DRAW\": 0.2",
                                        "\"TIME_DRAW\": 0.5", progress, scene);
     ASSERT_TRUE(made.Ok()) << made.Failure().message;
-    EXPECT_FLOAT_EQ(made.Value()->timeDraw, 0.5f);
-    EXPECT_FLOAT_EQ(made.Value()->timeDrop, 1);
+    EXPECT_FLOAT_EQ(made.Value()->TimeDraw(), 0.5f);
+    EXPECT_FLOAT_EQ(made.Value()->TimeDrop(), 1);
 }
 
 #ifdef TP_ASSETS_DIR

@@ -28,7 +28,7 @@ protected:
     int DealFrames(bool quick) {
         SetOption(Prefs(), kQuickCardsKey, quick);
         Play().NewGame();
-        return FramesUntil([this] { return !Play().isAnimDraw; });
+        return FramesUntil([this] { return !Play().IsAnimDraw(); });
     }
 };
 

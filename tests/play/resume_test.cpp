@@ -43,7 +43,7 @@ TEST_F(ResumeTest, LeavingAndComingBackResumesTheDealAsItWas) {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         LeaveAndEnterClassis(*this, m_game->homeController(), Play());
-        EXPECT_FALSE(Play().isAnimDraw) << "a resumed deal is not dealt again";
+        EXPECT_FALSE(Play().IsAnimDraw()) << "a resumed deal is not dealt again";
         EXPECT_EQ(Play().CardLeftValue(), stock);
         EXPECT_EQ(Play().CardRightValue(), waste);
         EXPECT_TRUE(Card(0).IsRemoved() && Card(1).IsRemoved());
@@ -135,7 +135,7 @@ TEST_F(ResumeTest, EveryUnusableSaveFallsBackToANewDeal) {
         WriteSavedDeal(Prefs(), 1, good);
         c.spoil(Prefs());
         Play().StartGame();
-        EXPECT_TRUE(Play().isAnimDraw) << "a new deal is dealt";
+        EXPECT_TRUE(Play().IsAnimDraw()) << "a new deal is dealt";
         EXPECT_EQ(Play().Session().Moves(), 0);
         EXPECT_TRUE(Play().Session().History().empty());
         EXPECT_EQ(Saved(kSaveKey), 0);
@@ -215,7 +215,7 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
         WriteSavedDeal(Prefs(), 1, c.deal);
         Prefs().SetString("UNDODATA1", c.history);
         Play().StartGame();
-        ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+        ASSERT_FALSE(Play().IsAnimDraw()) << "resumed, not dealt anew";
         EXPECT_EQ(Play().CardRightValue(), c.deal.waste);
         Result<std::vector<SavedUndoRecord>> kept = ParseUndoData(c.kept);
         ASSERT_TRUE(kept);
@@ -231,7 +231,7 @@ TEST_F(ResumeTest, AHistoryIsCutWhereItStopsFittingTheDeal) {
 TEST_F(ResumeTest, ARecordOfAnotherTypeResumesAndTakingItBackOnlyRemovesIt) {
     Arrange(TwoPlays());
     ResumeClassisWithHistory(Prefs(), Play(), "1-;0-0-" + N(V(5)) + "-;7-;");
-    ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    ASSERT_FALSE(Play().IsAnimDraw()) << "resumed, not dealt anew";
     ASSERT_EQ(Play().Session().History().size(), 3u);
     EXPECT_EQ(Play().Session().History()[2].typeAction, 7);
 
@@ -256,7 +256,7 @@ TEST_F(ResumeTest, APlayWhosePlaceIsNeitherPileNamesTheTableauCard) {
         SCOPED_TRACE("place code \"" + code + "\"");
         Arrange(TwoPlays());
         ResumeClassisWithHistory(Prefs(), Play(), "1-;0-" + code + "-" + N(V(5)) + "-;");
-        ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+        ASSERT_FALSE(Play().IsAnimDraw()) << "resumed, not dealt anew";
         ASSERT_EQ(Play().Session().History().size(), 2u);
         EXPECT_EQ(Play().Session().History()[1].firstCard, 0);
 
@@ -279,11 +279,11 @@ TEST_F(ResumeTest, AnArcadeSaveOfALevelBeyondTheTableResumes) {
     m_game->homeController().HideHome();
     Play().ShowPlayGame(true, false);
     Play().StartGame();
-    ASSERT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    ASSERT_FALSE(Play().IsAnimDraw()) << "resumed, not dealt anew";
     EXPECT_EQ(Progress().Level(), 5000);
     EXPECT_EQ(Progress().LevelRecord().level, kNoSuchLevel);
-    EXPECT_EQ(Play().levelElement->text->text, "Level: 5001");
-    EXPECT_TRUE(Play().levelElement->active);
+    EXPECT_EQ(Play().Elements().levelElement->text->text, "Level: 5001");
+    EXPECT_TRUE(Play().Elements().levelElement->active);
 
     Play().OnCardClick(Card(25));
     Seconds(1.1);
@@ -298,10 +298,10 @@ TEST_F(ResumeTest, AnArcadeSaveKeepsItsLevelWhenTheRestCannotBeResumed) {
     WriteSavedDeal(Prefs(), 0, position.Build());
     Prefs().SetString("CARDALL0", "1-1;");
     Play().StartGame();
-    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_TRUE(Play().IsAnimDraw());
     EXPECT_EQ(Progress().Level(), 21);
     EXPECT_EQ(Progress().Page(), 2) << "level index 21 is on the second page";
-    EXPECT_EQ(Play().levelElement->text->text, "Level: 22");
+    EXPECT_EQ(Play().Elements().levelElement->text->text, "Level: 22");
 }
 
 TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
@@ -316,12 +316,12 @@ TEST_F(ResumeTest, ADealWithTheWholeStockDrawnIsResumed) {
 
     Play().OnButtonBackClick();
     m_game->homeController().OnButtonClassisClick();
-    EXPECT_FALSE(Play().isAnimDraw) << "resumed, not dealt anew";
+    EXPECT_FALSE(Play().IsAnimDraw()) << "resumed, not dealt anew";
     EXPECT_EQ(Play().Session().Moves(), moves);
     EXPECT_TRUE(Play().CardLeftValue().empty());
-    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 0);
-    EXPECT_FALSE(Play().cardLeft->cardBg.image->takesTouches);
-    EXPECT_EQ(Play().cardBack->image->color.a, 0);
+    EXPECT_EQ(Play().Elements().cardLeft->cardBg.image->color.a, 0);
+    EXPECT_FALSE(Play().Elements().cardLeft->cardBg.image->takesTouches);
+    EXPECT_EQ(Play().Elements().cardBack->image->color.a, 0);
     EXPECT_EQ(Play().CardRightValue().back(), V(8));
     Play().OnCardClick(Card(0));
     EXPECT_TRUE(Card(0).IsRemoved());
@@ -337,7 +337,7 @@ TEST_F(ResumeTest, AfterALossTheModeDealsANewDeal) {
     Seconds(0.5);
     Play().OnButtonBackClick();
     m_game->homeController().OnButtonClassisClick();
-    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_TRUE(Play().IsAnimDraw());
     EXPECT_FALSE(Play().Session().EndRecorded());
     EXPECT_EQ(Play().Session().Moves(), 0);
 }
@@ -352,11 +352,11 @@ TEST_F(ResumeTest, ResumingWhileAnotherDealIsBeingDealtStopsThatAnimation) {
     arcade.moves = 7;
     WriteSavedDeal(Prefs(), 0, arcade.Build());
     m_game->homeController().OnButtonArcadeClick();
-    ASSERT_FALSE(Play().isAnimDraw);
+    ASSERT_FALSE(Play().IsAnimDraw());
     Seconds(3);
     EXPECT_EQ(Play().Session().Moves(), 7);
     EXPECT_EQ(Play().CardRightValue(), std::vector<int>{V(4)});
-    EXPECT_TRUE(Play().drawBtn->button->enabled);
+    EXPECT_TRUE(Play().Elements().drawBtn->button->enabled);
     EXPECT_EQ(m_host->GetScreen().GetOrientationLock(), OrientationLock::Portrait)
         << "back to the lock of a fresh install";
     for (int i = 0; i < kTableau; ++i) {

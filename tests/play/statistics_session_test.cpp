@@ -142,7 +142,7 @@ TEST_F(StatisticsSession, ADealStoppedBeforeItsLastPlayLandedEndsWhenResumed) {
         EXPECT_TRUE(Play().Session().EndRecorded());
         EXPECT_EQ(Play().Session().End() == DealEnd::Won, win);
         EXPECT_EQ(m_game->popupController().IsShown(), win);
-        EXPECT_EQ(IsScreenVisible(*Play().losePopUp), !win);
+        EXPECT_EQ(IsScreenVisible(*Play().Elements().losePopUp), !win);
         EXPECT_EQ(Saved(kSaveKey), 0);
         EXPECT_EQ(Stats().played, 1);
         EXPECT_EQ(Stats().won, win ? 1 : 0);

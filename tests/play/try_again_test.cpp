@@ -38,12 +38,12 @@ protected:
         Seconds(1.5);
         ASSERT_TRUE(Play().Session().EndRecorded());
         ASSERT_NE(Play().Session().End(), DealEnd::Won);
-        ASSERT_TRUE(IsScreenVisible(*Play().losePopUp));
+        ASSERT_TRUE(IsScreenVisible(*Play().Elements().losePopUp));
     }
 
     void AwaitDeal() {
-        for (int frame = 0; frame < 600 && Play().isAnimDraw; ++frame) Frames(1);
-        ASSERT_FALSE(Play().isAnimDraw);
+        for (int frame = 0; frame < 600 && Play().IsAnimDraw(); ++frame) Frames(1);
+        ASSERT_FALSE(Play().IsAnimDraw());
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(TryAgain, DealsTheLostDealsCardsAgainAsANewDeal) {
     m_game->popupController().OnTryAgainClick();
     AwaitDeal();
     const DealState& again = Play().Deal();
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
     EXPECT_EQ(again.tableau, lost.tableau);
     ASSERT_EQ(again.waste.size(), 1u);
     EXPECT_EQ(again.waste.front(), lost.stock.front()) << "the same first waste card";
@@ -79,7 +79,7 @@ TEST_F(TryAgain, TheLosePopupOffersIt) {
     EnterClassis();
     LoseAfterTwoDraws();
     Seconds(1);
-    Element* tryAgain = Play().losePopUp->Find("Panel/TryAgain");
+    Element* tryAgain = Play().Elements().losePopUp->Find("Panel/TryAgain");
     ASSERT_NE(tryAgain, nullptr);
     ASSERT_TRUE(tryAgain->button);
     EXPECT_TRUE(tryAgain->ActiveInHierarchy());
@@ -103,7 +103,8 @@ TEST_F(TryAgain, AClassicDealIsItsNumbersDealInEveryGame) {
             const DealtCards ofNumber = CardsOfDealNumber(number, kTableau);
             EXPECT_EQ(dealt.tableau, ofNumber.tableau) << number;
             EXPECT_EQ(dealt.stock, ofNumber.stock) << number;
-            EXPECT_EQ(Play().dealNumberText->text->text, "Deal " + std::to_string(number));
+            EXPECT_EQ(Play().Elements().dealNumberText->text->text,
+                      "Deal " + std::to_string(number));
         }
         Play().OnButtonBackClick();
         Seconds(1);
@@ -144,14 +145,14 @@ TEST_F(TryAgain, AResumedDealShowsItsNumberOnlyWhenTheNumberDealsIt) {
         EnterClassis();
         EXPECT_EQ(Play().Session().Moves(), 2) << c.name << ": the deal resumed";
         EXPECT_EQ(Play().Session().Number(), 0) << c.name;
-        EXPECT_FALSE(Play().dealNumberText->active) << c.name;
+        EXPECT_FALSE(Play().Elements().dealNumberText->active) << c.name;
     }
 }
 
 TEST_F(TryAgain, OnlyClassicDealsHaveANumber) {
     Arrange(Deal({}, {V(1)}), SceneManager::Arcade);
     EXPECT_EQ(Play().Session().Number(), 0);
-    EXPECT_FALSE(Play().dealNumberText->active);
+    EXPECT_FALSE(Play().Elements().dealNumberText->active);
 }
 
 }  // namespace

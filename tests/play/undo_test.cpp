@@ -18,7 +18,7 @@ struct Snapshot {
 Snapshot Take(PlayGameController& play) {
     Snapshot s{play.CardLeftValue(), play.CardRightValue(), {}, {}, {}};
     for (int i = 0; i < kTableau; ++i) {
-        const CardController& card = *play.allCardList[static_cast<std::size_t>(i)];
+        const CardController& card = *play.Elements().allCardList[static_cast<std::size_t>(i)];
         s.values.push_back(card.realIndex);
         s.removed.push_back(card.IsRemoved());
         s.faceUp.push_back(!card.IsRemoved() && !card.ShowsBack());
@@ -40,14 +40,14 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
     EXPECT_EQ(Card(1).realIndex, V(6));
     EXPECT_FALSE(Card(1).ShowsBack());
     EXPECT_EQ(Play().CardRightValue().back(), V(5));
-    EXPECT_EQ(Play().cardRight->cardIndex, 5);
-    EXPECT_TRUE(Play().isBlock);
+    EXPECT_EQ(Play().Elements().cardRight->cardIndex, 5);
+    EXPECT_TRUE(Play().IsBlock());
     Play().Undo();
     EXPECT_EQ(Play().Session().History().size(), 2u)
         << "undo is refused while an undone play flies";
 
     Seconds(0.5);
-    EXPECT_FALSE(Play().isBlock);
+    EXPECT_FALSE(Play().IsBlock());
     EXPECT_TRUE(Card(10).ShowsBack());
     EXPECT_EQ(Card(1).cardBg.scale, (Vec2{1, 1}));
     EXPECT_EQ(Play().Session().Moves(), moves + 1);
@@ -60,7 +60,7 @@ TEST_F(UndoTest, UndoingAPlayPutsTheCardBackAndTurnsTheCardsItUncoveredDown) {
 TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
     auto flying = [this] {
         int count = 0;
-        for (const auto& image : Play().dropHolder->Children())
+        for (const auto& image : Play().Elements().dropHolder->Children())
             if (image->image && image->scale != Vec2{0, 0}) ++count;
         return count;
     };
@@ -71,14 +71,14 @@ TEST_F(UndoTest, UndoingAPlayWhileItsCardFliesLeavesNoCardInTheAir) {
     Play().Undo();
     Frames(1);
     EXPECT_EQ(flying(), 0);
-    EXPECT_EQ(Play().dropList.size(), 8u);
+    EXPECT_EQ(Play().Elements().dropList.size(), 8u);
 
     Seconds(1.2);
     EXPECT_EQ(flying(), 0);
     EXPECT_FALSE(Card(0).IsRemoved());
     EXPECT_EQ(Play().CardRightValue().back(), V(4));
-    EXPECT_EQ(Play().cardRight->realIndex, V(4));
-    EXPECT_FALSE(Play().isBlock);
+    EXPECT_EQ(Play().Elements().cardRight->realIndex, V(4));
+    EXPECT_FALSE(Play().IsBlock());
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -93,9 +93,9 @@ TEST_F(UndoTest, UndoingADrawPutsTheCardBackOnTopOfTheStockAndSavesIt) {
     Play().Undo();
     EXPECT_EQ(Play().CardRightValue().back(), V(4));
     Seconds(0.3);
-    EXPECT_FALSE(Play().isBlock);
+    EXPECT_FALSE(Play().IsBlock());
     EXPECT_EQ(Play().CardLeftValue().front(), V(8));
-    EXPECT_EQ(Play().cardLeft->realIndex, V(8));
+    EXPECT_EQ(Play().Elements().cardLeft->realIndex, V(8));
     EXPECT_EQ(
         SavedText(kCardLeftKey).rfind(std::to_string(V(8)) + "-" + std::to_string(V(9)) + "-", 0),
         0u);
@@ -110,12 +110,12 @@ TEST_F(UndoTest, UndoingTheDrawOfTheLastStockCardShowsTheStockAgain) {
     Play().OnDrawClick();
     Seconds(0.3);
     ASSERT_TRUE(Play().CardLeftValue().empty());
-    ASSERT_EQ(Play().cardBack->image->color.a, 0);
+    ASSERT_EQ(Play().Elements().cardBack->image->color.a, 0);
     Play().Undo();
     Seconds(0.3);
     EXPECT_EQ(Play().CardLeftValue(), std::vector<int>{V(8)});
-    EXPECT_EQ(Play().cardLeft->cardBg.image->color.a, 1);
-    EXPECT_EQ(Play().cardBack->image->color.a, 1);
+    EXPECT_EQ(Play().Elements().cardLeft->cardBg.image->color.a, 1);
+    EXPECT_EQ(Play().Elements().cardBack->image->color.a, 1);
 }
 
 // A play's landing unlocks the touches while an undone draw's card still flies
@@ -129,14 +129,14 @@ TEST_F(UndoTest, ADrawWhileAnUndoneDrawFliesBackTakesTheCardUnderIt) {
     Seconds(0.8);
     Play().Undo();
     Seconds(0.17);
-    ASSERT_FALSE(Play().isBlock) << "the play has landed";
+    ASSERT_FALSE(Play().IsBlock()) << "the play has landed";
     ASSERT_EQ(Play().CardLeftValue().front(), V(9)) << "the undone card still flies";
 
     Play().OnDrawClick();
     EXPECT_EQ(Play().CardRightValue().back(), V(9));
     Seconds(0.3);
     EXPECT_EQ(Play().CardLeftValue().front(), V(8));
-    EXPECT_EQ(Play().cardLeft->realIndex, V(8));
+    EXPECT_EQ(Play().Elements().cardLeft->realIndex, V(8));
     EXPECT_TRUE(EveryCardOnce());
 }
 
@@ -161,7 +161,8 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     for (int step = 0; step < 40 && !Play().Session().EndRecorded(); ++step) {
         CardController* playable = nullptr;
         for (int i = 0; i < kTableau && !playable; ++i) {
-            const int difference = std::abs(Card(i).cardIndex - Play().cardRight->cardIndex);
+            const int difference =
+                std::abs(Card(i).cardIndex - Play().Elements().cardRight->cardIndex);
             if (Card(i).CheckCardClick() && (difference == 1 || difference == 12))
                 playable = &Card(i);
         }
@@ -181,7 +182,7 @@ TEST_F(UndoTest, ALongChainUndoneOneByOneReturnsToTheFirstDraw) {
     // The history as saved takes the resumed deal back just as well.
     Play().OnButtonBackClick();
     m_game->homeController().OnButtonClassisClick();
-    ASSERT_FALSE(Play().isAnimDraw) << "the deal was resumed";
+    ASSERT_FALSE(Play().IsAnimDraw()) << "the deal was resumed";
     while (!Play().Session().History().empty()) {
         Play().Undo();
         Seconds(0.5);

@@ -59,8 +59,8 @@ protected:
 
     // Lets the deal animation run to its first draw.
     void AwaitDeal() {
-        for (int frame = 0; frame < 600 && Play().isAnimDraw; ++frame) Frames(1);
-        ASSERT_FALSE(Play().isAnimDraw);
+        for (int frame = 0; frame < 600 && Play().IsAnimDraw(); ++frame) Frames(1);
+        ASSERT_FALSE(Play().IsAnimDraw());
     }
 
     // The deals of `count` new Classis deals in a row, each right after the last.

@@ -58,7 +58,7 @@ protected:
     }
     // A new deal of a deal that was lost: it asks for a full-screen advertisement.
     void NewDealAfterALoss() {
-        Play().showAds = true;
+        Play().SetShowAds(true);
         Play().NewGame();
     }
     // A finger's tap at the centre of `element`; returns what it landed on.
@@ -108,7 +108,7 @@ TEST_F(AdsTest, FullScreenAdOncePerIntervalAtADealStartOnceLoaded) {
     EXPECT_EQ(Shown(), 0);
 
     // A deal that starts without asking shows none either.
-    Play().showAds = false;
+    Play().SetShowAds(false);
     Play().NewGame();
     EXPECT_EQ(Shown(), 0);
 
@@ -140,7 +140,7 @@ TEST_F(AdsTest, AResumedDealOffersOne) {
     Seconds(1);  // the draw lands and the deal is saved
     SecondsTo(91);
     m_game->sceneManager().OnButtonBackNativeClick();  // home: no loss pending
-    EXPECT_FALSE(Play().showAds);
+    EXPECT_FALSE(Play().WillShowAds());
     EXPECT_EQ(Shown(), 0);
     m_game->homeController().OnButtonClassisClick();
     EXPECT_EQ(Shown(), 1);
@@ -200,7 +200,7 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     ASSERT_TRUE(house.IsInterstitialOnScreen());
     EXPECT_FALSE(house.IsBannerShown());
 
-    const Element& draw = *Play().drawBtn;
+    const Element& draw = *Play().Elements().drawBtn;
     EXPECT_TRUE(IsInside(Tap(draw), house.Interstitial()));
     Seconds(30);  // it waits for the player
     EXPECT_TRUE(house.IsInterstitialOnScreen());
@@ -213,7 +213,7 @@ TEST_F(AdsTest, HouseCardCoversTheGameUntilItsCloseButtonIsTapped) {
     EXPECT_TRUE(m_game->adPacing().isLoadBanner);
 
     const Element* hit = Tap(draw);
-    EXPECT_TRUE(IsInside(hit, *Play().playGame)) << (hit ? hit->Path() : "");
+    EXPECT_TRUE(IsInside(hit, *Play().Elements().playGame)) << (hit ? hit->Path() : "");
 }
 
 // The deal's time is the player's: behind the card the clock stands still, and
@@ -248,9 +248,9 @@ TEST_F(AdsTest, BackKeyClosesTheHouseCardAndNotThePlayScreen) {
     driver.Execute("key back");
     EXPECT_EQ(driver.State()["ads"]["onScreen"], false);
     EXPECT_EQ(driver.State()["ads"]["banner"], true);
-    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame));
     driver.Execute("key back");  // nothing over the game now: it goes home
-    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().playGame));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
 
     static bool Shown(const Element* screen) { return screen && IsScreenVisible(*screen); }
     bool HomeShown() { return Shown(m_game->homeController().alpha); }
-    bool PlayShown() { return Shown(m_game->playGameController().playGame); }
+    bool PlayShown() { return Shown(m_game->playGameController().Elements().playGame); }
     bool MapShown() { return Shown(m_game->mapController().map); }
     bool DailyShown() { return Shown(m_game->dailyController().alpha); }
     bool SettingShown() { return Shown(m_game->mainSettingController().mainSetting); }

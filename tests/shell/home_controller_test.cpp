@@ -58,11 +58,11 @@ TEST_F(HomeTest, LinksAndClicks) {
 }
 
 TEST_F(HomeTest, ShowingClearsTheAdRequestAndTheDailyOverlay) {
-    m_game->playGameController().showAds = true;
+    m_game->playGameController().SetShowAds(true);
     Home().OnDailyClick();
     EXPECT_TRUE(Shown(Home().daily));
     Home().ShowHome(true);
-    EXPECT_FALSE(m_game->playGameController().showAds);
+    EXPECT_FALSE(m_game->playGameController().WillShowAds());
     EXPECT_FALSE(Shown(Home().daily));
     EXPECT_TRUE(Home().isPlayGame);
     EXPECT_TRUE(Home().isShowing);

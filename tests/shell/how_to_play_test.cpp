@@ -37,7 +37,7 @@ protected:
     HowToPlayController& Guide() { return m_game->howToPlayController(); }
     bool Shown() { return Guide().IsShown(); }
     bool Closed() { return HowToPlayClosed(m_test.prefs); }
-    bool Playing() { return IsScreenVisible(*m_game->playGameController().playGame); }
+    bool Playing() { return IsScreenVisible(*m_game->playGameController().Elements().playGame); }
     bool HomeShown() { return IsScreenVisible(*m_game->homeController().alpha); }
     // The Classic button of the home screen: how to play first, or the deal.
     void AskForClassic() { m_game->homeController().OnButtonClassisClick(); }
@@ -133,7 +133,8 @@ TEST_F(HowToPlayTest, NotShownByItselfToAPlayerWhoPlayedBeforeOrClosedIt) {
         EXPECT_FALSE(started->howToPlayController().IsShown()) << c.name << ": over home";
         started->homeController().OnButtonClassisClick();
         EXPECT_EQ(started->howToPlayController().IsShown(), c.shown) << c.name;
-        EXPECT_NE(IsScreenVisible(*started->playGameController().playGame), c.shown) << c.name;
+        EXPECT_NE(IsScreenVisible(*started->playGameController().Elements().playGame), c.shown)
+            << c.name;
     }
 }
 

@@ -233,8 +233,8 @@ TEST_F(PopupTest, RetryAfterAnArcadeWinReplaysTheLevelJustWon) {
         EXPECT_FALSE(Popup().IsShown());
         EXPECT_EQ(Progress().Level(), level);
         EXPECT_EQ(Progress().LevelRecord(), Progress().RecordOf(level));
-        EXPECT_TRUE(Play().isAnimDraw) << "the level is dealt again";
-        EXPECT_EQ(Play().currentLevel, level + 1);
+        EXPECT_TRUE(Play().IsAnimDraw()) << "the level is dealt again";
+        EXPECT_EQ(Play().CurrentLevel(), level + 1);
         EXPECT_FALSE(Progress().LastWinMovedOn()) << "Retry steps back once";
     }
 }
@@ -246,14 +246,14 @@ TEST_F(PopupTest, AFirstArcadeWinRecordsItsStarsAndOpensTheNextLevel) {
     EXPECT_FALSE(Popup().IsShown());
     EXPECT_EQ(Progress().Level(), 1);
     Seconds(7.1);  // the win celebration
-    EXPECT_EQ(Play().currentLevel, 2) << "Next deals level 2";
+    EXPECT_EQ(Play().CurrentLevel(), 2) << "Next deals level 2";
 }
 
 TEST_F(PopupTest, MenuAfterADailyWinReturnsToTheDailyScreen) {
     WinIn(80, SceneManager::Daily);
     Click(Popup().menu);
     EXPECT_TRUE(IsScreenVisible(*m_game->dailyController().alpha));
-    EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().playGame));
 }
 
 // The back key closes the result or the lose popup first and leaves the
@@ -270,29 +270,29 @@ TEST_F(PopupTest, TheBackKeyClosesTheResultOrTheLosePopupAndLeavesTheTable) {
         SCOPED_TRACE(lost ? "lost" : "won");
         if (lost) {
             Arrange(NearlyWon(0));
-            ShowScreen(*Play().losePopUp);
+            ShowScreen(*Play().Elements().losePopUp);
         } else {
             WinIn(95, SceneManager::Classis);
             ASSERT_TRUE(Popup().IsShown());
         }
         back();
         EXPECT_FALSE(Popup().IsShown());
-        EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
-        EXPECT_TRUE(IsScreenVisible(*Play().playGame));
+        EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
+        EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame));
         back();
-        EXPECT_FALSE(IsScreenVisible(*Play().playGame));
+        EXPECT_FALSE(IsScreenVisible(*Play().Elements().playGame));
         EXPECT_TRUE(IsScreenVisible(*m_game->homeController().alpha));
     }
 }
 
 TEST_F(PopupTest, TheLosePopupsContinueButtonDealsAnew) {
     Arrange(NearlyWon(0));
-    ShowScreen(*Play().losePopUp);
+    ShowScreen(*Play().Elements().losePopUp);
     m_host->GetPlatform().loop.timeScale = 0.5f;
-    Click(Play().losePopUp->Find("Continue"));
-    EXPECT_FALSE(IsScreenVisible(*Play().losePopUp));
+    Click(Play().Elements().losePopUp->Find("Continue"));
+    EXPECT_FALSE(IsScreenVisible(*Play().Elements().losePopUp));
     EXPECT_EQ(m_host->GetPlatform().loop.timeScale, 1);
-    EXPECT_TRUE(Play().isAnimDraw);
+    EXPECT_TRUE(Play().IsAnimDraw());
 }
 
 // Portrait enlarges both popups, a wide landscape screen gives them their own
@@ -306,7 +306,7 @@ TEST_F(PopupTest, ThePopupsScaleForTheOrientation) {
     };
     const auto scales = [this](float expected) {
         EXPECT_FLOAT_EQ(Popup().alpha->scale.x, expected);
-        EXPECT_FLOAT_EQ(Play().loseDialog->scale.x, expected);
+        EXPECT_FLOAT_EQ(Play().Elements().loseDialog->scale.x, expected);
     };
     Progress().SelectLevel(0);
     ShowIn(SceneManager::Classis, 100);

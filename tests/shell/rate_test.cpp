@@ -75,7 +75,7 @@ TEST_F(RateTest, TheBackKeyClosesThePromptAndLeavesThePlayScreen) {
     Manager().OnButtonBackNativeClick();
     EXPECT_FALSE(PromptShown());
     EXPECT_TRUE(Popup().IsShown());
-    EXPECT_TRUE(IsScreenVisible(*Play().playGame));
+    EXPECT_TRUE(IsScreenVisible(*Play().Elements().playGame));
     EXPECT_TRUE(Urls().empty());
 }
 

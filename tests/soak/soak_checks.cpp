@@ -85,18 +85,18 @@ std::optional<std::string> DealFault(const DealState& deal) {
 
 std::optional<std::string> ViewFault(PlayGameController& play) {
     const DealState& deal = play.Deal();
-    if (NeverDealt(deal) || play.CardsInFlight() || !IsVisibleScreen(play.playGame))
+    if (NeverDealt(deal) || play.CardsInFlight() || !IsVisibleScreen(play.Elements().playGame))
         return std::nullopt;
     for (int i = 0; i < play.TableauCount(); ++i) {
-        const CardController& card = *play.allCardList[static_cast<std::size_t>(i)];
+        const CardController& card = *play.Elements().allCardList[static_cast<std::size_t>(i)];
         const bool removed = deal.removed[static_cast<std::size_t>(i)];
         if (Drawn(card.cardBg) == removed)
             return "tableau card " + std::to_string(i) + " is " +
                    (removed ? "removed but drawn" : "in play but not drawn");
     }
-    if (!deal.waste.empty() && play.cardRight->cardIndex != RankOf(deal.waste.back()))
-        return "the waste view shows rank " + std::to_string(play.cardRight->cardIndex) + " over " +
-               Where(deal.waste.back());
+    if (!deal.waste.empty() && play.Elements().cardRight->cardIndex != RankOf(deal.waste.back()))
+        return "the waste view shows rank " + std::to_string(play.Elements().cardRight->cardIndex) +
+               " over " + Where(deal.waste.back());
     return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ std::vector<std::string> VisibleScreens(Game& game) {
     const std::pair<const char*, const Element*> screens[] = {
         {"Loading", game.loadingController().loading},
         {"Home", game.homeController().alpha},
-        {"PlayGame", game.playGameController().playGame},
+        {"PlayGame", game.playGameController().Elements().playGame},
         {"Map", game.mapController().map},
         {"Setting", game.mainSettingController().mainSetting},
         {"CardPack", game.cardPackController().group},
@@ -113,7 +113,7 @@ std::vector<std::string> VisibleScreens(Game& game) {
         {"Daily", game.dailyController().alpha},
         {"Trophy", game.trophyController().group},
         {"Popup", game.popupController().alpha},
-        {"LosePopUp", game.playGameController().losePopUp},
+        {"LosePopUp", game.playGameController().Elements().losePopUp},
         {"RatePopUp", game.popUpRateController().alpha},
         {"Reward", game.rewardController().rewardElement},
         {"Statistics", &game.statisticsController().Screen()},

@@ -196,7 +196,8 @@ private:
             const int roll = Below(100);
             if (roll < 85) return TapCard();
             if (roll < 92) return Wait(1 + Below(40));
-        } else if (IsVisibleScreen(m_game->playGameController().playGame) && Below(25) == 0) {
+        } else if (IsVisibleScreen(m_game->playGameController().Elements().playGame) &&
+                   Below(25) == 0) {
             m_streak = 20 + Below(80);
         }
         const int roll = Below(100);

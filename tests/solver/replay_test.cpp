@@ -51,9 +51,9 @@ protected:
     // The deal as the player sees it: the tableau, the stock and the waste card.
     Position Seen() {
         Position position;
-        const int tableau = static_cast<int>(Play().allCardList.size()) - 2;
+        const int tableau = static_cast<int>(Play().Elements().allCardList.size()) - 2;
         for (int i = 0; i < tableau; ++i) {
-            const CardController& card = *Play().allCardList[static_cast<size_t>(i)];
+            const CardController& card = *Play().Elements().allCardList[static_cast<size_t>(i)];
             position.tableauValues.push_back(card.realIndex);
             position.removed.push_back(card.IsRemoved());
         }

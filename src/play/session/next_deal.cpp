@@ -1,6 +1,6 @@
 // What is dealt next — Try again's cards, a Classic deal's number, a shuffle,
-// winnable deals only — and what a deal leaves in the statistics when it gives
-// way to the next, is lost, or has its run recorded.
+// winnable deals only — and what a deal leaves in the statistics and the best
+// times when it gives way to the next, is lost, is won, or has its run recorded.
 #include "deal/shuffle.h"
 #include "platform/random.h"
 #include "play/numbered_deal.h"
@@ -8,6 +8,7 @@
 #include "records/play_options.h"
 #include "records/saved_game.h"
 #include "records/statistics.h"
+#include "records/user_data.h"
 #include "solver/winnable_deal.h"
 
 namespace tp {
@@ -99,6 +100,22 @@ void PlaySession::RecordLoss(Preferences& prefs, int slot) {
     PrefsTransaction transaction(prefs);
     MarkNotResumable(prefs, slot);
     NoteDealLost(prefs, StatisticsMode(slot));
+    NoteRun(prefs, slot);
+    transaction.Commit();
+    m_endRecorded = true;
+}
+
+void PlaySession::RecordWin(Preferences& prefs, UserData& records, int slot,
+                            const WinSteps& steps) {
+    PrefsTransaction transaction(prefs);
+    if (!steps.recordLevel) {
+        MarkNotResumable(prefs, slot);
+        if (steps.showResult) steps.showResult();
+        records.SaveTopScore(m_seconds);
+        NoteDealWon(prefs, StatisticsMode(slot), m_seconds);
+    } else {
+        steps.recordLevel();
+    }
     NoteRun(prefs, slot);
     transaction.Commit();
     m_endRecorded = true;

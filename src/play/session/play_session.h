@@ -6,9 +6,11 @@
 // buttons to the operations; nothing here knows a view or a timer. The stored
 // form of a saved deal is records/saved_game.h; writing the session into its
 // slot and reading it back are here. What is dealt next and what a deal leaves
-// in the statistics when it ends or gives way are in next_deal.cpp.
+// in the statistics and the best times when it ends or gives way are in
+// next_deal.cpp.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "play/undo_data.h"
 #include "records/game_mode.h"
 #include "records/saved_game.h"
+#include "records/user_data.h"
 
 namespace tp {
 
@@ -45,6 +48,14 @@ struct UndoChange {
     std::optional<int> toStock;
 };
 
+// The screen's part in a win's record: the result popup of a Classis or Daily
+// deal, and the record of an Arcade level (the game's around the screen, which
+// shows it as well). A win has one or the other: `recordLevel` set is Arcade.
+struct WinSteps {
+    std::function<void()> showResult;
+    std::function<void()> recordLevel;
+};
+
 class PlaySession {
 public:
     PlaySession() = default;
@@ -68,10 +79,9 @@ public:
     // end back with the move.
     DealEnd End() const { return m_end; }
     bool Ended() const { return m_end != DealEnd::None; }
-    // Whether the screen has recorded the end (the statistics, the slot closed)
-    // and shown it: from then on the deal takes no move and is not saved.
+    // Whether the end has been recorded (the statistics, the slot closed) as
+    // the screen shows it: from then on the deal takes no move and is not saved.
     bool EndRecorded() const { return m_endRecorded; }
-    void RecordEnd() { m_endRecorded = true; }
     // Whether the deal takes no more touches: its end is recorded, or its peaks
     // are cleared while the spin that records the win still runs.
     bool IsOver() const { return m_endRecorded || m_end == DealEnd::Won; }
@@ -104,6 +114,12 @@ public:
     // A loss is recorded: the slot no longer resumable, the statistics and the
     // run, written together. From then on the deal takes no move.
     void RecordLoss(Preferences& prefs, int slot);
+    // A win is recorded, written together, in this order: a Classis or Daily
+    // deal's slot no longer resumable, its result shown (`steps.showResult`,
+    // while the best times are still those the win beat), its time among the
+    // best times and the statistics; an Arcade deal's level recorded by
+    // `steps.recordLevel`; then the run. From then on the deal takes no move.
+    void RecordWin(Preferences& prefs, UserData& records, int slot, const WinSteps& steps);
     // Numbers the deal `number` when the number's cards are the deal's cards as
     // dealt; otherwise the deal has no number.
     void KeepNumberIfItMatches(int number);

@@ -8,7 +8,9 @@
 
 #include "platform/store/memory_prefs.h"
 #include "play/numbered_deal.h"
+#include "records/saved_game.h"
 #include "records/statistics.h"
+#include "records/user_data.h"
 
 namespace tp {
 namespace {
@@ -297,6 +299,54 @@ TEST(PlaySessionTest, ARunJoinsOnlyTheRecordOfTheModeWhoseDealItIs) {
     EXPECT_EQ(ReadLongestRun(prefs, Daily), 0) << "the model holds another mode's deal";
     session.GiveWay(prefs, kSlot);
     EXPECT_EQ(ReadLongestRun(prefs, Classis), 2) << "a deal given way keeps its run";
+}
+
+// A won deal records itself in one go; the result popup of Classis and Daily is
+// shown before its time joins the best times, and an Arcade win's level record
+// stands in for the slot, the best times and the statistics.
+TEST(PlaySessionTest, AWinIsRecordedWithTheResultShownBeforeItsTime) {
+    for (const bool arcade : {false, true}) {
+        SCOPED_TRACE(arcade ? "Arcade" : "Classis");
+        const std::vector<int> tableau = {Three, Four, Five};
+        PlaySession session(SmallPeak());
+        MemoryPrefs prefs;
+        UserData records(prefs);
+        records.SaveTopScore(0);  // the best times made, none entered
+        const std::vector<int> timesBefore = records.GetTopScore();
+        session.DealNext(prefs, Classis, kSlot, [](int low, int) { return low; });
+        session.Start({tableau, WholeStock(tableau, {Two})});
+        session.Draw();
+        for (const int card : {0, 1, 2}) ASSERT_TRUE(session.Play(card).played);
+        session.SetSeconds(42);
+        session.Save(prefs, kSlot, 0);
+
+        std::vector<int> timesShown;
+        int levelsRecorded = 0;
+        WinSteps steps;
+        steps.showResult = [&] {
+            EXPECT_FALSE(IsResumable(prefs, kSlot)) << "the slot is closed first";
+            timesShown = records.GetTopScore();
+        };
+        if (arcade) steps.recordLevel = [&] { ++levelsRecorded; };
+        session.RecordWin(prefs, records, kSlot, steps);
+
+        EXPECT_TRUE(session.EndRecorded());
+        EXPECT_EQ(ReadLongestRun(prefs, static_cast<GameMode>(kSlot)), 3);
+        const ModeStatistics stats = ReadStatistics(prefs, static_cast<GameMode>(kSlot));
+        if (arcade) {
+            EXPECT_EQ(levelsRecorded, 1);
+            EXPECT_TRUE(timesShown.empty()) << "an Arcade level's result is the host's";
+            EXPECT_TRUE(IsResumable(prefs, kSlot)) << "the slot is the level record's to close";
+            EXPECT_EQ(records.GetTopScore(), timesBefore);
+            EXPECT_EQ(stats.won, 0);
+        } else {
+            EXPECT_EQ(timesShown, timesBefore);
+            EXPECT_EQ(records.GetTopScore().front(), 42);
+            EXPECT_FALSE(IsResumable(prefs, kSlot));
+            EXPECT_EQ(stats.won, 1);
+            EXPECT_EQ(stats.bestSeconds, 42);
+        }
+    }
 }
 
 }  // namespace
