@@ -185,16 +185,7 @@ void PlayGameController::ShowAnimDrop(CardController& card) {
 // may still end after the deal has been won or lost.
 void PlayGameController::OnPlaySpinEnd(std::uint64_t deal) {
     if (deal != m_dealNumber || m_session.EndRecorded()) return;
-    switch (m_session.End()) {
-        case DealEnd::Won:
-            ShowWin();
-            break;
-        case DealEnd::Lost:
-            ShowLose();
-            break;
-        case DealEnd::None:
-            break;
-    }
+    ShowEnd();
 }
 
 // Whichever of the spin and the flight ends first, a deal won or lost by this

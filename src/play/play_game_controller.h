@@ -242,6 +242,8 @@ private:
     // Shakes the cards the player could have played before the draw covered
     // their card.
     void ShowMissedPlays(const DrawChange& drawn);
+    // Shows and records the end the session decided; false while the deal goes on.
+    bool ShowEnd();
     void ShowWin();
     void ShowLose();
     LevelWinFacts WonLevel() const;

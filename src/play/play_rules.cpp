@@ -190,6 +190,20 @@ void PlayGameController::OnCardClick(CardController& card) {
 // its part in it: the result of a Classis or Daily deal, shown before the time
 // joins the best times, or the host's record of an Arcade level, which the game
 // around the screen shows itself.
+bool PlayGameController::ShowEnd() {
+    switch (m_session.End()) {
+        case DealEnd::Won:
+            ShowWin();
+            return true;
+        case DealEnd::Lost:
+            ShowLose();
+            return true;
+        case DealEnd::None:
+            break;
+    }
+    return false;
+}
+
 void PlayGameController::ShowWin() {
     m_isWin = true;
     m_platform.loop.timers.Cancel(this);

@@ -115,18 +115,10 @@ bool PlayGameController::ApplySavedDeal(const SavedDeal& deal) {
 // finds ended but not recorded. It is recorded on resuming, as the spin would
 // have, and its win counts.
 void PlayGameController::RunOrEndResumedDeal() {
-    switch (m_session.End()) {
-        case DealEnd::Won:
-            ShowWin();
-            break;
-        case DealEnd::Lost:
-            ShowLose();
-            break;
-        case DealEnd::None:
-            m_session.RestartClock();
-            ShowTime(Time());
-            RunClock();
-    }
+    if (ShowEnd()) return;
+    m_session.RestartClock();
+    ShowTime(Time());
+    RunClock();
 }
 
 }  // namespace tp

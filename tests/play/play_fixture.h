@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,7 +115,14 @@ protected:
         options.dataDirectory = TP_SOURCE_DIR "/data";
         m_host = std::make_unique<HeadlessHost>(options);
         MarkHowToPlayClosed(m_host->Prefs());  // a player who has seen how to play
-        auto made = Game::Create(m_host->GetPlatform());
+        Restart();
+    }
+
+    // The game made (again) on the same store, past its loading screen, with
+    // its game-wide values adjusted when `adjust` is given.
+    void Restart(const std::function<void(ShellConfig&)>& adjust = nullptr) {
+        m_game.reset();
+        auto made = Game::Create(m_host->GetPlatform(), adjust);
         ASSERT_TRUE(made.Ok()) << made.Failure().message;
         m_game = made.Take();
         Seconds(1.1);

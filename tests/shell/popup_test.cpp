@@ -40,15 +40,6 @@ protected:
     PopupController& Popup() { return m_game->popupController(); }
     PopupView Shown() { return Popup().Drawn(); }
 
-    // The game made again on the same store, with its game-wide values adjusted.
-    void Restart(const std::function<void(ShellConfig&)>& adjust) {
-        m_game.reset();
-        auto made = Game::Create(m_host->GetPlatform(), adjust);
-        ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        m_game = made.Take();
-        Seconds(1.1);
-    }
-
     // Wins a deal of `mode` in `time` seconds by playing its last card.
     void WinIn(int time, int mode, int mapLevel = 0) {
         Arrange(NearlyWon(mapLevel), mode);

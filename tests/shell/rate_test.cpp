@@ -22,15 +22,6 @@ protected:
     bool PromptShown() { return IsScreenVisible(*Prompt().alpha); }
     const std::vector<std::string>& Urls() { return m_host->GetApp().Urls(); }
 
-    // The game made again on the same store, with its game-wide values adjusted.
-    void Restart(const std::function<void(ShellConfig&)>& adjust) {
-        m_game.reset();
-        auto made = Game::Create(m_host->GetPlatform(), adjust);
-        ASSERT_TRUE(made.Ok()) << made.Failure().message;
-        m_game = made.Take();
-        Seconds(1.1);
-    }
-
     // The result popup of an Arcade win, opened directly.
     void ArcadeWin(int levelIndex, int time) {
         Progress().EnterMode(SceneManager::Arcade);
