@@ -80,7 +80,7 @@ bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     play.ShowPlayGame(false, true);
     // The deal animation ends with the first card turned onto the waste: the
     // solver's line starts from there.
-    for (int frame = 0; frame < 10 * game.host.Fps() && (play.Deal().waste.empty() || play.isBlock);
+    for (int frame = 0; frame < 10 * game.host.Fps() && (play.Deal().waste.empty() || play.IsBlock());
          ++frame)
         game.host.Frame();
     game.Seconds(0.5);
@@ -94,7 +94,7 @@ bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
         if (line[i] == kDrawMove)
             play.OnDrawClick();
         else
-            play.OnCardClick(*play.allCardList[static_cast<std::size_t>(line[i])]);
+            play.OnCardClick(*play.Elements().allCardList[static_cast<std::size_t>(line[i])]);
         game.Seconds(0.5);
         corpus.Snapshot(slot, i + 1 == line.size() / 2);
     }

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(EveryCardOnce(play.Deal()));
     const std::vector<int> playable = PlayableCards(play.Deal());
     if (!playable.empty()) {
-        play.OnCardClick(*play.allCardList[static_cast<std::size_t>(playable.front())]);
+        play.OnCardClick(*play.Elements().allCardList[static_cast<std::size_t>(playable.front())]);
         fuzzGame.host.Frames(2);
         fuzz::Check(EveryCardOnce(play.Deal()));
     }
