@@ -80,8 +80,8 @@ bool PlayOneDeal(fuzz::FuzzGame& game, CorpusWriter& corpus, int slot) {
     play.ShowPlayGame(false, true);
     // The deal animation ends with the first card turned onto the waste: the
     // solver's line starts from there.
-    for (int frame = 0; frame < 10 * game.host.Fps() && (play.Deal().waste.empty() || play.IsBlock());
-         ++frame)
+    for (int frame = 0;
+         frame < 10 * game.host.Fps() && (play.Deal().waste.empty() || play.IsBlock()); ++frame)
         game.host.Frame();
     game.Seconds(0.5);
     corpus.Snapshot(slot);
