@@ -26,6 +26,13 @@ bool IsTurnedCopy(const Affine& m) {
     return std::abs(m.a * m.c + m.b * m.d) <= 1e-4f * size * size;
 }
 
+// The screen's rectangle between two corners of an upright quad, whichever
+// way it is mirrored.
+SDL_FRect ScreenRect(Vec2 upperLeft, Vec2 lowerRight) {
+    return {std::min(upperLeft.x, lowerRight.x), std::min(upperLeft.y, lowerRight.y),
+            std::abs(lowerRight.x - upperLeft.x), std::abs(lowerRight.y - upperLeft.y)};
+}
+
 SDL_Rect SourceRect(const Brush& brush) {
     return {static_cast<int>(std::lround(brush.source.x)),
             static_cast<int>(std::lround(brush.source.y)),
@@ -101,8 +108,7 @@ SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_
 void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) {
     const Vec2 upperLeft = m.Apply({local.x, local.y + local.h});
     const Vec2 lowerRight = m.Apply({local.x + local.w, local.y});
-    SDL_FRect target{std::min(upperLeft.x, lowerRight.x), std::min(upperLeft.y, lowerRight.y),
-                     std::abs(lowerRight.x - upperLeft.x), std::abs(lowerRight.y - upperLeft.y)};
+    SDL_FRect target = ScreenRect(upperLeft, lowerRight);
     if (Outside(target.x, target.y, target.x + target.w, target.y + target.h)) return;
     const SDL_Color c = brush.color;
     if (!brush.texture.texture) {
@@ -132,8 +138,7 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
 void QuadPainter::PaintUniform(const Affine& m, Rect local, const Brush& brush) {
     const Vec2 upperLeft = m.Apply({local.x, local.y + local.h});
     const Vec2 lowerRight = m.Apply({local.x + local.w, local.y});
-    SDL_FRect target{std::min(upperLeft.x, lowerRight.x), std::min(upperLeft.y, lowerRight.y),
-                     std::abs(lowerRight.x - upperLeft.x), std::abs(lowerRight.y - upperLeft.y)};
+    SDL_FRect target = ScreenRect(upperLeft, lowerRight);
     if (Outside(target.x, target.y, target.x + target.w, target.y + target.h)) return;
     const int width = static_cast<int>(std::lround(target.w));
     const int height = static_cast<int>(std::lround(target.h));
