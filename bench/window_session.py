@@ -239,20 +239,33 @@ def session(exe, minutes, portrait):
         sampler = threading.Thread(target=sample)
         sampler.start()
         play_steps(window, CELEBRATION, celebration)
-        laps = 0
+        laps = []  # each lap's start and end
         while time.monotonic() - start < minutes * 60:
-            size = portrait if laps % 2 == 0 else landscape
+            size = portrait if len(laps) % 2 == 0 else landscape
+            began = time.monotonic()
             xdotool("windowsize", window.id, *size)
             time.sleep(1)
             play_steps(window, LAP, positions[size])
-            laps += 1
+            laps.append((began, time.monotonic()))
     finally:
         done.set()
         window.close()
     first = max(rss for t, rss in samples if t - start <= 60)
     last = max(rss for t, rss in samples if t >= samples[-1][0] - 60)
-    return {"minutes": minutes, "laps": laps, "peak_mb": max(r for _, r in samples),
-            "first_minute_mb": first, "last_minute_mb": last}
+    lap_peaks = [max((rss for t, rss in samples if began <= t <= ended), default=0)
+                 for began, ended in laps]
+    return {"minutes": minutes, "laps": len(laps), "peak_mb": max(r for _, r in samples),
+            "first_minute_mb": first, "last_minute_mb": last, "lap_peaks_mb": lap_peaks,
+            "growth_mb": lap_growth(lap_peaks)}
+
+
+def lap_growth(lap_peaks):
+    """How much higher the last two laps go than the first two: the same screens in
+    both orientations, so that the pictures each screen brings in are counted on both
+    sides and only what stays behind is growth; nothing when there are fewer than four."""
+    if len(lap_peaks) < 4:
+        return None
+    return max(lap_peaks[-2:]) - max(lap_peaks[:2])
 
 
 def idle(exe, screen, seconds, size):
