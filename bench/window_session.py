@@ -260,12 +260,13 @@ def session(exe, minutes, portrait):
 
 
 def lap_growth(lap_peaks):
-    """How much higher the last two laps go than the first two: the same screens in
-    both orientations, so that the pictures each screen brings in are counted on both
-    sides and only what stays behind is growth; nothing when there are fewer than four."""
-    if len(lap_peaks) < 4:
+    """How much higher the last two laps go than the third and fourth: the same
+    screens in both orientations. The first two laps bring every screen's pictures
+    and texts in for the first time and fill their budgets; what still rises after
+    that stays behind. Nothing when there are fewer than six laps."""
+    if len(lap_peaks) < 6:
         return None
-    return max(lap_peaks[-2:]) - max(lap_peaks[:2])
+    return max(lap_peaks[-2:]) - max(lap_peaks[2:4])
 
 
 def idle(exe, screen, seconds, size):
