@@ -129,6 +129,8 @@ TextCache::Entry& TextCache::Make(const Key& key) {
         entry.width = surface->w;
         entry.height = surface->h;
         entry.version = NextTextureVersion();
+        entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) *
+                      SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_ARGB8888);
     }
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -191,7 +193,37 @@ void TextCache::EndFrame() {
         const std::uint64_t unused = entry.second.prepared ? kUnusedPreparedFrames : kUnusedFrames;
         return m_frame - entry.second.lastUsed > unused;
     });
+    KeepUndrawnWithinBudget();
     ++m_frame;
+}
+
+// A text rendered ahead counts as used when it was made, so that the texts of
+// the screen coming up outlast those of the screens before it.
+void TextCache::KeepUndrawnWithinBudget() {
+    const auto undrawn = [this](const Entry& entry) {
+        return entry.prepared || entry.lastUsed != m_frame;
+    };
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        if (undrawn(entry)) bytes += entry.bytes;
+    if (bytes <= kUndrawnBudget) return;
+    std::vector<std::map<Key, Entry>::iterator> oldestFirst;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (undrawn(it->second)) oldestFirst.push_back(it);
+    std::stable_sort(oldestFirst.begin(), oldestFirst.end(), [](const auto& a, const auto& b) {
+        return a->second.lastUsed < b->second.lastUsed;
+    });
+    for (const auto& it : oldestFirst) {
+        if (bytes <= kUndrawnBudget) break;
+        bytes -= it->second.bytes;
+        m_entries.erase(it);
+    }
+}
+
+std::size_t TextCache::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries) bytes += entry.bytes;
+    return bytes;
 }
 
 void TextCache::Clear() {

@@ -2,6 +2,11 @@
 // is rasterised once, not every frame. The textures are white (with a black
 // outline when asked) so that one texture serves every colour and opacity
 // through the texture's colour and alpha modulation.
+//
+// Texts the last frame did not draw (rendered ahead for a screen to come, or
+// left by a screen gone) are kept for a while, and within a budget of bytes:
+// over it, those drawn or made longest ago go first, and come back the same
+// when drawn again.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +14,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -50,9 +56,15 @@ public:
     // Renders the queued texts until `deadline`; whether more remain.
     bool RenderPrepared(std::chrono::steady_clock::time_point deadline);
 
-    // Ends a drawn frame: texts not drawn for a while are released.
+    // Ends a drawn frame: texts not drawn for a while, or the oldest of those
+    // the frame did not draw beyond the budget, are released.
     void EndFrame();
     void Clear();
+
+    // The bytes of the texts' pixels held now, and of those the last frame
+    // did not draw that may stay.
+    std::size_t HeldBytes() const;
+    static constexpr std::size_t kUndrawnBudget = std::size_t{1} << 20;
 
 private:
     struct Entry {
@@ -61,6 +73,7 @@ private:
         int height = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
         // Rendered ahead and not drawn yet: kept as long as a prepared picture.
         bool prepared = false;
     };
@@ -74,6 +87,7 @@ private:
     static bool IsBlank(const std::string& text);
     static Key KeyOf(const std::string& text, const TextStyle& style);
     Entry& Make(const Key& key);
+    void KeepUndrawnWithinBudget();
     SurfacePtr Render(const std::string& text, const TextStyle& style);
 
     SDL_Renderer* m_renderer;
