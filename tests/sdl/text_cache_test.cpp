@@ -1,8 +1,10 @@
 // Rendered texts on a software renderer: those a frame draws stay, whatever
-// their size; those no frame drew go, oldest first, once they pass the budget,
-// and come back pixel for pixel the same when drawn again.
+// their size; past the budget, those left behind by a screen gone go before
+// those rendered ahead for a screen to come, and come back pixel for pixel
+// the same when drawn again.
 #include "backends/sdl/text_cache.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,33 +45,41 @@ protected:
     RendererPtr m_renderer;
 };
 
-TEST_F(TextCacheTest, TextsNoFrameDrewGoOldestFirstBeyondTheBudgetAndComeBackTheSame) {
+TEST_F(TextCacheTest, TextsNoFrameDrewGoBeyondTheBudgetThoseLeftBehindFirst) {
     TextCache texts(m_renderer.get(), m_assets.File("fonts"));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
     const TextStyle small{.pixelSize = 30, .outline = true};
+    const TextStyle large{.pixelSize = 200};
     const SizedTexture first = texts.Get("Well done!", small);
     ASSERT_TRUE(first.texture);
     const std::vector<Uint32> firstPixels = Drawn(first);
+    texts.Get("Try again", small);
+    texts.Prepare("Map 1", large);  // for a screen to come
+    EXPECT_FALSE(texts.RenderPrepared(later));
     texts.EndFrame();
 
     // Large texts, together well over the budget, drawn in one frame: kept.
-    const TextStyle large{.pixelSize = 200};
-    std::vector<std::string> banners;
-    for (int i = 0; i < 8; ++i) banners.push_back("Level " + std::to_string(i));
     std::size_t bannerBytes = 0;
-    for (const std::string& banner : banners) {
-        const SizedTexture drawn = texts.Get(banner, large);
+    for (int i = 0; i < 12; ++i) {
+        const SizedTexture drawn = texts.Get("Level " + std::to_string(i), large);
         bannerBytes += static_cast<std::size_t>(drawn.width) * drawn.height * 4;
     }
     ASSERT_GT(bannerBytes, 2 * TextCache::kUndrawnBudget);
     texts.EndFrame();
     EXPECT_GE(texts.HeldBytes(), bannerBytes) << "the texts of a frame stay";
 
-    // A frame that draws none of them: the budget holds, the oldest went.
+    // A frame that draws none of them, with a text asked for again: within
+    // the budget, those left behind went first, however recent.
+    texts.Prepare("Try again", small);
+    EXPECT_FALSE(texts.RenderPrepared(later));
+    const std::uint64_t madeBefore = NextTextureVersion();
     texts.EndFrame();
     EXPECT_LE(texts.HeldBytes(), TextCache::kUndrawnBudget);
+    EXPECT_LT(texts.Get("Map 1", large).version, madeBefore) << "rendered ahead: kept";
+    EXPECT_LT(texts.Get("Try again", small).version, madeBefore) << "asked for again: kept";
     const SizedTexture again = texts.Get("Well done!", small);
     ASSERT_TRUE(again.texture);
-    EXPECT_NE(again.version, first.version) << "rendered anew";
+    EXPECT_GT(again.version, madeBefore) << "left behind: rendered anew";
     EXPECT_EQ(again.width, first.width);
     EXPECT_EQ(again.height, first.height);
     EXPECT_TRUE(Drawn(again) == firstPixels) << "and the same";

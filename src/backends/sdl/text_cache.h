@@ -3,10 +3,11 @@
 // outline when asked) so that one texture serves every colour and opacity
 // through the texture's colour and alpha modulation.
 //
-// Texts the last frame did not draw (rendered ahead for a screen to come, or
-// left by a screen gone) are kept for a while, and within a budget of bytes:
-// over it, those drawn or made longest ago go first, and come back the same
-// when drawn again.
+// Texts the last frame did not draw are kept for a while (those rendered
+// ahead for a screen to come as long as its pictures), and within a budget of
+// bytes: over it, those left behind by a screen gone go first, then those
+// rendered ahead longest ago. A text released is rendered again, the same,
+// when it is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -17,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
 
@@ -56,15 +56,15 @@ public:
     // Renders the queued texts until `deadline`; whether more remain.
     bool RenderPrepared(std::chrono::steady_clock::time_point deadline);
 
-    // Ends a drawn frame: texts not drawn for a while, or the oldest of those
-    // the frame did not draw beyond the budget, are released.
+    // Ends a drawn frame: texts not drawn for a while, and beyond the budget
+    // the first to go of those the frame did not draw, are released.
     void EndFrame();
     void Clear();
 
     // The bytes of the texts' pixels held now, and of those the last frame
     // did not draw that may stay.
     std::size_t HeldBytes() const;
-    static constexpr std::size_t kUndrawnBudget = std::size_t{1} << 20;
+    static constexpr std::size_t kUndrawnBudget = std::size_t{2} << 20;
 
 private:
     struct Entry {
@@ -72,7 +72,8 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t version = 0;
-        std::uint64_t lastUsed = 0;
+        std::uint64_t lastUsed = 0;  // the frame
+        std::uint64_t asked = 0;     // drawn or asked for ahead, in turn
         std::size_t bytes = 0;
         // Rendered ahead and not drawn yet: kept as long as a prepared picture.
         bool prepared = false;
@@ -95,8 +96,9 @@ private:
     bool m_ttfReady = false;
     std::array<Face, 2> m_faces;  // regular, bold
     std::map<Key, Entry> m_entries;
-    std::set<Key> m_prepared;
+    std::map<Key, std::uint64_t> m_prepared;  // waiting, with the turn asked in
     std::uint64_t m_frame = 0;
+    std::uint64_t m_asked = 0;
 };
 
 }  // namespace tp
