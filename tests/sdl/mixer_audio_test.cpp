@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -204,6 +205,49 @@ TEST_F(MixerAudioTest, AQuietDeviceRestsAndTheSoundThatWakesItPlaysWhole) {
     ASSERT_FALSE(clip.empty());
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), clip.begin(), clip.end()), bytes.end())
         << "the first sound after a rest plays whole";
+}
+
+// Only the sounds of the moment are held as samples: a clip is decoded when it
+// first plays, and plays whole; it goes when the device rests, and the next
+// play decodes it again, whole again.
+TEST_F(MixerAudioTest, AClipIsDecodedWhenFirstPlayedAndLetGoWhenTheDeviceRests) {
+    const std::string output = m_sounds.File("played.raw");
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    const auto heardWhole = [&](const std::vector<char>& clip) {
+        std::ifstream file(output, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                      std::istreambuf_iterator<char>()};
+        return std::search(bytes.begin(), bytes.end(), clip.begin(), clip.end()) != bytes.end();
+    };
+    std::vector<char> clip;
+    {
+        MixerAudio audio(m_sounds.Path(), std::chrono::milliseconds(0));
+        ASSERT_FALSE(audio.Silent());
+        EXPECT_EQ(audio.DecodedClipCount(), 0) << "nothing decoded before it plays";
+        {
+            // The clip as the device's format gives it.
+            const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
+                Mix_LoadWAV(m_sounds.File("short.wav").c_str()), Mix_FreeChunk);
+            ASSERT_TRUE(chunk);
+            clip.assign(chunk->abuf, chunk->abuf + chunk->alen);
+        }
+        AudioPlayer& effects = audio.CreatePlayer();
+        effects.PlayOneShot(0);
+        EXPECT_EQ(audio.DecodedClipCount(), 1);
+        Wait(300);  // the clip lasts 0.05 s
+        audio.RestWhenQuiet();
+        ASSERT_TRUE(audio.Resting());
+        EXPECT_EQ(audio.DecodedClipCount(), 0) << "let go with the device";
+        EXPECT_TRUE(heardWhole(clip)) << "the first play, decoded as it started";
+
+        effects.PlayOneShot(1);  // no such file
+        EXPECT_TRUE(audio.Resting()) << "a clip that cannot be read wakes nothing";
+        effects.PlayOneShot(0);
+        EXPECT_EQ(audio.DecodedClipCount(), 1);
+        Wait(300);
+    }
+    EXPECT_TRUE(heardWhole(clip)) << "decoded again after the rest";
 }
 
 TEST_F(MixerAudioTest, TheDeviceStaysOpenUntilTheGameHasBeenQuietForTheRestDelay) {

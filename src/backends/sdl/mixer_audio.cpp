@@ -38,8 +38,8 @@ public:
     void Group() const { Mix_GroupChannels(m_main + 1, m_main + kChannelsPerPlayer - 1, m_tag); }
 
     void PlayOneShot(int clip) override {
-        Mix_Chunk* chunk = m_audio.Clip(clip);
-        if (!chunk || m_main < 0 || !m_audio.Wake()) return;
+        Mix_Chunk* chunk = Woken(clip);
+        if (!chunk) return;
         int channel = Mix_GroupAvailable(m_tag);
         if (channel < 0) channel = Mix_GroupOldest(m_tag);  // all busy: the oldest gives way
         if (channel >= 0) Mix_PlayChannel(channel, chunk, 0);
@@ -47,8 +47,8 @@ public:
     void SetClip(int clip) override { m_clip = clip; }
     void SetLoop(bool loop) override { m_loop = loop; }
     void Play() override {
-        Mix_Chunk* chunk = m_audio.Clip(m_clip);
-        if (!chunk || m_main < 0 || !m_audio.Wake()) return;
+        Mix_Chunk* chunk = Woken(m_clip);
+        if (!chunk) return;
         Mix_PlayChannel(m_main, chunk, m_loop ? -1 : 0);
     }
     void Stop() override {
@@ -64,6 +64,12 @@ public:
     }
 
 private:
+    // The clip ready to play on the device, opened for it if it rested.
+    Mix_Chunk* Woken(int clip) {
+        if (m_main < 0 || !m_audio.MayPlay(clip) || !m_audio.Wake()) return nullptr;
+        return m_audio.Clip(clip);
+    }
+
     MixerAudio& m_audio;
     int m_main;
     int m_tag;
@@ -79,8 +85,7 @@ MixerAudio::MixerAudio(const std::string& soundsDirectory, std::optional<Clock::
         std::fprintf(stderr, "threepeaks: no sound (%s)\n", Mix_GetError());
         return;
     }
-    Mix_QuerySpec(&m_frequency, &m_format, &m_channels);
-    LoadClips();
+    ReadClipList();
 }
 
 MixerAudio::~MixerAudio() {
@@ -98,11 +103,8 @@ bool MixerAudio::OpenDevice() {
     return true;
 }
 
-// Each clip is converted to the device's format as it is read.
-void MixerAudio::LoadClips() {
-    m_clips.clear();
-    const std::string& soundsDirectory = m_soundsDirectory;
-    const std::string index = soundsDirectory + "/sounds.json";
+void MixerAudio::ReadClipList() {
+    const std::string index = m_soundsDirectory + "/sounds.json";
     std::ifstream file(index, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -112,22 +114,38 @@ void MixerAudio::LoadClips() {
         return;
     }
     for (const auto& name : *clips) {
-        // A clip that cannot be read stays silent; the others still play.
-        Mix_Chunk* chunk = nullptr;
-        if (name.is_string()) {
-            const std::string path = soundsDirectory + "/" + name.get<std::string>();
-            chunk = Mix_LoadWAV(path.c_str());
-            if (!chunk)
-                std::fprintf(stderr, "threepeaks: cannot read the sound %s: %s\n", path.c_str(),
-                             Mix_GetError());
-        }
-        m_clips.emplace_back(chunk);
+        ClipFile& clip = m_clips.emplace_back();
+        if (name.is_string()) clip.path = m_soundsDirectory + "/" + name.get<std::string>();
+        // A missing file is known now, so that playing it never opens the device.
+        clip.failed = clip.path.empty() || !std::ifstream(clip.path, std::ios::binary);
+        if (clip.failed && !clip.path.empty())
+            std::fprintf(stderr, "threepeaks: cannot read the sound %s\n", clip.path.c_str());
     }
 }
 
-Mix_Chunk* MixerAudio::Clip(int index) const {
-    if (index < 0 || index >= ClipCount()) return nullptr;
-    return m_clips[static_cast<size_t>(index)].get();
+// Converted to the device's format as it is read. A clip that cannot be read
+// stays silent; the others still play.
+Mix_Chunk* MixerAudio::Clip(int index) {
+    if (index < 0 || index >= ClipCount() || !m_open || m_resting) return nullptr;
+    ClipFile& clip = m_clips[static_cast<size_t>(index)];
+    if (!clip.chunk && !clip.failed) {
+        clip.chunk.reset(Mix_LoadWAV(clip.path.c_str()));
+        clip.failed = !clip.chunk;
+        if (clip.failed)
+            std::fprintf(stderr, "threepeaks: cannot read the sound %s: %s\n", clip.path.c_str(),
+                         Mix_GetError());
+    }
+    return clip.chunk.get();
+}
+
+bool MixerAudio::MayPlay(int index) const {
+    return index >= 0 && index < ClipCount() && !m_clips[static_cast<size_t>(index)].failed;
+}
+
+int MixerAudio::DecodedClipCount() const {
+    return static_cast<int>(std::count_if(m_clips.begin(), m_clips.end(), [](const ClipFile& clip) {
+        return clip.chunk != nullptr;
+    }));
 }
 
 AudioPlayer& MixerAudio::CreatePlayer() {
@@ -165,14 +183,6 @@ bool MixerAudio::Wake() {
         return false;
     }
     m_resting = false;
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    if (frequency != m_frequency || format != m_format || channels != m_channels) {
-        // Another device, in another format: the clips are read again for it.
-        m_frequency = frequency, m_format = format, m_channels = channels;
-        LoadClips();
-    }
     for (const auto& player : m_players) player->Group();
     return true;
 }
@@ -184,6 +194,9 @@ void MixerAudio::RestWhenQuiet() {
         return;
     }
     if (Clock::now() - m_lastHeard < *m_restAfter) return;
+    // Nothing plays: the samples go, to be decoded again for the device
+    // that the next sound opens (which may be another, in another format).
+    for (ClipFile& clip : m_clips) clip.chunk.reset();
     Mix_CloseAudio();
     m_resting = true;
 }

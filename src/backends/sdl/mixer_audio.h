@@ -8,6 +8,10 @@
 // silence or not. So, where the host allows it, the device rests (is closed)
 // once the game has been quiet for a while, and the next sound opens it again
 // before it starts: that sound plays from its first sample.
+//
+// A clip is decoded, into the open device's format, when it is first played
+// (a short file: a millisecond or so), and let go when the device rests, so
+// that only the sounds of the moment are held as samples.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -28,8 +32,9 @@ class MixerAudio final : public Audio {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Opens the default audio device and loads the clips of `soundsDirectory`;
-    // what fails is reported on stderr and leaves the game silent. With
+    // Opens the default audio device and reads the clip list of
+    // `soundsDirectory`; what fails is reported on stderr and leaves the game
+    // (or the clip) silent. With
     // `restAfter` the device rests once nothing has played for that long;
     // without, it stays open for the whole run.
     explicit MixerAudio(const std::string& soundsDirectory,
@@ -44,8 +49,10 @@ public:
 
     bool Silent() const { return !m_open; }
     int ClipCount() const { return static_cast<int>(m_clips.size()); }
-    // The loaded clip at an index of the clip table, or null.
-    Mix_Chunk* Clip(int index) const;
+    // The clip at an index of the clip table, decoded now if it is not yet;
+    // null when it cannot be read or while the device rests.
+    Mix_Chunk* Clip(int index);
+    int DecodedClipCount() const;
 
     // Stops every sound and forgets the players, for a game that is rebuilt
     // from its first screen and makes its players anew.
@@ -66,8 +73,16 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
+    struct ClipFile {
+        std::string path;  // empty for an entry that names no file
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+        bool failed = false;  // reported once, not tried again
+    };
+
     bool OpenDevice();
-    void LoadClips();
+    void ReadClipList();
+    // A clip of the table not known to be unreadable.
+    bool MayPlay(int index) const;
     // The device open for a sound about to start (opened again after a
     // rest); false when the game is silent.
     bool Wake();
@@ -79,12 +94,9 @@ private:
     bool m_audioSubsystem = false;
     bool m_open = false;     // a device was opened: the game is not silent
     bool m_resting = false;  // and is closed for now
-    int m_frequency = 0;     // the device's format, which the clips are held in
-    Uint16 m_format = 0;
-    int m_channels = 0;
     Clock::time_point m_lastHeard;
     float m_volume = 1;
-    std::vector<std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_clips;
+    std::vector<ClipFile> m_clips;
     std::vector<std::unique_ptr<MixerPlayer>> m_players;
 };
 

@@ -98,6 +98,7 @@ SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
     auto it = m_entries.find(key);
     Entry& entry = it != m_entries.end() ? it->second : Make(key);
     entry.lastUsed = m_frame;
+    entry.asked = ++m_asked;
     entry.prepared = false;
     return {entry.texture.get(), entry.width, entry.height, entry.version};
 }
@@ -105,16 +106,25 @@ SizedTexture TextCache::Get(const std::string& text, const TextStyle& style) {
 void TextCache::Prepare(const std::string& text, const TextStyle& style) {
     if (IsBlank(text)) return;
     Key key = KeyOf(text, style);
-    if (!m_entries.count(key)) m_prepared.insert(std::move(key));
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        m_prepared.insert_or_assign(std::move(key), ++m_asked);
+    } else if (it->second.lastUsed != m_frame) {
+        // Wanted again for a screen to come: it waits with that screen's texts.
+        it->second.lastUsed = m_frame;
+        it->second.asked = ++m_asked;
+        it->second.prepared = true;
+    }
 }
 
 bool TextCache::RenderPrepared(std::chrono::steady_clock::time_point deadline) {
     while (!m_prepared.empty() && std::chrono::steady_clock::now() < deadline) {
-        const Key key = *m_prepared.begin();
+        const auto [key, asked] = *m_prepared.begin();
         m_prepared.erase(m_prepared.begin());
         if (m_entries.count(key)) continue;  // drawn meanwhile
         Entry& entry = Make(key);
         entry.lastUsed = m_frame;
+        entry.asked = asked;
         entry.prepared = true;
     }
     return !m_prepared.empty();
@@ -129,6 +139,8 @@ TextCache::Entry& TextCache::Make(const Key& key) {
         entry.width = surface->w;
         entry.height = surface->h;
         entry.version = NextTextureVersion();
+        entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) *
+                      SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_ARGB8888);
     }
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -191,7 +203,40 @@ void TextCache::EndFrame() {
         const std::uint64_t unused = entry.second.prepared ? kUnusedPreparedFrames : kUnusedFrames;
         return m_frame - entry.second.lastUsed > unused;
     });
+    KeepUndrawnWithinBudget();
     ++m_frame;
+}
+
+// Those left behind go first, drawn longest ago first, then those rendered
+// ahead in the order they were asked for: the screens' texts most likely
+// needed are asked for last. Asked for again, a text counts as rendered ahead
+// from then on.
+void TextCache::KeepUndrawnWithinBudget() {
+    const auto undrawn = [this](const Entry& entry) {
+        return entry.prepared || entry.lastUsed != m_frame;
+    };
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        if (undrawn(entry)) bytes += entry.bytes;
+    if (bytes <= kUndrawnBudget) return;
+    std::vector<std::map<Key, Entry>::iterator> firstToGo;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (undrawn(it->second)) firstToGo.push_back(it);
+    std::stable_sort(firstToGo.begin(), firstToGo.end(), [](const auto& a, const auto& b) {
+        return std::tie(a->second.prepared, a->second.asked) <
+               std::tie(b->second.prepared, b->second.asked);
+    });
+    for (const auto& it : firstToGo) {
+        if (bytes <= kUndrawnBudget) break;
+        bytes -= it->second.bytes;
+        m_entries.erase(it);
+    }
+}
+
+std::size_t TextCache::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries) bytes += entry.bytes;
+    return bytes;
 }
 
 void TextCache::Clear() {
