@@ -95,7 +95,7 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
     piece->lastUsed = m_frame;
     piece->drawnFrame = m_frame;
     // A picture made now makes room at once, not at the end of the frame.
-    if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
+    if (m_pictureBytes > PictureRoom()) TrimPictures(m_frame);
     piece->lastDrawn = ++m_draws;
     return {{piece->texture.get(), sprite.w, sprite.h, piece->version},
             piece->pixels.get(),
@@ -154,7 +154,9 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
-        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
+        if (!atlas.loading && Begin(atlas, next, false))
+            TrimPictures(m_frame - 1);  // its room among the pictures
+        if (atlas.loading) Continue(atlas, next, deadline);
         if (atlas.loading) return true;  // the deadline passed
     }
 }
@@ -177,7 +179,10 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
 bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
-    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
+    if (!atlas.loading && !atlas.decoded) {
+        if (!Begin(atlas, index, true)) return false;
+        TrimPictures(m_frame);  // its room among the pictures
+    }
     if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
     return atlas.decoded && !atlas.loading;
 }
@@ -349,8 +354,13 @@ void AtlasTextures::EndFrame() {
 
 // Past the budget, the pictures least recently drawn (or made ahead) go, never
 // one the frame on screen draws (a frame that shows more keeps them all).
+std::size_t AtlasTextures::PictureRoom() const {
+    const std::size_t decoded = AtlasBytes();
+    return decoded < kPictureBytesLimit ? kPictureBytesLimit - decoded : 0;
+}
+
 void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
-    while (m_pictureBytes > kPictureBytesLimit) {
+    while (m_pictureBytes > PictureRoom()) {
         auto oldest = m_pieces.end();
         for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it)
             if (it->second.drawnFrame != shownFrame &&

@@ -131,6 +131,9 @@ private:
     Piece* Cut(const Key& key);
     // The pictures asked of the decoded atlas, cut while it is here.
     void CutPrepared(int index);
+    // The pictures' budget, less the atlases decoded: a page being cut from
+    // takes its room from the pictures least recently drawn.
+    std::size_t PictureRoom() const;
     void TrimPictures(std::uint64_t shownFrame);
     void TrimAtlases(std::size_t room);
 
