@@ -26,6 +26,16 @@ constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
 // screen's pictures are cut one atlas after another.
 constexpr std::size_t kAtlasBytesLimit = 0;
 
+// The file of an atlas's first page: "panels.png" for "panels-2.png".
+std::string FirstPageOf(const std::string& file) {
+    const std::size_t dash = file.rfind('-');
+    const std::size_t dot = file.rfind('.');
+    if (dash == std::string::npos || dot == std::string::npos || dot < dash + 2) return file;
+    for (std::size_t at = dash + 1; at < dot; ++at)
+        if (file[at] < '0' || file[at] > '9') return file;
+    return file.substr(0, dash) + file.substr(dot);
+}
+
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
@@ -63,6 +73,8 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* spri
       m_atlasBytesLimit(kAtlasBytesLimit) {
     if (!m_sprites) return;
     m_atlases.resize(m_sprites->Atlases().size());
+    for (size_t index = 0; index < m_atlases.size(); ++index)
+        m_atlases[index].firstPage = FirstPageOf(m_sprites->Atlases()[index]);
     std::vector<int> counts(m_atlases.size());
     for (const auto& [name, sprite] : m_sprites->Sprites()) {
         if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) continue;
@@ -176,6 +188,17 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
     return atlas.fetching && page::FetchMissing(PathOf(index)) == page::Fetch::Pending;
 }
 
+// An atlas's pages come together, as the one file it was: a screen that drew
+// one of them has the others too, with no network as well.
+void AtlasTextures::FetchOtherPages(int index) {
+    const std::string& first = m_atlases[static_cast<size_t>(index)].firstPage;
+    for (size_t other = 0; other < m_atlases.size(); ++other) {
+        Atlas& page = m_atlases[other];
+        if (static_cast<int>(other) == index || page.fetching || page.firstPage != first) continue;
+        page.fetching = page::FetchMissing(PathOf(static_cast<int>(other))) != page::Fetch::None;
+    }
+}
+
 bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
@@ -202,6 +225,7 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     if (decoder.Failed()) {
         if (!atlas.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
             atlas.fetching = true;
+            FetchOtherPages(index);
             return false;
         }
         Fail(atlas, index, decoder.Error());

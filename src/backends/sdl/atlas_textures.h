@@ -5,10 +5,11 @@
 // a slice at a time between frames, for a screen about to come up; the
 // decoded atlas goes a moment after its pictures are cut, and another is
 // decoded only once the others have gone. An atlas that is one picture is
-// decoded straight into its texture, with nothing to cut from. A picture not drawn for a while is
-// released, and sooner when the pictures held pass a budget: those least recently drawn first,
-// never one the last frame drew. In a page, an atlas left out of the package is fetched when first
-// needed.
+// decoded straight into its texture, with nothing to cut from. A picture not
+// drawn for a while is released, and sooner when the pictures held pass a
+// budget: those least recently drawn first, never one the last frame drew. In
+// a page, an atlas left out of the package is fetched when first needed, all
+// the pages of the atlas it is a page of at once.
 #pragma once
 
 #include <SDL.h>
@@ -92,6 +93,7 @@ private:
     struct Atlas {
         SurfacePtr decoded;  // whole once `loading` is gone
         std::unique_ptr<Loading> loading;
+        std::string firstPage;    // the file of the first page of the atlas it is a page of
         std::optional<Key> sole;  // the one sprite of an atlas that is one picture
         TexturePtr direct;        // its texture, which `decoded` is a view of
         bool failed = false;
@@ -114,6 +116,8 @@ private:
     static Key KeyOf(const SpriteInfo& sprite);
     std::string PathOf(int atlas) const;
     bool AwaitsFetch(Atlas& atlas, int index) const;
+    // Asks the page for the atlas's other pages, once it must fetch one.
+    void FetchOtherPages(int index);
     // Decodes the atlas whole, now; false when it cannot be (yet).
     bool Decode(int index);
     // Starts decoding the atlas; false when it cannot (yet). Only with
