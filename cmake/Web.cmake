@@ -14,9 +14,11 @@ set(TP_WEB_ASSETS_DIR /game/assets)
 # to show it is prepared: a deck, its backs and the play screen's pictures
 # when a deal is first dealt, the panels with the first popup or notice, a
 # picker's thumbnails, the rewards, the full-screen advertisement, the title
-# of a screen turned sideways.
-set(TP_WEB_DEFERRED_ASSETS "deck*.png" "backs.png" "bg[1-9]*.png" "bg_thumbs.png"
-    "face_thumbs.png" "rewards.png" "ad_interstitial.png" "title.png" "pictures.png" "panels.png")
+# of a screen turned sideways. Each pattern takes an atlas's every page
+# (NAME.png, NAME-2.png...).
+set(TP_WEB_DEFERRED_ASSETS "deck*.png" "backs*.png" "bg[1-9]*.png" "bg_thumbs*.png"
+    "face_thumbs*.png" "rewards*.png" "ad_interstitial*.png" "title*.png" "pictures*.png"
+    "panels*.png")
 # The page's fonts hold only the characters the game writes (tools/web_fonts).
 set(TP_WEB_FONTS_DIR "${TP_HOST_BUILD_DIR}/web-fonts")
 if(NOT EXISTS "${TP_WEB_FONTS_DIR}/DejaVuSans.ttf")

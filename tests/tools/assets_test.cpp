@@ -137,6 +137,37 @@ TEST(SpriteManifest, ParsesAndEveryRectangleLiesInsideItsAtlasWithoutOverlap) {
     }
 }
 
+// The game decodes a page whole to cut its pictures: each holds 4 MiB at most
+// decoded, unless it is a single picture larger than that. Whether the game
+// blends a picture depends on whether its page has an alpha channel: the
+// pages of one atlas agree.
+TEST(SpriteManifest, PagesAreSmallAndThoseOfAnAtlasAgreeOnTransparency) {
+    const json& atlases = Manifest()["atlases"];
+    std::vector<std::vector<std::string>> onPage(atlases.size());
+    for (const auto& [name, s] : Sprites().items())
+        onPage[s["atlas"].get<std::size_t>()].push_back(name);
+    std::map<std::string, std::set<bool>> alphaOf;
+    for (std::size_t page = 0; page < atlases.size(); ++page) {
+        const std::string file = atlases[page].get<std::string>();
+        const std::string bytes = ReadFile(kAssets + "/" + file);
+        const PixelSize size = PngSize(bytes);
+        ASSERT_GT(size.w, 0) << file;
+        ASSERT_FALSE(onPage[page].empty()) << file << " holds no sprite";
+        if (onPage[page].size() > 1) {
+            EXPECT_LE(static_cast<long>(size.w) * size.h, 1024L * 1024L) << file;
+        } else {
+            const json& s = Sprites()[onPage[page][0]];
+            EXPECT_EQ(s["w"].get<int>(), size.w) << file << " is more than its one picture";
+            EXPECT_EQ(s["h"].get<int>(), size.h) << file << " is more than its one picture";
+        }
+        // The colour type's alpha bit; the generator writes no transparent colour.
+        const bool alpha = (static_cast<unsigned char>(bytes[25]) & 4) != 0;
+        alphaOf[std::regex_replace(file, std::regex("(-[0-9]+)?\\.png$"), "")].insert(alpha);
+    }
+    for (const auto& [atlas, alphas] : alphaOf)
+        EXPECT_EQ(alphas.size(), 1u) << atlas << "'s pages differ in having an alpha channel";
+}
+
 // How many of name(0), name(1), ... exist, counting from 0 without a gap.
 int CountFromZero(const std::function<std::string(int)>& name) {
     int k = 0;
@@ -148,6 +179,9 @@ TEST(SpriteManifest, NamesEveryFamilyTheGameNeeds) {
     const std::pair<double, double> card{80, 112}, thumb{120, 168};
     ASSERT_TRUE(Has("face/0/thumb"));
     const int thumbs = Sprites()["face/0/thumb"]["atlas"].get<int>();
+    const auto fileOf = [](const json& sprite) {
+        return Manifest()["atlases"][sprite["atlas"].get<std::size_t>()].get<std::string>();
+    };
     for (int deck = 0; deck < 16; ++deck) {
         const std::string prefix = "face/" + std::to_string(deck) + "/";
         ASSERT_TRUE(Has(prefix + "thumb")) << prefix;
@@ -155,19 +189,22 @@ TEST(SpriteManifest, NamesEveryFamilyTheGameNeeds) {
         // The picker shows every deck's thumbnail: they are together, apart
         // from the decks.
         EXPECT_EQ(Sprites()[prefix + "thumb"]["atlas"].get<int>(), thumbs) << prefix;
-        // Each deck's faces fill an atlas of their own: the game loads only
-        // the chosen deck.
-        ASSERT_TRUE(Has(prefix + "0")) << prefix;
-        const int atlas = Sprites()[prefix + "0"]["atlas"].get<int>();
-        EXPECT_NE(atlas, thumbs) << prefix;
+        // Each deck's faces fill an atlas of their own (deck<d>.png and its
+        // further pages): the game loads only the chosen deck.
+        const std::string deckFile = "deck" + std::to_string(deck);
+        const auto onDeckPage = [&](const json& sprite) {
+            const std::string file = fileOf(sprite);
+            return file == deckFile + ".png" || file.rfind(deckFile + "-", 0) == 0;
+        };
         for (int value = 0; value < 52; ++value) {
             const std::string name = prefix + std::to_string(value);
             ASSERT_TRUE(Has(name)) << name;
             EXPECT_EQ(Natural(name), card) << name;
-            EXPECT_EQ(Sprites()[name]["atlas"].get<int>(), atlas) << name;
+            EXPECT_TRUE(onDeckPage(Sprites()[name]))
+                << name << " is in " << fileOf(Sprites()[name]);
         }
         for (const auto& [name, s] : Sprites().items())
-            if (s["atlas"].get<int>() == atlas) {
+            if (onDeckPage(s)) {
                 EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
             }
     }

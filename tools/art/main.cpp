@@ -1,7 +1,8 @@
 // tp_artgen: draws the game's pictures into PNG atlases and writes the sprite
 // manifest. Each atlas is drawn by its own run so that the build can draw
 // them side by side:
-//   tp_artgen atlas NAME OUT_DIR FONT_DIR   writes OUT_DIR/NAME.png
+//   tp_artgen atlas NAME OUT_DIR FONT_DIR   writes OUT_DIR/NAME.png, and
+//                                           NAME-2.png... for its other pages
 //   tp_artgen manifest OUT_DIR FONT_DIR     writes OUT_DIR/sprites.json
 //   tp_artgen list                          prints the atlas names
 //   tp_artgen icon PATH SIZE                writes the desktop icon (PNG, or SVG)
@@ -32,10 +33,13 @@ int WriteManifest(const std::string& outDir, const Fonts& fonts) {
     std::vector<Atlas> atlases;
     std::vector<AtlasLayout> layouts;
     for (const std::string& name : AtlasNames()) {
-        if (!std::filesystem::exists(outDir + "/" + name + ".png"))
-            Fail(name + ".png was not drawn: the build's list of atlases is out of date");
         atlases.push_back(BuildAtlas(name, fonts));
         layouts.push_back(Pack(atlases.back()));
+        for (std::size_t k = 0; k < layouts.back().pages.size(); ++k) {
+            const std::string page = PageFileName(name, static_cast<int>(k));
+            if (!std::filesystem::exists(outDir + "/" + page))
+                Fail(page + " was not drawn: the build's list of atlases is out of date");
+        }
     }
     const std::string path = outDir + "/sprites.json";
     std::ofstream out(path, std::ios::binary);
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "atlas") {
         const Fonts fonts(args[3]);
         const Atlas atlas = BuildAtlas(args[1], fonts);
-        RenderAtlas(atlas, Pack(atlas), args[2] + "/" + atlas.name + ".png");
+        RenderAtlas(atlas, Pack(atlas), args[2]);
         return 0;
     }
     if (args.size() == 3 && args[0] == "icon") {

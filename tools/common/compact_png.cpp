@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -99,6 +100,21 @@ bool Encode(const Picture& picture, int filters, Bytes& out) {
     return true;
 }
 
+// The rows of an RGB picture given an opaque alpha channel.
+void AddAlpha(Picture& picture) {
+    for (Bytes& row : picture.rows) {
+        Bytes rgba;
+        rgba.reserve(row.size() / 3 * 4);
+        for (std::size_t at = 0; at + 2 < row.size(); at += 3) {
+            rgba.insert(rgba.end(), row.begin() + static_cast<std::ptrdiff_t>(at),
+                        row.begin() + static_cast<std::ptrdiff_t>(at + 3));
+            rgba.push_back(0xFF);
+        }
+        row.swap(rgba);
+    }
+    picture.colorType = PNG_COLOR_TYPE_RGBA;
+}
+
 bool WriteFile(const Bytes& bytes, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -108,18 +124,27 @@ bool WriteFile(const Bytes& bytes, const std::string& path) {
 
 }  // namespace
 
-bool WriteCompactPng(cairo_surface_t* surface, const std::string& path) {
+bool WriteCompactPng(cairo_surface_t* surface, const std::string& path, bool keepAlpha) {
     Bytes best;
     if (cairo_surface_write_to_png_stream(surface, Append, &best) != CAIRO_STATUS_SUCCESS)
         return false;
     Picture picture;
-    if (Read(best, picture)) {
+    const bool read = Read(best, picture);
+    if (keepAlpha && (!read || picture.colorType != PNG_COLOR_TYPE_RGBA)) {
+        // Cairo leaves the alpha out of an opaque picture: only an encoding
+        // of ours has it.
+        if (!read) return false;
+        AddAlpha(picture);
+        best.clear();
+    }
+    if (read) {
         Bytes candidate;
         for (const int filters : {PNG_FILTER_NONE, PNG_ALL_FILTERS})
-            if (Encode(picture, filters, candidate) && candidate.size() < best.size())
+            if (Encode(picture, filters, candidate) &&
+                (best.empty() || candidate.size() < best.size()))
                 best.swap(candidate);
     }
-    return WriteFile(best, path);
+    return !best.empty() && WriteFile(best, path);
 }
 
 }  // namespace tp::tools

@@ -11,7 +11,9 @@
 
 namespace tp::tools {
 
-// False when the surface or the file cannot be written.
-bool WriteCompactPng(cairo_surface_t* surface, const std::string& path);
+// False when the surface or the file cannot be written. A surface whose
+// pixels are all opaque is written without an alpha channel, unless
+// `keepAlpha` asks for one.
+bool WriteCompactPng(cairo_surface_t* surface, const std::string& path, bool keepAlpha = false);
 
 }  // namespace tp::tools

@@ -22,8 +22,19 @@ constexpr std::uint64_t kDecodedFrames = 2;
 // The pictures held at once: what a screen of the game shows and those it
 // leads to, with room to spare; past it, those least recently drawn go.
 constexpr std::size_t kPictureBytesLimit = std::size_t{28} << 20;
-// Decoded atlases held at once, beyond the one being cut from.
-constexpr std::size_t kAtlasBytesLimit = std::size_t{12} << 20;
+// Decoded atlases held at once, beyond the one being cut from: none, since a
+// screen's pictures are cut one atlas after another.
+constexpr std::size_t kAtlasBytesLimit = 0;
+
+// The file of an atlas's first page: "panels.png" for "panels-2.png".
+std::string FirstPageOf(const std::string& file) {
+    const std::size_t dash = file.rfind('-');
+    const std::size_t dot = file.rfind('.');
+    if (dash == std::string::npos || dot == std::string::npos || dot < dash + 2) return file;
+    for (std::size_t at = dash + 1; at < dot; ++at)
+        if (file[at] < '0' || file[at] > '9') return file;
+    return file.substr(0, dash) + file.substr(dot);
+}
 
 std::size_t BytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -60,7 +71,17 @@ AtlasTextures::AtlasTextures(SDL_Renderer* renderer, const SpriteCatalogue* spri
       m_directory(std::move(directory)),
       m_keepPixels(keepPixels),
       m_atlasBytesLimit(kAtlasBytesLimit) {
-    if (m_sprites) m_atlases.resize(m_sprites->Atlases().size());
+    if (!m_sprites) return;
+    m_atlases.resize(m_sprites->Atlases().size());
+    for (size_t index = 0; index < m_atlases.size(); ++index)
+        m_atlases[index].firstPage = FirstPageOf(m_sprites->Atlases()[index]);
+    std::vector<int> counts(m_atlases.size());
+    for (const auto& [name, sprite] : m_sprites->Sprites()) {
+        if (sprite.atlas < 0 || sprite.atlas >= static_cast<int>(m_atlases.size())) continue;
+        const auto index = static_cast<size_t>(sprite.atlas);
+        m_atlases[index].sole =
+            ++counts[index] == 1 ? std::optional<Key>(KeyOf(sprite)) : std::nullopt;
+    }
 }
 
 AtlasTextures::Key AtlasTextures::KeyOf(const SpriteInfo& sprite) {
@@ -78,12 +99,15 @@ AtlasPicture AtlasTextures::Get(const SpriteInfo& sprite) {
         Prepare(sprite);
         return {};
     }
-    if (!piece && Decode(sprite.atlas)) piece = Cut(key);
+    if (!piece && Decode(sprite.atlas)) {
+        piece = Cut(key);
+        CutPrepared(sprite.atlas);
+    }
     if (!piece) return {};
     piece->lastUsed = m_frame;
     piece->drawnFrame = m_frame;
     // A picture made now makes room at once, not at the end of the frame.
-    if (m_pictureBytes > kPictureBytesLimit) TrimPictures(m_frame);
+    if (m_pictureBytes > PictureRoom()) TrimPictures(m_frame);
     piece->lastDrawn = ++m_draws;
     return {{piece->texture.get(), sprite.w, sprite.h, piece->version},
             piece->pixels.get(),
@@ -136,13 +160,15 @@ bool AtlasTextures::LoadPrepared(PictureDecoder::Clock::time_point deadline) {
         // a frame to come, so that no more than one is held at a time.
         if (cut && !m_stills) {
             for (Atlas& atlas : m_atlases)
-                if (!atlas.loading) atlas.decoded.reset();
+                if (!atlas.loading) Release(atlas);
             TrimPictures(m_frame - 1);  // between frames: the last one is on screen
         }
         if (next < 0) return false;
         if (PictureDecoder::Clock::now() >= deadline) return true;
         Atlas& atlas = m_atlases[static_cast<size_t>(next)];
-        if (atlas.loading || Begin(atlas, next, false)) Continue(atlas, next, deadline);
+        if (!atlas.loading && Begin(atlas, next, false))
+            TrimPictures(m_frame - 1);  // its room among the pictures
+        if (atlas.loading) Continue(atlas, next, deadline);
         if (atlas.loading) return true;  // the deadline passed
     }
 }
@@ -162,10 +188,24 @@ bool AtlasTextures::AwaitsFetch(Atlas& atlas, int index) const {
     return atlas.fetching && page::FetchMissing(PathOf(index)) == page::Fetch::Pending;
 }
 
+// An atlas's pages come together, as the one file it was: a screen that drew
+// one of them has the others too, with no network as well.
+void AtlasTextures::FetchOtherPages(int index) {
+    const std::string& first = m_atlases[static_cast<size_t>(index)].firstPage;
+    for (size_t other = 0; other < m_atlases.size(); ++other) {
+        Atlas& page = m_atlases[other];
+        if (static_cast<int>(other) == index || page.fetching || page.firstPage != first) continue;
+        page.fetching = page::FetchMissing(PathOf(static_cast<int>(other))) != page::Fetch::None;
+    }
+}
+
 bool AtlasTextures::Decode(int index) {
     Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     if (atlas.failed) return false;
-    if (!atlas.loading && !atlas.decoded && !Begin(atlas, index, true)) return false;
+    if (!atlas.loading && !atlas.decoded) {
+        if (!Begin(atlas, index, true)) return false;
+        TrimPictures(m_frame);  // its room among the pictures
+    }
     if (atlas.loading) Continue(atlas, index, PictureDecoder::Clock::time_point::max());
     return atlas.decoded && !atlas.loading;
 }
@@ -185,14 +225,18 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     if (decoder.Failed()) {
         if (!atlas.fetching && page::FetchMissing(path) == page::Fetch::Pending) {
             atlas.fetching = true;
+            FetchOtherPages(index);
             return false;
         }
         Fail(atlas, index, decoder.Error());
         return false;
     }
-    TrimAtlases(BytesOf(decoder.Width(), decoder.Height()));
-    atlas.decoded.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, decoder.Width(), decoder.Height(), 32, decoder.Format()));
+    // The others go first, even for an atlas decoded into its texture.
+    const bool onePicture = IsOnePicture(atlas, decoder);
+    TrimAtlases(onePicture ? 0 : BytesOf(decoder.Width(), decoder.Height()));
+    if (!onePicture || !DecodeIntoTexture(atlas, decoder))
+        atlas.decoded.reset(SDL_CreateRGBSurfaceWithFormat(0, decoder.Width(), decoder.Height(), 32,
+                                                           decoder.Format()));
     if (!atlas.decoded) {
         Fail(atlas, index, SDL_GetError());
         return false;
@@ -201,6 +245,31 @@ bool AtlasTextures::Begin(Atlas& atlas, int index, bool mayFetch) {
     atlas.absent = false;
     atlas.loading = std::move(loading);
     return true;
+}
+
+// A software renderer's streaming texture keeps its pixels in memory, where a
+// picture that is a whole atlas is decoded: it is never held twice.
+bool AtlasTextures::IsOnePicture(const Atlas& atlas, const PictureDecoder& decoder) const {
+    return m_keepPixels && atlas.sole &&
+           *atlas.sole == Key{std::get<0>(*atlas.sole), 0, 0, decoder.Width(), decoder.Height()};
+}
+
+bool AtlasTextures::DecodeIntoTexture(Atlas& atlas, const PictureDecoder& decoder) {
+    TexturePtr texture(SDL_CreateTexture(m_renderer, decoder.Format(), SDL_TEXTUREACCESS_STREAMING,
+                                         decoder.Width(), decoder.Height()));
+    void* memory = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &memory, &pitch) != 0) return false;
+    SDL_UnlockTexture(texture.get());
+    atlas.decoded.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        memory, decoder.Width(), decoder.Height(), 32, pitch, decoder.Format()));
+    if (atlas.decoded) atlas.direct = std::move(texture);
+    return atlas.decoded != nullptr;
+}
+
+void AtlasTextures::Release(Atlas& atlas) {
+    atlas.decoded.reset();
+    atlas.direct.reset();
 }
 
 void AtlasTextures::Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline) {
@@ -218,7 +287,7 @@ void AtlasTextures::Continue(Atlas& atlas, int index, PictureDecoder::Clock::tim
 void AtlasTextures::Fail(Atlas& atlas, int index, const std::string& why) {
     atlas.failed = true;
     atlas.loading.reset();
-    atlas.decoded.reset();
+    Release(atlas);
     std::fprintf(stderr, "threepeaks: cannot load the picture %s: %s\n", PathOf(index).c_str(),
                  why.c_str());
 }
@@ -237,7 +306,11 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
                          static_cast<size_t>(y) * static_cast<size_t>(from.pitch) +
                          static_cast<size_t>(x) * 4;
     Piece piece;
-    if (m_keepPixels) {
+    if (atlas.direct && key == atlas.sole) {
+        // Decoded into its texture: the picture is the atlas.
+        piece.texture = std::move(atlas.direct);
+        piece.pixels = std::move(atlas.decoded);
+    } else if (m_keepPixels) {
         piece.texture.reset(
             SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h));
         void* memory = nullptr;
@@ -270,6 +343,18 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
     return &m_pieces.insert_or_assign(key, std::move(piece)).first->second;
 }
 
+void AtlasTextures::CutPrepared(int index) {
+    for (auto it = m_prepared.begin(); it != m_prepared.end();) {
+        Atlas& atlas = m_atlases[static_cast<size_t>(index)];
+        if (std::get<0>(*it) != index || !atlas.decoded || atlas.loading) {
+            ++it;
+            continue;
+        }
+        if (!m_pieces.count(*it)) Cut(*it);
+        it = m_prepared.erase(it);
+    }
+}
+
 void AtlasTextures::EndFrame() {
     // Stills keep only what they draw.
     const std::uint64_t unused = m_stills ? 0 : kUnusedFrames;
@@ -287,14 +372,19 @@ void AtlasTextures::EndFrame() {
     if (!m_stills)
         for (Atlas& atlas : m_atlases)
             if (atlas.decoded && !atlas.loading && m_frame - atlas.lastCut > kDecodedFrames)
-                atlas.decoded.reset();
+                Release(atlas);
     ++m_frame;
 }
 
 // Past the budget, the pictures least recently drawn (or made ahead) go, never
 // one the frame on screen draws (a frame that shows more keeps them all).
+std::size_t AtlasTextures::PictureRoom() const {
+    const std::size_t decoded = AtlasBytes();
+    return decoded < kPictureBytesLimit ? kPictureBytesLimit - decoded : 0;
+}
+
 void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
-    while (m_pictureBytes > kPictureBytesLimit) {
+    while (m_pictureBytes > PictureRoom()) {
         auto oldest = m_pieces.end();
         for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it)
             if (it->second.drawnFrame != shownFrame &&
@@ -314,7 +404,7 @@ void AtlasTextures::TrimAtlases(std::size_t room) {
             if (atlas.decoded && !atlas.loading && (!oldest || atlas.lastCut < oldest->lastCut))
                 oldest = &atlas;
         if (!oldest) return;
-        oldest->decoded.reset();
+        Release(*oldest);
     }
 }
 
@@ -323,7 +413,7 @@ void AtlasTextures::Clear() {
     m_pictureBytes = 0;
     for (Atlas& atlas : m_atlases) {
         atlas.loading.reset();
-        atlas.decoded.reset();
+        Release(atlas);
     }
     m_prepared.clear();
 }

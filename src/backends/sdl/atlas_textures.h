@@ -1,12 +1,15 @@
 // The sprites of the atlases as textures of one renderer, each picture a small
 // texture of its own cut from its decoded atlas: a screen holds what it shows,
-// not the whole of every atlas it draws one picture from. An atlas is decoded
-// when a picture of it is first drawn, or ahead, a slice at a time between
-// frames, for a screen about to come up; the decoded atlas goes a moment after
-// its pictures are cut. A picture not drawn for a while is released, and
-// sooner when the pictures held pass a budget: those least recently drawn
-// first, never one the last frame drew. In a page, an atlas left out of the
-// package is fetched when first needed.
+// not the whole of every atlas it draws one picture from. An atlas (a page of
+// a few MB at most) is decoded when a picture of it is first drawn, or ahead,
+// a slice at a time between frames, for a screen about to come up; the
+// decoded atlas goes a moment after its pictures are cut, and another is
+// decoded only once the others have gone. An atlas that is one picture is
+// decoded straight into its texture, with nothing to cut from. A picture not
+// drawn for a while is released, and sooner when the pictures held pass a
+// budget: those least recently drawn first, never one the last frame drew. In
+// a page, an atlas left out of the package is fetched when first needed, all
+// the pages of the atlas it is a page of at once.
 #pragma once
 
 #include <SDL.h>
@@ -86,16 +89,19 @@ private:
         explicit Loading(const std::string& path) : decoder(path) {}
         PictureDecoder decoder;
     };
+    using Key = std::tuple<int, int, int, int, int>;  // atlas, x, y, w, h
     struct Atlas {
         SurfacePtr decoded;  // whole once `loading` is gone
         std::unique_ptr<Loading> loading;
+        std::string firstPage;    // the file of the first page of the atlas it is a page of
+        std::optional<Key> sole;  // the one sprite of an atlas that is one picture
+        TexturePtr direct;        // its texture, which `decoded` is a view of
         bool failed = false;
         bool opaque = false;
         bool fetching = false;      // asked of the page, not packaged with it
         bool absent = false;        // not here when made ahead: left to the draw
         std::uint64_t lastCut = 0;  // the frame that last cut a picture from it
     };
-    using Key = std::tuple<int, int, int, int, int>;  // atlas, x, y, w, h
     struct Piece {
         TexturePtr texture;
         SurfacePtr pixels;  // a view of the texture's pixels
@@ -110,6 +116,8 @@ private:
     static Key KeyOf(const SpriteInfo& sprite);
     std::string PathOf(int atlas) const;
     bool AwaitsFetch(Atlas& atlas, int index) const;
+    // Asks the page for the atlas's other pages, once it must fetch one.
+    void FetchOtherPages(int index);
     // Decodes the atlas whole, now; false when it cannot be (yet).
     bool Decode(int index);
     // Starts decoding the atlas; false when it cannot (yet). Only with
@@ -117,7 +125,19 @@ private:
     bool Begin(Atlas& atlas, int index, bool mayFetch);
     void Continue(Atlas& atlas, int index, PictureDecoder::Clock::time_point deadline);
     void Fail(Atlas& atlas, int index, const std::string& why);
+    // The decoded pixels of the atlas go (and the texture being decoded into).
+    static void Release(Atlas& atlas);
+    // Whether the atlas is one picture whose texture it may be decoded into
+    // (a software renderer's, whose pixels are readable).
+    bool IsOnePicture(const Atlas& atlas, const PictureDecoder& decoder) const;
+    // Room for the decoded atlas in the memory its picture will have.
+    bool DecodeIntoTexture(Atlas& atlas, const PictureDecoder& decoder);
     Piece* Cut(const Key& key);
+    // The pictures asked of the decoded atlas, cut while it is here.
+    void CutPrepared(int index);
+    // The pictures' budget, less the atlases decoded: a page being cut from
+    // takes its room from the pictures least recently drawn.
+    std::size_t PictureRoom() const;
     void TrimPictures(std::uint64_t shownFrame);
     void TrimAtlases(std::size_t room);
 

@@ -41,6 +41,8 @@ public:
 
     const SpriteInfo* Find(std::string_view name) const;
     const std::vector<std::string>& Atlases() const { return m_atlases; }
+    // Every sprite, by name.
+    const std::map<std::string, SpriteInfo, std::less<>>& Sprites() const { return m_sprites; }
     int Count() const { return static_cast<int>(m_sprites.size()); }
 
     // For tests and tools that build a catalogue by hand.
