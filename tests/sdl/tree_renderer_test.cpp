@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -569,7 +570,9 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
 // leaves the very pixels a whole redraw of the new frame draws: the clock's
 // second, a button pressed, a picture moved or faded or hidden. What cannot
 // be redrawn in part exactly (a turned picture) is drawn whole, and a frame
-// like the last is not drawn at all.
+// like the last is not drawn at all. The ground, stretched over the screen
+// or over most of it from off its edge, is resampled for the part redrawn
+// alone, seamlessly, and no copy of it at its size is held.
 TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
     UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
     UseTestAtlas();
@@ -593,31 +596,51 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
         Element* card;
     };
     using Redraw = TreeRenderer::Redraw;
+    // The redraw expected over each ground: the screen's, the one off its edge.
     const struct {
         const char* name;
         void (*change)(Scene&);
-        Redraw redraw;
+        Redraw redraw[2];
     } cases[] = {
-        {"nothing", [](Scene&) {}, Redraw::Nothing},
-        {"the clock's second", [](Scene& s) { s.clock->text->text = "0:08"; }, Redraw::Part},
-        {"a button pressed", [](Scene& s) { s.button->button->pressed = true; }, Redraw::Part},
+        {"nothing", [](Scene&) {}, {Redraw::Nothing, Redraw::Nothing}},
+        {"the clock's second",
+         [](Scene& s) { s.clock->text->text = "0:08"; },
+         {Redraw::Part, Redraw::Part}},
+        {"a button pressed",
+         [](Scene& s) { s.button->button->pressed = true; },
+         {Redraw::Part, Redraw::Part}},
         {"a picture moved",
          [](Scene& s) {
              s.button->anchoredPosition = {-37, 41};
          },
-         Redraw::Part},
-        {"a veil fading", [](Scene& s) { s.veil->image->color.a = 0.3f; }, Redraw::Part},
-        {"a picture hidden", [](Scene& s) { s.veil->active = false; }, Redraw::Part},
-        {"a card turned", [](Scene& s) { s.card->rotation = 20; }, Redraw::Whole},
-        {"the ground gone", [](Scene& s) { s.ground->active = false; }, Redraw::Whole},
+         {Redraw::Part, Redraw::Part}},
+        {"a veil fading",
+         [](Scene& s) { s.veil->image->color.a = 0.3f; },
+         {Redraw::Part, Redraw::Part}},
+        {"a picture hidden",
+         [](Scene& s) { s.veil->active = false; },
+         {Redraw::Part, Redraw::Part}},
+        {"a card turned", [](Scene& s) { s.card->rotation = 20; }, {Redraw::Whole, Redraw::Whole}},
+        {"the ground gone",
+         [](Scene& s) { s.ground->active = false; },
+         {Redraw::Whole, Redraw::Part}},
     };
-    for (const auto& c : cases) {
+    // Each case over each ground, the screen's first.
+    for (size_t run = 0; run < 2 * std::size(cases); ++run) {
+        const size_t offEdge = run / std::size(cases);
+        const auto& c = cases[run % std::size(cases)];
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(offEdge ? "ground off the edge" : "ground over the screen");
         while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
         Scene scene{};
         scene.ground = &AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
-        scene.ground->anchorMin = {0, 0};
-        scene.ground->anchorMax = {1, 1};
+        if (offEdge) {
+            scene.ground->anchoredPosition = {-23.3f, 17.7f};
+            scene.ground->sizeDelta = {180, 190};
+        } else {
+            scene.ground->anchorMin = {0, 0};
+            scene.ground->anchorMax = {1, 1};
+        }
         scene.button = &AddImage(m_canvas, {-40, 40}, {50, 30}, {1, 1, 1, 1}, "quarters");
         scene.button->button.emplace();
         scene.veil = &AddImage(m_canvas, {30, -30}, {60, 60}, {0, 0, 1, 0.5f});
@@ -654,8 +677,10 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
             frame(w, false);  // pictures smoothed now that they stay at their sizes
         }
         c.change(scene);
-        EXPECT_EQ(frame(windows[0], false), c.redraw);
+        EXPECT_EQ(frame(windows[0], false), c.redraw[offEdge]);
         frame(windows[1], true);
+        // The small pictures' copies only.
+        EXPECT_LT(windows[0].tree->ResampledBytes(), 4u * 100 * 100);
 
         int differing = 0;
         for (int y = 0; y < 300; ++y)

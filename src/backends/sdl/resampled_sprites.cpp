@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "backends/sdl/linear_stretch.h"
+
 namespace tp {
 namespace {
 
@@ -16,6 +18,9 @@ constexpr std::uint64_t kUnusedFrames = 0;
 // The time a frame spends smoothing pictures, in seconds: a whole screen of
 // them at once would keep its first frame from the display for too long.
 constexpr double kSmoothingPerFrame = 0.010;
+// The rows DrawStretched resamples at a time: at a phone's width a strip holds
+// half a megabyte.
+constexpr int kStripRows = 128;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
@@ -149,6 +154,64 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     entry.texture = std::move(texture);
     entry.version = NextTextureVersion();
+}
+
+std::size_t ResampledSprites::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        if (entry.texture)
+            bytes += std::size_t{4} * static_cast<std::size_t>(std::get<5>(key)) *
+                     static_cast<std::size_t>(std::get<6>(key));
+    return bytes;
+}
+
+bool ResampledSprites::Stretchable(const SDL_Rect& source, int width, int height) {
+    return width > 0 && height > 0 && source.w <= 2 * width && source.h <= 2 * height &&
+           SdlStretchRounding() != StretchRounding::Unknown;
+}
+
+void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source,
+                                     const SDL_Rect& target, SDL_Color color) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect allowed{0, 0, viewport.w, viewport.h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return;
+    }
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&target, &allowed, &shown)) return;
+    const Uint32 format = pixels->format->format;
+    if (!m_strip || m_stripFormat != format || m_stripWidth < shown.w) {
+        m_strip.reset();  // before the new one: never two at once
+        m_stripWidth = std::max(shown.w, viewport.w);
+        m_stripFormat = format;
+        m_strip.reset(SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                        m_stripWidth, kStripRows));
+        if (!m_strip) return;
+        SDL_SetTextureScaleMode(m_strip.get(), SDL_ScaleModeNearest);
+    }
+    // Blended as a copy of the picture would be.
+    SDL_SetTextureBlendMode(
+        m_strip.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    for (int y = shown.y; y < shown.y + shown.h; y += kStripRows) {
+        const int rows = std::min(kStripRows, shown.y + shown.h - y);
+        const SDL_Rect strip{0, 0, shown.w, rows};
+        void* memory = nullptr;
+        int pitch = 0;
+        // Locking waits for the copies of the last strip to be drawn.
+        if (SDL_LockTexture(m_strip.get(), &strip, &memory, &pitch) != 0) return;
+        const bool made =
+            StretchArea(pixels, source, target.w, target.h,
+                        {shown.x - target.x, y - target.y, shown.w, rows}, memory, pitch);
+        SDL_UnlockTexture(m_strip.get());
+        if (!made) return;
+        SDL_SetTextureColorMod(m_strip.get(), color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(m_strip.get(), color.a);
+        const SDL_Rect place{shown.x, y, shown.w, rows};
+        SDL_RenderCopy(m_renderer, m_strip.get(), &strip, &place);
+    }
 }
 
 bool ResampledSprites::Unsmoothed() const {

@@ -3,11 +3,14 @@
 // of scaling every picture again (a scaled copy costs several times a plain
 // one). A picture whose size changes at every frame (a card growing in) gets a
 // quick, unsmoothed copy each frame, and a smooth one once it stays at a size;
-// copies the last frame did not draw are released.
+// copies the last frame did not draw are released. A picture as large as a
+// good part of the screen (a background) is not copied: it is resampled as
+// it is drawn, for the part of the screen a frame redraws.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -30,10 +33,28 @@ public:
     bool RoughLeft() const { return m_roughLeft; }
     // Whether a frame smooths pictures for a limited time only (a window's).
     void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_strip.reset();
+    }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
     void DrawStills() { m_stills = true; }
+    // The bytes of the copies held.
+    std::size_t Bytes() const;
+
+    // Whether `source` drawn at width × height can be resampled as it is
+    // drawn (DrawStretched): pictures reduced to less than half are halved
+    // first, which only a copy of the whole does.
+    static bool Stretchable(const SDL_Rect& source, int width, int height);
+    // Draws `source` of `pixels` smoothly stretched over `target` (whole
+    // pixels of the renderer's viewport), tinted by `color`, only where the
+    // renderer's clip lets it draw: the very pixels a copy resampled whole
+    // would leave there, resampled a strip at a time as they are drawn, so
+    // that no copy at the picture's size is held (a background stretched over
+    // the screen would hold as much as the screen).
+    void DrawStretched(SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+                       SDL_Color color);
 
 private:
     struct Entry {
@@ -56,6 +77,10 @@ private:
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    // The strip DrawStretched resamples into, a screen's width wide.
+    TexturePtr m_strip;
+    Uint32 m_stripFormat = 0;
+    int m_stripWidth = 0;
     double m_smoothingLeft = 0.010;  // this frame's, in seconds
     bool m_limitSmoothing = false;
     bool m_roughLeft = false;
