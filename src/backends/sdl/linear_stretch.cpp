@@ -24,55 +24,48 @@ constexpr int kOne = 128;         // a whole weight: 7 bits
 constexpr int kShift = 7;         // rounding a pass down
 constexpr int kLargest = 0xFFFF;  // SDL's limit on a side
 
-// Where one drawn pixel samples the source along an axis: its two neighbours
-// and the weight of the second, out of kOne.
-struct Tap {
-    int first = 0;
-    int second = 0;
-    int weight = 0;
-};
+using Tap = LinearStretch::Tap;
 
-// The taps of drawn pixels [begin, begin + count) of `drawn` stretched from
-// `sourceLength` source pixels.
-std::vector<Tap> Taps(int sourceLength, int drawn, int begin, int count) {
+// Drawn pixel `i` of `drawn` stretched from `sourceLength` source pixels.
+Tap TapAt(int sourceLength, int drawn, int i) {
     const auto step = static_cast<std::int64_t>((static_cast<std::uint32_t>(sourceLength) << 16) /
                                                 static_cast<std::uint32_t>(drawn));
     // The first drawn pixel's centre, half a step in, less half a pixel.
     const std::int64_t start = ((step * 0x8000 + 0x8000) >> 16) - 0x8000;
+    const std::int64_t position = start + i * step;
+    const std::int64_t index = position >> 16;
+    if (position < 0) return {0, 0, 0};
+    if (index > sourceLength - 2) return {sourceLength - 1, sourceLength - 1, 0};
+    return {static_cast<int>(index), static_cast<int>(index) + 1,
+            static_cast<int>((position >> (16 - kShift)) & (kOne - 1))};
+}
+
+std::vector<Tap> Taps(int sourceLength, int drawn, int begin, int count) {
     std::vector<Tap> taps(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::int64_t position = start + (begin + i) * step;
-        const std::int64_t index = position >> 16;
-        Tap& tap = taps[static_cast<size_t>(i)];
-        if (position < 0) {
-            tap = {0, 0, 0};
-        } else if (index > sourceLength - 2) {
-            tap = {sourceLength - 1, sourceLength - 1, 0};
-        } else {
-            tap = {static_cast<int>(index), static_cast<int>(index) + 1,
-                   static_cast<int>((position >> (16 - kShift)) & (kOne - 1))};
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        taps[static_cast<size_t>(i)] = TapAt(sourceLength, drawn, begin + i);
     return taps;
 }
 
 // `count` values blended from two rows of sums of the first pass, rounded down
-// once: eight at a time where the processor multiplies and adds pairs.
+// once: sixteen at a time where the processor multiplies and adds pairs.
 void BlendRows(const std::uint16_t* a, const std::uint16_t* b, int wa, int wb, std::uint8_t* out,
                size_t count) {
     size_t k = 0;
 #if defined(__SSE2__)
     const __m128i weights = _mm_set1_epi32(wa | (wb << 16));  // (wa, wb) in every pair
-    for (; k + 8 <= count; k += 8) {
-        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    const auto eight = [&](size_t at) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
         const __m128i low =
             _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(va, vb), weights), 2 * kShift);
         const __m128i high =
             _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(va, vb), weights), 2 * kShift);
-        const __m128i words = _mm_packs_epi32(low, high);  // every value below 256
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(words, words));
-    }
+        return _mm_packs_epi32(low, high);  // every value below 256
+    };
+    for (; k + 16 <= count; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_packus_epi16(eight(k), eight(k + 8)));
 #endif
     for (; k < count; ++k)
         out[k] = static_cast<std::uint8_t>(
@@ -126,58 +119,72 @@ void SumAcross(const std::uint8_t* line, const std::vector<Tap>& columns, std::u
     }
 }
 
-// Rounded once: the sum over the four neighbours is the same whichever pass
-// comes first, so the columns are taken first, each source row once for the
-// drawn rows it serves (two rows held, the pair a drawn row blends).
-void StretchOnce(const SDL_Surface* pixels, const SDL_Rect& source, const std::vector<Tap>& rows,
-                 const std::vector<Tap>& columns, std::uint8_t* into, int pitch) {
-    const size_t width = columns.size();
-    std::array<std::vector<std::uint16_t>, 2> held{std::vector<std::uint16_t>(4 * width),
-                                                   std::vector<std::uint16_t>(4 * width)};
-    std::array<int, 2> heldRow{-1, -1};
-    const auto across = [&](int row, int keep) -> const std::uint16_t* {
-        for (size_t slot = 0; slot < 2; ++slot)
-            if (heldRow[slot] == row) return held[slot].data();
-        const size_t slot = heldRow[0] == keep ? 1 : 0;
-        heldRow[slot] = row;
-        SumAcross(SourceRow(pixels, source, row), columns, held[slot].data());
-        return held[slot].data();
-    };
-    for (const Tap& r : rows) {
-        const std::uint16_t* a = across(r.first, r.second);
-        const std::uint16_t* b = across(r.second, r.first);
-        BlendRows(a, b, kOne - r.weight, r.weight, into, 4 * width);
-        into += pitch;
+}  // namespace
+
+LinearStretch::LinearStretch(const SDL_Surface* pixels, const SDL_Rect& source, int width,
+                             int height, int left, int columns, StretchRounding rounding)
+    : m_pixels(pixels), m_source(source), m_height(height), m_rounding(rounding) {
+    const bool sourceFits = pixels && pixels->pixels && pixels->format->BytesPerPixel == 4 &&
+                            source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
+                            source.x + source.w <= pixels->w && source.y + source.h <= pixels->h &&
+                            source.w <= kLargest && source.h <= kLargest;
+    const bool columnsFit = width > 0 && height > 0 && width <= kLargest && height <= kLargest &&
+                            left >= 0 && columns > 0 && left + columns <= width;
+    if (rounding == StretchRounding::Unknown || !sourceFits || !columnsFit) return;
+    m_columns = Taps(source.w, width, left, columns);
+    const auto count = static_cast<size_t>(4 * columns);
+    if (rounding == StretchRounding::Once) {
+        m_held[0].resize(count);
+        m_held[1].resize(count);
+    } else {
+        m_low = m_columns.front().first;
+        m_high = m_columns.back().second;  // the taps only move right
+        m_down.resize(static_cast<size_t>(4 * (m_high + 1)));
     }
 }
 
-// Rounded after each pass, as SDL's plain C does: rows first, then columns.
-void StretchEach(const SDL_Surface* pixels, const SDL_Rect& source, const std::vector<Tap>& rows,
-                 const std::vector<Tap>& columns, std::uint8_t* into, int pitch) {
-    int low = columns.front().first;
-    int high = columns.front().second;
-    for (const Tap& t : columns) low = std::min(low, t.first), high = std::max(high, t.second);
-    std::vector<std::uint8_t> down(static_cast<size_t>(4 * (high + 1)));
-    for (const Tap& r : rows) {
-        const std::uint8_t* a = SourceRow(pixels, source, r.first);
-        const std::uint8_t* b = SourceRow(pixels, source, r.second);
-        const int wa = kOne - r.weight;
-        const int wb = r.weight;
-        for (int k = 4 * low; k < 4 * (high + 1); ++k)
-            down[static_cast<size_t>(k)] =
-                static_cast<std::uint8_t>((a[k] * wa + b[k] * wb) >> kShift);
-        std::uint8_t* out = into;
-        for (const Tap& t : columns) {
-            const std::uint8_t* p = down.data() + 4 * t.first;
-            const std::uint8_t* q = down.data() + 4 * t.second;
-            const int pa = kOne - t.weight;
-            const int pb = t.weight;
-            for (int c = 0; c < 4; ++c)
-                *out++ = static_cast<std::uint8_t>((p[c] * pa + q[c] * pb) >> kShift);
-        }
-        into += pitch;
+bool LinearStretch::Row(int y, void* into) {
+    if (!Valid() || y < 0 || y >= m_height) return false;
+    const Tap r = TapAt(m_source.h, m_height, y);
+    auto* out = static_cast<std::uint8_t*>(into);
+    if (m_rounding == StretchRounding::Once) {
+        const std::uint16_t* a = Across(r.first, r.second);
+        const std::uint16_t* b = Across(r.second, r.first);
+        BlendRows(a, b, kOne - r.weight, r.weight, out, 4 * m_columns.size());
+        return true;
     }
+    // Rounded after each pass, as SDL's plain C does: rows first, then columns.
+    const std::uint8_t* a = SourceRow(m_pixels, m_source, r.first);
+    const std::uint8_t* b = SourceRow(m_pixels, m_source, r.second);
+    const int wa = kOne - r.weight;
+    const int wb = r.weight;
+    for (int k = 4 * m_low; k < 4 * (m_high + 1); ++k)
+        m_down[static_cast<size_t>(k)] =
+            static_cast<std::uint8_t>((a[k] * wa + b[k] * wb) >> kShift);
+    for (const Tap& t : m_columns) {
+        const std::uint8_t* p = m_down.data() + 4 * t.first;
+        const std::uint8_t* q = m_down.data() + 4 * t.second;
+        const int pa = kOne - t.weight;
+        const int pb = t.weight;
+        for (int c = 0; c < 4; ++c)
+            *out++ = static_cast<std::uint8_t>((p[c] * pa + q[c] * pb) >> kShift);
+    }
+    return true;
 }
+
+// Rounded once, the sum over the four neighbours is the same whichever pass
+// comes first: the columns are taken first, each source row once for the
+// drawn rows it serves (two held: the pair a drawn row blends).
+const std::uint16_t* LinearStretch::Across(int row, int keep) {
+    for (size_t slot = 0; slot < 2; ++slot)
+        if (m_heldRow[slot] == row) return m_held[slot].data();
+    const size_t slot = m_heldRow[0] == keep ? 1 : 0;
+    m_heldRow[slot] = row;
+    SumAcross(SourceRow(m_pixels, m_source, row), m_columns, m_held[slot].data());
+    return m_held[slot].data();
+}
+
+namespace {
 
 // A small picture of every kind of pixel, stretched by SDL and by each way of
 // rounding, enlarged and reduced: the way that matches is SDL's.
@@ -227,23 +234,11 @@ StretchRounding SdlStretchRounding() {
 
 bool StretchArea(const SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
                  const SDL_Rect& area, void* into, int pitch, StretchRounding rounding) {
-    if (rounding == StretchRounding::Unknown || !pixels || !pixels->pixels ||
-        pixels->format->BytesPerPixel != 4)
-        return false;
-    const bool sourceFits = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
-                            source.x + source.w <= pixels->w && source.y + source.h <= pixels->h &&
-                            source.w <= kLargest && source.h <= kLargest;
-    const bool areaFits = width > 0 && height > 0 && width <= kLargest && height <= kLargest &&
-                          area.x >= 0 && area.y >= 0 && area.w > 0 && area.h > 0 &&
-                          area.x + area.w <= width && area.y + area.h <= height;
-    if (!sourceFits || !areaFits) return false;
-    const std::vector<Tap> rows = Taps(source.h, height, area.y, area.h);
-    const std::vector<Tap> columns = Taps(source.w, width, area.x, area.w);
+    if (area.y < 0 || area.h <= 0 || area.y + area.h > height) return false;
+    LinearStretch stretch(pixels, source, width, height, area.x, area.w, rounding);
     auto* out = static_cast<std::uint8_t*>(into);
-    if (rounding == StretchRounding::Once)
-        StretchOnce(pixels, source, rows, columns, out, pitch);
-    else
-        StretchEach(pixels, source, rows, columns, out, pitch);
+    for (int y = area.y; y < area.y + area.h; ++y, out += pitch)
+        if (!stretch.Row(y, out)) return false;
     return true;
 }
 

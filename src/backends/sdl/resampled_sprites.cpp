@@ -19,8 +19,8 @@ constexpr std::uint64_t kUnusedFrames = 0;
 // them at once would keep its first frame from the display for too long.
 constexpr double kSmoothingPerFrame = 0.010;
 // The rows DrawStretched resamples at a time: at a phone's width a strip holds
-// half a megabyte.
-constexpr int kStripRows = 128;
+// a quarter of a megabyte.
+constexpr int kStripRows = 64;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
@@ -195,6 +195,7 @@ void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source
     // Blended as a copy of the picture would be.
     SDL_SetTextureBlendMode(
         m_strip.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    LinearStretch stretch(pixels, source, target.w, target.h, shown.x - target.x, shown.w);
     for (int y = shown.y; y < shown.y + shown.h; y += kStripRows) {
         const int rows = std::min(kStripRows, shown.y + shown.h - y);
         const SDL_Rect strip{0, 0, shown.w, rows};
@@ -202,9 +203,9 @@ void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source
         int pitch = 0;
         // Locking waits for the copies of the last strip to be drawn.
         if (SDL_LockTexture(m_strip.get(), &strip, &memory, &pitch) != 0) return;
-        const bool made =
-            StretchArea(pixels, source, target.w, target.h,
-                        {shown.x - target.x, y - target.y, shown.w, rows}, memory, pitch);
+        bool made = true;
+        for (int row = 0; row < rows && made; ++row)
+            made = stretch.Row(y + row - target.y, static_cast<Uint8*>(memory) + row * pitch);
         SDL_UnlockTexture(m_strip.get());
         if (!made) return;
         SDL_SetTextureColorMod(m_strip.get(), color.r, color.g, color.b);
