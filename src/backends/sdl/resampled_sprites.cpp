@@ -170,6 +170,20 @@ bool ResampledSprites::Stretchable(const SDL_Rect& source, int width, int height
            SdlStretchRounding() != StretchRounding::Unknown;
 }
 
+// One strip for each pixel format drawn (an opaque background, a picture with
+// transparency), so that a frame drawing both makes none.
+SDL_Texture* ResampledSprites::Strip(Uint32 format, int width) {
+    TexturePtr& strip = m_strips[format];
+    int w = 0;
+    if (strip && SDL_QueryTexture(strip.get(), nullptr, nullptr, &w, nullptr) == 0 && w >= width)
+        return strip.get();
+    strip.reset();  // before the new one: never two at once
+    strip.reset(
+        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, kStripRows));
+    if (strip) SDL_SetTextureScaleMode(strip.get(), SDL_ScaleModeNearest);
+    return strip.get();
+}
+
 void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source,
                                      const SDL_Rect& target, SDL_Color color) {
     SDL_Rect viewport;
@@ -183,18 +197,11 @@ void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source
     SDL_Rect shown;
     if (!SDL_IntersectRect(&target, &allowed, &shown)) return;
     const Uint32 format = pixels->format->format;
-    if (!m_strip || m_stripFormat != format || m_stripWidth < shown.w) {
-        m_strip.reset();  // before the new one: never two at once
-        m_stripWidth = std::max(shown.w, viewport.w);
-        m_stripFormat = format;
-        m_strip.reset(SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING,
-                                        m_stripWidth, kStripRows));
-        if (!m_strip) return;
-        SDL_SetTextureScaleMode(m_strip.get(), SDL_ScaleModeNearest);
-    }
+    SDL_Texture* texture = Strip(format, std::max(shown.w, viewport.w));
+    if (!texture) return;
     // Blended as a copy of the picture would be.
     SDL_SetTextureBlendMode(
-        m_strip.get(), SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        texture, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     LinearStretch stretch(pixels, source, target.w, target.h, shown.x - target.x, shown.w);
     for (int y = shown.y; y < shown.y + shown.h; y += kStripRows) {
         const int rows = std::min(kStripRows, shown.y + shown.h - y);
@@ -202,16 +209,16 @@ void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source
         void* memory = nullptr;
         int pitch = 0;
         // Locking waits for the copies of the last strip to be drawn.
-        if (SDL_LockTexture(m_strip.get(), &strip, &memory, &pitch) != 0) return;
+        if (SDL_LockTexture(texture, &strip, &memory, &pitch) != 0) return;
         bool made = true;
         for (int row = 0; row < rows && made; ++row)
             made = stretch.Row(y + row - target.y, static_cast<Uint8*>(memory) + row * pitch);
-        SDL_UnlockTexture(m_strip.get());
+        SDL_UnlockTexture(texture);
         if (!made) return;
-        SDL_SetTextureColorMod(m_strip.get(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(m_strip.get(), color.a);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
         const SDL_Rect place{shown.x, y, shown.w, rows};
-        SDL_RenderCopy(m_renderer, m_strip.get(), &strip, &place);
+        SDL_RenderCopy(m_renderer, texture, &strip, &place);
     }
 }
 

@@ -35,7 +35,7 @@ public:
     void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
     void Clear() {
         m_entries.clear();
-        m_strip.reset();
+        m_strips.clear();
     }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
@@ -73,14 +73,14 @@ private:
               bool smooth);
 
     bool Unsmoothed() const;
+    SDL_Texture* Strip(Uint32 format, int width);
     bool SmoothingLeft() const { return !m_limitSmoothing || m_smoothingLeft > 0; }
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
-    // The strip DrawStretched resamples into, a screen's width wide.
-    TexturePtr m_strip;
-    Uint32 m_stripFormat = 0;
-    int m_stripWidth = 0;
+    // The strips DrawStretched resamples into, a screen's width wide, by
+    // pixel format.
+    std::map<Uint32, TexturePtr> m_strips;
     double m_smoothingLeft = 0.010;  // this frame's, in seconds
     bool m_limitSmoothing = false;
     bool m_roughLeft = false;
