@@ -60,6 +60,23 @@ protected:
         m_sprites.Add("lost", {.atlas = 1, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
     }
 
+    // "ground": 50 × 50 pixels of noise, an opaque atlas of its own.
+    SurfacePtr AddGround() {
+        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
+        std::mt19937 random(3);
+        auto* bytes = static_cast<unsigned char*>(noise->pixels);
+        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
+        EXPECT_EQ(IMG_SavePNG(noise.get(), m_assets.File("ground.png").c_str()), 0);
+        m_sprites.AddAtlas("ground.png");
+        m_sprites.Add("ground", {.atlas = static_cast<int>(m_sprites.Atlases().size()) - 1,
+                                 .x = 0,
+                                 .y = 0,
+                                 .w = 50,
+                                 .h = 50,
+                                 .scale = 1});
+        return noise;
+    }
+
     Element& AddImage(Element& parent, Vec2 position, Vec2 size, Color color = {},
                       std::string sprite = {}) {
         Element& e = parent.AddChild("Image");
@@ -566,6 +583,28 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
     EXPECT_GT(darkPixels(), 50);
 }
 
+// A screenshot shows what a window's first frame would: a picture drawn
+// again at another size is drawn quickly (nearest pixels), to be smoothed by
+// the frames after it, however large it is drawn.
+TEST_F(TreeRendererTest, AStillDrawsAPictureAtASecondSizeQuicklyAsAWindowWould) {
+    UseScreen(300, 300, {200, 200});
+    SurfacePtr noise = AddGround();
+    Element& whole = AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
+    whole.anchorMin = {0, 0};
+    whole.anchorMax = {1, 1};
+    AddImage(m_canvas, {0, 0}, {180, 190}, {1, 1, 1, 1}, "ground");  // 270 × 285 at (15, 8)
+    TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
+    tree.DrawStills();
+    DrawWith(tree);
+    SurfacePtr quick = QuickResample(noise.get(), {0, 0, 50, 50}, 270, 285);
+    ASSERT_TRUE(quick);
+    int differing = 0;
+    for (int y = 0; y < 285; ++y)
+        for (int x = 0; x < 270; ++x)
+            differing += !(AtPixel(15.0f + x, 8.0f + y) == testing::PixelOf(quick.get(), x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 // A window's frame redraws only what changed since the frame before it, and
 // leaves the very pixels a whole redraw of the new frame draws: the clock's
 // second, a button pressed, a picture moved or faded or hidden. What cannot
@@ -577,16 +616,7 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
     UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
     UseTestAtlas();
     testing::CopyFonts(m_assets);
-    {
-        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
-        ASSERT_TRUE(noise);
-        std::mt19937 random(3);
-        auto* bytes = static_cast<unsigned char*>(noise->pixels);
-        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
-        ASSERT_EQ(IMG_SavePNG(noise.get(), m_assets.File("ground.png").c_str()), 0);
-    }
-    m_sprites.AddAtlas("ground.png");
-    m_sprites.Add("ground", {.atlas = 2, .x = 0, .y = 0, .w = 50, .h = 50, .scale = 1});
+    AddGround();
 
     struct Scene {
         Element* ground;

@@ -13,9 +13,8 @@ namespace {
 
 constexpr float kDegreesPerRadian = 180 / 3.14159265f;
 // A picture covering at least this share of the screen (one in so many) is
-// resampled as it is drawn: a screen's background. A popup's panels, a
-// quarter of the screen at most, keep their copies.
-constexpr long long kStretchedShare = 2;
+// resampled as it is drawn: a screen's background, a popup's panel.
+constexpr long long kStretchedShare = 4;
 
 bool IsUpright(const Affine& m) {
     const float size = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
@@ -112,7 +111,7 @@ SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_
 // rather than held at that size: a frame that redraws it whole resamples
 // more, but the pictures that large are few (a screen's background) and a
 // copy of one would hold as much memory as the screen itself.
-bool QuadPainter::StretchedAsDrawn(const Brush& brush, int width, int height) const {
+bool QuadPainter::StretchedAsDrawn(const Brush& brush, int width, int height) {
     if (!m_resampled || !brush.pixels || width < 1 || height < 1) return false;
     const SDL_Rect source = SourceRect(brush);
     if (source.w == width && source.h == height) return false;
@@ -120,7 +119,8 @@ bool QuadPainter::StretchedAsDrawn(const Brush& brush, int width, int height) co
     const long long screen = area(m_screen.width, m_screen.height);
     const long long drawn = area(width, height);
     return drawn * kStretchedShare >= screen && drawn <= screen &&
-           ResampledSprites::Stretchable(source, width, height);
+           ResampledSprites::Stretchable(source, width, height) &&
+           m_resampled->MayStretch(brush.atlas, source, width, height);
 }
 
 // The quad as a rectangle of the screen, mirrored by flipping.

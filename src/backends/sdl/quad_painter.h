@@ -74,7 +74,7 @@ private:
     void PaintUniform(const Affine& m, Rect local, const Brush& brush);
     void PaintTurned(const Affine& m, Rect local, const Brush& brush);
     void PaintTriangles(const Affine& m, Rect local, const Brush& brush);
-    bool StretchedAsDrawn(const Brush& brush, int width, int height) const;
+    bool StretchedAsDrawn(const Brush& brush, int width, int height);
     // The texture and source rectangle to draw `brush` at width × height.
     SizedTexture AtSize(const Brush& brush, int width, int height, SDL_Rect& source);
     bool Outside(float left, float top, float right, float bottom) const;

@@ -88,6 +88,17 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
 // the window shows.
 SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source,
                                         int width, int height) {
+    const bool smooth = SmoothInStill(key);
+    m_entries.clear();
+    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
+    Fill(entry, pixels, source, width, height, smooth);
+    entry.lastUsed = m_frame;
+    if (!entry.texture) return {};
+    return {entry.texture.get(), width, height, entry.version};
+}
+
+// Decided once for each size a still draws a picture at.
+bool ResampledSprites::SmoothInStill(const Key& key) {
     auto decided = m_stillQuality.find(key);
     if (decided == m_stillQuality.end()) {
         const auto& [atlas, x, y, w, h, ignoredWidth, ignoredHeight] = key;
@@ -99,12 +110,12 @@ SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, con
             std::get<3>(other->first) == w && std::get<4>(other->first) == h;
         decided = m_stillQuality.emplace(key, !drawnAtAnotherSize).first;
     }
-    m_entries.clear();
-    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
-    Fill(entry, pixels, source, width, height, decided->second);
-    entry.lastUsed = m_frame;
-    if (!entry.texture) return {};
-    return {entry.texture.get(), width, height, entry.version};
+    return decided->second;
+}
+
+bool ResampledSprites::MayStretch(int atlas, const SDL_Rect& source, int width, int height) {
+    return !m_stills ||
+           SmoothInStill({atlas, source.x, source.y, source.w, source.h, width, height});
 }
 
 bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {

@@ -55,6 +55,11 @@ public:
     // the screen would hold as much as the screen).
     void DrawStretched(SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
                        SDL_Color color);
+    // Whether this frame may draw `source` of atlas `atlas` so at width ×
+    // height. A still may not where it has drawn the picture at another size
+    // already: as a window's first frame would, it draws that one quickly
+    // (see Get), and notes the size for the sizes to come.
+    bool MayStretch(int atlas, const SDL_Rect& source, int width, int height);
 
 private:
     struct Entry {
@@ -69,6 +74,7 @@ private:
                           int height);
     // True when the picture was drawn at some size in the last frame.
     bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
+    bool SmoothInStill(const Key& key);
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
 
