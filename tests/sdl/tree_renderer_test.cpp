@@ -583,26 +583,41 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
     EXPECT_GT(darkPixels(), 50);
 }
 
-// A screenshot shows what a window's first frame would: a picture drawn
-// again at another size is drawn quickly (nearest pixels), to be smoothed by
-// the frames after it, however large it is drawn.
-TEST_F(TreeRendererTest, AStillDrawsAPictureAtASecondSizeQuicklyAsAWindowWould) {
+// A picture drawn again at another size is drawn quickly (nearest pixels) in
+// the first frame that does, in a window and in a screenshot alike, however
+// large it is drawn; the window's next frame smooths it, and keeps no copy
+// of it at its size.
+TEST_F(TreeRendererTest, APictureAtASecondSizeIsDrawnQuicklyFirstThenSmoothly) {
     UseScreen(300, 300, {200, 200});
     SurfacePtr noise = AddGround();
     Element& whole = AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
     whole.anchorMin = {0, 0};
     whole.anchorMax = {1, 1};
     AddImage(m_canvas, {0, 0}, {180, 190}, {1, 1, 1, 1}, "ground");  // 270 × 285 at (15, 8)
-    TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
-    tree.DrawStills();
-    DrawWith(tree);
-    SurfacePtr quick = QuickResample(noise.get(), {0, 0, 50, 50}, 270, 285);
-    ASSERT_TRUE(quick);
-    int differing = 0;
-    for (int y = 0; y < 285; ++y)
-        for (int x = 0; x < 270; ++x)
-            differing += !(AtPixel(15.0f + x, 8.0f + y) == testing::PixelOf(quick.get(), x, y));
-    EXPECT_EQ(differing, 0);
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(noise.get(), SDL_PIXELFORMAT_RGB888, 0));
+    ASSERT_TRUE(picture);
+    SurfacePtr quick = QuickResample(picture.get(), {0, 0, 50, 50}, 270, 285);
+    SurfacePtr smooth = Resample(picture.get(), {0, 0, 50, 50}, 270, 285);
+    ASSERT_TRUE(quick && smooth);
+    const auto differing = [&](SDL_Surface* expected) {
+        int count = 0;
+        for (int y = 0; y < 285; ++y)
+            for (int x = 0; x < 270; ++x)
+                count += !(AtPixel(15.0f + x, 8.0f + y) == testing::PixelOf(expected, x, y));
+        return count;
+    };
+    for (const bool still : {true, false}) {
+        SCOPED_TRACE(still ? "a screenshot" : "a window");
+        TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
+        if (still) tree.DrawStills();
+        DrawWith(tree);
+        EXPECT_EQ(differing(quick.get()), 0);
+        if (still) continue;
+        EXPECT_TRUE(tree.WantsAnotherFrame());
+        DrawWith(tree);
+        EXPECT_EQ(differing(smooth.get()), 0);
+        EXPECT_EQ(tree.ResampledBytes(), 0u);
+    }
 }
 
 // A window's frame redraws only what changed since the frame before it, and

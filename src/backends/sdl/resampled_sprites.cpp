@@ -69,7 +69,7 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
         // and a quick copy will do until it stays at one size. So will it when
         // this frame has smoothed enough pictures already (a screen coming up):
         // the next frames smooth the rest.
-        const bool resizing = DrawnLastFrame(atlas, source);
+        const bool resizing = DrawnLastFrame(atlas, source, width, height);
         it = m_entries.emplace(key, Entry{}).first;
         Fill(it->second, pixels, source, width, height, !resizing && SmoothingLeft());
     } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && SmoothingLeft()) {
@@ -114,19 +114,40 @@ bool ResampledSprites::SmoothInStill(const Key& key) {
 }
 
 bool ResampledSprites::MayStretch(int atlas, const SDL_Rect& source, int width, int height) {
-    return !m_stills ||
-           SmoothInStill({atlas, source.x, source.y, source.w, source.h, width, height});
+    const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
+    if (m_stills) return SmoothInStill(key);
+    // Drawn at this size in the last frame, stretched or copied (roughly: it
+    // is smooth from now on): it stays at its size.
+    const auto stretched = m_stretched.find(key);
+    const auto copied = m_entries.find(key);
+    const bool steady = (stretched != m_stretched.end() && stretched->second + 1 >= m_frame) ||
+                        (copied != m_entries.end() && copied->second.lastUsed + 1 >= m_frame);
+    // A new size while it is drawn at another: a quick copy, as Get makes.
+    if (!steady && DrawnLastFrame(atlas, source, width, height)) return false;
+    m_stretched[key] = m_frame;
+    return true;
 }
 
-bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {
+// Whether the picture was drawn at another size than width × height in this
+// frame or the last, copied or stretched.
+bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source, int width,
+                                      int height) const {
     const int low = std::numeric_limits<int>::min();
-    for (auto it = m_entries.lower_bound({atlas, source.x, source.y, source.w, source.h, low, low});
-         it != m_entries.end(); ++it) {
-        const auto& [a, x, y, w, h, width, height] = it->first;
-        if (a != atlas || x != source.x || y != source.y || w != source.w || h != source.h)
-            return false;
-        if (it->second.lastUsed + 1 >= m_frame) return true;
-    }
+    const Key first{atlas, source.x, source.y, source.w, source.h, low, low};
+    const auto recent = [&](const Key& key, std::uint64_t lastUsed) {
+        return (std::get<5>(key) != width || std::get<6>(key) != height) && lastUsed + 1 >= m_frame;
+    };
+    const auto samePicture = [&](const Key& key) {
+        return std::get<0>(key) == atlas && std::get<1>(key) == source.x &&
+               std::get<2>(key) == source.y && std::get<3>(key) == source.w &&
+               std::get<4>(key) == source.h;
+    };
+    for (auto it = m_entries.lower_bound(first); it != m_entries.end() && samePicture(it->first);
+         ++it)
+        if (recent(it->first, it->second.lastUsed)) return true;
+    for (auto it = m_stretched.lower_bound(first);
+         it != m_stretched.end() && samePicture(it->first); ++it)
+        if (recent(it->first, it->second)) return true;
     return false;
 }
 
@@ -248,6 +269,9 @@ void ResampledSprites::EndFrame() {
     }
     std::erase_if(m_entries, [this](const auto& entry) {
         return m_frame - entry.second.lastUsed > kUnusedFrames;
+    });
+    std::erase_if(m_stretched, [this](const auto& drawn) {
+        return m_stills || m_frame - drawn.second > kUnusedFrames;
     });
     ++m_frame;
 }

@@ -35,6 +35,7 @@ public:
     void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
     void Clear() {
         m_entries.clear();
+        m_stretched.clear();
         m_strips.clear();
     }
     // Every frame a picture of its own (a screenshot): always resampled
@@ -56,9 +57,11 @@ public:
     void DrawStretched(SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
                        SDL_Color color);
     // Whether this frame may draw `source` of atlas `atlas` so at width ×
-    // height. A still may not where it has drawn the picture at another size
-    // already: as a window's first frame would, it draws that one quickly
-    // (see Get), and notes the size for the sizes to come.
+    // height, noting that it does. Not at a new size while the picture is
+    // drawn at another (resized every frame, or twice at two sizes): that
+    // one gets a quick copy (see Get), smoothed by stretching it from the
+    // next frame on; nor in a still, where it has drawn the picture at
+    // another size already, as the window's first frame would not.
     bool MayStretch(int atlas, const SDL_Rect& source, int width, int height);
 
 private:
@@ -72,8 +75,8 @@ private:
 
     SizedTexture GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source, int width,
                           int height);
-    // True when the picture was drawn at some size in the last frame.
-    bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
+    // True when the picture was drawn at another size in this frame or the last.
+    bool DrawnLastFrame(int atlas, const SDL_Rect& source, int width, int height) const;
     bool SmoothInStill(const Key& key);
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
@@ -84,6 +87,8 @@ private:
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    // The pictures drawn stretched (DrawStretched), and the frame last.
+    std::map<Key, std::uint64_t> m_stretched;
     // The strips DrawStretched resamples into, a screen's width wide, by
     // pixel format.
     std::map<Uint32, TexturePtr> m_strips;
