@@ -132,14 +132,14 @@ LinearStretch::LinearStretch(const SDL_Surface* pixels, const SDL_Rect& source, 
                             left >= 0 && columns > 0 && left + columns <= width;
     if (rounding == StretchRounding::Unknown || !sourceFits || !columnsFit) return;
     m_columns = Taps(source.w, width, left, columns);
-    const auto count = static_cast<size_t>(4 * columns);
+    const size_t count = 4 * static_cast<size_t>(columns);
     if (rounding == StretchRounding::Once) {
         m_held[0].resize(count);
         m_held[1].resize(count);
     } else {
         m_low = m_columns.front().first;
         m_high = m_columns.back().second;  // the taps only move right
-        m_down.resize(static_cast<size_t>(4 * (m_high + 1)));
+        m_down.resize(4 * static_cast<size_t>(m_high + 1));
     }
 }
 
