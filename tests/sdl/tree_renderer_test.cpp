@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -57,6 +58,23 @@ protected:
         m_sprites.AddAtlas("missing.png");
         m_sprites.Add("quarters", {.atlas = 0, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
         m_sprites.Add("lost", {.atlas = 1, .x = 0, .y = 0, .w = 40, .h = 20, .scale = 1});
+    }
+
+    // "ground": 50 × 50 pixels of noise, an opaque atlas of its own.
+    SurfacePtr AddGround() {
+        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
+        std::mt19937 random(3);
+        auto* bytes = static_cast<unsigned char*>(noise->pixels);
+        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
+        EXPECT_EQ(IMG_SavePNG(noise.get(), m_assets.File("ground.png").c_str()), 0);
+        m_sprites.AddAtlas("ground.png");
+        m_sprites.Add("ground", {.atlas = static_cast<int>(m_sprites.Atlases().size()) - 1,
+                                 .x = 0,
+                                 .y = 0,
+                                 .w = 50,
+                                 .h = 50,
+                                 .scale = 1});
+        return noise;
     }
 
     Element& AddImage(Element& parent, Vec2 position, Vec2 size, Color color = {},
@@ -565,25 +583,55 @@ TEST_F(TreeRendererTest, OutlinedTextHasADarkEdge) {
     EXPECT_GT(darkPixels(), 50);
 }
 
+// A picture drawn again at another size is drawn quickly (nearest pixels) in
+// the first frame that does, in a window and in a screenshot alike, however
+// large it is drawn; the window's next frame smooths it, and keeps no copy
+// of it at its size.
+TEST_F(TreeRendererTest, APictureAtASecondSizeIsDrawnQuicklyFirstThenSmoothly) {
+    UseScreen(300, 300, {200, 200});
+    SurfacePtr noise = AddGround();
+    Element& whole = AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
+    whole.anchorMin = {0, 0};
+    whole.anchorMax = {1, 1};
+    AddImage(m_canvas, {0, 0}, {180, 190}, {1, 1, 1, 1}, "ground");  // 270 × 285 at (15, 8)
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(noise.get(), SDL_PIXELFORMAT_RGB888, 0));
+    ASSERT_TRUE(picture);
+    SurfacePtr quick = QuickResample(picture.get(), {0, 0, 50, 50}, 270, 285);
+    SurfacePtr smooth = Resample(picture.get(), {0, 0, 50, 50}, 270, 285);
+    ASSERT_TRUE(quick && smooth);
+    const auto differing = [&](SDL_Surface* expected) {
+        int count = 0;
+        for (int y = 0; y < 285; ++y)
+            for (int x = 0; x < 270; ++x)
+                count += !(AtPixel(15.0f + x, 8.0f + y) == testing::PixelOf(expected, x, y));
+        return count;
+    };
+    for (const bool still : {true, false}) {
+        SCOPED_TRACE(still ? "a screenshot" : "a window");
+        TreeRenderer tree(m_renderer.get(), &m_sprites, m_assets.Path());
+        if (still) tree.DrawStills();
+        DrawWith(tree);
+        EXPECT_EQ(differing(quick.get()), 0);
+        if (still) continue;
+        EXPECT_TRUE(tree.WantsAnotherFrame());
+        DrawWith(tree);
+        EXPECT_EQ(differing(smooth.get()), 0);
+        EXPECT_EQ(tree.ResampledBytes(), 0u);
+    }
+}
+
 // A window's frame redraws only what changed since the frame before it, and
 // leaves the very pixels a whole redraw of the new frame draws: the clock's
 // second, a button pressed, a picture moved or faded or hidden. What cannot
 // be redrawn in part exactly (a turned picture) is drawn whole, and a frame
-// like the last is not drawn at all.
+// like the last is not drawn at all. The ground, stretched over the screen
+// or over most of it from off its edge, is resampled for the part redrawn
+// alone, seamlessly, and no copy of it at its size is held.
 TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
     UseScreen(300, 300, {200, 200});  // pictures resampled, 1.5 pixels a unit
     UseTestAtlas();
     testing::CopyFonts(m_assets);
-    {
-        SurfacePtr noise(SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 24, SDL_PIXELFORMAT_RGB24));
-        ASSERT_TRUE(noise);
-        std::mt19937 random(3);
-        auto* bytes = static_cast<unsigned char*>(noise->pixels);
-        for (int i = 0; i < noise->pitch * noise->h; ++i) bytes[i] = Uint8(random());
-        ASSERT_EQ(IMG_SavePNG(noise.get(), m_assets.File("ground.png").c_str()), 0);
-    }
-    m_sprites.AddAtlas("ground.png");
-    m_sprites.Add("ground", {.atlas = 2, .x = 0, .y = 0, .w = 50, .h = 50, .scale = 1});
+    AddGround();
 
     struct Scene {
         Element* ground;
@@ -593,31 +641,51 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
         Element* card;
     };
     using Redraw = TreeRenderer::Redraw;
+    // The redraw expected over each ground: the screen's, the one off its edge.
     const struct {
         const char* name;
         void (*change)(Scene&);
-        Redraw redraw;
+        Redraw redraw[2];
     } cases[] = {
-        {"nothing", [](Scene&) {}, Redraw::Nothing},
-        {"the clock's second", [](Scene& s) { s.clock->text->text = "0:08"; }, Redraw::Part},
-        {"a button pressed", [](Scene& s) { s.button->button->pressed = true; }, Redraw::Part},
+        {"nothing", [](Scene&) {}, {Redraw::Nothing, Redraw::Nothing}},
+        {"the clock's second",
+         [](Scene& s) { s.clock->text->text = "0:08"; },
+         {Redraw::Part, Redraw::Part}},
+        {"a button pressed",
+         [](Scene& s) { s.button->button->pressed = true; },
+         {Redraw::Part, Redraw::Part}},
         {"a picture moved",
          [](Scene& s) {
              s.button->anchoredPosition = {-37, 41};
          },
-         Redraw::Part},
-        {"a veil fading", [](Scene& s) { s.veil->image->color.a = 0.3f; }, Redraw::Part},
-        {"a picture hidden", [](Scene& s) { s.veil->active = false; }, Redraw::Part},
-        {"a card turned", [](Scene& s) { s.card->rotation = 20; }, Redraw::Whole},
-        {"the ground gone", [](Scene& s) { s.ground->active = false; }, Redraw::Whole},
+         {Redraw::Part, Redraw::Part}},
+        {"a veil fading",
+         [](Scene& s) { s.veil->image->color.a = 0.3f; },
+         {Redraw::Part, Redraw::Part}},
+        {"a picture hidden",
+         [](Scene& s) { s.veil->active = false; },
+         {Redraw::Part, Redraw::Part}},
+        {"a card turned", [](Scene& s) { s.card->rotation = 20; }, {Redraw::Whole, Redraw::Whole}},
+        {"the ground gone",
+         [](Scene& s) { s.ground->active = false; },
+         {Redraw::Whole, Redraw::Part}},
     };
-    for (const auto& c : cases) {
+    // Each case over each ground, the screen's first.
+    for (size_t run = 0; run < 2 * std::size(cases); ++run) {
+        const size_t offEdge = run / std::size(cases);
+        const auto& c = cases[run % std::size(cases)];
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(offEdge ? "ground off the edge" : "ground over the screen");
         while (m_canvas.ChildCount() > 0) m_canvas.Child(0)->Detach();
         Scene scene{};
         scene.ground = &AddImage(m_canvas, {0, 0}, {0, 0}, {1, 1, 1, 1}, "ground");
-        scene.ground->anchorMin = {0, 0};
-        scene.ground->anchorMax = {1, 1};
+        if (offEdge) {
+            scene.ground->anchoredPosition = {-23.3f, 17.7f};
+            scene.ground->sizeDelta = {180, 190};
+        } else {
+            scene.ground->anchorMin = {0, 0};
+            scene.ground->anchorMax = {1, 1};
+        }
         scene.button = &AddImage(m_canvas, {-40, 40}, {50, 30}, {1, 1, 1, 1}, "quarters");
         scene.button->button.emplace();
         scene.veil = &AddImage(m_canvas, {30, -30}, {60, 60}, {0, 0, 1, 0.5f});
@@ -654,8 +722,10 @@ TEST_F(TreeRendererTest, ChangedPartsRedrawnAloneMatchAWholeRedraw) {
             frame(w, false);  // pictures smoothed now that they stay at their sizes
         }
         c.change(scene);
-        EXPECT_EQ(frame(windows[0], false), c.redraw);
+        EXPECT_EQ(frame(windows[0], false), c.redraw[offEdge]);
         frame(windows[1], true);
+        // The small pictures' copies only.
+        EXPECT_LT(windows[0].tree->ResampledBytes(), 4u * 100 * 100);
 
         int differing = 0;
         for (int y = 0; y < 300; ++y)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "backends/sdl/resampled_sprites.h"
+
 namespace tp {
 namespace {
 
@@ -95,8 +97,20 @@ DrawCommand DrawCommand::Geometry(const SizedTexture& texture,
     return c;
 }
 
+DrawCommand DrawCommand::Stretch(ResampledSprites& resampler, const SizedTexture& texture,
+                                 SDL_Surface* pixels, const SDL_Rect& source,
+                                 const SDL_Rect& target, SDL_Color color) {
+    const SDL_FRect placed{static_cast<float>(target.x), static_cast<float>(target.y),
+                           static_cast<float>(target.w), static_cast<float>(target.h)};
+    DrawCommand c = Copy(texture, source, placed, color);
+    c.kind = Kind::Stretch;
+    c.pixels = pixels;
+    c.resampler = &resampler;
+    return c;
+}
+
 bool DrawCommand::Exact() const {
-    if (kind == Kind::Fill) return true;
+    if (kind == Kind::Fill || kind == Kind::Stretch) return true;
     if (kind != Kind::Copy) return false;
     return target.x == std::round(target.x) && target.y == std::round(target.y) &&
            target.w == static_cast<float>(source.w) && target.h == static_cast<float>(source.h);
@@ -119,6 +133,12 @@ void DrawCommand::Run(SDL_Renderer* renderer) const {
         case Kind::Geometry:
             if (texture) Modulate(texture, {255, 255, 255, 255});  // the vertices carry the tint
             SDL_RenderGeometry(renderer, texture, vertices.data(), 4, kIndices, 6);
+            break;
+        case Kind::Stretch:
+            resampler->DrawStretched(pixels, source,
+                                     {static_cast<int>(target.x), static_cast<int>(target.y),
+                                      static_cast<int>(target.w), static_cast<int>(target.h)},
+                                     color);
             break;
     }
 }

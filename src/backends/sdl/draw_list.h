@@ -15,8 +15,12 @@
 
 namespace tp {
 
+class ResampledSprites;
+
 struct DrawCommand {
-    enum class Kind { Fill, Copy, CopyEx, Geometry };
+    // Stretch: a picture resampled smoothly as it is drawn, from its own
+    // pixels, for the part of its target the renderer's clip lets through.
+    enum class Kind { Fill, Copy, CopyEx, Geometry, Stretch };
     Kind kind = Kind::Fill;
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;  // of the texture's pixels
@@ -25,11 +29,14 @@ struct DrawCommand {
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};
-    std::array<SDL_Vertex, 4> vertices{};  // Geometry only
-    SDL_Rect bounds{};                     // every pixel it may touch, on the screen
+    std::array<SDL_Vertex, 4> vertices{};   // Geometry only
+    SDL_Rect bounds{};                      // every pixel it may touch, on the screen
+    SDL_Surface* pixels = nullptr;          // Stretch only: the picture's
+    ResampledSprites* resampler = nullptr;  // Stretch only: what draws it
 
     // Whether drawing it clipped to a part of the screen gives that part the
-    // very pixels it gets drawn whole: plain fills and one-to-one copies.
+    // very pixels it gets drawn whole: plain fills, one-to-one copies and
+    // pictures resampled as they are drawn.
     bool Exact() const;
     // Draws it with the renderer's draw colour and blend mode as they are.
     void Run(SDL_Renderer* renderer) const;
@@ -42,13 +49,19 @@ struct DrawCommand {
                               SDL_Color color);
     static DrawCommand Geometry(const SizedTexture& texture,
                                 const std::array<SDL_Vertex, 4>& vertices);
+    // `source` of the picture `texture`, whose pixels are `pixels`, stretched
+    // over `target` (on whole pixels) by `resampler`.
+    static DrawCommand Stretch(ResampledSprites& resampler, const SizedTexture& texture,
+                               SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+                               SDL_Color color);
 };
 
 bool operator==(const DrawCommand& a, const DrawCommand& b);
 
 // The part of the screen that differs between two frames' lists, as one
 // rectangle: nothing when they are the same; the whole `screen` when the part
-// cannot be redrawn alone exactly (a turned or stretched picture over it).
+// cannot be redrawn alone exactly (a turned picture over it, or one SDL
+// scales as it copies it).
 std::optional<SDL_Rect> ChangedArea(const std::vector<DrawCommand>& before,
                                     const std::vector<DrawCommand>& now, const SDL_Rect& screen);
 

@@ -12,6 +12,9 @@ namespace tp {
 namespace {
 
 constexpr float kDegreesPerRadian = 180 / 3.14159265f;
+// A picture covering at least this share of the screen (one in so many) is
+// resampled as it is drawn: a screen's background, a popup's panel.
+constexpr long long kStretchedShare = 4;
 
 bool IsUpright(const Affine& m) {
     const float size = std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d);
@@ -104,6 +107,22 @@ SizedTexture QuadPainter::AtSize(const Brush& brush, int width, int height, SDL_
     return resampled;
 }
 
+// A picture drawn at a size near the screen's is resampled as it is drawn,
+// rather than held at that size: a frame that redraws it whole resamples
+// more, but the pictures that large are few (a screen's background) and a
+// copy of one would hold as much memory as the screen itself.
+bool QuadPainter::StretchedAsDrawn(const Brush& brush, int width, int height) {
+    if (!m_resampled || !brush.pixels || width < 1 || height < 1) return false;
+    const SDL_Rect source = SourceRect(brush);
+    if (source.w == width && source.h == height) return false;
+    const auto area = [](int w, int h) { return static_cast<long long>(w) * h; };
+    const long long screen = area(m_screen.width, m_screen.height);
+    const long long drawn = area(width, height);
+    return drawn * kStretchedShare >= screen && drawn <= screen &&
+           ResampledSprites::Stretchable(source, width, height) &&
+           m_resampled->MayStretch(brush.atlas, source, width, height);
+}
+
 // The quad as a rectangle of the screen, mirrored by flipping.
 void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) {
     const Vec2 upperLeft = m.Apply({local.x, local.y + local.h});
@@ -117,6 +136,17 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
     }
     const int width = static_cast<int>(std::lround(target.w));
     const int height = static_cast<int>(std::lround(target.h));
+    int flip = SDL_FLIP_NONE;
+    if (lowerRight.x < upperLeft.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (lowerRight.y < upperLeft.y) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE && StretchedAsDrawn(brush, width, height)) {
+        // Placed on whole pixels as its copy would be.
+        const SDL_Rect placed{static_cast<int>(std::round(target.x)),
+                              static_cast<int>(std::round(target.y)), width, height};
+        Emit(DrawCommand::Stretch(*m_resampled, brush.texture, brush.pixels, SourceRect(brush),
+                                  placed, c));
+        return;
+    }
     SDL_Rect source;
     const SizedTexture texture = AtSize(brush, width, height, source);
     if (source.w == width && source.h == height) {
@@ -124,9 +154,6 @@ void QuadPainter::PaintUpright(const Affine& m, Rect local, const Brush& brush) 
         target = {std::round(target.x), std::round(target.y), static_cast<float>(width),
                   static_cast<float>(height)};
     }
-    int flip = SDL_FLIP_NONE;
-    if (lowerRight.x < upperLeft.x) flip |= SDL_FLIP_HORIZONTAL;
-    if (lowerRight.y < upperLeft.y) flip |= SDL_FLIP_VERTICAL;
     if (flip == SDL_FLIP_NONE)
         Emit(DrawCommand::Copy(texture, source, target, c));
     else

@@ -3,11 +3,13 @@
 // upright quad as a rectangle (mirrored by flipping), a turned picture as one
 // rotated copy, anything else (a shear, a turned plain rectangle) as two
 // triangles. With a software renderer pictures are first resampled to the size
-// they are drawn at, so that most of a frame is plain one-to-one copies.
+// they are drawn at, so that most of a frame is plain one-to-one copies; one
+// drawn over much of the screen is resampled as it is drawn instead.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
     void EndFrame();
     // Pictures drawn roughly in the last frame are to be smoothed by the next.
     bool RoughLeft() const { return m_resampled && m_resampled->RoughLeft(); }
+    // The bytes of the resampled copies held.
+    std::size_t ResampledBytes() const { return m_resampled ? m_resampled->Bytes() : 0; }
     void Clear();
     // Each frame stands alone (screenshots): see ResampledSprites::DrawStills.
     void DrawStills() {
@@ -70,6 +74,7 @@ private:
     void PaintUniform(const Affine& m, Rect local, const Brush& brush);
     void PaintTurned(const Affine& m, Rect local, const Brush& brush);
     void PaintTriangles(const Affine& m, Rect local, const Brush& brush);
+    bool StretchedAsDrawn(const Brush& brush, int width, int height);
     // The texture and source rectangle to draw `brush` at width × height.
     SizedTexture AtSize(const Brush& brush, int width, int height, SDL_Rect& source);
     bool Outside(float left, float top, float right, float bottom) const;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "backends/sdl/linear_stretch.h"
+
 namespace tp {
 namespace {
 
@@ -16,6 +18,9 @@ constexpr std::uint64_t kUnusedFrames = 0;
 // The time a frame spends smoothing pictures, in seconds: a whole screen of
 // them at once would keep its first frame from the display for too long.
 constexpr double kSmoothingPerFrame = 0.010;
+// The rows DrawStretched resamples at a time: at a phone's width a strip holds
+// a quarter of a megabyte.
+constexpr int kStripRows = 64;
 
 SurfacePtr MakeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
@@ -64,7 +69,7 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
         // and a quick copy will do until it stays at one size. So will it when
         // this frame has smoothed enough pictures already (a screen coming up):
         // the next frames smooth the rest.
-        const bool resizing = DrawnLastFrame(atlas, source);
+        const bool resizing = DrawnLastFrame(atlas, source, width, height);
         it = m_entries.emplace(key, Entry{}).first;
         Fill(it->second, pixels, source, width, height, !resizing && SmoothingLeft());
     } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && SmoothingLeft()) {
@@ -83,6 +88,17 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
 // the window shows.
 SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source,
                                         int width, int height) {
+    const bool smooth = SmoothInStill(key);
+    m_entries.clear();
+    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
+    Fill(entry, pixels, source, width, height, smooth);
+    entry.lastUsed = m_frame;
+    if (!entry.texture) return {};
+    return {entry.texture.get(), width, height, entry.version};
+}
+
+// Decided once for each size a still draws a picture at.
+bool ResampledSprites::SmoothInStill(const Key& key) {
     auto decided = m_stillQuality.find(key);
     if (decided == m_stillQuality.end()) {
         const auto& [atlas, x, y, w, h, ignoredWidth, ignoredHeight] = key;
@@ -94,23 +110,44 @@ SizedTexture ResampledSprites::GetStill(const Key& key, SDL_Surface* pixels, con
             std::get<3>(other->first) == w && std::get<4>(other->first) == h;
         decided = m_stillQuality.emplace(key, !drawnAtAnotherSize).first;
     }
-    m_entries.clear();
-    Entry& entry = m_entries.emplace(key, Entry{}).first->second;
-    Fill(entry, pixels, source, width, height, decided->second);
-    entry.lastUsed = m_frame;
-    if (!entry.texture) return {};
-    return {entry.texture.get(), width, height, entry.version};
+    return decided->second;
 }
 
-bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source) const {
+bool ResampledSprites::MayStretch(int atlas, const SDL_Rect& source, int width, int height) {
+    const Key key{atlas, source.x, source.y, source.w, source.h, width, height};
+    if (m_stills) return SmoothInStill(key);
+    // Drawn at this size in the last frame, stretched or copied (roughly: it
+    // is smooth from now on): it stays at its size.
+    const auto stretched = m_stretched.find(key);
+    const auto copied = m_entries.find(key);
+    const bool steady = (stretched != m_stretched.end() && stretched->second + 1 >= m_frame) ||
+                        (copied != m_entries.end() && copied->second.lastUsed + 1 >= m_frame);
+    // A new size while it is drawn at another: a quick copy, as Get makes.
+    if (!steady && DrawnLastFrame(atlas, source, width, height)) return false;
+    m_stretched[key] = m_frame;
+    return true;
+}
+
+// Whether the picture was drawn at another size than width × height in this
+// frame or the last, copied or stretched.
+bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source, int width,
+                                      int height) const {
     const int low = std::numeric_limits<int>::min();
-    for (auto it = m_entries.lower_bound({atlas, source.x, source.y, source.w, source.h, low, low});
-         it != m_entries.end(); ++it) {
-        const auto& [a, x, y, w, h, width, height] = it->first;
-        if (a != atlas || x != source.x || y != source.y || w != source.w || h != source.h)
-            return false;
-        if (it->second.lastUsed + 1 >= m_frame) return true;
-    }
+    const Key first{atlas, source.x, source.y, source.w, source.h, low, low};
+    const auto recent = [&](const Key& key, std::uint64_t lastUsed) {
+        return (std::get<5>(key) != width || std::get<6>(key) != height) && lastUsed + 1 >= m_frame;
+    };
+    const auto samePicture = [&](const Key& key) {
+        return std::get<0>(key) == atlas && std::get<1>(key) == source.x &&
+               std::get<2>(key) == source.y && std::get<3>(key) == source.w &&
+               std::get<4>(key) == source.h;
+    };
+    for (auto it = m_entries.lower_bound(first); it != m_entries.end() && samePicture(it->first);
+         ++it)
+        if (recent(it->first, it->second.lastUsed)) return true;
+    for (auto it = m_stretched.lower_bound(first);
+         it != m_stretched.end() && samePicture(it->first); ++it)
+        if (recent(it->first, it->second)) return true;
     return false;
 }
 
@@ -151,6 +188,72 @@ void ResampledSprites::Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& s
     entry.version = NextTextureVersion();
 }
 
+std::size_t ResampledSprites::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : m_entries)
+        if (entry.texture)
+            bytes += std::size_t{4} * static_cast<std::size_t>(std::get<5>(key)) *
+                     static_cast<std::size_t>(std::get<6>(key));
+    return bytes;
+}
+
+bool ResampledSprites::Stretchable(const SDL_Rect& source, int width, int height) {
+    return width > 0 && height > 0 && source.w <= 2 * width && source.h <= 2 * height &&
+           SdlStretchRounding() != StretchRounding::Unknown;
+}
+
+// One strip for each pixel format drawn (an opaque background, a picture with
+// transparency), so that a frame drawing both makes none.
+SDL_Texture* ResampledSprites::Strip(Uint32 format, int width) {
+    TexturePtr& strip = m_strips[format];
+    int w = 0;
+    if (strip && SDL_QueryTexture(strip.get(), nullptr, nullptr, &w, nullptr) == 0 && w >= width)
+        return strip.get();
+    strip.reset();  // before the new one: never two at once
+    strip.reset(
+        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, kStripRows));
+    if (strip) SDL_SetTextureScaleMode(strip.get(), SDL_ScaleModeNearest);
+    return strip.get();
+}
+
+void ResampledSprites::DrawStretched(SDL_Surface* pixels, const SDL_Rect& source,
+                                     const SDL_Rect& target, SDL_Color color) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect allowed{0, 0, viewport.w, viewport.h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        if (!SDL_IntersectRect(&allowed, &clip, &allowed)) return;
+    }
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&target, &allowed, &shown)) return;
+    const Uint32 format = pixels->format->format;
+    SDL_Texture* texture = Strip(format, std::max(shown.w, viewport.w));
+    if (!texture) return;
+    // Blended as a copy of the picture would be.
+    SDL_SetTextureBlendMode(
+        texture, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    LinearStretch stretch(pixels, source, target.w, target.h, shown.x - target.x, shown.w);
+    for (int y = shown.y; y < shown.y + shown.h; y += kStripRows) {
+        const int rows = std::min(kStripRows, shown.y + shown.h - y);
+        const SDL_Rect strip{0, 0, shown.w, rows};
+        void* memory = nullptr;
+        int pitch = 0;
+        // Locking waits for the copies of the last strip to be drawn.
+        if (SDL_LockTexture(texture, &strip, &memory, &pitch) != 0) return;
+        bool made = true;
+        for (int row = 0; row < rows && made; ++row)
+            made = stretch.Row(y + row - target.y, static_cast<Uint8*>(memory) + row * pitch);
+        SDL_UnlockTexture(texture);
+        if (!made) return;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect place{shown.x, y, shown.w, rows};
+        SDL_RenderCopy(m_renderer, texture, &strip, &place);
+    }
+}
+
 bool ResampledSprites::Unsmoothed() const {
     for (const auto& [key, entry] : m_entries)
         if (entry.rough && entry.lastUsed == m_frame) return true;
@@ -166,6 +269,9 @@ void ResampledSprites::EndFrame() {
     }
     std::erase_if(m_entries, [this](const auto& entry) {
         return m_frame - entry.second.lastUsed > kUnusedFrames;
+    });
+    std::erase_if(m_stretched, [this](const auto& drawn) {
+        return m_stills || m_frame - drawn.second > kUnusedFrames;
     });
     ++m_frame;
 }

@@ -3,11 +3,14 @@
 // of scaling every picture again (a scaled copy costs several times a plain
 // one). A picture whose size changes at every frame (a card growing in) gets a
 // quick, unsmoothed copy each frame, and a smooth one once it stays at a size;
-// copies the last frame did not draw are released.
+// copies the last frame did not draw are released. A picture as large as a
+// good part of the screen (a background) is not copied: it is resampled as
+// it is drawn, for the part of the screen a frame redraws.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -30,10 +33,36 @@ public:
     bool RoughLeft() const { return m_roughLeft; }
     // Whether a frame smooths pictures for a limited time only (a window's).
     void LimitSmoothing(bool limit) { m_limitSmoothing = limit; }
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_stretched.clear();
+        m_strips.clear();
+    }
     // Every frame a picture of its own (a screenshot): always resampled
     // smoothly, whatever size the frame before drew it at.
     void DrawStills() { m_stills = true; }
+    // The bytes of the copies held.
+    std::size_t Bytes() const;
+
+    // Whether `source` drawn at width × height can be resampled as it is
+    // drawn (DrawStretched): pictures reduced to less than half are halved
+    // first, which only a copy of the whole does.
+    static bool Stretchable(const SDL_Rect& source, int width, int height);
+    // Draws `source` of `pixels` smoothly stretched over `target` (whole
+    // pixels of the renderer's viewport), tinted by `color`, only where the
+    // renderer's clip lets it draw: the very pixels a copy resampled whole
+    // would leave there, resampled a strip at a time as they are drawn, so
+    // that no copy at the picture's size is held (a background stretched over
+    // the screen would hold as much as the screen).
+    void DrawStretched(SDL_Surface* pixels, const SDL_Rect& source, const SDL_Rect& target,
+                       SDL_Color color);
+    // Whether this frame may draw `source` of atlas `atlas` so at width ×
+    // height, noting that it does. Not at a new size while the picture is
+    // drawn at another (resized every frame, or twice at two sizes): that
+    // one gets a quick copy (see Get), smoothed by stretching it from the
+    // next frame on; nor in a still, where it has drawn the picture at
+    // another size already, as the window's first frame would not.
+    bool MayStretch(int atlas, const SDL_Rect& source, int width, int height);
 
 private:
     struct Entry {
@@ -46,16 +75,23 @@ private:
 
     SizedTexture GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source, int width,
                           int height);
-    // True when the picture was drawn at some size in the last frame.
-    bool DrawnLastFrame(int atlas, const SDL_Rect& source) const;
+    // True when the picture was drawn at another size in this frame or the last.
+    bool DrawnLastFrame(int atlas, const SDL_Rect& source, int width, int height) const;
+    bool SmoothInStill(const Key& key);
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
 
     bool Unsmoothed() const;
+    SDL_Texture* Strip(Uint32 format, int width);
     bool SmoothingLeft() const { return !m_limitSmoothing || m_smoothingLeft > 0; }
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_entries;
+    // The pictures drawn stretched (DrawStretched), and the frame last.
+    std::map<Key, std::uint64_t> m_stretched;
+    // The strips DrawStretched resamples into, a screen's width wide, by
+    // pixel format.
+    std::map<Uint32, TexturePtr> m_strips;
     double m_smoothingLeft = 0.010;  // this frame's, in seconds
     bool m_limitSmoothing = false;
     bool m_roughLeft = false;

@@ -48,6 +48,8 @@ public:
     // Whether a frame should follow the last drawn one even if nothing moves:
     // pictures it drew roughly are smoothed then.
     bool WantsAnotherFrame() const { return m_painter.RoughLeft(); }
+    // The bytes of the pictures' resampled copies held.
+    std::size_t ResampledBytes() const { return m_painter.ResampledBytes(); }
     // Whether the frame recorded last is hidden whole by an opaque picture:
     // nothing needs clearing under it.
     bool CoversScreen() const { return m_cover != nullptr; }
