@@ -4,25 +4,15 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "backends/sdl/sdl_handles.h"
+#include "sdl_test_support.h"
 
 namespace tp {
 namespace {
-
-SurfacePtr Noise(int w, int h, unsigned seed) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    std::mt19937 random(seed);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < 4 * w; ++x) row[x] = static_cast<std::uint8_t>(random());
-    }
-    return s;
-}
 
 // The rows of `area` of pixels `pitch` bytes a row, packed.
 std::vector<std::uint8_t> Crop(const void* pixels, int pitch, const SDL_Rect& area) {
@@ -62,7 +52,7 @@ TEST(LinearStretchTest, APartStretchedAloneIsThatPartOfTheWholeStretch) {
         {{0, 0, 24, 18}, 24, 37},  // stretched one way only
         {{1, 1, 5, 5}, 400, 3},    // far enlarged, then reduced
     };
-    SurfacePtr picture = Noise(32, 24, 7);
+    SurfacePtr picture = testing::NoiseSurface(32, 24, SDL_PIXELFORMAT_ARGB8888, 7);
     ASSERT_TRUE(picture);
     for (const auto& s : scales) {
         const int w = s.width, h = s.height;
@@ -101,7 +91,7 @@ TEST(LinearStretchTest, APartStretchedAloneIsThatPartOfTheWholeStretch) {
 }
 
 TEST(LinearStretchTest, RectanglesOutsideThePictureOrTheResultAreRefused) {
-    SurfacePtr picture = Noise(8, 8, 1);
+    SurfacePtr picture = testing::NoiseSurface(8, 8, SDL_PIXELFORMAT_ARGB8888, 1);
     std::vector<std::uint8_t> into(4 * 64 * 64);
     const struct {
         const char* name;

@@ -3,7 +3,6 @@
 #include "backends/sdl/resampled_sprites.h"
 
 #include <cstdint>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,6 @@ namespace tp {
 namespace {
 
 constexpr int kScreen = 200;
-
-SurfacePtr Noise(int w, int h, Uint32 format, unsigned seed) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    std::mt19937 random(seed);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < 4 * w; ++x) row[x] = static_cast<std::uint8_t>(random());
-    }
-    return s;
-}
 
 struct Screen {
     Screen() {
@@ -80,7 +69,7 @@ TEST(ResampledSpritesTest, APictureStretchedAsDrawnLeavesThePixelsOfItsWholeCopy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SurfacePtr picture = Noise(32, 32, c.format, 5);
+        SurfacePtr picture = testing::NoiseSurface(32, 32, c.format, 5);
         Screen drawn, copied;
         for (Screen* s : {&drawn, &copied})
             if (c.clip.w > 0) SDL_RenderSetClipRect(s->renderer.get(), &c.clip);

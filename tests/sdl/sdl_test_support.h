@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -89,6 +90,18 @@ inline void WriteQuartersPng(const std::string& path, int width, int height) {
     fill(0, height / 2, kBottomLeft);
     fill(width / 2, height / 2, kBottomRight);
     ASSERT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0) << IMG_GetError();
+}
+
+// A picture of random bytes, alpha included: a wrong offset, a swapped channel
+// or a rounding off by one all show.
+inline SurfacePtr NoiseSurface(int width, int height, Uint32 format, unsigned seed) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < 4 * width; ++x) row[x] = static_cast<std::uint8_t>(random());
+    }
+    return surface;
 }
 
 }  // namespace tp::testing
