@@ -376,13 +376,15 @@ void AtlasTextures::EndFrame() {
     ++m_frame;
 }
 
-// Past the budget, the pictures least recently drawn (or made ahead) go, never
-// one the frame on screen draws (a frame that shows more keeps them all).
+// The pictures' budget less the atlas pages decoded now: a page being cut
+// from takes its room from the pictures.
 std::size_t AtlasTextures::PictureRoom() const {
     const std::size_t decoded = AtlasBytes();
     return decoded < kPictureBytesLimit ? kPictureBytesLimit - decoded : 0;
 }
 
+// Past the room, the pictures least recently drawn (or made ahead) go, never
+// one the frame on screen draws (a frame that shows more keeps them all).
 void AtlasTextures::TrimPictures(std::uint64_t shownFrame) {
     while (m_pictureBytes > PictureRoom()) {
         auto oldest = m_pieces.end();
