@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -32,29 +33,56 @@ bool ValidName(const std::string& name) {
     });
 }
 
-// Rows of sprites, tallest first, none wider than `rowWidth`, on one canvas:
-// the places are set in `places`, and the canvas's size.
-PageSize PackInRows(std::vector<Placement>& places, const std::vector<std::size_t>& order,
-                    int rowWidth) {
-    PageSize canvas;
+// A page as tall as its rows: the one canvas the sprites are drawn on.
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+
+// The height of a page of rows `rowWidth` wide that keeps it within kMaxPagePixels.
+int PageHeight(int rowWidth) {
+    return static_cast<int>(std::min<long>(kMaxAtlasSide, kMaxPagePixels / rowWidth));
+}
+
+// Rows of sprites in `order`, none wider than `rowWidth`, on pages no taller
+// than `pageHeight`; a sprite that fits no such page has a page of its own.
+// The places are set in `places`; the pages' sizes are returned.
+std::vector<PageSize> PackInPages(std::vector<Placement>& places,
+                                  const std::vector<std::size_t>& order, int rowWidth,
+                                  int pageHeight) {
+    std::vector<PageSize> pages;
+    int page = -1;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
     for (std::size_t i : order) {
         Placement& p = places[i];
-        if (x > 0 && x + p.w > rowWidth) {
+        if (p.w > rowWidth || p.h > pageHeight) {
+            p.page = static_cast<int>(pages.size());
+            p.x = 0;
+            p.y = 0;
+            pages.push_back({p.w, p.h});
+            continue;
+        }
+        if (page >= 0 && x > 0 && x + p.w > rowWidth) {
             y += rowHeight + kGutter;
             x = 0;
             rowHeight = 0;
         }
+        if (page < 0 || y + p.h > pageHeight) {
+            page = static_cast<int>(pages.size());
+            pages.emplace_back();
+            x = 0;
+            y = 0;
+            rowHeight = 0;
+        }
+        p.page = page;
         p.x = x;
         p.y = y;
         x += p.w + kGutter;
         rowHeight = std::max(rowHeight, p.h);
-        canvas.width = std::max(canvas.width, p.x + p.w);
-        canvas.height = std::max(canvas.height, p.y + p.h);
+        PageSize& size = pages[static_cast<std::size_t>(page)];
+        size.width = std::max(size.width, p.x + p.w);
+        size.height = std::max(size.height, p.y + p.h);
     }
-    return canvas;
+    return pages;
 }
 
 // The canvas of the row width, from the narrowest, that leaves the least
@@ -66,60 +94,16 @@ void PackCanvas(AtlasLayout& layout, const std::vector<std::size_t>& order,
     int bestWidth = kMaxAtlasSide;
     long bestArea = -1;
     for (int rowWidth = widest; rowWidth <= kMaxAtlasSide; rowWidth += 8) {
-        const PageSize canvas = PackInRows(layout.drawn, order, rowWidth);
+        const PageSize canvas = PackInPages(layout.drawn, order, rowWidth, kUnbounded).front();
         const long area = static_cast<long>(canvas.width) * canvas.height;
         if (canvas.height <= kMaxAtlasSide && (bestArea < 0 || area < bestArea)) {
             bestArea = area;
             bestWidth = rowWidth;
         }
     }
-    layout.canvas = PackInRows(layout.drawn, order, bestWidth);
+    layout.canvas = PackInPages(layout.drawn, order, bestWidth, kUnbounded).front();
     if (layout.canvas.height > kMaxAtlasSide)
         Fail("atlas " + name + " does not fit in 2048 pixels");
-}
-
-// The pages of one row width: rows of sprites in `order`, none wider than
-// `rowWidth`, on pages no taller than keeps them within kMaxPagePixels; a
-// sprite that fits no such page has a page of its own. The places are set in
-// `layout`, and its pages.
-void PackInPages(AtlasLayout& layout, const std::vector<std::size_t>& order, int rowWidth) {
-    layout.pages.clear();
-    const int pageHeight =
-        static_cast<int>(std::min<long>(kMaxAtlasSide, kMaxPagePixels / rowWidth));
-    int page = -1;
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (std::size_t i : order) {
-        Placement& p = layout.places[i];
-        if (p.w > rowWidth || p.h > pageHeight) {
-            p.page = static_cast<int>(layout.pages.size());
-            p.x = 0;
-            p.y = 0;
-            layout.pages.push_back({p.w, p.h});
-            continue;
-        }
-        if (page >= 0 && x > 0 && x + p.w > rowWidth) {
-            y += rowHeight + kGutter;
-            x = 0;
-            rowHeight = 0;
-        }
-        if (page < 0 || y + p.h > pageHeight) {
-            page = static_cast<int>(layout.pages.size());
-            layout.pages.emplace_back();
-            x = 0;
-            y = 0;
-            rowHeight = 0;
-        }
-        p.page = page;
-        p.x = x;
-        p.y = y;
-        x += p.w + kGutter;
-        rowHeight = std::max(rowHeight, p.h);
-        PageSize& size = layout.pages[static_cast<std::size_t>(page)];
-        size.width = std::max(size.width, p.x + p.w);
-        size.height = std::max(size.height, p.y + p.h);
-    }
 }
 
 long AreaOf(const AtlasLayout& layout) {
@@ -167,6 +151,7 @@ std::string PageFileName(const std::string& atlas, int page) {
 }
 
 AtlasLayout Pack(const Atlas& atlas) {
+    if (atlas.sprites.empty()) Fail("atlas " + atlas.name + " has no sprites");
     AtlasLayout layout;
     layout.places.resize(atlas.sprites.size());
     for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
@@ -192,7 +177,7 @@ AtlasLayout Pack(const Atlas& atlas) {
     std::size_t bestPages = 0;
     long bestArea = -1;
     for (int rowWidth = std::max(narrowest, 8); rowWidth <= kMaxAtlasSide; rowWidth += 8) {
-        PackInPages(layout, order, rowWidth);
+        layout.pages = PackInPages(layout.places, order, rowWidth, PageHeight(rowWidth));
         const long area = AreaOf(layout);
         if (bestArea < 0 || layout.pages.size() < bestPages ||
             (layout.pages.size() == bestPages && area < bestArea)) {
@@ -201,8 +186,7 @@ AtlasLayout Pack(const Atlas& atlas) {
             bestWidth = rowWidth;
         }
     }
-    PackInPages(layout, order, bestWidth);
-    if (layout.pages.empty()) Fail("atlas " + atlas.name + " has no sprites");
+    layout.pages = PackInPages(layout.places, order, bestWidth, PageHeight(bestWidth));
     return layout;
 }
 
