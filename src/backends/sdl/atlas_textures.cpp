@@ -344,8 +344,9 @@ AtlasTextures::Piece* AtlasTextures::Cut(const Key& key) {
 }
 
 void AtlasTextures::CutPrepared(int index) {
+    const Atlas& atlas = m_atlases[static_cast<size_t>(index)];
     for (auto it = m_prepared.begin(); it != m_prepared.end();) {
-        Atlas& atlas = m_atlases[static_cast<size_t>(index)];
+        // A page that is one picture becomes it when cut, and is gone.
         if (std::get<0>(*it) != index || !atlas.decoded || atlas.loading) {
             ++it;
             continue;

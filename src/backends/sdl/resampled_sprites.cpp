@@ -69,7 +69,7 @@ SizedTexture ResampledSprites::Get(int atlas, SDL_Surface* pixels, const SDL_Rec
         // and a quick copy will do until it stays at one size. So will it when
         // this frame has smoothed enough pictures already (a screen coming up):
         // the next frames smooth the rest.
-        const bool resizing = DrawnLastFrame(atlas, source, width, height);
+        const bool resizing = DrawnAtAnotherSize(atlas, source, width, height);
         it = m_entries.emplace(key, Entry{}).first;
         Fill(it->second, pixels, source, width, height, !resizing && SmoothingLeft());
     } else if (it->second.rough && it->second.lastUsed + 1 == m_frame && SmoothingLeft()) {
@@ -123,15 +123,15 @@ bool ResampledSprites::MayStretch(int atlas, const SDL_Rect& source, int width, 
     const bool steady = (stretched != m_stretched.end() && stretched->second + 1 >= m_frame) ||
                         (copied != m_entries.end() && copied->second.lastUsed + 1 >= m_frame);
     // A new size while it is drawn at another: a quick copy, as Get makes.
-    if (!steady && DrawnLastFrame(atlas, source, width, height)) return false;
+    if (!steady && DrawnAtAnotherSize(atlas, source, width, height)) return false;
     m_stretched[key] = m_frame;
     return true;
 }
 
 // Whether the picture was drawn at another size than width × height in this
 // frame or the last, copied or stretched.
-bool ResampledSprites::DrawnLastFrame(int atlas, const SDL_Rect& source, int width,
-                                      int height) const {
+bool ResampledSprites::DrawnAtAnotherSize(int atlas, const SDL_Rect& source, int width,
+                                          int height) const {
     const int low = std::numeric_limits<int>::min();
     const Key first{atlas, source.x, source.y, source.w, source.h, low, low};
     const auto recent = [&](const Key& key, std::uint64_t lastUsed) {

@@ -76,7 +76,7 @@ private:
     SizedTexture GetStill(const Key& key, SDL_Surface* pixels, const SDL_Rect& source, int width,
                           int height);
     // True when the picture was drawn at another size in this frame or the last.
-    bool DrawnLastFrame(int atlas, const SDL_Rect& source, int width, int height) const;
+    bool DrawnAtAnotherSize(int atlas, const SDL_Rect& source, int width, int height) const;
     bool SmoothInStill(const Key& key);
     void Fill(Entry& entry, SDL_Surface* pixels, const SDL_Rect& source, int width, int height,
               bool smooth);
